@@ -32,15 +32,19 @@ struct BinaryCase {
   std::string value, flags;
 };
 
-template <std::size_t N>
-void expectCases(const BinaryCase (&cases)[N],
-                 IXURationalNumber (IXURationalNumber::*op)(const IXURationalNumber&) const) {
-  for (std::size_t i = 0; i < N; ++i) {
-    const IXURationalNumber result = (cases[i].a.*op)(cases[i].b);
-    EXPECT_EQ(valueOf(result), cases[i].value) << "row " << i;
-    EXPECT_EQ(flagsOf(result), cases[i].flags) << "row " << i;
+template <std::size_t N, typename Operation>
+void expectCases(const BinaryCase (&cases)[N], Operation op) {
+  std::size_t row = 0;
+  for (const BinaryCase& c : cases) {
+    const IXURationalNumber result = op(c.a, c.b);
+    EXPECT_EQ(valueOf(result), c.value) << "row " << row;
+    EXPECT_EQ(flagsOf(result), c.flags) << "row " << row;
+    ++row;
   }
 }
+
+#define OPERATION(name) \
+  [](const IXURationalNumber& a, const IXURationalNumber& b) { return a.name(b); }
 
 TEST(IXURationalNumberTest, ConstantsAnswerTheValueQuestions) {
   EXPECT_EQ(flagsOf(MISSING_NUMBER), "LSm");
@@ -96,7 +100,7 @@ TEST(IXURationalNumberTest, AddCombinesFlags) {
       {num("1", "i"), num("2"), "3.0000", "i"},
       {INVALID_NUMBER, NAN_NUMBER, "NaN", ""},
   };
-  expectCases(cases, &IXURationalNumber::add);
+  expectCases(cases, OPERATION(add));
 }
 
 TEST(IXURationalNumberTest, SubtractTradesTheDoubtsOfTheSubtrahend) {
@@ -111,7 +115,7 @@ TEST(IXURationalNumberTest, SubtractTradesTheDoubtsOfTheSubtrahend) {
       {num("1"), num("1", "i"), "0.0000", "i"},
       {num("1", "iLSm"), NAN_NUMBER, "NaN", ""},
   };
-  expectCases(cases, &IXURationalNumber::subtract);
+  expectCases(cases, OPERATION(subtract));
 }
 
 TEST(IXURationalNumberTest, MultiplyPassesDoubtsBySign) {
@@ -128,7 +132,7 @@ TEST(IXURationalNumberTest, MultiplyPassesDoubtsBySign) {
       {MISSING_NUMBER, MISSING_NUMBER, "0.0000", "LSm"},
       {num("2", "i"), num("3", "m"), "6.0000", "i"},
   };
-  expectCases(cases, &IXURationalNumber::multiply);
+  expectCases(cases, OPERATION(multiply));
 }
 
 TEST(IXURationalNumberTest, DivideUsesTheReciprocalsDoubts) {
@@ -138,7 +142,7 @@ TEST(IXURationalNumberTest, DivideUsesTheReciprocalsDoubts) {
       {num("6", "L"), num("3"), "2.0000", "L"}, {num("6", "m"), num("3", "m"), "2.0000", "m"},
       {num("6", "i"), num("0"), "NaN", ""},     {num("6"), num("0", "LS"), "NaN", ""},
   };
-  expectCases(cases, &IXURationalNumber::divide);
+  expectCases(cases, OPERATION(divide));
 }
 
 TEST(IXURationalNumberTest, MaxAndMinTakeTheDoubtOfTheChosenSide) {
@@ -147,14 +151,14 @@ TEST(IXURationalNumberTest, MaxAndMinTakeTheDoubtOfTheChosenSide) {
       {num("7", "S"), num("5", "L"), "7.0000", "LS"}, {num("3", "S"), num("5"), "5.0000", ""},
       {num("3", "m"), num("5", "m"), "5.0000", "m"},
   };
-  expectCases(maxCases, &IXURationalNumber::max);
+  expectCases(maxCases, OPERATION(max));
   const BinaryCase minCases[] = {
       {num("5", "L"), num("5"), "5.0000", ""},
       {num("5", "L"), num("5", "L"), "5.0000", "L"},
       {num("3", "L"), num("5", "S"), "3.0000", "LS"},
       {num("7", "L"), num("5", "i"), "5.0000", "i"},
   };
-  expectCases(minCases, &IXURationalNumber::min);
+  expectCases(minCases, OPERATION(min));
 }
 
 TEST(IXURationalNumberTest, UnaryOperationsKeepOrTradeDoubts) {
@@ -217,7 +221,7 @@ TEST(IXURationalNumberTest, PowerEdgeCases) {
       {num("1.5", "L"), num("2", "L"), "2.2500", "L"},
       {num("1", "L"), num("2", "L"), "1.0000", "LS"},
   };
-  expectCases(cases, &IXURationalNumber::pow);
+  expectCases(cases, OPERATION(pow));
 }
 
 }  // namespace
