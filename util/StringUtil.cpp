@@ -7,6 +7,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "util/LeadingInteger.h"
+
 namespace vopa::util {
 namespace {
 
@@ -65,36 +67,6 @@ std::string pad(std::string_view text, std::size_t width, CodePoint fill, bool i
     appendUtf8(filler, fill);
   }
   return inFront ? filler + std::string(text) : std::string(text) + filler;
-}
-
-int hexDigitValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-// Reads `digits` as std::stoi does with base 16: leading white space, an optional sign, then
-// hexadecimal digits up to the first other byte.
-int readHex(std::string_view digits) {
-  std::size_t i = 0;
-  while (i < digits.size() &&
-         std::string_view(" \t\n\v\f\r").find(digits[i]) != std::string_view::npos) {
-    ++i;
-  }
-  bool negative = false;
-  if (i < digits.size() && (digits[i] == '+' || digits[i] == '-')) {
-    negative = digits[i] == '-';
-    ++i;
-  }
-  if (i >= digits.size() || hexDigitValue(digits[i]) < 0) {
-    throw std::invalid_argument("invalid stoi argument");
-  }
-  int value = 0;
-  for (; i < digits.size() && hexDigitValue(digits[i]) >= 0; ++i) {
-    value = value * 16 + hexDigitValue(digits[i]);
-  }
-  return negative ? -value : value;
 }
 
 }  // namespace
@@ -489,7 +461,11 @@ std::string urlDecode(std::string_view text) {
       out += text[i];
       continue;
     }
-    out += static_cast<char>(readHex(text.substr(i + 1, 2)) & 0xFF);
+    const auto value = readLeadingInteger(text.substr(i + 1, 2), 16);
+    if (!value) {
+      throw std::invalid_argument("invalid stoi argument");
+    }
+    out += static_cast<char>(*value & 0xFF);
     i += 2;
   }
   return out;
