@@ -1,0 +1,46 @@
+#pragma once
+
+#include <boost/any.hpp>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "kalvorrules/meta/IMetaEntity.h"
+
+namespace kalvorrules_54_0 {
+
+// The annotation store that datasets, containers and fields embed: a fixed set of allowed
+// keys and the values stored under them.
+class MetaEntity final : public IMetaEntity {
+ public:
+  // keys: a null-terminated list of key texts (a null list allows no key); repeats count once.
+  explicit MetaEntity(const char* const* keys);
+  MetaEntity(const MetaEntity&) = delete;
+  MetaEntity& operator=(const MetaEntity&) = delete;
+
+  const std::set<std::string>& getSchluessel() const override;
+
+  // Always "MetaEntity"; the owners answer their own names.
+  const std::string& getName() const override;
+
+  // Throws SchluesselNichtDefiniertException for a key outside the list; an allowed key never
+  // set answers a shared empty any.
+  const boost::any& getWert(const std::string& key) const override;
+
+  // Replaces the value under the key. Same key test as getWert.
+  void setWert(const std::string& key, const boost::any& value);
+
+  // The lookup behind "Annotation": params must hold exactly one std::string (else
+  // std::runtime_error); answers that entry of the map stored under key, or an empty any when
+  // the key holds no map or the map has no such entry.
+  boost::any getAnnotationWert(const std::string& key, const std::vector<boost::any>& params) const;
+
+ private:
+  void requireKey(const std::string& key) const;
+
+  std::set<std::string> schluessel_;
+  std::map<std::string, boost::any> werte_;
+};
+
+}  // namespace kalvorrules_54_0
