@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "kalvorrules/formats/RegexCache.h"
 
@@ -85,6 +87,21 @@ TEST(RegexCache, ReturnsOneObjectPerPattern) {
   const std::string text = "123";
   RegexMatcher matcher(text, first);
   EXPECT_TRUE(matcher.matches());
+}
+
+TEST(RegexCache, ThreadsShareOneEntry) {
+  constexpr int kThreads = 8;
+  std::vector<const Regex*> seen(kThreads);
+  std::vector<std::thread> threads;
+  for (int i = 0; i < kThreads; ++i) {
+    threads.emplace_back([&seen, i] { seen[i] = &getCachedRegex("[a-f]{2}[0-9]"); });
+  }
+  for (std::thread& t : threads) {
+    t.join();
+  }
+  for (const Regex* regex : seen) {
+    EXPECT_EQ(regex, seen.front());
+  }
 }
 
 TEST(RegexCache, InvalidPatternIsNotCached) {
