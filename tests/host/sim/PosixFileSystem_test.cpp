@@ -1,0 +1,71 @@
+#include "host/sim/PosixFileSystem.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+
+namespace vopa::hostsim {
+namespace {
+
+using vopa::plugin2::iface::kFileExists;
+using vopa::plugin2::iface::kFileWritable;
+
+class PosixFileSystemTest : public ::testing::Test {
+ protected:
+  void SetUp() override { std::remove(path_.c_str()); }
+  void TearDown() override {
+    ::chmod(path_.c_str(), 0644);
+    std::remove(path_.c_str());
+  }
+  std::string path_ = ::testing::TempDir() + "fs_" + std::to_string(::getpid()) + ".pdf";
+};
+
+TEST_F(PosixFileSystemTest, CreatesTestsAndRemovesFile) {
+  PosixFileSystem fs;
+  fs.setPath(path_);
+  EXPECT_EQ(fs.getPath(), path_);
+  EXPECT_FALSE(fs.test(kFileExists));
+  ASSERT_TRUE(fs.create());
+  EXPECT_FALSE(fs.create());  // exists already
+  EXPECT_TRUE(fs.test(kFileExists));
+  EXPECT_TRUE(fs.test(kFileWritable));
+  EXPECT_FALSE(fs.test(7));
+  EXPECT_TRUE(fs.remove());
+  EXPECT_FALSE(fs.test(kFileExists));
+  EXPECT_FALSE(fs.remove());
+}
+
+TEST_F(PosixFileSystemTest, ReportsReadOnlyFileAsNotWritable) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
+  std::ofstream(path_) << "x";
+  ::chmod(path_.c_str(), 0444);
+  PosixFileSystem fs;
+  fs.setPath(path_);
+  EXPECT_TRUE(fs.test(kFileExists));
+  EXPECT_FALSE(fs.test(kFileWritable));
+}
+
+TEST_F(PosixFileSystemTest, ReadsWholeFile) {
+  std::ofstream(path_, std::ios::binary) << "<?xml?>\n\0zwei";
+  PosixFileSystem fs;
+  std::string content = "alt";
+  fs.setPath(path_ + ".fehlt");
+  EXPECT_FALSE(fs.read(content));
+  EXPECT_EQ(content, "alt");
+  fs.setPath(path_);
+  ASSERT_TRUE(fs.read(content));
+  EXPECT_EQ(content, "<?xml?>\n");
+}
+
+TEST(PosixFileSystem, EmptyPathIsNothing) {
+  PosixFileSystem fs;
+  EXPECT_FALSE(fs.test(kFileExists));
+  EXPECT_FALSE(fs.create());
+  EXPECT_FALSE(fs.remove());
+}
+
+}  // namespace
+}  // namespace vopa::hostsim
