@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kalvorrules/core/RationalNumber.h"
+#include "tests/kalvorrules/core/NumberFlags.h"
 
 namespace kalvorrules_54_0 {
 namespace {
@@ -14,14 +15,7 @@ IXURationalNumber num(const std::string& text, const std::string& flags = "") {
   return IXURationalNumber(parseRationalNumber(text), has('i'), has('L'), has('S'), has('m'));
 }
 
-std::string flagsOf(const IXURationalNumber& n) {
-  std::string flags;
-  if (n.isInvalid()) flags += 'i';
-  if (n.mayBeLarger()) flags += 'L';
-  if (n.mayBeSmaller()) flags += 'S';
-  if (!n.hasValue()) flags += 'm';
-  return flags;
-}
+using test_support::flagsOf;
 
 std::string valueOf(const IXURationalNumber& n) {
   return n.getRationalNumber().toString(4, DOWN, '.');
