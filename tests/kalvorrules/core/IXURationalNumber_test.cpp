@@ -62,6 +62,28 @@ TEST(IXURationalNumberTest, LiteralsOfEqualValueCompareEqual) {
   EXPECT_THROW(IXURationalNumber("1,2,3"), std::runtime_error);
 }
 
+TEST(IXURationalNumberTest, NumberOfAFieldValue) {
+  const struct {
+    IXUString text;
+    std::string value, flags;
+  } cases[] = {
+      {MISSING_STRING, "0.0000", "LSm"},
+      {INVALID_STRING, "0.0000", "im"},
+      {IXUString("", true, true), "0.0000", "iLSm"},
+      {IXUString("7", true, false), "0.0000", "LS"},
+      {IXUString("12,5", false, false), "12.5000", ""},
+      {IXUString("-0.25", false, false), "-0.2500", ""},
+      {IXUString("", false, false), "0.0000", "m"},
+  };
+  for (const auto& c : cases) {
+    const IXURationalNumber n(c.text, nullptr);
+    EXPECT_EQ(valueOf(n), c.value) << c.text.getText();
+    EXPECT_EQ(flagsOf(n), c.flags) << c.text.getText();
+  }
+  EXPECT_FALSE(IXURationalNumber(MISSING_STRING, nullptr).hasValue());
+  EXPECT_THROW(IXURationalNumber(IXUString("12a", false, false), nullptr), std::runtime_error);
+}
+
 TEST(IXURationalNumberTest, ComparisonsAreExactAndFalseForNaN) {
   const IXURationalNumber one = num("1");
   const IXURationalNumber two = num("2", "iLSm");  // flags play no part
