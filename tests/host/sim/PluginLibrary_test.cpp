@@ -15,6 +15,7 @@
 #include "host/sim/ResultList.h"
 #include "host/sim/SteuernummerDefinitionen.h"
 #include "host/sim/Transfer.h"
+#include "tests/host/TransferText.h"
 
 namespace vopa::hostsim {
 namespace {
@@ -24,12 +25,7 @@ namespace iface = vopa::plugin2::iface;
 constexpr const char* kSuffix = "testdatenart_1";
 
 std::string transferOf(const std::vector<std::string>& tickets) {
-  std::string document = "<Kalvor><TransferHeader/><DatenTeil>";
-  for (const std::string& ticket : tickets) {
-    document += "<Nutzdatenblock><NutzdatenHeader><NutzdatenTicket>" + ticket +
-                "</NutzdatenTicket></NutzdatenHeader><Nutzdaten/></Nutzdatenblock>";
-  }
-  return document + "</DatenTeil></Kalvor>";
+  return testing::transferText("TestDatenart", tickets);
 }
 
 // The test plug-in loaded as the host loads the real one, with a quiet logger that keeps lines.

@@ -1,0 +1,113 @@
+#include "host/cli/HostOptions.h"
+
+#include <charconv>
+
+namespace vopa::hostcli {
+namespace {
+
+int toLevel(const std::string& text, const std::string& option, int lowest, int highest) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < lowest ||
+      value > highest) {
+    throw UsageError(option + " expects a number from " + std::to_string(lowest) + " to " +
+                     std::to_string(highest) + ", got '" + text + "'");
+  }
+  return value;
+}
+
+Command toCommand(const std::string& word) {
+  if (word == "registration") return Command::kRegistration;
+  if (word == "process") return Command::kProcess;
+  if (word == "select-list") return Command::kSelectList;
+  if (word == "schema") return Command::kSchema;
+  if (word == "help") return Command::kHelp;
+  throw UsageError("unknown command '" + word + "'");
+}
+
+}  // namespace
+
+const char* usageText() {
+  return "usage: lindmoor-host [options] [command [argument]]\n"
+         "\n"
+         "Loads the plug-in libcheckLindmoor.so and drives it as the host does.\n"
+         "\n"
+         "commands:\n"
+         "  registration           versions, services with their property maps, labels and\n"
+         "                         types (the default)\n"
+         "  process TRANSFER.xml   read the transfer, then process it; prints the result code\n"
+         "                         and every result record\n"
+         "  select-list [FELD]     the select lists of the dataset, or of one field\n"
+         "  schema [URI]           the root schemas of the mode, or one schema inflated\n"
+         "\n"
+         "options:\n"
+         "  --plugin PATH          the plug-in (default $LINDMOOR_PLUGIN, else\n"
+         "                         libcheckLindmoor.so on the loader's search path)\n"
+         "  --dataset NAME         the dataset, e.g. KTTAnmeldungHH_3 (process: by default the\n"
+         "                         one of the transfer's DatenArt)\n"
+         "  --settings FILE        host settings, key=value lines\n"
+         "  --set KEY=VALUE        a setting that overrides the file (repeatable)\n"
+         "  --no-hints             ask for no hints\n"
+         "  --no-errors            ask for no errors\n"
+         "  --testfall             the transfer is a test case\n"
+         "  --mode 11|12           base-schema version for schema (default 11)\n"
+         "  --log-level N          host log lines of level N (0 trace .. 4 error) and above go\n"
+         "                         to stderr; 5 silences them (default 3)\n"
+         "  -h, --help             this text\n"
+         "\n"
+         "exit status: 0 success or hints, 1 plausibility errors, 2 failure\n";
+}
+
+HostOptions parseHostOptions(const std::vector<std::string>& arguments,
+                             const std::string& defaultPluginPath) {
+  HostOptions options;
+  options.pluginPath = defaultPluginPath;
+  std::vector<std::string> positional;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    auto value = [&]() -> const std::string& {
+      if (i + 1 >= arguments.size()) throw UsageError(argument + " needs a value");
+      return arguments[++i];
+    };
+    if (argument == "-h" || argument == "--help") {
+      options.command = Command::kHelp;
+      return options;
+    } else if (argument == "--plugin") {
+      options.pluginPath = value();
+    } else if (argument == "--dataset") {
+      options.dataset = value();
+    } else if (argument == "--settings") {
+      options.settingsFile = value();
+    } else if (argument == "--set") {
+      options.settingOverrides.push_back(value());
+    } else if (argument == "--no-hints") {
+      options.hinweiseGewuenscht = false;
+    } else if (argument == "--no-errors") {
+      options.fehlerGewuenscht = false;
+    } else if (argument == "--testfall") {
+      options.testfall = true;
+    } else if (argument == "--mode") {
+      options.mode = toLevel(value(), argument, 11, 12);
+    } else if (argument == "--log-level") {
+      options.logLevel = toLevel(value(), argument, 0, 5);
+    } else if (argument.size() > 1 && argument.front() == '-') {
+      throw UsageError("unknown option '" + argument + "'");
+    } else {
+      positional.push_back(argument);
+    }
+  }
+  if (options.pluginPath.empty()) throw UsageError("--plugin needs a path");
+  if (positional.empty()) return options;
+  options.command = toCommand(positional.front());
+  const std::size_t maxArguments = options.command == Command::kRegistration ? 1 : 2;
+  if (positional.size() > maxArguments) {
+    throw UsageError("too many arguments for '" + positional.front() + "'");
+  }
+  if (positional.size() == 2) options.argument = positional[1];
+  if (options.command == Command::kProcess && options.argument.empty()) {
+    throw UsageError("process needs the transfer file");
+  }
+  return options;
+}
+
+}  // namespace vopa::hostcli

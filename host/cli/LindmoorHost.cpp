@@ -1,0 +1,284 @@
+#include "host/cli/LindmoorHost.h"
+
+#include <zlib.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <ostream>
+#include <sstream>
+#include <stdexcept>
+
+#include "host/cli/HostOptions.h"
+#include "host/iface/PluginExports.h"
+#include "host/iface/ServiceType.h"
+#include "host/sim/HostEnvironment.h"
+#include "host/sim/HostLogger.h"
+#include "host/sim/PluginLibrary.h"
+#include "host/sim/RecordingRegistrar.h"
+#include "host/sim/ResultList.h"
+#include "host/sim/SteuernummerDefinitionen.h"
+#include "host/sim/Transfer.h"
+#include "host/sim/TransferHeaderReader.h"
+#include "util/ErrorCodeName.h"
+
+namespace vopa::hostcli {
+namespace {
+
+namespace iface = vopa::plugin2::iface;
+using vopa::hostsim::HostEnvironment;
+using vopa::hostsim::PluginLibrary;
+using vopa::hostsim::RecordingRegistrar;
+using vopa::hostsim::ServiceRegistration;
+
+// A failure that ends the run with exit status 2 and its message.
+class HostFailure final : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+const char* serviceTypeName(std::int32_t type) {
+  switch (type) {
+    case iface::kServiceSelectList:
+      return "select lists";
+    case iface::kServiceDataProcessing:
+      return "data processing";
+    case iface::kServiceProcessingInfo:
+      return "processing information";
+    case iface::kServiceSchemaResolver:
+      return "schema resolution";
+    default:
+      return "unknown";
+  }
+}
+
+std::string codeText(iface::ResultCode code) {
+  return std::to_string(code) + " " + vopa::util::errorCodeName(code);
+}
+
+std::string readFile(const std::string& path, const char* what) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw HostFailure(std::string("cannot read ") + what + " '" + path + "'");
+  std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) throw HostFailure(std::string("cannot read ") + what + " '" + path + "'");
+  return content;
+}
+
+// The one dataset the run is about: the option, else the only dataset with the Datenart (when a
+// Datenart is given), else the only dataset of the plug-in.
+std::string chooseDataset(const RecordingRegistrar& registrar, const std::string& option,
+                          const std::string& datenart) {
+  const auto& services = registrar.services();
+  if (!option.empty()) {
+    for (const ServiceRegistration& service : services) {
+      if (service.datasetName == option) return option;
+    }
+    throw HostFailure("the plug-in registers no dataset '" + option + "'");
+  }
+  std::vector<std::string> candidates;
+  for (const ServiceRegistration& service : services) {
+    if (service.serviceType != iface::kServiceDataProcessing) continue;
+    const auto it = service.properties.find("Datenart");
+    if (!datenart.empty() && (it == service.properties.end() || it->second != datenart)) continue;
+    candidates.push_back(service.datasetName);
+  }
+  if (candidates.size() == 1) return candidates.front();
+  if (candidates.empty() && !datenart.empty()) {
+    throw HostFailure("the plug-in registers no dataset of the DatenArt '" + datenart + "'");
+  }
+  throw HostFailure("several datasets fit; choose one with --dataset");
+}
+
+const ServiceRegistration& requireService(const RecordingRegistrar& registrar,
+                                          const std::string& dataset, std::int32_t type) {
+  const ServiceRegistration* service = registrar.find(dataset, type);
+  if (service == nullptr) {
+    throw HostFailure("dataset '" + dataset + "' registers no " + serviceTypeName(type) +
+                      " service");
+  }
+  return *service;
+}
+
+template <class Service>
+std::unique_ptr<Service> createService(const PluginLibrary& plugin, HostEnvironment& environment,
+                                       const ServiceRegistration& registration) {
+  auto service =
+      plugin.template createService<Service>(registration.getterName, environment.createContext());
+  if (service == nullptr) {
+    throw HostFailure("the plug-in gave no service for '" + registration.getterName + "'");
+  }
+  return service;
+}
+
+int dumpRegistration(const PluginLibrary& plugin, const RecordingRegistrar& registrar,
+                     std::ostream& out) {
+  out << "plug-in: " << plugin.path() << "\n";
+  for (const auto& versions : registrar.versions()) {
+    out << "versions:";
+    for (const std::string& version : versions) out << " \"" << version << "\"";
+    out << "\n";
+  }
+  out << "types:";
+  for (std::int32_t type : plugin.getTypes()) out << " " << type;
+  out << "\n";
+  out << "services:\n";
+  for (const ServiceRegistration& service : registrar.services()) {
+    out << "  " << service.datasetName << "  type " << service.serviceType << " ("
+        << serviceTypeName(service.serviceType) << ")  " << service.getterName << "\n";
+    for (const auto& [key, value] : service.properties) {
+      out << "    " << key << " = \"" << value << "\"\n";
+    }
+  }
+  out << "labels:\n";
+  const char* labels = plugin.getIxuLabels();
+  std::istringstream lines(labels != nullptr ? labels : "");
+  for (std::string line; std::getline(lines, line);) out << "  " << line << "\n";
+  return kExitSuccess;
+}
+
+int process(const HostOptions& options, const PluginLibrary& plugin,
+            const RecordingRegistrar& registrar, HostEnvironment& environment, std::ostream& out) {
+  vopa::hostsim::Transfer transfer(readFile(options.argument, "transfer file"));
+  const vopa::hostsim::TransferHeaderReading reading =
+      vopa::hostsim::readTransferHeader(transfer.getDocument());
+  if (!reading.wellFormed && options.dataset.empty()) {
+    throw HostFailure("transfer file '" + options.argument + "' is not well-formed XML (" +
+                      reading.fehler + "); name the dataset with --dataset to hand it over");
+  }
+  const std::string dataset = chooseDataset(registrar, options.dataset, reading.header.datenart);
+  vopa::hostsim::RequestFlags& request = transfer.getRequestFlags();
+  request.transferHeader.data = reading.header;
+  request.hinweiseGewuenscht = options.hinweiseGewuenscht;
+  request.fehlerGewuenscht = options.fehlerGewuenscht;
+  request.testfall = options.testfall;
+
+  auto service = createService<iface::IKalvorDataProcessingService>(
+      plugin, environment, requireService(registrar, dataset, iface::kServiceDataProcessing));
+  out << "dataset: " << dataset << "\n";
+  const iface::ResultCode read = service->readNutzdaten(transfer);
+  out << "readNutzdaten: " << codeText(read) << "\n";
+  if (read != iface::kVopaOk) return kExitFailure;
+
+  vopa::hostsim::ResultList results;
+  vopa::hostsim::SteuernummerDefinitionen definitionen;
+  const iface::ResultCode code = service->process(transfer, definitionen, results);
+  out << "process: " << codeText(code) << "\n";
+  for (const vopa::hostsim::ResultEntry& entry : results.entries()) {
+    const auto& record = entry.record;
+    out << (entry.kind == vopa::hostsim::ResultKind::kFehler ? "Fehler" : "Hinweis") << "\t"
+        << record.getNutzdatenTicket() << "\t" << record.getFeld() << "\t" << record.getRegelId()
+        << "\t" << record.getText() << "\n";
+  }
+  if (code == iface::kVopaOk || code == iface::kVopaGlobalHinweise) return kExitSuccess;
+  return code == iface::kVopaGlobalPruefFehler ? kExitPruefFehler : kExitFailure;
+}
+
+int selectList(const HostOptions& options, const PluginLibrary& plugin,
+               const RecordingRegistrar& registrar, HostEnvironment& environment, std::ostream& out,
+               std::ostream& err) {
+  const std::string dataset = chooseDataset(registrar, options.dataset, "");
+  auto service = createService<iface::ISelectListService>(
+      plugin, environment, requireService(registrar, dataset, iface::kServiceSelectList));
+  std::string answer;
+  const iface::ResultCode code = service->getSelectList(options.argument, answer);
+  out << answer;
+  if (!answer.empty() && answer.back() != '\n') out << "\n";
+  if (code == iface::kVopaOk) return kExitSuccess;
+  err << "lindmoor-host: getSelectList: " << codeText(code) << "\n";
+  return kExitFailure;
+}
+
+int schema(const HostOptions& options, const PluginLibrary& plugin,
+           const RecordingRegistrar& registrar, HostEnvironment& environment, std::ostream& out) {
+  const std::string dataset = chooseDataset(registrar, options.dataset, "");
+  auto resolver = createService<iface::ISchemaResolverServiceTh12>(
+      plugin, environment, requireService(registrar, dataset, iface::kServiceSchemaResolver));
+  resolver->setMode(options.mode);
+  if (options.argument.empty()) {
+    std::string nutzdaten = "(none)";
+    std::string base = "(none)";
+    resolver->getRootNutzdatenSchema(nutzdaten);
+    resolver->getRootBaseSchema(base);
+    out << "mode: " << resolver->getMode() << "\n"
+        << "schema set: " << resolver->getSchemaSetName() << "\n"
+        << "root Nutzdaten schema: " << nutzdaten << "\n"
+        << "root base schema: " << base << "\n";
+    return kExitSuccess;
+  }
+  const unsigned char* data = nullptr;
+  std::uint32_t inflatedSize = 0;
+  std::uint32_t compressedSize = 0;
+  if (!resolver->resolve(options.argument, data, inflatedSize, compressedSize)) {
+    throw HostFailure("the resolver knows no schema '" + options.argument + "' in mode " +
+                      std::to_string(options.mode));
+  }
+  std::string text(inflatedSize, '\0');
+  uLongf length = inflatedSize;
+  if (data == nullptr ||
+      ::uncompress(reinterpret_cast<Bytef*>(text.data()), &length, data, compressedSize) != Z_OK ||
+      length != inflatedSize) {
+    throw HostFailure("schema '" + options.argument + "' does not inflate to its stated size");
+  }
+  out << text;
+  return kExitSuccess;
+}
+
+int run(const HostOptions& options, std::ostream& out, std::ostream& err) {
+  vopa::hostsim::HostLogger::instance().setThreshold(options.logLevel);
+  HostEnvironment environment;
+  try {
+    if (!options.settingsFile.empty()) environment.settings().loadFile(options.settingsFile);
+    for (const std::string& assignment : options.settingOverrides) {
+      environment.settings().override(assignment);
+    }
+  } catch (const vopa::hostsim::SettingsError& e) {
+    throw HostFailure(e.what());
+  }
+  // The library outlives every service made from it.
+  PluginLibrary plugin(options.pluginPath);
+  RecordingRegistrar registrar;
+  plugin.initialize(registrar);
+  switch (options.command) {
+    case Command::kRegistration:
+      return dumpRegistration(plugin, registrar, out);
+    case Command::kProcess:
+      return process(options, plugin, registrar, environment, out);
+    case Command::kSelectList:
+      return selectList(options, plugin, registrar, environment, out, err);
+    case Command::kSchema:
+      return schema(options, plugin, registrar, environment, out);
+    case Command::kHelp:
+      break;
+  }
+  out << usageText();
+  return kExitSuccess;
+}
+
+}  // namespace
+
+int runLindmoorHost(const std::vector<std::string>& arguments, std::ostream& out,
+                    std::ostream& err) {
+  try {
+    const char* fromEnvironment = std::getenv("LINDMOOR_PLUGIN");
+    const HostOptions options = parseHostOptions(
+        arguments, fromEnvironment != nullptr && *fromEnvironment != '\0' ? fromEnvironment
+                                                                          : "libcheckLindmoor.so");
+    if (options.command == Command::kHelp) {
+      out << usageText();
+      return kExitSuccess;
+    }
+    return run(options, out, err);
+  } catch (const UsageError& e) {
+    err << "lindmoor-host: " << e.what() << "\n(see lindmoor-host --help)\n";
+  } catch (const HostFailure& e) {
+    err << "lindmoor-host: " << e.what() << "\n";
+  } catch (const vopa::hostsim::PluginLoadError& e) {
+    err << "lindmoor-host: " << e.what() << "\n";
+  } catch (const std::exception& e) {
+    err << "lindmoor-host: the plug-in failed: " << e.what() << "\n";
+  }
+  return kExitFailure;
+}
+
+}  // namespace vopa::hostcli
