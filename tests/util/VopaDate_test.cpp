@@ -71,7 +71,7 @@ TEST(VopaDateTest, DifferenceSplitsTheDistance) {
   EXPECT_EQ(backward.positive, 0);
   EXPECT_EQ(backward.days, 30);
   EXPECT_EQ(later.difference(later).positive, 1);
-  EXPECT_THROW(VopaDate(2000000000, 1, 1, 0, 0, 0, 0).difference(earlier),
+  EXPECT_THROW(VopaDate(10000000, 1, 1, 0, 0, 0, 0).difference(earlier),
                boost::numeric::positive_overflow);
 }
 
