@@ -1,0 +1,503 @@
+#include "util/xml/XmlReader.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace vopa::util::xml {
+namespace {
+
+XmlResultSet query(const std::string& text, const XmlQuery& root, const std::string& stop = {},
+                   const std::string& encoding = {}) {
+  return queryXml(text.data(), text.size(), root, stop, nullptr, encoding);
+}
+
+std::string raw(const XmlResultSet& set, int index, std::size_t hit = 0) {
+  std::string_view value = "<none>";
+  set.getRawValue(index, hit, value);
+  return std::string(value);
+}
+
+// A transfer with two data blocks, as the plug-in receives it.
+const std::string kTransfer = R"(<?xml version="1.0" encoding="UTF-8"?>
+<Kalvor xmlns="http://example.org/kalvorxml/schema/v11">
+  <TransferHeader version="11"><Verfahren>Test</Verfahren></TransferHeader>
+  <DatenTeil>
+    <Nutzdatenblock>
+      <NutzdatenHeader
+	version="11">
+        <NutzdatenTicket>T-1</NutzdatenTicket>
+        <Empfaenger id="L">02</Empfaenger>
+        <Empfaenger id="X">99</Empfaenger>
+        <Hersteller><ProduktName>Prod &amp; Co</ProduktName><ProduktVersion>1.0</ProduktVersion></Hersteller>
+        <DatenLieferant><![CDATA[Lieferant & Sohn]]></DatenLieferant>
+        <Zusatz><Info>eins</Info><Info>zwei<!-- Notiz --></Info></Zusatz>
+      </NutzdatenHeader>
+      <Nutzdaten><KTTAnmeldungHH version="3"><A>1</A></KTTAnmeldungHH></Nutzdaten>
+    </Nutzdatenblock>
+    <Nutzdatenblock>
+      <NutzdatenHeader version='12'>
+        <NutzdatenTicket>T-2</NutzdatenTicket>
+        <Empfaenger id="F">2198</Empfaenger>
+      </NutzdatenHeader>
+      <Nutzdaten/>
+    </Nutzdatenblock>
+  </DatenTeil>
+</Kalvor>)";
+
+XmlQuery transferQuery() {
+  XmlQuery header("NutzdatenHeader", -1);
+  for (const char* path : {"@version", "NutzdatenTicket[1]", "Empfaenger[1]", "Empfaenger[1]/@id",
+                           "Hersteller[1]/ProduktName[1]", "Hersteller[1]/ProduktVersion[1]",
+                           "DatenLieferant[1]", "Zusatz/Info"}) {
+    header.add(XmlQuery(path, -1));
+  }
+  XmlQuery block("/Kalvor[1]/DatenTeil[1]/Nutzdatenblock", -1);
+  block.add(header);
+  block.add(XmlQuery("Nutzdaten", -1));
+  XmlQuery root;
+  root.add(block);
+  root.add(XmlQuery("/Kalvor[1]/DatenTeil[1]", -1));
+  return root;
+}
+
+struct HeaderRow {
+  const char* path;
+  const char* first;
+  const char* second;
+};
+
+TEST(XmlReaderTest, ReadsTransferWithThePluginRequestTree) {
+  const XmlResultSet set = query(kTransfer, transferQuery(), {}, "UTF-8");
+  ASSERT_FALSE(set.hasError()) << set.getErrorMessage();
+  EXPECT_TRUE(set.isEncodingDeclared());
+  EXPECT_EQ(set.getCount(1), 1u);
+  EXPECT_TRUE(raw(set, 1).starts_with("\n    <Nutzdatenblock>"));
+
+  const std::vector<XmlResultSet> blocks = set.getResultSets(0);
+  ASSERT_EQ(blocks.size(), 2u);
+  const HeaderRow rows[] = {
+      {"@version", "11", "12"},
+      {"NutzdatenTicket[1]", "T-1", "T-2"},
+      {"Empfaenger[1]", "02", "2198"},
+      {"Empfaenger[1]/@id", "L", "F"},
+      {"Hersteller[1]/ProduktName[1]", "Prod & Co", ""},
+      {"Hersteller[1]/ProduktVersion[1]", "1.0", ""},
+      {"DatenLieferant[1]", "Lieferant & Sohn", ""},
+  };
+  for (std::size_t b = 0; b < blocks.size(); ++b) {
+    EXPECT_EQ(blocks[b].getCount("Nutzdaten"), 1u);
+    const XmlResultSet header = blocks[b].getResultSet("NutzdatenHeader");
+    ASSERT_FALSE(header.hasError());
+    for (const HeaderRow& row : rows) {
+      EXPECT_EQ(header.getValue(row.path), b == 0 ? row.first : row.second)
+          << "block " << b << " " << row.path;
+    }
+  }
+  const XmlResultSet firstHeader = blocks[0].getResultSet("NutzdatenHeader");
+  EXPECT_EQ(firstHeader.getValues("Zusatz/Info"),
+            (std::vector<std::string>{"eins", "zwei<!-- Notiz -->"}));
+  EXPECT_TRUE(blocks[1].getResultSet("NutzdatenHeader").getValues("Zusatz/Info").empty());
+
+  std::string_view nutzdaten;
+  ASSERT_TRUE(blocks[0].getRawValue("Nutzdaten", nutzdaten));
+  EXPECT_EQ(nutzdaten, "<KTTAnmeldungHH version=\"3\"><A>1</A></KTTAnmeldungHH>");
+  ASSERT_TRUE(blocks[1].getRawValue("Nutzdaten", nutzdaten));
+  EXPECT_EQ(nutzdaten, "");
+  // Ranges point into the caller's text.
+  EXPECT_GE(nutzdaten.data(), kTransfer.data());
+  EXPECT_LE(nutzdaten.data(), kTransfer.data() + kTransfer.size());
+}
+
+TEST(XmlReaderTest, TransferWithoutDataPartHasNoHits) {
+  const std::string text = "<Kalvor><TransferHeader/></Kalvor>";
+  const XmlResultSet set = query(text, transferQuery(), {}, "UTF-8");
+  EXPECT_FALSE(set.hasError());
+  EXPECT_EQ(set.getCount(1), 0u);
+  EXPECT_TRUE(set.getResultSets(0).empty());
+}
+
+TEST(XmlReaderTest, HeaderValueWithUndecodableReferenceRaisesWithPath) {
+  const std::string text =
+      "<!DOCTYPE Kalvor [<!ENTITY own \"x\">]><Kalvor><DatenTeil><Nutzdatenblock>"
+      "<NutzdatenHeader><NutzdatenTicket>T&own;</NutzdatenTicket></NutzdatenHeader>"
+      "</Nutzdatenblock></DatenTeil></Kalvor>";
+  const XmlResultSet set = query(text, transferQuery(), {}, "UTF-8");
+  ASSERT_FALSE(set.hasError()) << set.getErrorMessage();
+  const XmlResultSet header = set.getResultSets(0).at(0).getResultSet("NutzdatenHeader");
+  for (const bool byPath : {true, false}) {
+    try {
+      byPath ? header.getValue("NutzdatenTicket[1]")
+             : header.getValue(header.indexOf("NutzdatenTicket[1]"));
+      ADD_FAILURE() << "no exception";
+    } catch (const XmlResultSet::ParseException& e) {
+      EXPECT_STREQ(e.what(),
+                   "Fehler beim Aufloesen einer XML-Entitaet: Entitaet &own; nicht zulaessig bei ");
+      EXPECT_EQ(e.getPath(), "NutzdatenTicket[1]");
+    }
+  }
+}
+
+TEST(XmlReaderTest, ChecksDeclaredEncodingAgainstExpected) {
+  const struct {
+    const char* text;
+    const char* expected;
+    int code;
+    const char* message;
+    bool declared;
+  } cases[] = {
+      {"<?xml version=\"1.0\" encoding=\"utf-8\"?><r><a>1</a></r>", "UTF-8", 0, "", true},
+      {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r><a>1</a></r>", "UTF-8", 1,
+       "Falsches Encoding der XML-Daten: \"ISO-8859-1\". Erwartetes Encoding ist \"UTF-8\"", true},
+      {"<r><a>1</a></r>", "UTF-8", 0, "", false},
+      {"<?xml version=\"1.0\"?><r><a>1</a></r>", "UTF-8", 0, "", false},
+      {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r><a>1</a></r>", "", 0, "", true},
+      {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r><a>1</a></r>", "iso-8859-1", 0, "", true},
+  };
+  for (const auto& c : cases) {
+    const XmlResultSet set = query(c.text, XmlQuery("r/a"), {}, c.expected);
+    EXPECT_EQ(set.getErrorCode(), c.code) << c.text;
+    EXPECT_EQ(set.getErrorMessage(), c.message) << c.text;
+    EXPECT_EQ(set.getCount(0), c.code == 0 ? 1u : 0u) << c.text;
+    if (c.code == 0) {
+      EXPECT_EQ(set.isEncodingDeclared(), c.declared) << c.text;
+    }
+  }
+}
+
+TEST(XmlReaderTest, ReadsTextInTheExpectedEncoding) {
+  const std::string latin1 = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r><a>\xE4</a></r>";
+  const XmlResultSet set = query(latin1, XmlQuery("r/a"), {}, "ISO-8859-1");
+  ASSERT_FALSE(set.hasError()) << set.getErrorMessage();
+  EXPECT_EQ(raw(set, 0), "\xE4");  // raw bytes, not transcoded
+}
+
+TEST(XmlReaderTest, BadInputEndsInResultCodes) {
+  const struct {
+    std::string text;
+    const char* encoding;
+    int code;
+    const char* messageStart;
+    std::size_t hits;
+  } cases[] = {
+      {"", "", 3, "Fehler beim Einlesen der XML-Daten in Zeile ", 0},
+      {"   ", "UTF-8", 3, "Fehler beim Einlesen der XML-Daten in Zeile ", 0},
+      {"<r><a>1</a><a>2", "", 3, "Fehler beim Einlesen der XML-Daten in Zeile 1 Spalte 16", 1},
+      {"<r><a>1</a><a>2</b></r>", "", 3, "Fehler beim Einlesen der XML-Daten in Zeile ", 1},
+      {"<r>\n<a>1</a>\n<a x='1' x='2'/></r>", "", 3,
+       "Fehler beim Einlesen der XML-Daten in Zeile 3 Spalte ", 1},
+      {"<r><a>A & B</a></r>", "", 3, "Fehler beim Einlesen der XML-Daten in Zeile ", 0},
+      {"<r><a>&undeclared;</a></r>", "", 3, "Fehler beim Einlesen der XML-Daten in Zeile ", 0},
+      {"<r><a>1</a></r><r/>", "", 3, "Fehler beim Einlesen der XML-Daten in Zeile ", 1},
+      {"<r><a>\xE4</a></r>", "UTF-8", 3,
+       "Fehler beim Einlesen der XML-Daten in Zeile 1 Spalte 1. Nachricht: \"invalid byte ", 0},
+      {"<r><a>1</a></r>", "X-NO-SUCH-ENCODING", 2,
+       "Fehler beim Einlesen der XML-Daten. Code: 81 Nachricht: \"unable to create converter "
+       "for 'X-NO-SUCH-ENCODING' encoding\"",
+       0},
+      {std::string("<r><a>1\0</a></r>", 16), "", 3, "Fehler beim Einlesen der XML-Daten in Zeile ",
+       0},
+  };
+  for (const auto& c : cases) {
+    const XmlResultSet set = query(c.text, XmlQuery("r/a"), {}, c.encoding);
+    EXPECT_EQ(set.getErrorCode(), c.code) << c.text;
+    EXPECT_TRUE(set.getErrorMessage().starts_with(c.messageStart))
+        << c.text << ": " << set.getErrorMessage();
+    EXPECT_EQ(set.getCount(0), c.hits) << c.text;
+  }
+}
+
+TEST(XmlReaderTest, ParserMessageIsQuotedWithLineAndColumn) {
+  const std::string text = "<r><a>1</a><a>2</b></r>";
+  const XmlResultSet set = query(text, XmlQuery("r/a"));
+  EXPECT_EQ(set.getErrorMessage(),
+            "Fehler beim Einlesen der XML-Daten in Zeile 1 Spalte 18. Nachricht: \"expected end "
+            "of tag 'a'\"");
+  EXPECT_EQ(raw(set, 0), "1");
+}
+
+TEST(XmlReaderTest, StopsEarlyOnceEveryLimitedRequestHasItsHits) {
+  // Everything after the last needed hit is never scanned, so the broken tail does not count.
+  const std::string text = "<r><a>1</a><b x='7'>2</b><a>3</a><broken></r>";
+  const struct {
+    XmlQuery root;
+    int code;
+    std::size_t hitsOfA;
+  } cases[] = {
+      {XmlQuery::rootOf(XmlQuery("r/a", 1)), 0, 1},
+      {XmlQuery::rootOf(XmlQuery("r/a", 2)), 0, 2},
+      {XmlQuery::rootOf(XmlQuery("r/a", 3)), 3, 2},
+      {XmlQuery::rootOf(XmlQuery("r/a", -1)), 3, 2},
+      {[] {
+         XmlQuery root;
+         root.add(XmlQuery("r/a", 1));
+         root.add(XmlQuery("r/b/@x", 1));
+         return root;
+       }(),
+       0, 1},
+      {[] {
+         XmlQuery root;
+         root.add(XmlQuery("r/a", 1));
+         root.add(XmlQuery("r/b", -1));
+         return root;
+       }(),
+       3, 1},
+  };
+  for (const auto& c : cases) {
+    const XmlResultSet set = query(text, c.root);
+    EXPECT_EQ(set.getErrorCode(), c.code) << set.getErrorMessage();
+    EXPECT_EQ(set.getCount(0), c.hitsOfA);
+  }
+}
+
+TEST(XmlReaderTest, StopsAtStopPath) {
+  const std::string text = "<r><a>1</a><stop k='v'><a>2</a></stop><a>3</a><broken></r>";
+  const XmlResultSet set = query(text, XmlQuery("//a"), "r/stop");
+  EXPECT_FALSE(set.hasError()) << set.getErrorMessage();
+  EXPECT_EQ(set.getCount(0), 1u);
+}
+
+TEST(XmlReaderTest, RecordsRawRanges) {
+  const std::string text =
+      "<r><a>x &amp; <![CDATA[<y>]]></a><b/><b></b><c><e/></c>"
+      "<d\n\tk1=\"&lt;1\"\tk2='a\"b'\r\nk3 = \"\"/><n><n>in</n></n></r>";
+  const struct {
+    const char* path;
+    std::vector<std::string> values;
+  } cases[] = {
+      {"r/a", {"x &amp; <![CDATA[<y>]]>"}},
+      {"r/b", {"", ""}},
+      {"r/b[2]", {""}},
+      {"r/c", {"<e/>"}},
+      {"r/c/e", {""}},
+      {"r/d/@k1", {"&lt;1"}},
+      {"r/d/@k2", {"a\"b"}},
+      {"r/d/@k3", {""}},
+      {"//n", {"in", "<n>in</n>"}},
+      {"r/missing", {}},
+  };
+  for (const auto& c : cases) {
+    const XmlResultSet set = query(text, XmlQuery(c.path));
+    ASSERT_FALSE(set.hasError()) << set.getErrorMessage();
+    std::vector<std::string> values;
+    for (const std::string_view v : set.getRawValues(0)) values.emplace_back(v);
+    EXPECT_EQ(values, c.values) << c.path;
+  }
+}
+
+TEST(XmlReaderTest, EntityExpansionsStayOutOfRanges) {
+  const std::string text =
+      "<!DOCTYPE r [<!ENTITY e \"<q k='1'>z</q>\"><!ENTITY t \"text\">]>"
+      "<r><b k='2'>&e;</b><c>x&t;y</c><d k='3'>&t;<f k='4'>v</f></d></r>";
+  const struct {
+    const char* path;
+    std::vector<std::string> values;
+  } cases[] = {
+      {"r/b", {"&e;"}},   {"r/b/@k", {"2"}}, {"r/b/q", {}},       {"//q/@k", {}},
+      {"r/c", {"x&t;y"}}, {"r/d/f", {"v"}},  {"r/d/f/@k", {"4"}}, {"r/d/@k", {"3"}},
+  };
+  for (const auto& c : cases) {
+    const XmlResultSet set = query(text, XmlQuery(c.path));
+    ASSERT_FALSE(set.hasError()) << set.getErrorMessage();
+    std::vector<std::string> values;
+    for (const std::string_view v : set.getRawValues(0)) values.emplace_back(v);
+    EXPECT_EQ(values, c.values) << c.path;
+  }
+}
+
+TEST(XmlReaderTest, SameNamedSiblingsByPosition) {
+  const std::string text = "<r><b>first</b><x/><b>second</b></r>";
+  XmlQuery root;
+  const int first = root.add(XmlQuery("r/b[1]", -1));
+  const int second = root.add(XmlQuery("r/b[2]", -1));
+  const XmlResultSet set = query(text, root);
+  EXPECT_EQ(set.getValue(first), "first");
+  EXPECT_EQ(set.getValue(second), "second");
+  EXPECT_EQ(set.indexOf("r/b[2]"), second);
+}
+
+TEST(XmlReaderTest, KeepsNamespaceDeclarationsOfEachHit) {
+  const std::string text =
+      "<r xmlns=\"urn:d\" xmlns:p=\"urn:p\"><p:a xmlns:q=\"urn:q\" q:k=\"1\">t</p:a><a/></r>";
+  const struct {
+    const char* path;
+    std::vector<NamespaceMap> expected;
+  } cases[] = {
+      {"r", {{{"", "urn:d"}, {"p", "urn:p"}}}},
+      {"r/a", {{{"q", "urn:q"}}, {}}},
+      {"r/a/@k", {{{"q", "urn:q"}}}},
+  };
+  for (const auto& c : cases) {
+    const XmlResultSet set = query(text, XmlQuery(c.path));
+    EXPECT_EQ(set.getNamespaces(0), c.expected) << c.path;
+  }
+}
+
+TEST(XmlReaderTest, RequestsWithoutHitsAndDerivedSets) {
+  const std::string text = "<r><a>1</a></r>";
+  const XmlResultSet none = query(text, XmlQuery("r/zz"));
+  EXPECT_FALSE(none.hasError());
+  EXPECT_EQ(none.getCount(0), 0u);
+  EXPECT_EQ(none.getCount(7), 0u);
+  EXPECT_EQ(none.getCount(-1), 0u);
+  EXPECT_EQ(none.indexOf("r/zz"), -1);
+  EXPECT_EQ(none.getValue(0), "");
+  std::string_view untouched = "keep";
+  EXPECT_FALSE(none.getRawValue(0, untouched));
+  EXPECT_EQ(untouched, "keep");
+  const XmlResultSet derived = none.getResultSet(0);
+  EXPECT_EQ(derived.getErrorCode(), XmlResultSet::kNoResults);
+  EXPECT_EQ(derived.getErrorMessage(), "No results");
+
+  // A request without child requests has no hit slots either.
+  const XmlResultSet hit = query(text, XmlQuery("r/a"));
+  EXPECT_EQ(hit.getResultSet("r/a").getErrorCode(), XmlResultSet::kNoResults);
+  EXPECT_TRUE(hit.getResultSets("r/a").empty());
+
+  const XmlResultSet empty;
+  EXPECT_FALSE(empty.hasError());
+  EXPECT_EQ(empty.getCount(0), 0u);
+}
+
+TEST(XmlReaderTest, ContextContinuesTheScan) {
+  const std::string text = "<r><a>1</a><a>2</a><a>3</a></r>";
+  const auto context = newXmlReaderContext();
+  const XmlQuery root = XmlQuery::rootOf(XmlQuery("r/a", 1));
+  for (const char* expected : {"1", "2", "3"}) {
+    const XmlResultSet set = queryXml(text.data(), text.size(), root, {}, context.get(), {});
+    ASSERT_FALSE(set.hasError()) << set.getErrorMessage();
+    EXPECT_EQ(set.getValue(0), expected);
+  }
+}
+
+TEST(XmlReaderTest, RefusesEntityExpansionBomb) {
+  std::string text = "<!DOCTYPE r [<!ENTITY l0 \"lol\">";
+  for (int i = 1; i <= 9; ++i) {
+    const std::string prev = "&l" + std::to_string(i - 1) + ";";
+    std::string value;
+    for (int k = 0; k < 10; ++k) value += prev;
+    text += "<!ENTITY l" + std::to_string(i) + " \"" + value + "\">";
+  }
+  text += "]><r><a>&l9;</a></r>";
+  const XmlResultSet set = query(text, XmlQuery("r/a"));
+  EXPECT_EQ(set.getErrorCode(), XmlResultSet::kNotWellFormed) << set.getErrorMessage();
+  EXPECT_EQ(set.getCount(0), 0u);
+}
+
+TEST(XmlReaderTest, NeverLoadsExternalEntitiesOrDtds) {
+  const std::string file = "file://" + std::string(LM_SOURCE_DIR) + "/README.md";
+  const std::string entity =
+      "<!DOCTYPE r [<!ENTITY x SYSTEM \"" + file + "\">]><r><a>&x;</a><b>2</b></r>";
+  const XmlResultSet refused = query(entity, XmlQuery("r/a"));
+  EXPECT_EQ(refused.getErrorCode(), XmlResultSet::kNotWellFormed);
+  EXPECT_NE(refused.getErrorMessage().find("unable to open external entity"), std::string::npos)
+      << refused.getErrorMessage();
+
+  const std::string dtd = "<!DOCTYPE r SYSTEM \"" + file + "\"><r><a>1</a></r>";
+  const XmlResultSet read = query(dtd, XmlQuery("r/a"));
+  EXPECT_FALSE(read.hasError()) << read.getErrorMessage();
+  EXPECT_EQ(read.getValue(0), "1");
+}
+
+TEST(XmlReaderTest, ChildHitsLandInTheSlotOfTheirParentHit) {
+  const std::string text =
+      "<r><g><v>1</v></g><g/><g k='x'><v>2</v><w/><v>3</v></g></r><!-- end -->";
+  XmlQuery group("r/g", -1);
+  group.add(XmlQuery("v", -1));
+  group.add(XmlQuery("@k", -1));
+  const XmlResultSet set = query(text, XmlQuery::rootOf(group));
+  ASSERT_FALSE(set.hasError()) << set.getErrorMessage();
+  EXPECT_EQ(set.getCount("r/g"), 3u);
+  const std::vector<XmlResultSet> groups = set.getResultSets("r/g");
+  ASSERT_EQ(groups.size(), 3u);
+  EXPECT_EQ(groups[0].getValues("v"), (std::vector<std::string>{"1"}));
+  EXPECT_TRUE(groups[1].getValues(0).empty());
+  EXPECT_EQ(groups[2].getValues("v"), (std::vector<std::string>{"2", "3"}));
+  EXPECT_EQ(groups[2].getValue("@k"), "x");
+  EXPECT_EQ(set.getResultSet("r/g").getValue("v"), "1");
+}
+
+TEST(XmlReaderTest, ReadsSingleValues) {
+  const std::string text =
+      "<!DOCTYPE r [<!ENTITY own \"x\">]><r><a>x &amp; y<!--c--></a><a>2</a><bad>&own;</bad></r>";
+  EXPECT_EQ(readXmlValue(text, "r/a"), "x & y");
+  EXPECT_EQ(readXmlRawValue(text, "r/a"), "x &amp; y<!--c-->");
+  EXPECT_EQ(readXmlValue(text, "r/none"), "");
+  EXPECT_EQ(readXmlRawValue(text, "r/none"), "");
+  // The scan ends at the first hit, before the broken rest.
+  EXPECT_EQ(readXmlValue("<r><a>1</a><broken></r>", "r/a"), "1");
+
+  const struct {
+    std::string text;
+    const char* path;
+    const char* message;
+  } failures[] = {
+      {text, "r/bad",
+       "Fehler beim Lesen der XML-Daten (XPath: r/bad): Fehler beim Aufloesen einer "
+       "XML-Entitaet: Entitaet &own; nicht zulaessig bei "},
+      {"<r><a>1</b></r>", "r/a",
+       "Fehler beim Lesen der XML-Daten (XPath: r/a): Fehler beim Einlesen der XML-Daten in "
+       "Zeile 1 Spalte 10. Nachricht: \"expected end of tag 'a'\""},
+  };
+  for (const auto& f : failures) {
+    try {
+      readXmlValue(f.text, f.path);
+      ADD_FAILURE() << f.path << ": no exception";
+    } catch (const std::runtime_error& e) {
+      EXPECT_STREQ(e.what(), f.message);
+    }
+  }
+  EXPECT_THROW(readXmlRawValue("<r><a>1</b></r>", "r/a"), std::runtime_error);
+}
+
+TEST(XmlReaderTest, TransformsElementContent) {
+  const struct {
+    const char* text;
+    const char* path;
+    const char* replacement;
+    const char* expected;
+  } cases[] = {
+      {"<r><a/></r>", "r/a", "X", "<r><a>X</a></r>"},
+      {"<r><a x=\"1/2\" /></r>", "r/a", "X", "<r><a x=\"1/2\" >X</a></r>"},
+      {"<r><a></a></r>", "r/a", "X", "<r><a>X</a></r>"},
+      {"<r><a k='1'>old<b/></a><a>o</a>tail</r>", "r/a", "X", "<r><a k='1'>X</a><a>X</a>tail</r>"},
+      {"<r><a/></r>", "r/a", "", "<r><a/></r>"},
+      {"<r><a>1</a></r>", "r/none", "X", "<r><a>1</a></r>"},
+      {"<?xml version=\"1.0\"?>\n<r><s><a>1</a></s><a>2</a></r>\n", "r/s/a", "<n/>",
+       "<?xml version=\"1.0\"?>\n<r><s><a><n/></a></s><a>2</a></r>\n"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(transformXml(c.text, c.path, c.replacement), c.expected) << c.text;
+  }
+  try {
+    transformXml("<r><a>1</r>", "r/a", "X");
+    ADD_FAILURE() << "no exception";
+  } catch (const std::runtime_error& e) {
+    EXPECT_TRUE(std::string(e.what()).starts_with(
+        "Fehler beim Transformieren der XML-Daten (XPath: r/a): Fehler beim Einlesen der "
+        "XML-Daten in Zeile 1 Spalte "))
+        << e.what();
+  }
+}
+
+TEST(XmlReaderTest, TransformingQueryRecordsReplacementPositions) {
+  const std::string text = "<r><a>old</a><a/><p>1</p></r>";
+  TransformationRegistry registry;
+  registry.addTransformation("r/a", "NEW");
+  std::string output = "head:";
+  const XmlResultSet set =
+      queryXml(text.data(), text.size(), XmlQuery("r/p"), {}, nullptr, {}, registry, output);
+  ASSERT_FALSE(set.hasError());
+  EXPECT_EQ(set.getValue(0), "1");
+  EXPECT_EQ(output, "head:<r><a>NEW</a><a>NEW</a><p>1</p></r>");
+  const TransformationRegistry::Positions expected = {{11, 3}, {21, 3}};
+  EXPECT_EQ(registry.getPositions("r/a"), expected);
+  EXPECT_EQ(registry.getPositions(0), expected);
+  EXPECT_TRUE(registry.getPositions("r/b").empty());
+  EXPECT_TRUE(registry.getPositions(1).empty());
+}
+
+}  // namespace
+}  // namespace vopa::util::xml

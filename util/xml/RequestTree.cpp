@@ -1,0 +1,126 @@
+#include "util/xml/RequestTree.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+namespace vopa::util::xml {
+
+namespace {
+
+void compile(const XmlQuery& query, RequestNode& node, bool& allLimited) {
+  node.children.reserve(query.getChildren().size());
+  for (const XmlQuery& child : query.getChildren()) {
+    RequestNode& compiled = node.children.emplace_back();
+    compiled.steps = node.steps;
+    const XPathSteps own = parseXPath(child.getPath());
+    compiled.steps.insert(compiled.steps.end(), own.begin(), own.end());
+    compiled.path = child.getPath();
+    compiled.maxHits = child.getMaxHits();
+    // A request with no steps of its own only passes matching on to its children.
+    if (!compiled.steps.empty() && compiled.maxHits == XmlQuery::kUnlimited) allLimited = false;
+    compile(child, compiled, allLimited);
+  }
+}
+
+void linkParents(RequestNode& node) {
+  for (RequestNode& child : node.children) {
+    child.parent = &node;
+    linkParents(child);
+  }
+}
+
+void releaseSubtree(RequestNode& node) {
+  for (RequestNode& child : node.children) {
+    child.current = nullptr;
+    releaseSubtree(child);
+  }
+}
+
+std::vector<XmlResultRecord> openSlot(const RequestNode& node) {
+  return std::vector<XmlResultRecord>(node.children.size());
+}
+
+bool holdsAllHits(const RequestNode& node) {
+  for (const RequestNode& child : node.children) {
+    if (!child.steps.empty() &&
+        (child.current == nullptr || child.current->values.size() < child.maxHits)) {
+      return false;
+    }
+    if (!holdsAllHits(child)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+RequestTree::RequestTree(const XmlQuery& query) {
+  root_.path = query.getPath();
+  root_.maxHits = query.getMaxHits();
+  compile(query, root_, allLimited_);
+  document_.name = std::make_shared<const std::string>(root_.path);
+  root_.current = &document_;
+  linkParents(root_);
+}
+
+bool RequestTree::recordHits(const XPathSteps& current, std::string_view value,
+                             std::string_view outer, const NamespaceMap& namespaces) {
+  return recordHits(root_, current, value, outer, namespaces);
+}
+
+bool RequestTree::recordHits(RequestNode& node, const XPathSteps& current, std::string_view value,
+                             std::string_view outer, const NamespaceMap& namespaces) {
+  bool recorded = false;
+  for (RequestNode& child : node.children) {
+    const int match = matchXPath(child.steps, current);
+    if (match == XPATH_DESCEND) {
+      recorded = recordHits(child, current, value, outer, namespaces) || recorded;
+    } else if (match == XPATH_FULL_MATCH) {
+      if (child.current == nullptr) attachRecord(child);
+      XmlResultRecord& record = *child.current;
+      if (record.values.size() < child.maxHits) {
+        record.namespaces.push_back(namespaces);
+        record.values.push_back(value);
+        record.outerRanges.push_back(outer);
+      }
+      if (!child.children.empty() && record.hitSlots.size() < record.values.size()) {
+        record.hitSlots.push_back(openSlot(child));
+      }
+      // The next occurrence of this request opens a fresh slot for its children's hits.
+      if (!child.children.empty()) child.current = nullptr;
+      releaseSubtree(child);
+      recorded = true;
+    }
+  }
+  return recorded;
+}
+
+void RequestTree::attachRecord(RequestNode& node) {
+  std::vector<RequestNode*> chain;  // node first, then ancestors without a record
+  for (RequestNode* n = &node; n->current == nullptr; n = n->parent) chain.push_back(n);
+  const RequestNode* top = chain.back()->parent;  // the root at the latest: it always has one
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    RequestNode& x = **it;
+    RequestNode& p = *x.parent;
+    XmlResultRecord& parentRecord = *p.current;
+    auto name = std::find_if(parentRecord.childNames.begin(), parentRecord.childNames.end(),
+                             [&](const auto& n) { return *n == x.path; });
+    if (name == parentRecord.childNames.end()) {
+      parentRecord.childNames.push_back(std::make_shared<const std::string>(x.path));
+      name = parentRecord.childNames.end() - 1;
+    }
+    if (&p != top || parentRecord.hitSlots.empty()) parentRecord.hitSlots.push_back(openSlot(p));
+    const auto childIndex = static_cast<std::size_t>(&x - p.children.data());
+    x.current = &parentRecord.hitSlots.back()[childIndex];
+    x.current->name = *name;
+  }
+}
+
+bool RequestTree::isSatisfied() const { return allLimited_ && holdsAllHits(root_); }
+
+std::vector<XmlResultRecord> RequestTree::takeRecords() {
+  if (document_.hitSlots.empty()) return {};
+  return std::move(document_.hitSlots.front());
+}
+
+}  // namespace vopa::util::xml

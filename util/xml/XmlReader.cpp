@@ -1,0 +1,437 @@
+#include "util/xml/XmlReader.h"
+
+#include <algorithm>
+#include <map>
+#include <new>
+#include <string_view>
+#include <vector>
+#include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/framework/XMLPScanToken.hpp>
+#include <xercesc/sax/SAXParseException.hpp>
+#include <xercesc/sax2/Attributes.hpp>
+#include <xercesc/sax2/DefaultHandler.hpp>
+#include <xercesc/sax2/SAX2XMLReader.hpp>
+#include <xercesc/sax2/XMLReaderFactory.hpp>
+#include <xercesc/util/OutOfMemoryException.hpp>
+#include <xercesc/util/PlatformUtils.hpp>
+#include <xercesc/util/SecurityManager.hpp>
+#include <xercesc/util/TransService.hpp>
+#include <xercesc/util/XMLException.hpp>
+#include <xercesc/util/XMLUni.hpp>
+
+#include "util/Conversion.h"
+#include "util/xml/RequestTree.h"
+#include "util/xml/XPath.h"
+#include "util/xml/XmlEncodingHandler.h"
+#include "util/xml/XmlTranscode.h"
+
+namespace vopa::util::xml {
+
+namespace {
+
+constexpr std::size_t kTranscoderBlockSize = 4096;
+// Far above what any transfer uses; stops "billion laughs" documents early.
+constexpr XMLSize_t kEntityExpansionLimit = 50000;
+
+struct TranscoderDeleter {
+  void operator()(xercesc::XMLTranscoder* transcoder) const { delete transcoder; }
+};
+
+struct ElementRecord {
+  std::size_t contentStart;  // just past the start tag
+  std::size_t tagStart;      // the "<" of the start tag
+  bool inText;               // false for an element from an entity's replacement text
+};
+
+}  // namespace
+
+struct XmlReaderContext::State {
+  std::unique_ptr<xercesc::XMLTranscoder, TranscoderDeleter> transcoder;
+  // Declared before the reader, which uses it until it is deleted.
+  xercesc::SecurityManager securityManager;
+  std::unique_ptr<xercesc::SAX2XMLReader> reader;
+  xercesc::XMLPScanToken scanToken;
+  std::vector<std::map<std::string, std::int64_t>> siblingCounters{1};
+  std::vector<ElementRecord> elementRecords;
+  XPathSteps currentPath;
+  std::vector<NamespaceMap> namespaceScopes{1};
+  std::string documentEncoding = "UTF-8";
+  bool moreToScan = false;
+  std::size_t outputPosition = 0;
+};
+
+XmlReaderContext::XmlReaderContext() : state_(std::make_unique<State>()) {
+  if (xercesc::XMLPlatformUtils::fgTransService == nullptr) {
+    throw std::runtime_error("Xerces-C ist nicht initialisiert");
+  }
+  xercesc::XMLTransService::Codes result = xercesc::XMLTransService::Ok;
+  state_->transcoder.reset(xercesc::XMLPlatformUtils::fgTransService->makeNewTranscoderFor(
+      "UTF-8", result, kTranscoderBlockSize));
+  if (!state_->transcoder) throw std::runtime_error("Kein Transcoder fuer UTF-8");
+  state_->securityManager.setEntityExpansionLimit(kEntityExpansionLimit);
+}
+
+XmlReaderContext::~XmlReaderContext() = default;
+
+std::unique_ptr<XmlReaderContext> newXmlReaderContext() {
+  return std::make_unique<XmlReaderContext>();
+}
+
+namespace {
+
+bool isXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+void createReader(XmlReaderContext::State& state) {
+  using xercesc::XMLUni;
+  state.reader.reset(xercesc::XMLReaderFactory::createXMLReader());
+  xercesc::SAX2XMLReader& reader = *state.reader;
+  reader.setFeature(XMLUni::fgXercesCalculateSrcOfs, true);
+  reader.setFeature(XMLUni::fgXercesSchema, false);
+  reader.setFeature(XMLUni::fgSAX2CoreValidation, false);
+  reader.setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
+  reader.setFeature(XMLUni::fgSAX2CoreNameSpacePrefixes, true);
+  reader.setFeature(XMLUni::fgXercesLoadSchema, false);
+  reader.setFeature(XMLUni::fgXercesLoadExternalDTD, false);
+  // The text comes from outside: no external entity is ever fetched, and internal entity
+  // expansion is bounded.
+  reader.setFeature(XMLUni::fgXercesDisableDefaultEntityResolution, true);
+  reader.setProperty(XMLUni::fgXercesSecurityManager, &state.securityManager);
+}
+
+// The SAX2 handler of one pass: matches elements and attributes against the requests and
+// records their ranges in the caller's text.
+class XmlReaderHandler final : public xercesc::DefaultHandler {
+ public:
+  XmlReaderHandler(XmlReaderContext::State& state, const char* text, std::size_t length,
+                   const XmlQuery& query, const std::string& stopPath,
+                   TransformationRegistry* registry, std::string* output)
+      : state_(state),
+        text_(text),
+        length_(length),
+        tree_(query),
+        stopPath_(parseXPath(stopPath)),
+        registry_(registry),
+        output_(output) {
+    if (registry_ != nullptr) {
+      for (std::size_t i = 0; i < registry_->size(); ++i) {
+        registryPaths_.push_back(parseXPath(registry_->getPath(i)));
+      }
+    }
+  }
+
+  bool isStopped() const { return stop_; }
+  std::vector<XmlResultRecord> takeRecords() { return tree_.takeRecords(); }
+
+  void startElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const,
+                    const xercesc::Attributes& attrs) override {
+    std::string name = utf8(localname);
+    const std::int64_t position = ++state_.siblingCounters.back()[name];
+    state_.currentPath.push_back(XPathStep{std::move(name), position, XPATH_ELEMENT});
+    state_.siblingCounters.emplace_back();
+    const ElementRecord record = locateStartTag();
+    state_.elementRecords.push_back(record);
+    if (!stopPath_.empty() && matchXPath(stopPath_, state_.currentPath) == XPATH_FULL_MATCH) {
+      stop_ = true;
+      state_.namespaceScopes.emplace_back();
+      return;
+    }
+    if (record.inText) recordAttributes(attrs, record);
+    state_.namespaceScopes.emplace_back();
+    if (stop_ || output_ == nullptr || !record.inText) return;
+    for (std::size_t i = 0; i < registryPaths_.size(); ++i) {
+      if (matchXPath(registryPaths_[i], state_.currentPath) == XPATH_FULL_MATCH) {
+        copyUpTo(record.contentStart);
+      }
+    }
+  }
+
+  void endElement(const XMLCh* const, const XMLCh* const, const XMLCh* const qname) override {
+    if (state_.elementRecords.empty()) return;
+    const std::size_t end = std::min(sourceOffset(), length_);
+    if (state_.namespaceScopes.size() > 1) state_.namespaceScopes.pop_back();
+    const ElementRecord record = state_.elementRecords.back();
+    if (record.inText) {
+      const std::size_t contentEnd = locateEndTag(record, end);
+      if (tree_.recordHits(state_.currentPath, slice(record.contentStart, contentEnd),
+                           slice(record.tagStart, end), state_.namespaceScopes.back()) &&
+          tree_.isSatisfied()) {
+        stop_ = true;
+      }
+    }
+    state_.elementRecords.pop_back();
+    if (output_ != nullptr && record.inText) transformEnd(record, end, qname);
+    state_.currentPath.pop_back();
+    if (state_.siblingCounters.size() > 1) state_.siblingCounters.pop_back();
+  }
+
+  void startPrefixMapping(const XMLCh* const prefix, const XMLCh* const uri) override {
+    state_.namespaceScopes.back()[utf8(prefix)] = utf8(uri);
+  }
+
+  void endPrefixMapping(const XMLCh* const prefix) override {
+    state_.namespaceScopes.back().erase(utf8(prefix));
+  }
+
+  void fatalError(const xercesc::SAXParseException& e) override { throw e; }
+
+ private:
+  std::string utf8(const XMLCh* text) const {
+    return transcodeToString(text, *state_.transcoder, TranscodeMode::kAsciiFallback);
+  }
+
+  std::size_t sourceOffset() const {
+    return static_cast<std::size_t>(state_.reader->getSrcOffset());
+  }
+
+  std::string_view slice(std::size_t begin, std::size_t end) const {
+    begin = std::min(begin, length_);
+    end = std::clamp(end, begin, length_);
+    return std::string_view(text_ + begin, end - begin);
+  }
+
+  // The tags are found back from the parser's offset just past them: an offset noted before a
+  // scan step may still lie in the text of an entity just expanded. Elements that come from an
+  // entity's replacement text have no place in the caller's text and are not recorded.
+  ElementRecord locateStartTag() const {
+    const std::size_t contentStart = std::min(sourceOffset(), length_);
+    const bool parentInText = state_.elementRecords.empty() || state_.elementRecords.back().inText;
+    const std::size_t parentStart =
+        state_.elementRecords.empty() ? 0 : state_.elementRecords.back().contentStart;
+    if (!parentInText || contentStart <= parentStart || text_[contentStart - 1] != '>') {
+      return ElementRecord{contentStart, contentStart, false};
+    }
+    // No "<" can stand inside a start tag, attribute values included.
+    const std::string_view before(text_ + parentStart, contentStart - parentStart);
+    const std::size_t open = before.rfind('<');
+    if (open == std::string_view::npos) return ElementRecord{contentStart, contentStart, false};
+    return ElementRecord{contentStart, parentStart + open, true};
+  }
+
+  // Where the content ends: at the "</" of the end tag, or at once for an empty-element tag.
+  std::size_t locateEndTag(const ElementRecord& record, std::size_t end) const {
+    if (end <= record.contentStart) return record.contentStart;
+    const std::string_view content(text_ + record.contentStart, end - record.contentStart);
+    const std::size_t close = content.rfind("</");
+    return close == std::string_view::npos ? record.contentStart : record.contentStart + close;
+  }
+
+  // Finds each attribute's value between its quotes in the raw start tag. Attributes the
+  // parser added from a DTD default have no text there; the search ends at the tag's end.
+  void recordAttributes(const xercesc::Attributes& attrs, const ElementRecord& record) {
+    const std::size_t end = record.contentStart;
+    std::size_t pos = record.tagStart;
+    while (pos < end && !isXmlSpace(text_[pos]) && text_[pos] != '>') ++pos;
+    for (XMLSize_t i = 0; i < attrs.getLength(); ++i) {
+      while (pos < end && text_[pos] != '"' && text_[pos] != '\'') ++pos;
+      if (pos >= end) return;
+      const char quote = text_[pos];
+      const std::size_t valueStart = pos + 1;
+      std::size_t close = valueStart;
+      while (close < end && text_[close] != quote) ++close;
+      if (close >= end) return;
+      pos = close + 1;
+      state_.currentPath.push_back(XPathStep{utf8(attrs.getLocalName(i)), -1, XPATH_ATTRIBUTE});
+      const bool recorded = tree_.recordHits(state_.currentPath, slice(valueStart, close),
+                                             slice(0, 0), state_.namespaceScopes.back());
+      state_.currentPath.pop_back();
+      if (recorded && tree_.isSatisfied()) {
+        stop_ = true;
+        return;
+      }
+    }
+  }
+
+  void copyUpTo(std::size_t offset) {
+    offset = std::min(offset, length_);
+    if (offset <= state_.outputPosition) return;
+    output_->append(text_ + state_.outputPosition, offset - state_.outputPosition);
+    state_.outputPosition = offset;
+  }
+
+  void transformEnd(const ElementRecord& record, std::size_t end, const XMLCh* qname) {
+    const std::size_t contentEnd = locateEndTag(record, end);
+    for (std::size_t i = 0; i < registryPaths_.size(); ++i) {
+      if (matchXPath(registryPaths_[i], state_.currentPath) != XPATH_FULL_MATCH) continue;
+      ITransformationFunction& function = registry_->getFunction(i);
+      if (end > record.contentStart) {
+        const std::size_t from = std::min(state_.outputPosition, contentEnd);
+        const std::string replacement =
+            function.transform(std::string_view(text_ + from, contentEnd - from));
+        registry_->addPosition(i, output_->size(), replacement.size());
+        output_->append(replacement);
+        state_.outputPosition = std::max(state_.outputPosition, contentEnd);
+        continue;
+      }
+      // Written as an empty-element tag, already copied: reopen it as start and end tag.
+      const std::string replacement = function.transform({});
+      const std::size_t gt = output_->rfind('>');
+      const std::size_t slash = gt == std::string::npos ? gt : output_->rfind('/', gt);
+      if (replacement.empty() || slash == std::string::npos) {
+        registry_->addPosition(i, output_->size(), 0);
+      } else {
+        output_->resize(slash);
+        output_->append(">");
+        registry_->addPosition(i, output_->size(), replacement.size());
+        output_->append(replacement).append("</").append(utf8(qname)).append(">");
+      }
+      state_.outputPosition = std::max(state_.outputPosition, end);
+    }
+  }
+
+  XmlReaderContext::State& state_;
+  const char* text_;
+  std::size_t length_;
+  RequestTree tree_;
+  XPathSteps stopPath_;
+  bool stop_ = false;
+  TransformationRegistry* registry_;
+  std::string* output_;
+  std::vector<XPathSteps> registryPaths_;
+};
+
+// Detaches the per-call handlers from a reader that may outlive the call.
+class HandlerInstallation final {
+ public:
+  HandlerInstallation(xercesc::SAX2XMLReader& reader, XmlReaderHandler& handler,
+                      XmlEncodingHandler& encodingHandler)
+      : reader_(reader), encodingHandler_(encodingHandler) {
+    reader_.setContentHandler(&handler);
+    reader_.setErrorHandler(&handler);
+    reader_.installAdvDocHandler(&encodingHandler_);
+  }
+  HandlerInstallation(const HandlerInstallation&) = delete;
+  HandlerInstallation& operator=(const HandlerInstallation&) = delete;
+  ~HandlerInstallation() {
+    reader_.removeAdvDocHandler(&encodingHandler_);
+    reader_.setContentHandler(nullptr);
+    reader_.setErrorHandler(nullptr);
+  }
+
+ private:
+  xercesc::SAX2XMLReader& reader_;
+  XmlEncodingHandler& encodingHandler_;
+};
+
+std::string quoted(const XMLCh* message, xercesc::XMLTranscoder& transcoder) {
+  return "\"" + transcodeToString(message, transcoder, TranscodeMode::kAsciiFallback) + "\"";
+}
+
+XmlResultSet runQuery(const char* text, std::size_t length, const XmlQuery& query,
+                      const std::string& stopPath, XmlReaderContext* context,
+                      const std::string& expectedEncoding, TransformationRegistry* registry,
+                      std::string* output) {
+  std::unique_ptr<XmlReaderContext> ownContext;
+  if (context == nullptr) {
+    ownContext = newXmlReaderContext();
+    context = ownContext.get();
+  }
+  XmlReaderContext::State& state = context->state();
+  const bool newReader = !state.reader;
+  if (newReader) createReader(state);
+  xercesc::XMLTranscoder& transcoder = *state.transcoder;
+
+  xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(text), length, "XML Document",
+                                    false);
+  if (!expectedEncoding.empty()) {
+    source.setEncoding(transcodeFromString(expectedEncoding, transcoder).get());
+  }
+  if (output != nullptr) output->reserve(output->size() + length);
+
+  XmlReaderHandler handler(state, text, length, query, stopPath, registry, output);
+  XmlEncodingHandler encodingHandler(transcoder, expectedEncoding);
+  const HandlerInstallation installation(*state.reader, handler, encodingHandler);
+  try {
+    bool more = state.moreToScan;
+    if (newReader) {
+      more = state.reader->parseFirst(source, state.scanToken);
+      state.documentEncoding = encodingHandler.getFoundEncoding();
+    }
+    while (more) {
+      more = state.reader->parseNext(state.scanToken);
+      if (handler.isStopped()) break;
+    }
+    if (output != nullptr && state.outputPosition < length) {
+      output->append(text + state.outputPosition, length - state.outputPosition);
+      state.outputPosition = length;
+    }
+    state.moreToScan = more;
+    return XmlResultSet(handler.takeRecords(), state.documentEncoding,
+                        encodingHandler.isEncodingDeclared());
+  } catch (const xercesc::OutOfMemoryException&) {
+    throw std::bad_alloc();
+  } catch (const xercesc::XMLException& e) {
+    return XmlResultSet(
+        XmlResultSet::kXmlError,
+        "Fehler beim Einlesen der XML-Daten. Code: " + toString(static_cast<int>(e.getCode())) +
+            " Nachricht: " + quoted(e.getMessage(), transcoder));
+  } catch (const xercesc::SAXParseException& e) {
+    return XmlResultSet(XmlResultSet::kNotWellFormed,
+                        "Fehler beim Einlesen der XML-Daten in Zeile " +
+                            toString(static_cast<unsigned long long>(e.getLineNumber())) +
+                            " Spalte " +
+                            toString(static_cast<unsigned long long>(e.getColumnNumber())) +
+                            ". Nachricht: " + quoted(e.getMessage(), transcoder),
+                        handler.takeRecords());
+  } catch (const WrongEncodingException& e) {
+    return XmlResultSet(XmlResultSet::kWrongEncoding, e.what());
+  } catch (const XmlReaderHandlerException& e) {
+    return XmlResultSet(XmlResultSet::kHandlerError, e.what());
+  }
+}
+
+XmlResultSet querySingle(const std::string& text, const std::string& path) {
+  return queryXml(text.data(), text.size(), XmlQuery::rootOf(XmlQuery(path, 1)), {}, nullptr, {});
+}
+
+}  // namespace
+
+XmlResultSet queryXml(const char* text, std::size_t length, const XmlQuery& query,
+                      const std::string& stopPath, XmlReaderContext* context,
+                      const std::string& expectedEncoding) {
+  return runQuery(text, length, query, stopPath, context, expectedEncoding, nullptr, nullptr);
+}
+
+XmlResultSet queryXml(const char* text, std::size_t length, const XmlQuery& query,
+                      const std::string& stopPath, XmlReaderContext* context,
+                      const std::string& expectedEncoding, TransformationRegistry& registry,
+                      std::string& output) {
+  return runQuery(text, length, query, stopPath, context, expectedEncoding, &registry, &output);
+}
+
+std::string readXmlValue(const std::string& text, const std::string& path) {
+  const std::string prefix = "Fehler beim Lesen der XML-Daten (XPath: " + path + "): ";
+  const XmlResultSet set = querySingle(text, path);
+  if (set.hasError() && !set.hasValue(0)) throw std::runtime_error(prefix + set.getErrorMessage());
+  try {
+    return set.getValue(0);
+  } catch (const XmlResultSet::ParseException& e) {
+    throw std::runtime_error(prefix + e.what());
+  }
+}
+
+std::string readXmlRawValue(const std::string& text, const std::string& path) {
+  const XmlResultSet set = querySingle(text, path);
+  if (set.hasError() && !set.hasValue(0)) {
+    throw std::runtime_error("Fehler beim Lesen der XML-Daten (XPath: " + path +
+                             "): " + set.getErrorMessage());
+  }
+  std::string_view raw;
+  set.getRawValue(0, raw);
+  return std::string(raw);
+}
+
+std::string transformXml(const std::string& text, const std::string& path,
+                         const std::string& replacement) {
+  TransformationRegistry registry;
+  registry.addTransformation(path, replacement);
+  std::string output;
+  const XmlResultSet set =
+      queryXml(text.data(), text.size(), XmlQuery(), {}, nullptr, {}, registry, output);
+  if (set.hasError()) {
+    throw std::runtime_error("Fehler beim Transformieren der XML-Daten (XPath: " + path +
+                             "): " + set.getErrorMessage());
+  }
+  return output;
+}
+
+}  // namespace vopa::util::xml
