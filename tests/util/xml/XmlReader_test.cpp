@@ -20,6 +20,23 @@ std::string raw(const XmlResultSet& set, int index, std::size_t hit = 0) {
   return std::string(value);
 }
 
+struct RawCase {
+  const char* path;
+  std::vector<std::string> values;
+};
+
+// One request per case, each answered with the raw values of all its hits.
+template <std::size_t N>
+void expectRawValues(const std::string& text, const RawCase (&cases)[N]) {
+  for (const RawCase& c : cases) {
+    const XmlResultSet set = query(text, XmlQuery(c.path));
+    ASSERT_FALSE(set.hasError()) << set.getErrorMessage();
+    std::vector<std::string> values;
+    for (const std::string_view v : set.getRawValues(0)) values.emplace_back(v);
+    EXPECT_EQ(values, c.values) << c.path;
+  }
+}
+
 // A transfer with two data blocks, as the plug-in receives it.
 const std::string kTransfer = R"(<?xml version="1.0" encoding="UTF-8"?>
 <Kalvor xmlns="http://example.org/kalvorxml/schema/v11">
@@ -263,10 +280,7 @@ TEST(XmlReaderTest, RecordsRawRanges) {
   const std::string text =
       "<r><a>x &amp; <![CDATA[<y>]]></a><b/><b></b><c><e/></c>"
       "<d\n\tk1=\"&lt;1\"\tk2='a\"b'\r\nk3 = \"\"/><n><n>in</n></n></r>";
-  const struct {
-    const char* path;
-    std::vector<std::string> values;
-  } cases[] = {
+  const RawCase cases[] = {
       {"r/a", {"x &amp; <![CDATA[<y>]]>"}},
       {"r/b", {"", ""}},
       {"r/b[2]", {""}},
@@ -278,33 +292,18 @@ TEST(XmlReaderTest, RecordsRawRanges) {
       {"//n", {"in", "<n>in</n>"}},
       {"r/missing", {}},
   };
-  for (const auto& c : cases) {
-    const XmlResultSet set = query(text, XmlQuery(c.path));
-    ASSERT_FALSE(set.hasError()) << set.getErrorMessage();
-    std::vector<std::string> values;
-    for (const std::string_view v : set.getRawValues(0)) values.emplace_back(v);
-    EXPECT_EQ(values, c.values) << c.path;
-  }
+  expectRawValues(text, cases);
 }
 
 TEST(XmlReaderTest, EntityExpansionsStayOutOfRanges) {
   const std::string text =
       "<!DOCTYPE r [<!ENTITY e \"<q k='1'>z</q>\"><!ENTITY t \"text\">]>"
       "<r><b k='2'>&e;</b><c>x&t;y</c><d k='3'>&t;<f k='4'>v</f></d></r>";
-  const struct {
-    const char* path;
-    std::vector<std::string> values;
-  } cases[] = {
+  const RawCase cases[] = {
       {"r/b", {"&e;"}},   {"r/b/@k", {"2"}}, {"r/b/q", {}},       {"//q/@k", {}},
       {"r/c", {"x&t;y"}}, {"r/d/f", {"v"}},  {"r/d/f/@k", {"4"}}, {"r/d/@k", {"3"}},
   };
-  for (const auto& c : cases) {
-    const XmlResultSet set = query(text, XmlQuery(c.path));
-    ASSERT_FALSE(set.hasError()) << set.getErrorMessage();
-    std::vector<std::string> values;
-    for (const std::string_view v : set.getRawValues(0)) values.emplace_back(v);
-    EXPECT_EQ(values, c.values) << c.path;
-  }
+  expectRawValues(text, cases);
 }
 
 TEST(XmlReaderTest, SameNamedSiblingsByPosition) {
