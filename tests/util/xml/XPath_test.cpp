@@ -97,7 +97,7 @@ TEST(XPathTest, DescendantStepInCurrentPathMatchesSymmetrically) {
   EXPECT_EQ(matchXPath({el("a"), el("b")}, {any(), el("b", 1)}), XPATH_FULL_MATCH);
 }
 
-TEST(XPathTest, DeepPathWithSeveralDescendantStepsStaysCheap) {
+TEST(XPathTest, MatchesAcrossSeveralDescendantStepsInDeepPath) {
   XPathSteps deep(5000, el("x", 1));
   deep.push_back(el("y", 1));
   EXPECT_EQ(matchXPath(parseXPath("//x//x//x//y"), deep), XPATH_FULL_MATCH);

@@ -498,5 +498,22 @@ TEST(XmlReaderTest, TransformingQueryRecordsReplacementPositions) {
   EXPECT_TRUE(registry.getPositions(1).empty());
 }
 
+TEST(XmlReaderTest, CallerOwnedFunctionSeesRawContent) {
+  struct Bracketing final : ITransformationFunction {
+    std::vector<std::string> seen;
+    std::string transform(std::string_view content) override {
+      seen.emplace_back(content);
+      return "[" + std::string(content) + "]";
+    }
+  } function;
+  const std::string text = "<r><a>x &amp; <b/></a><a/></r>";
+  TransformationRegistry registry;
+  registry.addTransformation("r/a", function);
+  std::string output;
+  queryXml(text.data(), text.size(), XmlQuery(), {}, nullptr, {}, registry, output);
+  EXPECT_EQ(function.seen, (std::vector<std::string>{"x &amp; <b/>", ""}));
+  EXPECT_EQ(output, "<r><a>[x &amp; <b/>]</a><a>[]</a></r>");
+}
+
 }  // namespace
 }  // namespace vopa::util::xml
