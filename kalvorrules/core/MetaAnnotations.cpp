@@ -4,17 +4,10 @@
 
 #include "kalvorrules/meta/IMetaDatenartVZApp.h"
 #include "kalvorrules/meta/IMetaFeld.h"
+#include "kalvorrules/meta/MetaKeys.h"
 
 namespace kalvorrules_54_0 {
 namespace {
-
-const std::string KEY_ROOT_ELEMENT_NAME = "qXMLRootElementName";
-const std::string KEY_SCHEMA_SPECIFICATION_VERSION = "qXMLSchemaSpecificationVersion";
-const std::string KEY_DVL_NAMESPACE = "DVLNamespace";
-const std::string KEY_ANHAENGE_VERSION = "AnhaengeVersion";
-const std::string KEY_ANHAENGE_NAMESPACE = "AnhaengeNamespace";
-const std::string KEY_ROOT_GROUP_LEVEL_AS_ROOT = "qXMLRootGroupLevelAsRoot";
-const std::string KEY_TRANSIENT_FIELD = "TransientField";
 
 template <class T>
 const T& annotation(const IMetaEntity& entity, const std::string& key) {
@@ -24,31 +17,31 @@ const T& annotation(const IMetaEntity& entity, const std::string& key) {
 }  // namespace
 
 std::string getRootElementName(const IMetaDatenartVZApp& datenart) {
-  return annotation<std::string>(datenart, KEY_ROOT_ELEMENT_NAME);
+  return annotation<std::string>(datenart, MetaDatenartKeys::KEY_qXMLRootElementName);
 }
 
 std::string getSchemaSpecificationVersion(const IMetaDatenartVZApp& datenart) {
-  return annotation<std::string>(datenart, KEY_SCHEMA_SPECIFICATION_VERSION);
+  return annotation<std::string>(datenart, MetaDatenartKeys::KEY_qXMLSchemaSpecificationVersion);
 }
 
 std::string getDVLNamespace(const IMetaDatenartVZApp& datenart) {
-  return annotation<std::string>(datenart, KEY_DVL_NAMESPACE);
+  return annotation<std::string>(datenart, MetaDatenartKeys::KEY_DVLNamespace);
 }
 
 std::string getAnhaengeVersion(const IMetaDatenartVZApp& datenart) {
-  return annotation<std::string>(datenart, KEY_ANHAENGE_VERSION);
+  return annotation<std::string>(datenart, MetaDatenartKeys::KEY_AnhaengeVersion);
 }
 
 std::string getAnhaengeNamespace(const IMetaDatenartVZApp& datenart) {
-  return annotation<std::string>(datenart, KEY_ANHAENGE_NAMESPACE);
+  return annotation<std::string>(datenart, MetaDatenartKeys::KEY_AnhaengeNamespace);
 }
 
 bool isRootGroupLevelAsRoot(const IMetaDatenartVZApp& datenart) {
-  return annotation<bool>(datenart, KEY_ROOT_GROUP_LEVEL_AS_ROOT);
+  return annotation<bool>(datenart, MetaDatenartKeys::KEY_qXMLRootGroupLevelAsRoot);
 }
 
 bool isTransientField(const IMetaFeld& feld) {
-  return annotation<bool>(feld, KEY_TRANSIENT_FIELD);
+  return annotation<bool>(feld, MetaFeldKeys::KEY_TransientField);
 }
 
 }  // namespace kalvorrules_54_0

@@ -4,9 +4,9 @@
 
 #include <boost/any.hpp>
 #include <functional>
-#include <stdexcept>
 #include <string>
 
+#include "kalvorrules/meta/SchluesselNichtDefiniertException.h"
 #include "tests/kalvorrules/core/fakes/FakeMetaEntity.h"
 
 namespace kalvorrules_54_0 {
@@ -58,15 +58,15 @@ TEST(MetaAnnotationsTest, WrongEntityKindFailsWithTheEntitysError) {
   try {
     getRootElementName(fieldKeysOnly);
     ADD_FAILURE() << "no exception";
-  } catch (const std::out_of_range& e) {
-    EXPECT_NE(std::string(e.what()).find("'qXMLRootElementName'"), std::string::npos);
+  } catch (const SchluesselNichtDefiniertException& e) {
+    EXPECT_EQ(e.getKey(), "qXMLRootElementName");
   }
   const FakeMetaFeld datasetKeysOnly(fakes::datasetKeys());
   try {
     isTransientField(datasetKeysOnly);
     ADD_FAILURE() << "no exception";
-  } catch (const std::out_of_range& e) {
-    EXPECT_NE(std::string(e.what()).find("'TransientField'"), std::string::npos);
+  } catch (const SchluesselNichtDefiniertException& e) {
+    EXPECT_EQ(e.getKey(), "TransientField");
   }
 }
 

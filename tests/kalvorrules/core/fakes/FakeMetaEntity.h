@@ -3,12 +3,12 @@
 #include <boost/any.hpp>
 #include <map>
 #include <set>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "kalvorrules/meta/IMetaDatenartVZApp.h"
 #include "kalvorrules/meta/IMetaFeld.h"
+#include "kalvorrules/meta/SchluesselNichtDefiniertException.h"
 
 namespace kalvorrules_54_0::fakes {
 
@@ -41,8 +41,7 @@ class FakeEntity : public Interface {
  private:
   void requireKey(const std::string& key) const {
     if (!keys_.count(key)) {
-      throw std::out_of_range("Unbekannter Schluessel '" + key +
-                              "' beim Zugriff auf die Metadatenschnittstelle.");
+      throw SchluesselNichtDefiniertException(key, nullptr);
     }
   }
 
