@@ -1,8 +1,9 @@
 #pragma once
 
+#include "kalvorrules/core/ValidationParameters.h"
+
 namespace kalvorrules_54_0 {
 
-struct ValidationParameters;
 class MainValidatorController;
 
 // The rule set of one dataset, owned by its validator and shared by concurrent runs.

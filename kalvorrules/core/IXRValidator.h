@@ -8,10 +8,10 @@
 #include "kalvorrules/core/IDaten.h"
 #include "kalvorrules/core/IErgebnis.h"
 #include "kalvorrules/core/ILogger.h"
+#include "kalvorrules/core/ValidationParameters.h"
 
 namespace kalvorrules_54_0 {
 
-struct ValidationParameters;
 class IMetaDatenartVZApp;
 
 // The validator of one dataset. The plug-in holds one per dataset for the life of the process;
