@@ -3,16 +3,15 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "comp/vopaixu2/frame/PropertyPair.h"
+#include "host/iface/Properties.h"
 
 namespace vopa::ixu2 {
 
 // Ordered key/value texts telling the host how a dataset may be sent and printed. A key may occur
 // more than once; readers take its first pair.
-using PropertyList = std::vector<std::pair<std::string, std::string>>;
+using PropertyList = plugin2::iface::PropertyList;
 
 // ("isBetaVersion", "false") followed by the given pairs in order, without any given pair whose
 // key is "isBetaVersion".

@@ -1,0 +1,75 @@
+#include "comp/vopaixu2/datasets/Registration.h"
+
+#include "comp/vopaixu2/datasets/DatasetUnits.h"
+#include "comp/vopaixu2/datasets/ValidatorProperties.h"
+#include "host/iface/PluginExports.h"
+#include "host/iface/ServiceType.h"
+
+namespace vopa::ixu2 {
+namespace {
+
+namespace iface = plugin2::iface;
+
+// The product and file versions of the library's version resource, and the host API version.
+constexpr const char* kProductVersion = "43, 4, 4, 0";
+constexpr const char* kFileVersion = "2026, 43, 4, 4";
+constexpr const char* kApiVersion = "42.0.0.0";
+
+void addTextProperty(iface::PropertyMap& map, const std::string& key, const boost::any& answer) {
+  const std::string* text = boost::any_cast<std::string>(&answer);
+  if (text != nullptr && !text->empty()) map.emplace(key, *text);
+}
+
+}  // namespace
+
+iface::PropertyMap buildRegistrationProperties(const ValidatorPropertySource& validator) {
+  iface::PropertyMap map;
+  addTextProperty(map, "Label-Information", validator("Version"));
+  addTextProperty(map, "Datenart", validator("Datenart"));
+  const boost::any vzBased = validator("VZbasiert");
+  if (const bool* flag = boost::any_cast<bool>(&vzBased)) {
+    if (*flag) {
+      addTextProperty(map, "Veranlagungszeitraum", validator("VZ"));
+    } else {
+      addTextProperty(map, "Version", validator("AppVersion"));
+    }
+  }
+  map.emplace("IXU Runtime-Version", "54_0");
+  return map;
+}
+
+std::string getterName(std::string_view prefix, const DatasetUnit& unit) {
+  return std::string(prefix) + std::string(unit.lowerName);
+}
+
+void registerServices(iface::IPluginRegistrar& registrar, const DatasetUnit& unit) {
+  iface::PropertyMap map = buildRegistrationProperties(
+      [&unit](const std::string& key) { return getValidatorProperty(unit, key); });
+  const std::string dataset(unit.name);
+  registrar.registerService(iface::kServiceProcessingInfo,
+                            getterName(iface::kGetterProcessingInfo, unit), dataset, map);
+  registrar.registerService(iface::kServiceSelectList, getterName(iface::kGetterSelectList, unit),
+                            dataset, map);
+  registrar.registerService(iface::kServiceSchemaResolver,
+                            getterName(iface::kGetterSchemaResolver, unit), dataset, map);
+  map["IXU Paketbezeichnung"] = "";
+  map["Druckvorlage-Information"] = std::string(unit.druckvorlageInformation);
+  registrar.registerService(iface::kServiceDataProcessing,
+                            getterName(iface::kGetterDataProcessing, unit), dataset, map);
+}
+
+void registerPlugin(iface::IPluginRegistrar& registrar) {
+  registrar.registerVersions(kProductVersion, kFileVersion, kApiVersion);
+  for (const DatasetUnit* unit : kRegistrationOrder) registerServices(registrar, *unit);
+}
+
+const std::string& pluginLabelText() {
+  static const std::string text = [] {
+    std::string joined;
+    for (const DatasetUnit* unit : kLabelOrder) joined += unit->labelLine;
+    return joined;
+  }();
+  return text;
+}
+
+}  // namespace vopa::ixu2
