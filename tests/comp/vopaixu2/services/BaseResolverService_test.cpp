@@ -192,12 +192,16 @@ TEST(BaseResolverService, TablesStartingWithNullAddNothing) {
   EXPECT_EQ(resolver.getSchemaSetName(), "name");
 }
 
-TEST(SchemaVersionOfUri, ByPrefix) {
-  EXPECT_EQ(getSchemaVersionOfUri("vopa://th11/x.xsd"), 11);
-  EXPECT_EQ(getSchemaVersionOfUri("vopa://th12/x.xsd"), 12);
-  EXPECT_EQ(getSchemaVersionOfUri("vopa://th13/x.xsd"), 0);
-  EXPECT_EQ(getSchemaVersionOfUri("vopa://th11"), 0);
-  EXPECT_EQ(getSchemaVersionOfUri("x/vopa://th11/x.xsd"), 0);
+TEST(SchemaVersionOfUri, IsTheVersionOfItsPrefixOrZero) {
+  struct Row {
+    const char* uri;
+    int version;
+  };
+  const Row rows[] = {
+      {"vopa://th11/x.xsd", 11}, {"vopa://th12/x.xsd", 12},  {"vopa://th13/x.xsd", 0},
+      {"vopa://th11", 0},        {"x/vopa://th11/x.xsd", 0}, {"vopa://x.xsd", 0},
+  };
+  for (const Row& row : rows) EXPECT_EQ(getSchemaVersionOfUri(row.uri), row.version) << row.uri;
 }
 
 }  // namespace
