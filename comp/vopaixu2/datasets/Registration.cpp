@@ -4,16 +4,16 @@
 #include "comp/vopaixu2/datasets/ValidatorProperties.h"
 #include "host/iface/PluginExports.h"
 #include "host/iface/ServiceType.h"
+#include "util/Version.h"
 
 namespace vopa::ixu2 {
 namespace {
 
 namespace iface = plugin2::iface;
 
-// The product and file versions of the library's version resource, and the host API version.
+// The product and file versions of the library's version resource.
 constexpr const char* kProductVersion = "43, 4, 4, 0";
 constexpr const char* kFileVersion = "2026, 43, 4, 4";
-constexpr const char* kApiVersion = "42.0.0.0";
 
 void addTextProperty(iface::PropertyMap& map, const std::string& key, const boost::any& answer) {
   const std::string* text = boost::any_cast<std::string>(&answer);
@@ -59,7 +59,7 @@ void registerServices(iface::IPluginRegistrar& registrar, const DatasetUnit& uni
 }
 
 void registerPlugin(iface::IPluginRegistrar& registrar) {
-  registrar.registerVersions(kProductVersion, kFileVersion, kApiVersion);
+  registrar.registerVersions(kProductVersion, kFileVersion, util::getApiVersionText());
   for (const DatasetUnit* unit : kRegistrationOrder) registerServices(registrar, *unit);
 }
 

@@ -1,10 +1,10 @@
 #include "comp/vopaixu2/services/BaseResolverService.h"
 
 #include <utility>
-#include <vector>
 
 #include "comp/vopaixu2/frame/Logger.h"
 #include "host/iface/ILogger.h"
+#include "util/StringUtil.h"
 
 namespace vopa::ixu2 {
 namespace {
@@ -15,21 +15,12 @@ using plugin2::iface::kLogWarning;
 constexpr std::string_view kPrefix11 = "vopa://th11/";
 constexpr std::string_view kPrefix12 = "vopa://th12/";
 
-std::vector<std::string_view> splitList(std::string_view list) {
-  std::vector<std::string_view> parts;
-  for (std::size_t start = 0;;) {
-    const std::size_t end = list.find(';', start);
-    parts.push_back(list.substr(start, end - start));
-    if (end == std::string_view::npos) return parts;
-    start = end + 1;
-  }
-}
-
 void fillByVersion(BaseResolverService::VersionMap& map, const char* list,
                    const char* duplicateMessage) {
   if (list == nullptr) return;
-  for (std::string_view part : splitList(list)) {
-    if (!map.emplace(getSchemaVersionOfUri(part), std::string(part)).second) {
+  for (std::string& part : util::split(list, ";")) {
+    const int version = getSchemaVersionOfUri(part);
+    if (!map.emplace(version, std::move(part)).second) {
       writeLog(kLogError, duplicateMessage);
     }
   }
