@@ -22,6 +22,9 @@ class DarstellungsInformation {
   const std::string& get(const std::string& key, const std::string& qualifier) const;
   const std::string& get(const std::string& key) const;
 
+  // No entry at all: the display options then leave values as they are.
+  bool isEmpty() const { return eintraege_.empty(); }
+
  private:
   std::int32_t nummer_ = 0;  // carried with copies; nothing reads it
   std::map<std::pair<std::string, std::string>, std::string> eintraege_;
