@@ -3,9 +3,15 @@
 #include <stdexcept>
 
 #include "kalvorrules/formats/FehlerKeys.h"
+#include "kalvorrules/verifiers/BICVerifier.h"
+#include "kalvorrules/verifiers/DatumKurzformVerifier.h"
 #include "kalvorrules/verifiers/EMailVerifier.h"
 #include "kalvorrules/verifiers/EWAzVerifier.h"
+#include "kalvorrules/verifiers/FinanzamtsVerifier.h"
+#include "kalvorrules/verifiers/IBANVerifier.h"
+#include "kalvorrules/verifiers/IdentifikationsnummerVerifier.h"
 #include "kalvorrules/verifiers/SteuernummerVerifier.h"
+#include "kalvorrules/verifiers/UStIdNrVerifier.h"
 
 namespace kalvorrules_54_0 {
 
@@ -18,28 +24,31 @@ const IFeldtypVordefiniert& singleton() {
 
 using K = FehlerKeys;
 
-// One row per type. A verifier that joins the library replaces its null by &singleton<…>.
+// One row per type.
 constexpr VordefinierterTypEintrag kTypen[] = {
-    {"IDNr", nullptr, &K::ungueltigeIDNummer, false},
+    {"IDNr", &singleton<IdNrVerifier>, &K::ungueltigeIDNummer, false},
     {"Steuernummer", &singleton<SteuernummerVerifier>, &K::ungueltigeSteuernummer, true},
-    {"Bundesfinanzamtsnummer", nullptr, &K::ungueltigeBundesfinanzamtsnummer, false},
-    {"Laenderkuerzel", nullptr, &K::ungueltigesLaenderkuerzel, false},
-    {"UStIdNr", nullptr, &K::ungueltigeUStIDNr, false},
-    {"Bundessteuernummer", nullptr, &K::ungueltigeBundessteuernummer, true},
+    {"Bundesfinanzamtsnummer", &singleton<BundesfinanzamtsnummerVerifier>,
+     &K::ungueltigeBundesfinanzamtsnummer, false},
+    {"Laenderkuerzel", &singleton<LaenderkuerzelVerifier>, &K::ungueltigesLaenderkuerzel, false},
+    {"UStIdNr", &singleton<UStIdNrVerifier>, &K::ungueltigeUStIDNr, false},
+    {"Bundessteuernummer", &singleton<BundessteuernummerVerifier>, &K::ungueltigeBundessteuernummer,
+     true},
     {"EMail", &singleton<EMailVerifier>, &K::ungueltigeEmail, false},
-    {"IBAN", nullptr, &K::ungueltigeIBAN, false},
-    {"BIC", nullptr, &K::ungueltigeBIC, false},
-    {"DATUM_MMJJ", nullptr, &K::ungueltigesDatumMMJJ, false},
-    {"DATUM_TTMMJJ", nullptr, &K::ungueltigesDatumTTMMJJ, false},
-    {"deutscheUStIdNr", nullptr, &K::ungueltigeDeutscheUStIDNr, false},
+    {"IBAN", &singleton<IBANVerifier>, &K::ungueltigeIBAN, false},
+    {"BIC", &singleton<BICVerifier>, &K::ungueltigeBIC, false},
+    {"DATUM_MMJJ", &singleton<DatumMMJJVerifier>, &K::ungueltigesDatumMMJJ, false},
+    {"DATUM_TTMMJJ", &singleton<DatumTTMMJJVerifier>, &K::ungueltigesDatumTTMMJJ, false},
+    {"deutscheUStIdNr", &singleton<DeutscheUStIdNrVerifier>, &K::ungueltigeDeutscheUStIDNr, false},
     {"EinheitswertAktenzeichen", &singleton<EWAzVerifier>, &K::ungueltigesEinheitswertAktenzeichen,
      true},
-    {"WirtschaftsIdentifikationsnummer", nullptr, &K::ungueltigeWirtschaftsIdentifikationsnummer,
+    {"WirtschaftsIdentifikationsnummer", &singleton<WIdNrVerifier>,
+     &K::ungueltigeWirtschaftsIdentifikationsnummer, false},
+    {"StrafAktenzeichen", &singleton<StrafAzVerifier>, &K::ungueltigesStrafAktenzeichen, false},
+    {"WirtschaftsIdentifikationsnummerU", &singleton<WIdNrUVerifier>,
+     &K::ungueltigeWirtschaftsIdentifikationsnummerU, false},
+    {"IBANinternational", &singleton<IBANinternationalVerifier>, &K::ungueltigeIBANinternational,
      false},
-    {"StrafAktenzeichen", nullptr, &K::ungueltigesStrafAktenzeichen, false},
-    {"WirtschaftsIdentifikationsnummerU", nullptr, &K::ungueltigeWirtschaftsIdentifikationsnummerU,
-     false},
-    {"IBANinternational", nullptr, &K::ungueltigeIBANinternational, false},
 };
 
 }  // namespace
@@ -54,10 +63,6 @@ const IFeldtypVordefiniert& FeldtypVordefiniertFactory::getVerifier(
   const VordefinierterTypEintrag* typ = findTyp(typeName);
   if (typ == nullptr) {
     throw std::runtime_error("Ungueltiger Vordefinierter Typ");
-  }
-  if (typ->verifier == nullptr) {
-    throw std::logic_error("Fuer den Vordefinierten Typ '" + typeName +
-                           "' ist kein Verifier vorhanden");
   }
   return typ->verifier();
 }

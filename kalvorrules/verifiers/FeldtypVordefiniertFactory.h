@@ -11,7 +11,7 @@ namespace kalvorrules_54_0 {
 // One predefined field type of Feldtyp 6.
 struct VordefinierterTypEintrag {
   std::string_view name;
-  // The type's singleton verifier; null while the verifier is not part of the library yet.
+  // The type's singleton verifier.
   const IFeldtypVordefiniert& (*verifier)();
   // The catalogue error key of the type's findings.
   const std::string* errorKey;
@@ -25,9 +25,7 @@ class FeldtypVordefiniertFactory final {
   static const FeldtypVordefiniertFactory& getInstance();
 
   // The verifier of the type whose name equals typeName (whole text, case-sensitive). Throws
-  // std::runtime_error "Ungueltiger Vordefinierter Typ" for a name outside the table, and
-  // std::logic_error "Fuer den Vordefinierten Typ '<name>' ist kein Verifier vorhanden" for a
-  // type whose verifier is not built in yet.
+  // std::runtime_error "Ungueltiger Vordefinierter Typ" for a name outside the table.
   const IFeldtypVordefiniert& getVerifier(const std::string& typeName) const;
 
   // The seventeen types in the order in which names are compared.

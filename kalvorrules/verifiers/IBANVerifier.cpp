@@ -1,0 +1,78 @@
+#include "kalvorrules/verifiers/IBANVerifier.h"
+
+#include <optional>
+#include <string_view>
+
+#include "kalvorrules/formats/IFeldtypVordefiniertFehlerIds.h"
+#include "kalvorrules/formats/Regex.h"
+#include "kalvorrules/verifiers/IbanLaenderMuster.h"
+
+namespace kalvorrules_54_0 {
+
+namespace {
+
+using Ids = IFeldtypVordefiniertFehlerIds;
+
+// The country code of a value of the general IBAN form; nullopt when the form does not match.
+std::optional<std::string> laenderCode(const std::string& value, const Regex& form) {
+  RegexMatcher matcher(value, form);
+  if (!matcher.matches()) {
+    return std::nullopt;
+  }
+  return matcher.group(1);
+}
+
+// The whole value matches the country's pattern, which is compiled for this call only, and a
+// German IBAN has an account number other than ten zeros.
+bool passtZumLand(const std::string& value, const std::string& code, std::string_view muster) {
+  const Regex landesMuster{std::string(muster)};
+  RegexMatcher matcher(value, landesMuster);
+  if (!matcher.matches()) {
+    return false;
+  }
+  // The German pattern has fixed the length at 22, so the account number can be read.
+  return !(code == "DE" && value.compare(12, 10, "0000000000") == 0);
+}
+
+constexpr std::size_t kPruefzifferStart = 4;
+
+}  // namespace
+
+std::int32_t IBANVerifier::verify(const std::string& value,
+                                  const IDefdatenSteuernummer* /*definitions*/) const {
+  static const Regex form("([a-zA-Z]{2})[0-9]{2}[0-9a-zA-Z]{1,30}");
+  const std::optional<std::string> code = laenderCode(value, form);
+  if (!code) {
+    return Ids::IBAN_FORMAL_UNGUELTIG;
+  }
+  const std::optional<std::string_view> muster = findIbanLaenderMuster(ibanLaenderMuster(), *code);
+  if (!muster) {
+    return Ids::IBAN_LAENDERCODE_UNGUELTIG;
+  }
+  if (!passtZumLand(value, *code, *muster)) {
+    return Ids::IBAN_LANDESFORMAT_UNGUELTIG;
+  }
+  return hasValidIbanPruefziffer(value, kPruefzifferStart) ? Ids::KEIN_FEHLER
+                                                           : Ids::IBAN_PRUEFZIFFER_UNGUELTIG;
+}
+
+std::int32_t IBANinternationalVerifier::verify(const std::string& value,
+                                               const IDefdatenSteuernummer* /*definitions*/) const {
+  static const Regex form("([A-Z]{2})[0-9]{2}[0-9a-zA-Z]{1,30}");
+  const std::optional<std::string> code = laenderCode(value, form);
+  if (!code) {
+    return Ids::IBANINT_FORMAL_UNGUELTIG;
+  }
+  std::optional<std::string_view> muster = findIbanLaenderMuster(ibanLaenderMusterSepa(), *code);
+  if (!muster) {
+    muster = findIbanLaenderMuster(ibanLaenderMusterWeitere(), *code);
+  }
+  // A country in neither table is tested on its check digits alone.
+  if (muster && !passtZumLand(value, *code, *muster)) {
+    return Ids::IBANINT_LANDESFORMAT_UNGUELTIG;
+  }
+  return hasValidIbanPruefziffer(value, kPruefzifferStart) ? Ids::KEIN_FEHLER
+                                                           : Ids::IBANINT_PRUEFZIFFER_UNGUELTIG;
+}
+
+}  // namespace kalvorrules_54_0
