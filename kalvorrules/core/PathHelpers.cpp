@@ -1,6 +1,7 @@
 #include "kalvorrules/core/PathHelpers.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "kalvorrules/core/StringHelpers.h"
 
@@ -18,6 +19,17 @@ std::string pathPrefix(const std::string& path, int k) {
     if (path[i] == '/' && ++seen == k + 2) return path.substr(0, i);
   }
   return path;
+}
+
+std::string firstPathElement(const std::string& path) {
+  if (path.empty()) throw std::out_of_range("firstPathElement: leerer Pfad");
+  const std::size_t end = path.find('/', 1);
+  return path.substr(1, end == std::string::npos ? std::string::npos : end - 1);
+}
+
+std::string parentPath(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
 bool isBelowPath(const std::string& path, const std::string& other) {

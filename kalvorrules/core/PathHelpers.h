@@ -16,6 +16,13 @@ int pathDepth(const std::string& path);
 // when it has fewer.
 std::string pathPrefix(const std::string& path, int k);
 
+// The first element: the text after the first character up to the next "/", or the whole rest
+// ("/A/B" and "/A" give "A"); throws std::out_of_range for the empty text.
+std::string firstPathElement(const std::string& path);
+
+// The text before the last "/": "" for a top-level path or a path without "/".
+std::string parentPath(const std::string& path);
+
 // other lies below path: it begins with path followed by "/" (path itself when that ends in "/").
 bool isBelowPath(const std::string& path, const std::string& other);
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 namespace kalvorrules_54_0 {
@@ -13,8 +14,8 @@ TEST(PathHelpersTest, PrefixKeepsTheFirstKPlusOneElements) {
     int k;
     std::string prefix;
   } cases[] = {
-      {"/P/Q/R/S", 0, "/P"}, {"/P/Q/R/S", 1, "/P/Q"}, {"/P/Q/R/S", 2, "/P/Q/R"},
-      {"/P/Q/R/S", 3, "/P/Q/R/S"}, {"/P", 0, "/P"}, {"/P", 5, "/P"},
+      {"/P/Q/R/S", 0, "/P"},       {"/P/Q/R/S", 1, "/P/Q"}, {"/P/Q/R/S", 2, "/P/Q/R"},
+      {"/P/Q/R/S", 3, "/P/Q/R/S"}, {"/P", 0, "/P"},         {"/P", 5, "/P"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(pathPrefix(c.path, c.k), c.prefix) << c.path << " " << c.k;
@@ -33,12 +34,28 @@ TEST(PathHelpersTest, BelowPathNeedsAnElementBoundary) {
     std::string path, other;
     bool below;
   } cases[] = {
-      {"/P", "/PQ/R", false}, {"/P", "/P/R", true}, {"/P", "/P", false},
+      {"/P", "/PQ/R", false}, {"/P", "/P/R", true},    {"/P", "/P", false},
       {"/P/", "/P/R", true},  {"/P/Q", "/P/R", false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(isBelowPath(c.path, c.other), c.below) << c.path << " " << c.other;
   }
+}
+
+TEST(PathHelpersTest, FirstElementAndParentPath) {
+  const struct {
+    std::string path, first, parent;
+  } cases[] = {
+      {"/A/B", "A", "/A"},
+      {"/A", "A", ""},
+      {"/A/B/C", "A", "/A/B"},
+      {"A", "", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(firstPathElement(c.path), c.first) << c.path;
+    EXPECT_EQ(parentPath(c.path), c.parent) << c.path;
+  }
+  EXPECT_THROW(firstPathElement(""), std::out_of_range);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,10 @@ class FakeFormatDefinition final : public IFormatDefinition {
     checked_.push_back(args.value);
     return checkResult_;
   }
-  const boost::any& getWert(const std::string&) const override { return emptyWert(); }
+  const boost::any& getWert(const std::string& key) const override {
+    auto it = werte.find(key);
+    return it == werte.end() ? emptyWert() : it->second;
+  }
   std::string getLeerwert(const IMetaDataValidierung*,
                           const DarstellungsInformation*) const override {
     return "";
@@ -29,6 +33,9 @@ class FakeFormatDefinition final : public IFormatDefinition {
   }
 
   const std::vector<std::string>& checkedValues() const { return checked_; }
+
+  // Parameters by key, e.g. "SValue" as std::string.
+  std::map<std::string, boost::any> werte;
 
  private:
   std::int32_t typeCode_;

@@ -23,6 +23,9 @@ class FakeMetaDataValidierung final : public IMetaDataValidierung {
     bool indexField = false;
     bool explicitlyMandatory = false;
     std::string pflichtfeldFehlertext;
+    bool metaFeldEindeutig = false;
+    // The USB maximum of the field's root container; -2 for a field on no USB form.
+    int maxUsb = -2;
   };
 
   Feld& addFeld(const std::string& pfad, const std::string& uniqueName,
@@ -46,6 +49,11 @@ class FakeMetaDataValidierung final : public IMetaDataValidierung {
   char dezimalTrenner = '.';
   int basisjahr = 2000;
   boost::posix_time::ptime bezugszeitpunkt{boost::gregorian::date(2000, 1, 1)};
+  std::vector<std::string> usbIndexFelder;
+  // The dataset annotation "IndexFields".
+  bool indexFields = false;
+  // Index fields by container path; containers not listed have none.
+  std::map<std::string, std::vector<const IMetaFeld*>> indexFieldsByContainer;
 
   void setErlaubteZeichen(const ZeichenBereich* begin, const ZeichenBereich* end) override {
     bereiche_ = {begin, end};
@@ -53,7 +61,7 @@ class FakeMetaDataValidierung final : public IMetaDataValidierung {
   void setErlaubteSequenzen(ZeichenSequenzBaum baum) override { baum_ = std::move(baum); }
   ZeichenBereiche getErlaubteZeichen() const override { return bereiche_; }
   const ZeichenSequenzBaum& getErlaubteSequenzen() const override { return baum_; }
-  const std::vector<std::string>& getUSBIndexFelder() const override { return usbIndexFelder_; }
+  const std::vector<std::string>& getUSBIndexFelder() const override { return usbIndexFelder; }
   boost::posix_time::ptime getBezugszeitpunkt() const override { return bezugszeitpunkt; }
   const std::string& getAnwendung() const override { return anwendung; }
   const std::string& getDatenart() const override { return datenart; }
@@ -95,18 +103,20 @@ class FakeMetaDataValidierung final : public IMetaDataValidierung {
     return 0;
   }
   bool isMetaFeldEindeutig(const std::string& uniqueName) const override {
-    return findEindeutig(uniqueName) != nullptr;
+    const Feld* f = findEindeutig(uniqueName);
+    return f && f->metaFeldEindeutig;
   }
   bool isHModell() const override { return true; }
   const std::vector<const IMetaFeld*>* getIndexFields(const std::string& pfad) const override {
     getContainerMaxIndices(pfad);
-    return &noFelder_;
+    auto it = indexFieldsByContainer.find(pfad);
+    return it == indexFieldsByContainer.end() ? &noFelder_ : &it->second;
   }
   bool isIndexField(const std::string& uniqueName) const override {
     const Feld* f = findEindeutig(uniqueName);
     return f && f->indexField;
   }
-  bool hasIndexFields() const override { return false; }
+  bool hasIndexFields() const override { return indexFields; }
   bool isExplicitlyMandatory(const std::string& name) const override {
     return requireEindeutig(getUniqueName(name)).explicitlyMandatory;
   }
@@ -116,7 +126,10 @@ class FakeMetaDataValidierung final : public IMetaDataValidierung {
   std::set<std::string> getElementNamen(const std::string&) const override { return {}; }
   std::set<std::string> getContainerPfade(const std::string&) const override { return {}; }
   std::set<std::string> getFeldNamen(const std::string&) const override { return {}; }
-  int getMaxUSB(const std::string&) const override { return -2; }
+  int getMaxUSB(const std::string& name) const override {
+    const Feld* f = find(name);
+    return f ? f->maxUsb : -2;
+  }
   const IFormatDefinition* getFormatDefinition(const std::string& uniqueName) const override {
     const Feld* f = findEindeutig(uniqueName);
     return f ? f->format : nullptr;
@@ -157,7 +170,6 @@ class FakeMetaDataValidierung final : public IMetaDataValidierung {
   std::map<std::string, Feld> felder_;
   std::map<std::string, std::string> pfade_;
   std::map<std::string, std::vector<vopa::Long>> container_;
-  std::vector<std::string> usbIndexFelder_;
   std::vector<const IMetaFeld*> noFelder_;
   ZeichenBereiche bereiche_{nullptr, nullptr};
   ZeichenSequenzBaum baum_;

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "kalvorrules/core/LayerSpec.h"
+
+namespace kalvorrules_54_0 {
+
+class FilterPredicate;
+class IterationSpec;
+class IterationState;
+class RtInternalIdentifier;
+class SemanticIndexSpec;
+class SemanticIndexTemplate;
+
+// A rule's reference to a field (by unique name, relative) or container (by path, absolute):
+// one index layer for the root and one per level below. A layer is an occurrence n >= 1, a range
+// (a, b), -1 (the current state's index at that position), -2 (no occurrence number), -4 (by the
+// key of the semantic index template) or -6 (every key present). Copies are deep.
+class FieldReference {
+ public:
+  static constexpr int kRelative = 1;
+  static constexpr int kAbsolute = 2;
+
+  // Empty name, layer (0, 0), no layers, no template, absolute.
+  FieldReference();
+  // semanticIndex may be null; filter (may be null) is borrowed and must outlive the reference.
+  FieldReference(std::string name, LayerSpec firstLayer, std::vector<LayerSpec> layers,
+                 std::unique_ptr<SemanticIndexTemplate> semanticIndex, std::string text,
+                 FilterPredicate* filter, int kind, bool useParentState);
+  FieldReference(const FieldReference& other);
+  FieldReference(FieldReference&& other) noexcept;
+  FieldReference& operator=(const FieldReference& other);
+  FieldReference& operator=(FieldReference&& other) noexcept;
+  virtual ~FieldReference();
+
+  // The text form of message placeholders: name@layer@layer…, then optionally "->" category and
+  // "#" key ("#" then a quoted key or another reference). A layer is "e" (-1), "-2", "-4", "-6",
+  // n or a-b; a piece that is no number throws boost::bad_lexical_cast. Always absolute.
+  static FieldReference fromText(const std::string& text);
+  // The reference that addresses exactly that occurrence; relative unless the name starts "/".
+  static FieldReference fromIdentifier(const RtInternalIdentifier& identifier);
+
+  // The spec this reference walks under the state (or its parent when useParentState is set and
+  // the state is not empty): -1 layers take the state's index, ranges stay; the state's key is
+  // the fixed key. The caller owns the spec; the state must outlive it (it is the parent state).
+  // Throws std::invalid_argument when the state lacks an index a -1 layer needs.
+  std::unique_ptr<IterationSpec> toIterationSpec(const IterationState& state) const;
+
+  // The template's key spec for the state; empty without template.
+  SemanticIndexSpec semanticIndexSpecFor(const IterationState& state) const;
+
+  const std::string& getName() const { return name_; }
+  const LayerSpec& getFirstLayer() const { return firstLayer_; }
+  const std::vector<LayerSpec>& getLayers() const { return layers_; }
+  // Null when the reference was built without one.
+  const SemanticIndexTemplate* getSemanticIndex() const { return semanticIndex_.get(); }
+  const std::string& getText() const { return text_; }
+  // The first layer or some layer is a range.
+  bool isMulti() const { return multi_; }
+  FilterPredicate* getFilter() const { return filter_; }
+  int getKind() const { return kind_; }
+  bool isRelative() const { return kind_ == kRelative; }
+  bool getUseParentState() const { return useParentState_; }
+
+  // Member by member: name, first layer, layers, template (none first), text, kind, parent flag.
+  bool operator<(const FieldReference& other) const;
+
+ private:
+  std::string name_;
+  LayerSpec firstLayer_{0, 0};
+  std::vector<LayerSpec> layers_;
+  std::unique_ptr<SemanticIndexTemplate> semanticIndex_;
+  std::string text_;
+  bool multi_ = false;
+  FilterPredicate* filter_ = nullptr;
+  int kind_ = kAbsolute;
+  bool useParentState_ = false;
+};
+
+// The state a reference with the parent flag resolves against: the state's parent, else the
+// state. Throws std::invalid_argument when the flag is set and the state has no parent.
+const IterationState& stateFor(const IterationState& state, bool useParentState);
+
+}  // namespace kalvorrules_54_0

@@ -1,0 +1,24 @@
+#include "kalvorrules/core/FieldReferenceCursor.h"
+
+#include "kalvorrules/core/OccurrenceIdentifiers.h"
+#include "kalvorrules/core/ResolvedFieldReference.h"
+
+namespace kalvorrules_54_0 {
+
+FieldReferenceCursor::FieldReferenceCursor(const ResolvedFieldReference& reference)
+    : reference_(&reference),
+      walk_(reference.getSpec()),
+      semanticIndex_(reference.getSemanticIndex().toSpec(reference.getState())) {}
+
+const IterationState& FieldReferenceCursor::nextState() {
+  walk_.next(step_);
+  return step_;
+}
+
+RtInternalIdentifier FieldReferenceCursor::nextIdentifier() {
+  walk_.next(step_);
+  return identifierOfOccurrence(reference_->getName(), step_, reference_->getText(),
+                                semanticIndex_);
+}
+
+}  // namespace kalvorrules_54_0

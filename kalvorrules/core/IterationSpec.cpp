@@ -1,0 +1,105 @@
+#include "kalvorrules/core/IterationSpec.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "kalvorrules/core/IterationStateIterator.h"
+
+namespace kalvorrules_54_0 {
+namespace {
+
+constexpr int kSemanticLevelCode = -6;
+constexpr std::int64_t kLargeCombinationCount = 100;
+
+int firstSemanticLevel(const std::vector<int>& lower) {
+  auto it = std::find(lower.begin(), lower.end(), kSemanticLevelCode);
+  return it == lower.end() ? -1 : static_cast<int>(it - lower.begin());
+}
+
+}  // namespace
+
+IterationSpec::IterationSpec(const std::vector<int>& lower, std::vector<int>&& upper)
+    : lower_(lower), upper_(std::move(upper)), semanticLevel_(firstSemanticLevel(lower_)) {
+  if (lower_.size() != upper_.size()) {
+    throw std::invalid_argument("IterationSpec: " + std::to_string(lower_.size()) + " untere und " +
+                                std::to_string(upper_.size()) + " obere Grenzen");
+  }
+}
+
+IterationSpec::IterationSpec(const std::vector<int>& lower, std::vector<int>&& upper,
+                             const OccurrenceTable* occurrenceTable, int boundLevel)
+    : IterationSpec(lower, std::move(upper)) {
+  occurrenceTable_ = occurrenceTable;
+  boundLevel_ = boundLevel;
+}
+
+IterationSpec::IterationSpec(const std::vector<int>& lower, std::vector<int>&& upper,
+                             std::vector<std::string> keyContainers,
+                             const RuntimeDataContext* dataContext,
+                             const OccurrenceTable* occurrenceTable)
+    : IterationSpec(lower, std::move(upper)) {
+  keyContainers_ = std::move(keyContainers);
+  dataContext_ = dataContext;
+  occurrenceTable_ = occurrenceTable;
+}
+
+IterationSpec::IterationSpec(const std::vector<int>& lower, std::vector<int>&& upper,
+                             FilterPredicate* filter, const IterationState* parentState)
+    : IterationSpec(lower, std::move(upper)) {
+  filter_ = filter;
+  parentState_ = parentState;
+}
+
+IterationStateIterator IterationSpec::iterator() const { return IterationStateIterator(*this); }
+
+bool IterationSpec::matchesContextIndex(const std::vector<vopa::Long>& contextIndex) {
+  for (std::size_t i = 0; i < contextIndex.size(); ++i) {
+    const int v = contextIndex[i];
+    if (v == 0) continue;
+    const std::size_t level = i + 1;
+    if (level >= upper_.size() || v < lower_[level] || v > upper_[level]) return false;
+    lower_[level] = v;
+    upper_[level] = v;
+  }
+  return true;
+}
+
+IterationState IterationSpec::firstStateOrDefault() const {
+  IterationStateIterator walk(*this);
+  if (walk.hasNext()) return walk.next();
+  std::vector<int> indices = lower_;
+  if (semanticLevel_ >= 0) indices[static_cast<std::size_t>(semanticLevel_)] = 1;
+  return IterationState(std::move(indices), std::string());
+}
+
+std::int64_t IterationSpec::combinationCount() const {
+  std::int64_t product = 1;
+  for (std::size_t i = 0; i < upper_.size(); ++i) {
+    product *= static_cast<std::int64_t>(upper_[i]) - lower_[i] + 1;
+  }
+  return product;
+}
+
+bool IterationSpec::isLarge() const {
+  std::int64_t product = 1;
+  for (std::size_t i = 0; i < upper_.size(); ++i) {
+    const std::int64_t span = static_cast<std::int64_t>(upper_[i]) - lower_[i] + 1;
+    if (span <= 0) continue;
+    product *= span;
+    if (product > kLargeCombinationCount) return true;
+  }
+  return false;
+}
+
+void IterationSpec::attachOccurrenceTableIfLarge(const OccurrenceTable* occurrenceTable) {
+  if (isLarge()) occurrenceTable_ = occurrenceTable;
+}
+
+bool IterationSpec::capUpperBound(int level, int value) {
+  const auto i = static_cast<std::size_t>(level);
+  if (lower_.at(i) == upper_.at(i) || value >= upper_[i]) return false;
+  upper_[i] = std::max(value, lower_[i]);
+  return true;
+}
+
+}  // namespace kalvorrules_54_0

@@ -1,0 +1,108 @@
+#include "kalvorrules/core/IterationStateIterator.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "kalvorrules/core/FilterPredicate.h"
+#include "kalvorrules/core/IterationSpec.h"
+#include "kalvorrules/core/OccurrenceTable.h"
+#include "kalvorrules/core/RuntimeDataContext.h"
+
+namespace kalvorrules_54_0 {
+namespace {
+
+constexpr int kKeyed = -4;
+
+}  // namespace
+
+IterationStateIterator::IterationStateIterator(const IterationSpec& spec)
+    : spec_(&spec), current_(spec.getLower()) {
+  hasNext_ = advance(0, true);
+}
+
+IterationState IterationStateIterator::next() {
+  IterationState state;
+  next(state);
+  return state;
+}
+
+void IterationStateIterator::next(IterationState& state) {
+  if (!hasNext_) throw std::runtime_error("NoSuchElement");
+  state.assign(current_, currentKey_);
+  hasNext_ = advance(0, false);
+}
+
+int IterationStateIterator::getBoundLevel() const { return spec_->getBoundLevel(); }
+
+bool IterationStateIterator::advance(int level, bool fresh) {
+  const int n = spec_->levelCount();
+  if (level < n) {
+    if (fresh || level == n - 1 || !advance(level + 1, false)) {
+      return level == spec_->getSemanticLevel() ? stepKeyLevel(level, fresh)
+                                                : stepCountingLevel(level, fresh);
+    }
+    return true;
+  }
+  // A spec without levels has exactly one (empty) tuple; there is nothing to advance to.
+  if (!fresh) return false;
+  FilterPredicate* filter = spec_->getFilter();
+  if (!filter) return true;
+  filterState_.assign(current_, currentKey_, spec_->getParentState());
+  return filter->evaluate(filterState_);
+}
+
+bool IterationStateIterator::stepCountingLevel(int level, bool fresh) {
+  const auto i = static_cast<std::size_t>(level);
+  const int upper = spec_->getUpper()[i];
+  for (int v = fresh ? spec_->getLower()[i] : current_[i] + 1; v <= upper; ++v) {
+    current_[i] = v;
+    if (!fresh && !acceptsPrefix(level)) continue;
+    if (advance(level + 1, true)) return true;
+  }
+  return false;
+}
+
+bool IterationStateIterator::acceptsPrefix(int level) {
+  const OccurrenceTable* table = spec_->getOccurrenceTable();
+  if (!table) return true;
+  prefix_.assign(current_.begin(), current_.begin() + level + 1);
+  int lookupLevel = spec_->getBoundLevel();
+  const int semanticLevel = spec_->getSemanticLevel();
+  if (semanticLevel >= 0) {
+    lookupLevel = semanticLevel - 1;
+    if (semanticLevel <= level) prefix_[static_cast<std::size_t>(semanticLevel)] = kKeyed;
+  }
+  return table->contains(prefix_, lookupLevel);
+}
+
+void IterationStateIterator::loadKeyCandidates() {
+  if (!spec_->getFixedKey().empty()) {
+    candidates_.assign(1, spec_->getFixedKey());
+  } else if (const RuntimeDataContext* context = spec_->getDataContext()) {
+    context->keyCandidates(spec_->getKeyContainers(), current_, candidates_);
+  } else {
+    candidates_.clear();
+  }
+}
+
+bool IterationStateIterator::stepKeyLevel(int level, bool fresh) {
+  if (fresh) {
+    loadKeyCandidates();
+    currentKey_.clear();
+  }
+  std::size_t start = 0;
+  if (!currentKey_.empty()) {
+    auto it = std::find(candidates_.begin(), candidates_.end(), currentKey_);
+    if (it == candidates_.end()) {
+      throw std::runtime_error("Current value not in iteration interval?!?");
+    }
+    start = static_cast<std::size_t>(it - candidates_.begin()) + 1;
+  }
+  for (std::size_t p = start; p < candidates_.size(); ++p) {
+    currentKey_ = candidates_[p];
+    if (advance(level + 1, true)) return true;
+  }
+  return false;
+}
+
+}  // namespace kalvorrules_54_0

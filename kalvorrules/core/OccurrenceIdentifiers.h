@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "kalvorrules/core/LayerSpec.h"
+#include "kalvorrules/core/RtInternalIdentifier.h"
+#include "kalvorrules/core/SemanticIndexSpec.h"
+
+namespace kalvorrules_54_0 {
+
+class FieldReference;
+class IterationState;
+
+// The index a layer contributes at level position p (-1 for the root layer): -4 for -6, the
+// state's index at p + 1 for -1, else the layer's start. Throws std::invalid_argument when the
+// state lacks that index.
+int layerIndex(const LayerSpec& layer, const IterationState& state, int position);
+
+// The occurrence of the named field at the state: root index from position 0, the other indices
+// with the first -6 as -4; the spec, or when it is empty and a -6 was replaced, the state's key.
+// Throws std::invalid_argument (from subVector) for a state without indices.
+RtInternalIdentifier identifierOfOccurrence(const std::string& name, const IterationState& state,
+                                            const std::string& text,
+                                            const SemanticIndexSpec& semanticIndex);
+// The same with empty text and spec: the occurrence a rule reports.
+RtInternalIdentifier identifierOfOccurrence(const std::string& name, const IterationState& state);
+
+// The one occurrence a single-valued reference denotes under the state (its parent with the
+// parent flag). Throws std::invalid_argument "Internal error: the method must not be called for
+// repeatable templates!" for a range layer below the root, and when the state lacks an index.
+RtInternalIdentifier identifierOfReference(const FieldReference& reference,
+                                           const IterationState& state);
+
+}  // namespace kalvorrules_54_0

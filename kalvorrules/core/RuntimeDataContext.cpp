@@ -1,0 +1,300 @@
+#include "kalvorrules/core/RuntimeDataContext.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "kalvorrules/core/FormatCategory.h"
+#include "kalvorrules/core/IdentifierOperations.h"
+#include "kalvorrules/core/PathHelpers.h"
+#include "kalvorrules/core/RuntimeTexts.h"
+#include "kalvorrules/formats/IFormatDefinition.h"
+#include "kalvorrules/meta/IMetaDataValidierung.h"
+#include "kalvorrules/meta/IMetaFeld.h"
+#include "kalvorrules/meta/MetaKeys.h"
+
+namespace kalvorrules_54_0 {
+namespace {
+
+constexpr int kKeyed = -4;
+constexpr int kKeyNotFound = -5;
+
+// Position of the first -4 among the indices, or -1.
+int firstKeyedPosition(const std::vector<int>& indices) {
+  auto it = std::find(indices.begin(), indices.end(), kKeyed);
+  return it == indices.end() ? -1 : static_cast<int>(it - indices.begin());
+}
+
+}  // namespace
+
+RuntimeDataContext::RuntimeDataContext(const IMetaDataValidierung& metadata,
+                                       const IDefdatenSteuernummer* taxNumberDefinitions,
+                                       const DarstellungsOptionen* displayOptions)
+    : metadata_(&metadata),
+      taxNumberDefinitions_(taxNumberDefinitions),
+      displayOptions_(displayOptions),
+      usbNumbering_(metadata),
+      keyRegistry_(metadata) {}
+
+void RuntimeDataContext::setApplicationConditions(ApplicationConditions conditions) {
+  applicationConditions_ = std::move(conditions);
+}
+
+IApplikationsBed* RuntimeDataContext::findApplicationCondition(const std::string& name) const {
+  auto it = applicationConditions_.find(name);
+  return it == applicationConditions_.end() ? nullptr : it->second;
+}
+
+void RuntimeDataContext::collectErrorIdentifiers(IdentifierRefSet& target) const {
+  for (const RtExternalIdentifier& identifier : errorIdentifiers_) target.insert(&identifier);
+}
+
+void RuntimeDataContext::recordUndefinedField(const IIdentifier& identifier) {
+  undefinedByName_.emplace(identifier.getName(), RtExternalIdentifier(identifier));
+}
+
+void RuntimeDataContext::recordFormalError(const IIdentifier& identifier) {
+  errorIdentifiers_.insert(RtExternalIdentifier(identifier));
+}
+
+void RuntimeDataContext::storeValue(const RtInternalIdentifier& identifier,
+                                    const std::string& deliveredText,
+                                    const std::string& internalText) {
+  keyRegistry_.noteValue(identifier, internalText);
+  recordOccurrence(identifier);
+  values_.emplace(identifier, std::make_pair(deliveredText, internalText));
+}
+
+void RuntimeDataContext::recordOccurrence(const RtInternalIdentifier& identifier) {
+  const std::vector<int>& indices = identifier.getIndices();
+  std::size_t taking = indices.size();
+  if (metadata_->isMetaFeldEindeutig(identifier.getName()) && !indices.empty()) {
+    maxRow_ = std::max(maxRow_, indices.back());
+    --taking;
+  }
+  if (maxPerLevel_.size() < taking) maxPerLevel_.resize(taking, 1);
+  for (std::size_t i = 0; i < taking; ++i) maxPerLevel_[i] = std::max(maxPerLevel_[i], indices[i]);
+  maxRoot_ = std::max(maxRoot_, identifier.getFirstIndex());
+  if (metadata_->getMaxUSB(identifier.getName()) != -2) anyUsbField_ = true;
+  if (!indices.empty()) {
+    const std::string element = firstPathElement(metadata_->getPfadName(identifier.getName()));
+    rootOccurrences_[element][identifier.getFirstIndex()].insert(indices.front());
+  }
+  occurrenceTable_.add(identifier);
+}
+
+void RuntimeDataContext::fillDefaultIndexFields() {
+  for (const RtInternalIdentifier& identifier : keyRegistry_.collectMissingIndexFields()) {
+    const IFormatDefinition* format = metadata_->getFormatDefinition(identifier.getName());
+    const std::string internal = defaultValueOf(*metadata_, identifier.getName());
+    const std::string delivered =
+        format->convert(internal, displayOptions_, true, taxNumberDefinitions_);
+    storeValue(identifier, delivered, internal);
+  }
+}
+
+void RuntimeDataContext::applyFormalErrors() {
+  for (const RtExternalIdentifier& external : errorIdentifiers_) {
+    RtInternalIdentifier internal = internalFromExternal(external, *metadata_);
+    internal.setFirstIndex(usbNumbering_.toInternal(internal));
+    exclude(internal);
+    if (metadata_->isIndexField(internal.getName())) keyRegistry_.markError(internal);
+  }
+}
+
+void RuntimeDataContext::markStructuralError(const RtInternalIdentifier& identifier) {
+  exclude(identifier);
+  errorIdentifiers_.insert(toExternal(identifier));
+  if (metadata_->isIndexField(identifier.getName())) keyRegistry_.markError(identifier);
+}
+
+void RuntimeDataContext::exclude(const RtInternalIdentifier& identifier) {
+  excluded_.insert(identifier);
+  std::string path = metadata_->getPfadName(identifier.getName());
+  std::optional<RtInternalIdentifier> parent = parentIdentifier(identifier, path);
+  while (parent && !excludedAncestors_.count(*parent)) {
+    excludedAncestors_.insert(*parent);
+    path = parent->getName();
+    parent = parentIdentifier(*parent, path);
+  }
+}
+
+const std::pair<std::string, std::string>* RuntimeDataContext::find(
+    const RtInternalIdentifier& identifier) const {
+  // Most lookups carry no key; they are answered without a copy.
+  auto it = identifier.getSemanticIndex().isEmpty() ? values_.find(identifier)
+                                                    : values_.find(resolveKeys(identifier));
+  return it == values_.end() ? nullptr : &it->second;
+}
+
+std::string RuntimeDataContext::getValue(const RtInternalIdentifier& identifier) const {
+  const auto* entry = find(identifier);
+  if (!entry) return EMPTY_TEXT;
+  if (identifier.getText().empty()) return entry->second;
+  return categoryValueOf(metadata_->getFormatDefinition(identifier.getName()), entry->second,
+                         identifier.getText());
+}
+
+std::string RuntimeDataContext::getRawValue(const RtInternalIdentifier& identifier) const {
+  const auto* entry = find(identifier);
+  return entry ? entry->first : EMPTY_TEXT;
+}
+
+bool RuntimeDataContext::hasValue(const RtInternalIdentifier& identifier) const {
+  return find(identifier) != nullptr;
+}
+
+bool RuntimeDataContext::isExcluded(const RtInternalIdentifier& identifier,
+                                    bool alsoAncestors) const {
+  return excluded_.count(identifier) || (alsoAncestors && excludedAncestors_.count(identifier));
+}
+
+bool RuntimeDataContext::isApplicable(const RtInternalIdentifier& identifier,
+                                      bool alsoAncestors) const {
+  const SemanticIndexSpec& semantic = identifier.getSemanticIndex();
+  if (semantic.isEmpty()) return !isExcluded(identifier, alsoAncestors);
+  if (semantic.isIdentifier() && isExcluded(*semantic.getIdentifier(), alsoAncestors)) {
+    return false;
+  }
+  const std::optional<RtInternalIdentifier> indexField = indexFieldIdentifier(identifier);
+  if (indexField && isExcluded(resolveKeys(*indexField), alsoAncestors)) return false;
+  const RtInternalIdentifier resolved = resolveKeys(identifier);
+  const std::vector<int>& indices = resolved.getIndices();
+  const bool unresolved = std::find(indices.begin(), indices.end(), kKeyNotFound) != indices.end();
+  if (unresolved && indexField && indexFieldHadError(*indexField)) return false;
+  return !isExcluded(resolved, alsoAncestors);
+}
+
+RtExternalIdentifier RuntimeDataContext::toExternal(const RtInternalIdentifier& identifier) const {
+  const RtInternalIdentifier resolved = resolveKeys(identifier);
+  return RtExternalIdentifier(metadata_->getPfadName(resolved.getName()), resolved.getIndices(),
+                              usbNumbering_.toExternal(resolved));
+}
+
+int RuntimeDataContext::getLevelCount(int level) const {
+  if (level == 0) return maxRoot_;
+  return getMaxOccurrence(level - 1);
+}
+
+int RuntimeDataContext::getMaxOccurrence(int position) const {
+  if (position < 0 || static_cast<std::size_t>(position) >= maxPerLevel_.size()) return 1;
+  return maxPerLevel_[static_cast<std::size_t>(position)];
+}
+
+int RuntimeDataContext::usbCount() const {
+  if (!anyUsbField_) return 0;
+  return usbNumbering_.hasUsbIndexFields() ? usbNumbering_.distinctExternalCount() : maxRoot_;
+}
+
+const RuntimeDataContext::RootOccurrences* RuntimeDataContext::getRootOccurrences(
+    const std::string& element) const {
+  auto it = rootOccurrences_.find(element);
+  return it == rootOccurrences_.end() ? nullptr : &it->second;
+}
+
+bool RuntimeDataContext::hasRootElement(const std::string& element) const {
+  const RootOccurrences* occurrences = getRootOccurrences(element);
+  return occurrences && !occurrences->empty();
+}
+
+int RuntimeDataContext::countFirstLevelOccurrences(const std::string& element,
+                                                   int rootIndex) const {
+  const RootOccurrences* occurrences = getRootOccurrences(element);
+  if (!occurrences) return 0;
+  auto it = occurrences->find(rootIndex);
+  return it == occurrences->end() ? 0 : static_cast<int>(it->second.size());
+}
+
+int RuntimeDataContext::maxRootIndex(const std::vector<std::string>& elements) const {
+  int highest = 0;
+  for (const std::string& element : elements) {
+    const RootOccurrences* occurrences = getRootOccurrences(element);
+    if (occurrences && !occurrences->empty()) {
+      highest = std::max(highest, occurrences->rbegin()->first);
+    }
+  }
+  return highest;
+}
+
+std::string RuntimeDataContext::keyOf(const SemanticIndexSpec& spec) const {
+  if (spec.isIdentifier()) return getValue(*spec.getIdentifier());
+  return spec.getKeyText();
+}
+
+RtInternalIdentifier RuntimeDataContext::resolveKeys(const RtInternalIdentifier& identifier) const {
+  const SemanticIndexSpec& semantic = identifier.getSemanticIndex();
+  const int p = firstKeyedPosition(identifier.getIndices());
+  if (semantic.isEmpty() || p < 0) return identifier;
+  std::vector<int> indices = identifier.getIndices();
+  const std::string container = pathPrefix(metadata_->getPfadName(identifier.getName()), p);
+  const std::vector<int> prefix(indices.begin(), indices.begin() + p);
+  indices[static_cast<std::size_t>(p)] = keyRegistry_.resolve(container, prefix, keyOf(semantic));
+  return RtInternalIdentifier(identifier.getName(), std::move(indices), identifier.getFirstIndex(),
+                              identifier.getText(), SemanticIndexSpec());
+}
+
+std::optional<RtInternalIdentifier> RuntimeDataContext::indexFieldIdentifier(
+    const RtInternalIdentifier& identifier) const {
+  const int p = firstKeyedPosition(identifier.getIndices());
+  if (p < 0) return std::nullopt;
+  const std::string container = pathPrefix(metadata_->getPfadName(identifier.getName()), p);
+  const auto* fields = metadata_->getIndexFields(container);
+  if (!fields || fields->empty()) return std::nullopt;
+  const auto* name =
+      boost::any_cast<std::string>(&fields->front()->getWert(MetaFeldKeys::KEY_UniqueName));
+  if (!name) return std::nullopt;
+  std::vector<int> indices(identifier.getIndices().begin(),
+                           identifier.getIndices().begin() + p + 1);
+  indices.push_back(1);
+  return RtInternalIdentifier(*name, std::move(indices), -2, std::string(),
+                              identifier.getSemanticIndex());
+}
+
+bool RuntimeDataContext::indexFieldHadError(const RtInternalIdentifier& identifier) const {
+  return keyRegistry_.hasErrorMark(identifier);
+}
+
+int RuntimeDataContext::resolveTopLevelKey(const std::string& element,
+                                           const std::string& key) const {
+  return keyRegistry_.resolve("/" + element, {}, key);
+}
+
+void RuntimeDataContext::keyCandidates(const std::vector<std::string>& containerPaths,
+                                       const std::vector<int>& tuple,
+                                       std::vector<std::string>& out) const {
+  std::set<std::string> keys;
+  for (const std::string& path : containerPaths) {
+    if (const auto* found = keyRegistry_.keysAt(path, keyPrefix(path, tuple))) {
+      for (const auto& entry : *found) keys.insert(entry.first);
+    }
+  }
+  out.assign(keys.begin(), keys.end());
+}
+
+std::vector<int> RuntimeDataContext::keyPrefix(const std::string& containerPath,
+                                               const std::vector<int>& tuple) const {
+  const std::vector<vopa::Long>& maxima = metadata_->getContainerMaxIndices(containerPath);
+  std::vector<int> prefix;
+  for (std::size_t i = 0; i + 1 < maxima.size(); ++i) {
+    if (maxima[i] == 1) {
+      prefix.push_back(1);
+    } else {
+      prefix.push_back(i + 1 < tuple.size() ? tuple[i + 1] : 0);
+    }
+  }
+  return prefix;
+}
+
+IterationState RuntimeDataContext::stateWithResolvedKey(const IterationState& state,
+                                                        const std::string& containerPath, int v,
+                                                        const std::string& key) const {
+  std::vector<int> indices = state.getIndices();
+  if (v < 1 || static_cast<std::size_t>(v) >= indices.size()) {
+    throw std::out_of_range("stateWithResolvedKey: Ebene " + std::to_string(v) +
+                            " ausserhalb des Zustands");
+  }
+  const std::vector<int> prefix(indices.begin() + 1, indices.begin() + v);
+  indices[static_cast<std::size_t>(v)] = keyRegistry_.resolve(containerPath, prefix, key);
+  return IterationState(std::move(indices), key);
+}
+
+}  // namespace kalvorrules_54_0

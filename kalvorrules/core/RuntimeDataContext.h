@@ -1,0 +1,175 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "kalvorrules/core/IApplikationsBed.h"
+#include "kalvorrules/core/IndexFieldKeyRegistry.h"
+#include "kalvorrules/core/IterationState.h"
+#include "kalvorrules/core/OccurrenceTable.h"
+#include "kalvorrules/core/RtExternalIdentifier.h"
+#include "kalvorrules/core/RtInternalIdentifier.h"
+#include "kalvorrules/core/UsbNumbering.h"
+
+namespace kalvorrules_54_0 {
+
+class DarstellungsOptionen;
+class IDaten;
+class IDefdatenSteuernummer;
+class IIdentifier;
+class IMetaDataValidierung;
+
+// The data of one validation run as the rules see it: every formally valid value in delivered
+// and internal form by internal identifier, the occurrences excluded for errors, occurrence
+// counts per level, the occurrence table, the USB numbering and the index-field keys. Filled by
+// the validation command, then read by the rule context; belongs to that run and its thread.
+// Lookups of unknown identifiers answer empty texts, absence or count 1; they never throw.
+class RuntimeDataContext final {
+ public:
+  // Root occurrences of one top-level element: root index → first indices seen.
+  using RootOccurrences = std::map<int, std::set<int>>;
+  using ApplicationConditions = std::map<std::string, IApplikationsBed*>;
+
+  // Borrows all three for its lifetime; definitions and options may be null.
+  RuntimeDataContext(const IMetaDataValidierung& metadata,
+                     const IDefdatenSteuernummer* taxNumberDefinitions,
+                     const DarstellungsOptionen* displayOptions);
+  RuntimeDataContext(const RuntimeDataContext&) = delete;
+  RuntimeDataContext& operator=(const RuntimeDataContext&) = delete;
+
+  // --- Set-up by the validation command ---
+
+  // Replaces the conditions; they stay owned by the caller.
+  void setApplicationConditions(ApplicationConditions conditions);
+  // The condition of that name, or null.
+  IApplikationsBed* findApplicationCondition(const std::string& name) const;
+  // Adds a pointer to every identifier recorded with an error; valid while this context lives.
+  void collectErrorIdentifiers(IdentifierRefSet& target) const;
+  // The block, borrowed; may be null.
+  void setDaten(IDaten* daten) { daten_ = daten; }
+  IDaten* getDaten() const { return daten_; }
+
+  // Records a delivered occurrence whose name the metadata does not define.
+  void recordUndefinedField(const IIdentifier& identifier);
+  // Name → delivered identifiers, for the formal check's report.
+  const std::multimap<std::string, RtExternalIdentifier>& getUndefinedFields() const {
+    return undefinedByName_;
+  }
+  // Records a delivered occurrence that failed the formal check.
+  void recordFormalError(const IIdentifier& identifier);
+
+  // Stores a value: registers its key, counts its occurrence; the first value of an identifier
+  // stays. The identifier must carry its internal USB number.
+  void storeValue(const RtInternalIdentifier& identifier, const std::string& deliveredText,
+                  const std::string& internalText);
+  // After all values: the only occurrence of a keyed container without key gets the index
+  // field's default, converted for display through its format.
+  void fillDefaultIndexFields();
+  // After the formal check: excludes every recorded error occurrence (internal form, internal
+  // USB number) and marks index fields among them in the key registry. Throws what the
+  // metadata throws for an undefined path.
+  void applyFormalErrors();
+  // A structural rule failed for the occurrence: excluded and recorded with an error.
+  void markStructuralError(const RtInternalIdentifier& identifier);
+  // Excludes the identifier and records the container occurrences above it.
+  void exclude(const RtInternalIdentifier& identifier);
+
+  UsbNumbering& getUsbNumbering() { return usbNumbering_; }
+  const UsbNumbering& getUsbNumbering() const { return usbNumbering_; }
+  IndexFieldKeyRegistry& getKeyRegistry() { return keyRegistry_; }
+  const IndexFieldKeyRegistry& getKeyRegistry() const { return keyRegistry_; }
+
+  // --- Queries of the rules ---
+
+  // The internal text after key resolution, through the identifier's category when it carries
+  // one; "" without entry.
+  std::string getValue(const RtInternalIdentifier& identifier) const;
+  // The delivered text after key resolution; "" without entry.
+  std::string getRawValue(const RtInternalIdentifier& identifier) const;
+  // The key-resolved identifier has a value.
+  bool hasValue(const RtInternalIdentifier& identifier) const;
+  // Excluded itself or, when asked, a container occurrence above an excluded one.
+  bool isExcluded(const RtInternalIdentifier& identifier, bool alsoAncestors) const;
+  // Not excluded, nor its key field or the index field that carries its key; an unresolved key
+  // is not applicable where that index field had an error.
+  bool isApplicable(const RtInternalIdentifier& identifier, bool alsoAncestors) const;
+  // The host-facing identifier: path, key-resolved indices, external USB number as root index.
+  RtExternalIdentifier toExternal(const RtInternalIdentifier& identifier) const;
+
+  // Level 0: the highest root index; level k: the highest index at position k - 1; 1 beyond.
+  int getLevelCount(int level) const;
+  // The highest index at the position; 1 beyond the recorded positions.
+  int getMaxOccurrence(int position) const;
+  // The highest row of the fields marked MetaFeldEindeutig.
+  int getMaxRow() const { return maxRow_; }
+  // 0 without USB fields; the distinct USB values with USB index fields; else the highest root.
+  int usbCount() const;
+  bool hasUsbConflict() const { return usbNumbering_.hasConflict(); }
+
+  // Null when the element has no data.
+  const RootOccurrences* getRootOccurrences(const std::string& element) const;
+  bool hasRootElement(const std::string& element) const;
+  // Distinct first indices under the root index; 0 when unknown.
+  int countFirstLevelOccurrences(const std::string& element, int rootIndex) const;
+  // The highest root index with data over the elements; 0 when none.
+  int maxRootIndex(const std::vector<std::string>& elements) const;
+  const OccurrenceTable* getOccurrenceTable() const { return &occurrenceTable_; }
+
+  // --- Keys of semantic levels ---
+
+  // The key a spec names: the value of its identifier, or its text.
+  std::string keyOf(const SemanticIndexSpec& spec) const;
+  // The identifier with its first -4 replaced by the occurrence of the key (-5 when unknown) and
+  // no semantic index; without semantic index a copy.
+  RtInternalIdentifier resolveKeys(const RtInternalIdentifier& identifier) const;
+  // The index field that carries the identifier's key: the first index field of the keyed
+  // container, at the identifier's indices up to the -4, row 1; none without such a field.
+  std::optional<RtInternalIdentifier> indexFieldIdentifier(
+      const RtInternalIdentifier& identifier) const;
+  bool indexFieldHadError(const RtInternalIdentifier& identifier) const;
+  // The occurrence of the top-level container "/" + element with the key; -5 when unknown.
+  int resolveTopLevelKey(const std::string& element, const std::string& key) const;
+  // The keys of the containers under the tuple's prefix, sorted by text, each once; into out.
+  void keyCandidates(const std::vector<std::string>& containerPaths, const std::vector<int>& tuple,
+                     std::vector<std::string>& out) const;
+  // The container's index prefix for an iteration tuple (root first): the tuple's entry per
+  // level except the last, 1 for a level that does not repeat.
+  std::vector<int> keyPrefix(const std::string& containerPath, const std::vector<int>& tuple) const;
+  // The state with index v replaced by the occurrence of the key under the container and the
+  // key as its key.
+  IterationState stateWithResolvedKey(const IterationState& state, const std::string& containerPath,
+                                      int v, const std::string& key) const;
+
+ private:
+  using Values = std::unordered_map<RtInternalIdentifier, std::pair<std::string, std::string>>;
+
+  void recordOccurrence(const RtInternalIdentifier& identifier);
+  // The entry of the key-resolved identifier, or null.
+  const std::pair<std::string, std::string>* find(const RtInternalIdentifier& identifier) const;
+
+  const IMetaDataValidierung* metadata_;
+  const IDefdatenSteuernummer* taxNumberDefinitions_;
+  const DarstellungsOptionen* displayOptions_;
+  Values values_;
+  std::set<RtInternalIdentifier> excluded_;
+  std::set<RtInternalIdentifier> excludedAncestors_;
+  std::set<RtExternalIdentifier> errorIdentifiers_;
+  std::multimap<std::string, RtExternalIdentifier> undefinedByName_;
+  std::vector<int> maxPerLevel_{1};
+  int maxRoot_ = 0;
+  int maxRow_ = 0;
+  bool anyUsbField_ = false;
+  std::map<std::string, RootOccurrences> rootOccurrences_;
+  UsbNumbering usbNumbering_;
+  IndexFieldKeyRegistry keyRegistry_;
+  OccurrenceTable occurrenceTable_;
+  ApplicationConditions applicationConditions_;
+  IDaten* daten_ = nullptr;
+};
+
+}  // namespace kalvorrules_54_0
