@@ -1,9 +1,12 @@
 #include "kalvorrules/core/NumberFormatSign.h"
 
+#include "kalvorrules/formats/FormatDefinitionZahl.h"
+
 namespace kalvorrules_54_0 {
 
-// The number format class is not part of the library yet, so no format is one. Once it is, this
-// becomes a dynamic_cast to it and a look at its negative-sign flag.
-bool forbidsNegativeNumbers(const IFormatDefinition* /*format*/) { return false; }
+bool forbidsNegativeNumbers(const IFormatDefinition* format) {
+  const auto* zahl = dynamic_cast<const FormatDefinitionZahl*>(format);
+  return zahl != nullptr && !zahl->isNegativeSignAllowed();
+}
 
 }  // namespace kalvorrules_54_0

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "kalvorrules/core/RationalNumber.h"
+#include "kalvorrules/formats/FormatDefinitionJa.h"
+#include "kalvorrules/formats/FormatDefinitionZahl.h"
 #include "tests/kalvorrules/core/NumberFlags.h"
 
 namespace kalvorrules_54_0 {
@@ -82,6 +84,17 @@ TEST(IXURationalNumberTest, NumberOfAFieldValue) {
   }
   EXPECT_FALSE(IXURationalNumber(MISSING_STRING, nullptr).hasValue());
   EXPECT_THROW(IXURationalNumber(IXUString("12a", false, false), nullptr), std::runtime_error);
+}
+
+TEST(IXURationalNumberTest, AbsentNumberOfAFieldWithoutNegativeValuesCannotBeSmaller) {
+  const FormatDefinitionZahl ohneMinus(
+      FormatZahlDef{false, true, false, -1, 0, 0, -1, 1, -1, 15, false, "", ""});
+  const FormatDefinitionZahl mitMinus(
+      FormatZahlDef{true, true, false, -1, 0, 0, -1, 1, -1, 15, false, "", ""});
+  const FormatDefinitionJa ja(FormatJaDef{"X"});
+  EXPECT_EQ(flagsOf(IXURationalNumber(MISSING_STRING, &ohneMinus)), "Lm");
+  EXPECT_EQ(flagsOf(IXURationalNumber(MISSING_STRING, &mitMinus)), "LSm");
+  EXPECT_EQ(flagsOf(IXURationalNumber(MISSING_STRING, &ja)), "LSm");
 }
 
 TEST(IXURationalNumberTest, ComparisonsAreExactAndFalseForNaN) {
