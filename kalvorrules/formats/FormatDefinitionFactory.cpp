@@ -3,6 +3,8 @@
 #include <array>
 #include <stdexcept>
 
+#include "kalvorrules/formats/FormatDefinitionDatum.h"
+#include "kalvorrules/formats/FormatDefinitionDatumBereich.h"
 #include "kalvorrules/formats/FormatDefinitionJa.h"
 #include "kalvorrules/formats/FormatDefinitionJaNein.h"
 #include "kalvorrules/formats/FormatDefinitionString.h"
@@ -34,14 +36,14 @@ std::unique_ptr<IFormatDefinition> buildTabellenEnumeration(const void* record,
 // One row per Feldtyp code; null where the format class is still missing, so the code answers
 // as an unknown one. A format built from more than its record gets a builder of its own.
 constexpr std::array<Builder, 10> kBuilders = {
-    &build<FormatDefinitionZahl, FormatZahlDef>,                 // 0 Zahl
-    &build<FormatDefinitionString, FormatStringDef>,             // 1 String
-    nullptr,                                                     // 2 Datum
-    nullptr,                                                     // 3 DatumBereich
-    &build<FormatDefinitionJa, FormatJaDef>,                     // 4 Ja
-    &build<FormatDefinitionJaNein, FormatJaNeinDef>,             // 5 JaNein
-    nullptr,                                                     // 6 Vordefiniert
-    &build<FormatDefinitionString, FormatEnumerationDef>,        // 7 Enumeration
+    &build<FormatDefinitionZahl, FormatZahlDef>,                  // 0 Zahl
+    &build<FormatDefinitionString, FormatStringDef>,              // 1 String
+    &build<FormatDefinitionDatum, FormatDatumDef>,                // 2 Datum
+    &build<FormatDefinitionDatumBereich, FormatDatumBereichDef>,  // 3 DatumBereich
+    &build<FormatDefinitionJa, FormatJaDef>,                      // 4 Ja
+    &build<FormatDefinitionJaNein, FormatJaNeinDef>,              // 5 JaNein
+    nullptr,                                                      // 6 Vordefiniert
+    &build<FormatDefinitionString, FormatEnumerationDef>,         // 7 Enumeration
     &build<FormatDefinitionString, FormatOffeneEnumerationDef>,  // 8 NichtAbgeschlosseneEnumeration
     &buildTabellenEnumeration,                                   // 9 table-backed Enumeration
 };

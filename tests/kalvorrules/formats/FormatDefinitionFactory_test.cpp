@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "kalvorrules/formats/FormatDatumBereichDef.h"
+#include "kalvorrules/formats/FormatDatumDef.h"
 #include "kalvorrules/formats/FormatDefinitionString.h"
 #include "kalvorrules/formats/FormatEnumerationDef.h"
 #include "kalvorrules/formats/FormatJaDef.h"
@@ -24,6 +26,8 @@ namespace {
 const char* const kWerte[] = {"1", "2", nullptr};
 const FormatZahlDef kZahl = {false, true, false, -1, 0, 0, -1, 1, -1, 15, false, "", ""};
 const FormatStringDef kString = {-1, 72, 1, 72, "", "", false, false};
+const FormatDatumDef kDatum = {"dd.MM.yyyy", true, 0};
+const FormatDatumBereichDef kDatumBereich = {"dd.MM.yyyy", false, "-", 0};
 const FormatJaDef kJa = {"X"};
 const FormatJaNeinDef kJaNein = {"true", "false"};
 const FormatEnumerationDef kEnumeration = {"", kWerte, nullptr, nullptr, nullptr, ""};
@@ -48,6 +52,8 @@ TEST(CreateFormatDefinition, BuildsTheClassOfEachCode) {
   const Row rows[] = {
       {0, &kZahl, 0, "Zahl"},
       {1, &kString, 1, "String"},
+      {2, &kDatum, 2, "Datum"},
+      {3, &kDatumBereich, 3, "DatumBereich"},
       {4, &kJa, 4, "Ja"},
       {5, &kJaNein, 5, "JaNein"},
       {7, &kEnumeration, 1, "Enumeration"},
