@@ -8,6 +8,7 @@
 #include "kalvorrules/formats/FormatDefinitionJa.h"
 #include "kalvorrules/formats/FormatDefinitionJaNein.h"
 #include "kalvorrules/formats/FormatDefinitionString.h"
+#include "kalvorrules/formats/FormatDefinitionVordefiniert.h"
 #include "kalvorrules/formats/FormatDefinitionZahl.h"
 #include "kalvorrules/formats/FormatReport.h"
 #include "kalvorrules/meta/ITableCache.h"
@@ -42,7 +43,7 @@ constexpr std::array<Builder, 10> kBuilders = {
     &build<FormatDefinitionDatumBereich, FormatDatumBereichDef>,  // 3 DatumBereich
     &build<FormatDefinitionJa, FormatJaDef>,                      // 4 Ja
     &build<FormatDefinitionJaNein, FormatJaNeinDef>,              // 5 JaNein
-    nullptr,                                                      // 6 Vordefiniert
+    &build<FormatDefinitionVordefiniert, FormatVordefiniertDef>,  // 6 Vordefiniert
     &build<FormatDefinitionString, FormatEnumerationDef>,         // 7 Enumeration
     &build<FormatDefinitionString, FormatOffeneEnumerationDef>,  // 8 NichtAbgeschlosseneEnumeration
     &buildTabellenEnumeration,                                   // 9 table-backed Enumeration

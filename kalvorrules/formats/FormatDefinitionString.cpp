@@ -41,6 +41,8 @@ int sign(std::ptrdiff_t difference) { return difference < 0 ? -1 : (difference >
 // The classic locale's upper case, which changes only a to z.
 char upperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
+}  // namespace
+
 std::int32_t compareIgnoringCase(const std::string& a, const std::string& b) {
   const std::size_t n = std::min(a.size(), b.size());
   for (std::size_t i = 0; i < n; ++i) {
@@ -50,8 +52,6 @@ std::int32_t compareIgnoringCase(const std::string& a, const std::string& b) {
   }
   return sign(static_cast<std::ptrdiff_t>(a.size()) - static_cast<std::ptrdiff_t>(b.size()));
 }
-
-}  // namespace
 
 FormatDefinitionString::FormatDefinitionString(Form form, const char* feldtyp)
     : form_(form), feldtypValue_(std::string(feldtyp)) {}

@@ -105,4 +105,8 @@ class FormatDefinitionString final : public IFormatDefinition {
   std::unordered_set<std::string> valueSet_;
 };
 
+// -1, 0 or 1 as a orders before, equal to or after b, byte by byte with a to z taken as upper
+// case; shared with the formats that compare plain texts.
+std::int32_t compareIgnoringCase(const std::string& a, const std::string& b);
+
 }  // namespace kalvorrules_54_0

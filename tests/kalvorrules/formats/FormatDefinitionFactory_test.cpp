@@ -16,6 +16,7 @@
 #include "kalvorrules/formats/FormatOffeneEnumerationDef.h"
 #include "kalvorrules/formats/FormatStringDef.h"
 #include "kalvorrules/formats/FormatTabellenEnumerationDef.h"
+#include "kalvorrules/formats/FormatVordefiniertDef.h"
 #include "kalvorrules/formats/FormatZahlDef.h"
 #include "kalvorrules/meta/ITableCache.h"
 #include "tests/kalvorrules/meta/CompressedTable.h"
@@ -33,6 +34,7 @@ const FormatJaNeinDef kJaNein = {"true", "false"};
 const FormatEnumerationDef kEnumeration = {"", kWerte, nullptr, nullptr, nullptr, ""};
 const FormatOffeneEnumerationDef kOffen = {50, kWerte};
 const FormatTabellenEnumerationDef kTabelle = {"", "Laender", "Code", nullptr};
+const FormatVordefiniertDef kVordefiniert = {-1, 128, "EMail"};
 
 const TableCacheSource kNoCache = []() -> ITableCache* {
   throw std::runtime_error("kein ITableCache");
@@ -56,6 +58,7 @@ TEST(CreateFormatDefinition, BuildsTheClassOfEachCode) {
       {3, &kDatumBereich, 3, "DatumBereich"},
       {4, &kJa, 4, "Ja"},
       {5, &kJaNein, 5, "JaNein"},
+      {6, &kVordefiniert, 6, "EMail"},
       {7, &kEnumeration, 1, "Enumeration"},
       {8, &kOffen, 1, "NichtAbgeschlosseneEnumeration"},
   };
