@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "comp/vopaixu2/data/IXUDaten.h"
+#include "host/iface/IRequestFlags.h"
+#include "host/iface/IResultList.h"
+#include "host/iface/IResultRecord.h"
+#include "kalvorrules/core/IErgebnis.h"
+#include "kalvorrules/meta/IMetaDatenartVZApp.h"
+
+namespace vopa::ixu2 {
+
+// The result sink of one block's validation: turns every error and hint of the runtime into a
+// record of the host's result list with ticket, field, indexes, form line, the index values of
+// the enclosing containers, rule path, rule id and message. Information is dropped; on a test
+// case so are errors of the rule "testIDNummer". Nothing given is owned; all must outlive it.
+class IxuErgebnisAdapter final : public kalvorrules_54_0::IErgebnis {
+ public:
+  // daten: the data the container index values are read from (the block or its wrapper).
+  IxuErgebnisAdapter(const plugin2::iface::IRequestFlags& requestFlags, const IXUDaten& daten,
+                     const kalvorrules_54_0::IMetaDatenartVZApp& metadata,
+                     plugin2::iface::IResultList& resultList);
+  IxuErgebnisAdapter(const IxuErgebnisAdapter&) = delete;
+  IxuErgebnisAdapter& operator=(const IxuErgebnisAdapter&) = delete;
+  ~IxuErgebnisAdapter() override;
+
+  void addInfo(const std::string& regelPfad, const std::string& regelId,
+               const kalvorrules_54_0::IIdentifier& identifier, const std::string& text) override;
+  void addHinweis(const std::string& regelPfad, const std::string& regelId,
+                  const kalvorrules_54_0::IIdentifier& identifier,
+                  const std::string& text) override;
+  void addFehler(const std::string& regelPfad, const std::string& regelId,
+                 const kalvorrules_54_0::IIdentifier& identifier, const std::string& text) override;
+  std::int32_t getAnzahlFehler() const override { return anzahlFehler_; }
+
+  // As addHinweis; the further argument is not used.
+  void addHinweis(const std::string& regelPfad, const std::string& regelId,
+                  const kalvorrules_54_0::IIdentifier& identifier, const std::string& ignored,
+                  const std::string& text);
+  // A finished record as an error, under the same test-case rule; the record stays the caller's.
+  void addFehler(const plugin2::iface::IResultRecord& record);
+  // As addFehler; the further argument is not used.
+  void addFehler(const std::string& regelPfad, const std::string& regelId,
+                 const kalvorrules_54_0::IIdentifier& identifier, const std::string& ignored,
+                 const std::string& text);
+
+  std::int32_t getAnzahlHinweise() const { return anzahlHinweise_; }
+
+ private:
+  bool isDroppedFehler(const std::string& regelId) const;
+  // A new record of the result list, filled; the adapter hands it over and destroys it.
+  std::unique_ptr<plugin2::iface::IResultRecord> createRecord(
+      const std::string& regelPfad, const std::string& regelId,
+      const kalvorrules_54_0::IIdentifier& identifier, const std::string& text) const;
+  std::string vordruckZeilennummer(const std::string& feldPfad) const;
+  plugin2::iface::NameValueList containerIndexWerte(
+      const kalvorrules_54_0::IIdentifier& identifier) const;
+
+  bool b77dv_;
+  bool testfall_;
+  const IXUDaten& daten_;
+  plugin2::iface::IResultList& resultList_;
+  std::int32_t anzahlHinweise_ = 0;
+  std::int32_t anzahlFehler_ = 0;
+  const kalvorrules_54_0::IMetaDatenartVZApp& metadata_;
+};
+
+}  // namespace vopa::ixu2

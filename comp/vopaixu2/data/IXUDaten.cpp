@@ -1,0 +1,113 @@
+#include "comp/vopaixu2/data/IXUDaten.h"
+
+#include <sstream>
+#include <utility>
+
+#include "comp/vopaixu2/data/IdentifierTexts.h"
+#include "comp/vopaixu2/frame/Logger.h"
+#include "host/iface/ILogger.h"
+#include "util/exception/VopaException.h"
+
+namespace vopa::ixu2 {
+
+namespace {
+
+constexpr int kFunktionNichtUnterstuetzt = 610001863;
+
+}  // namespace
+
+IXUDaten::IXUDaten(std::string pfad) : pfad_(std::move(pfad)) {}
+
+IXUDaten::~IXUDaten() = default;
+
+std::string IXUDaten::getWert(const kalvorrules_54_0::IIdentifier& identifier) const {
+  const auto it = werte_.find(IXUIdentifier(identifier));
+  return it == werte_.end() ? std::string() : it->second;
+}
+
+std::string IXUDaten::getPfad(const kalvorrules_54_0::IIdentifier& identifier) const {
+  return pfad_ + formatIndexPfad(identifier);
+}
+
+std::unique_ptr<kalvorrules_54_0::IDatenIterator> IXUDaten::createIterator() const {
+  return std::make_unique<IXUDatenIterator>(werte_.begin(), werte_.end());
+}
+
+void IXUDaten::addWert(const kalvorrules_54_0::IIdentifier& identifier, std::string wert) {
+  werte_.insert_or_assign(IXUIdentifier(identifier), std::move(wert));
+}
+
+std::unique_ptr<plugin2::iface::IPrintDatenIterator> IXUDaten::createPrintIterator() const {
+  return std::make_unique<IXUDatenIterator>(werte_.begin(), werte_.end());
+}
+
+void IXUDaten::dump() const {
+  if (const auto* logger = getLogger();
+      logger != nullptr && !logger->isEnabled(plugin2::iface::kLogProgress)) {
+    return;
+  }
+  writeLog(plugin2::iface::kLogProgress,
+           "IXUDaten  Nutzdaten mit " + std::to_string(werte_.size()) + " Feldern.");
+  for (const auto& [identifier, wert] : werte_) {
+    std::ostringstream line;
+    line.imbue(std::locale::classic());
+    line << "IXUDaten  " << identifier.getName() << " (";
+    const char* separator = "";
+    for (const int index : identifier.getIndizes()) {
+      line << separator << index;
+      separator = ", ";
+    }
+    line << "), Usb: " << identifier.getRootIndex()
+         << ", Index Lieferung: " << identifier.getIndexLieferung();
+    writeLog(plugin2::iface::kLogProgress, line.str());
+  }
+}
+
+const std::string& IXUDaten::getTh12Text() const {
+  checkTh12Allowed();
+  return th12Text_;
+}
+
+void IXUDaten::setTh12Text(const std::string& text) {
+  checkTh12Allowed();
+  th12Text_ = text;
+}
+
+void IXUDaten::checkTh12Allowed() const {
+  if (ndhVersion_ == "12") {
+    throw exception::VopaException(kFunktionNichtUnterstuetzt,
+                                   "Interner Fehler: Nutzdatenheader-Element ungueltig");
+  }
+}
+
+bool IXUDaten::insertWert(const kalvorrules_54_0::IIdentifier& identifier,
+                          const std::string& wert) {
+  return werte_.emplace(IXUIdentifier(identifier), wert).second;
+}
+
+bool IXUDaten::hasWert(const kalvorrules_54_0::IIdentifier& identifier) const {
+  return werte_.count(IXUIdentifier(identifier)) != 0;
+}
+
+bool IXUDaten::hasErsteEbene(const std::string& name) const {
+  for (auto it = createIterator(); it->hasNext(); it->next()) {
+    if (getErsteEbene(*it->getIdentifier()) == name) return true;
+  }
+  return false;
+}
+
+void IXUDaten::setZusatzDaten(ZusatzDaten& zusatzDaten) {
+  zusatzDaten_.clear();
+  zusatzDaten_.swap(zusatzDaten);
+}
+
+bool IXUDaten::operator==(const IXUDaten& other) const {
+  return pfad_ == other.pfad_ && nutzdatenTicket_ == other.nutzdatenTicket_ &&
+         ndhVersion_ == other.ndhVersion_ && nutzdatenVersion_ == other.nutzdatenVersion_ &&
+         art_ == other.art_ && empfaengerId_ == other.empfaengerId_ &&
+         empfaenger_ == other.empfaenger_ && produktName_ == other.produktName_ &&
+         produktVersion_ == other.produktVersion_ && datenLieferant_ == other.datenLieferant_ &&
+         th12Text_ == other.th12Text_ && werte_ == other.werte_;
+}
+
+}  // namespace vopa::ixu2

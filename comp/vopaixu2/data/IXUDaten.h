@@ -1,0 +1,115 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "comp/vopaixu2/data/IXUIdentifier.h"
+#include "comp/vopaixu2/data/IXURabeDaten.h"
+#include "comp/vopaixu2/data/WerteIterator.h"
+#include "host/iface/INutzdatenblockTh12.h"
+#include "host/iface/IPrintDatenIterator.h"
+#include "kalvorrules/core/IDaten.h"
+#include "kalvorrules/core/IDatenIterator.h"
+
+namespace vopa::ixu2 {
+
+// One Nutzdatenblock of a transfer: its header values, control values and every field value
+// of its Nutzdaten by identifier. The runtime reads it as IDaten, the host as a block.
+class IXUDaten : public kalvorrules_54_0::IDaten, public plugin2::iface::INutzdatenblockTh12 {
+ public:
+  using Werte = IdentifierWerte;
+  using ZusatzDaten = std::map<std::string, std::string>;
+
+  // pfad: the block's place in the transfer, prefix of every path it reports.
+  explicit IXUDaten(std::string pfad);
+  // Copies every member, values and lists deeply.
+  IXUDaten(const IXUDaten&) = default;
+  IXUDaten& operator=(const IXUDaten&) = delete;
+  ~IXUDaten() override;
+
+  // The stored text or ""; throws std::invalid_argument for an identifier without index.
+  std::string getWert(const kalvorrules_54_0::IIdentifier& identifier) const override;
+  // The block path followed by the indexed path of the identifier.
+  std::string getPfad(const kalvorrules_54_0::IIdentifier& identifier) const override;
+  // Over the values in key order; the block must outlive it and not change meanwhile.
+  std::unique_ptr<kalvorrules_54_0::IDatenIterator> createIterator() const override;
+  // Stores under a copy of the identifier, replacing; throws like getWert.
+  void addWert(const kalvorrules_54_0::IIdentifier& identifier, std::string wert) override;
+  // As createIterator, for the print engine.
+  virtual std::unique_ptr<plugin2::iface::IPrintDatenIterator> createPrintIterator() const;
+  // The number of values and each identifier (not the text) at level 1.
+  virtual void dump() const;
+  virtual const std::vector<std::string>& getZusatzInfos() const { return zusatzInfos_; }
+  virtual void addZusatzInfo(const std::string& info) { zusatzInfos_.push_back(info); }
+
+  const std::string& getNutzdatenTicket() const override { return nutzdatenTicket_; }
+  // Both throw VopaException 610001863 when the header version is "12".
+  const std::string& getTh12Text() const override;
+  void setTh12Text(const std::string& text) override;
+
+  // Stores only when nothing is stored under the key; answers whether it stored.
+  bool insertWert(const kalvorrules_54_0::IIdentifier& identifier, const std::string& wert);
+  bool hasWert(const kalvorrules_54_0::IIdentifier& identifier) const;
+  // Whether a stored value lies below the first level name ("A" of "/A/B").
+  bool hasErsteEbene(const std::string& name) const;
+
+  const std::string& getBlockPfad() const { return pfad_; }
+  void setNutzdatenTicket(const std::string& v) { nutzdatenTicket_ = v; }
+  const std::string& getNdhVersion() const { return ndhVersion_; }
+  void setNdhVersion(const std::string& v) { ndhVersion_ = v; }
+  const std::string& getNutzdatenVersion() const { return nutzdatenVersion_; }
+  void setNutzdatenVersion(const std::string& v) { nutzdatenVersion_ = v; }
+  const std::string& getArt() const { return art_; }
+  void setArt(const std::string& v) { art_ = v; }
+  const std::string& getEmpfaengerId() const { return empfaengerId_; }
+  void setEmpfaengerId(const std::string& v) { empfaengerId_ = v; }
+  const std::string& getEmpfaenger() const { return empfaenger_; }
+  void setEmpfaenger(const std::string& v) { empfaenger_ = v; }
+  const std::string& getProduktName() const { return produktName_; }
+  void setProduktName(const std::string& v) { produktName_ = v; }
+  const std::string& getProduktVersion() const { return produktVersion_; }
+  void setProduktVersion(const std::string& v) { produktVersion_ = v; }
+  const std::string& getDatenLieferant() const { return datenLieferant_; }
+  void setDatenLieferant(const std::string& v) { datenLieferant_ = v; }
+  const std::string& getAnhaengeVersion() const { return anhaengeVersion_; }
+  void setAnhaengeVersion(const std::string& v) { anhaengeVersion_ = v; }
+
+  const ZusatzDaten& getZusatzDaten() const { return zusatzDaten_; }
+  // The block takes the entries over and leaves zusatzDaten empty; earlier entries go.
+  void setZusatzDaten(ZusatzDaten& zusatzDaten);
+  const IXURabeDaten& getRabeDaten() const { return rabeDaten_; }
+  IXURabeDaten& getRabeDaten() { return rabeDaten_; }
+  void setRabeDaten(const IXURabeDaten& rabeDaten) { rabeDaten_ = rabeDaten; }
+
+  // Header values, Th12 text and values; not the Zusatz/Info list, Anhaenge version,
+  // zusatzDaten or RABE data.
+  bool operator==(const IXUDaten& other) const;
+
+ private:
+  void checkTh12Allowed() const;
+
+  std::string pfad_;
+  std::string nutzdatenTicket_;
+  std::string ndhVersion_;
+  std::string nutzdatenVersion_;
+  std::string art_;
+  std::string empfaengerId_;
+  std::string empfaenger_;
+  std::string produktName_;
+  std::string produktVersion_;
+  std::string datenLieferant_;
+  std::vector<std::string> zusatzInfos_;
+  std::string anhaengeVersion_;
+  ZusatzDaten zusatzDaten_;
+  std::string th12Text_;
+  Werte werte_;
+  IXURabeDaten rabeDaten_;
+};
+
+// Walks the values of one block in key order, for the runtime and for the print engine.
+using IXUDatenIterator =
+    WerteIterator<kalvorrules_54_0::IDatenIterator, plugin2::iface::IPrintDatenIterator>;
+
+}  // namespace vopa::ixu2

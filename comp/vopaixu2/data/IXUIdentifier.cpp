@@ -1,0 +1,55 @@
+#include "comp/vopaixu2/data/IXUIdentifier.h"
+
+#include <stdexcept>
+#include <tuple>
+#include <utility>
+
+namespace vopa::ixu2 {
+
+namespace {
+
+std::vector<int> checkedIndices(std::vector<int> indices) {
+  if (indices.empty()) {
+    throw std::invalid_argument("Es muss immer mindestens ein Index angegeben werden");
+  }
+  return indices;
+}
+
+}  // namespace
+
+IXUIdentifier::IXUIdentifier() : indices_{1, 1}, rootIndex_(-2) {}
+
+IXUIdentifier::IXUIdentifier(std::string name, std::vector<int> indices, int rootIndex)
+    : name_(std::move(name)), indices_(checkedIndices(std::move(indices))), rootIndex_(rootIndex) {}
+
+IXUIdentifier::IXUIdentifier(std::string name)
+    : name_(std::move(name)), indices_{1, 1}, rootIndex_(-2) {}
+
+IXUIdentifier::IXUIdentifier(const kalvorrules_54_0::IIdentifier& other)
+    : name_(other.getName()),
+      indices_(checkedIndices(other.getIndizes())),
+      rootIndex_(other.getRootIndex()) {}
+
+IXUIdentifier::IXUIdentifier(const kalvorrules_54_0::IIdentifier* other)
+    : IXUIdentifier(other != nullptr ? IXUIdentifier(*other) : IXUIdentifier()) {}
+
+std::unique_ptr<kalvorrules_54_0::IIdentifier> IXUIdentifier::clone() const {
+  return std::make_unique<IXUIdentifier>(*this);
+}
+
+const std::string& IXUIdentifier::getIndexLieferung() const {
+  static const std::string kDefault = "DEFAULT";
+  return kDefault;
+}
+
+bool IXUIdentifier::operator<(const IXUIdentifier& other) const {
+  // std::string compares as unsigned bytes, a proper prefix first.
+  return std::tie(name_, rootIndex_, indices_) <
+         std::tie(other.name_, other.rootIndex_, other.indices_);
+}
+
+bool IXUIdentifier::operator==(const IXUIdentifier& other) const {
+  return rootIndex_ == other.rootIndex_ && indices_ == other.indices_ && name_ == other.name_;
+}
+
+}  // namespace vopa::ixu2

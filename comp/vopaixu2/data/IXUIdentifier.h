@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/iface/IPrintIdentifier.h"
+#include "kalvorrules/core/IIdentifier.h"
+
+namespace vopa::ixu2 {
+
+// The plug-in's identifier of one field occurrence: path, one index per level (1 = first
+// occurrence, -5 = an occurrence written as 0) and the root index (-2 = none). The key of every
+// value a block stores; the runtime and the print engine read it through their interfaces.
+class IXUIdentifier final : public kalvorrules_54_0::IIdentifier,
+                            public plugin2::iface::IPrintIdentifier {
+ public:
+  // Empty name, indices 1, 1, no root index.
+  IXUIdentifier();
+  IXUIdentifier(const IXUIdentifier&) = default;
+  IXUIdentifier(IXUIdentifier&&) = default;
+  IXUIdentifier& operator=(const IXUIdentifier&) = default;
+  IXUIdentifier& operator=(IXUIdentifier&&) = default;
+  ~IXUIdentifier() override = default;
+
+  // Throws std::invalid_argument when indices is empty.
+  IXUIdentifier(std::string name, std::vector<int> indices, int rootIndex = -2);
+  // Indices 1, 1 whatever the depth of the name, no root index; no check.
+  explicit IXUIdentifier(std::string name);
+  // A copy of any identifier; throws std::invalid_argument when it has no index.
+  explicit IXUIdentifier(const kalvorrules_54_0::IIdentifier& other);
+  // As above; null gives the default identifier.
+  explicit IXUIdentifier(const kalvorrules_54_0::IIdentifier* other);
+
+  const std::string& getName() const override { return name_; }
+  const std::vector<int>& getIndizes() const override { return indices_; }
+  int getRootIndex() const override { return rootIndex_; }
+  std::unique_ptr<kalvorrules_54_0::IIdentifier> clone() const override;
+  // "DEFAULT" for every identifier; one text for the life of the process.
+  const std::string& getIndexLieferung() const override;
+
+  // By name (unsigned bytes, the shorter first on an equal common part), then root index, then
+  // indices (lexicographically, a proper prefix first).
+  bool operator<(const IXUIdentifier& other) const;
+  bool operator==(const IXUIdentifier& other) const;
+
+ private:
+  std::string name_;
+  std::vector<int> indices_;
+  int rootIndex_;
+};
+
+}  // namespace vopa::ixu2

@@ -1,0 +1,185 @@
+#include "comp/vopaixu2/data/IXUDaten.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "host/sim/HostLogger.h"
+#include "kalvorrules/core/RtExternalIdentifier.h"
+#include "tests/comp/vopaixu2/support/CapturedLog.h"
+#include "util/exception/VopaException.h"
+
+namespace vopa::ixu2 {
+namespace {
+
+using kalvorrules_54_0::RtExternalIdentifier;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+constexpr const char* kBlockPfad = "/Kalvor[1]/DatenTeil[1]/Nutzdatenblock[2]/Nutzdaten[1]";
+
+// (name, indices, root, text) per value, in key order.
+std::vector<std::string> walk(kalvorrules_54_0::IDatenIterator& it) {
+  std::vector<std::string> result;
+  for (; it.hasNext(); it.next()) {
+    const auto* id = it.getIdentifier();
+    result.push_back(id->getName() + "@" + std::to_string(id->getRootIndex()) + "=" + it.getWert());
+  }
+  return result;
+}
+
+TEST(IXUDaten, PfadIsTheBlockPathFollowedByTheIndexedPath) {
+  const IXUDaten block(kBlockPfad);
+  EXPECT_EQ(block.getPfad(IXUIdentifier("/A/F", {1, 3})),
+            "/Kalvor[1]/DatenTeil[1]/Nutzdatenblock[2]/Nutzdaten[1]/A[1]/F[3]");
+}
+
+TEST(IXUDaten, AddWertReplacesAndInsertWertKeepsTheFirst) {
+  IXUDaten block(kBlockPfad);
+  const IXUIdentifier id("/A/F", {1, 3});
+  block.addWert(id, "eins");
+  block.addWert(RtExternalIdentifier("/A/F", {1, 3}, -2), "zwei");
+  EXPECT_EQ(block.getWert(id), "zwei");
+  EXPECT_FALSE(block.insertWert(id, "drei"));
+  EXPECT_EQ(block.getWert(id), "zwei");
+  EXPECT_TRUE(block.insertWert(IXUIdentifier("/A/G", {1, 3}), "vier"));
+  EXPECT_EQ(block.getWert(IXUIdentifier("/A/G", {1, 3})), "vier");
+  EXPECT_EQ(block.getWert(IXUIdentifier("/A/H", {1, 3})), "");
+}
+
+TEST(IXUDaten, RootIndexAndIndexCountMakeDifferentKeys) {
+  IXUDaten block("");
+  block.addWert(IXUIdentifier("/A", {1}), "a");
+  block.addWert(IXUIdentifier("/A", {1, 1}), "b");
+  block.addWert(IXUIdentifier("/A", {1}, 2), "c");
+  EXPECT_EQ(block.getWert(IXUIdentifier("/A", {1})), "a");
+  EXPECT_EQ(block.getWert(IXUIdentifier("/A", {1, 1})), "b");
+  EXPECT_EQ(block.getWert(IXUIdentifier("/A", {1}, 2)), "c");
+  EXPECT_TRUE(block.hasWert(IXUIdentifier("/A", {1}, 2)));
+  EXPECT_FALSE(block.hasWert(IXUIdentifier("/A", {1}, 3)));
+}
+
+TEST(IXUDaten, IdentifierWithoutIndexFailsTheIndexCheck) {
+  IXUDaten block("");
+  const RtExternalIdentifier leer("/A", std::vector<int>{}, -2);
+  EXPECT_THROW(block.getWert(leer), std::invalid_argument);
+  EXPECT_THROW(block.addWert(leer, "x"), std::invalid_argument);
+  EXPECT_THROW(block.insertWert(leer, "x"), std::invalid_argument);
+  EXPECT_THROW(block.hasWert(leer), std::invalid_argument);
+  EXPECT_THROW(block.getRabeDaten().getWert(leer), std::invalid_argument);
+}
+
+TEST(IXUDaten, IteratorsWalkTheValuesInKeyOrder) {
+  IXUDaten block("");
+  EXPECT_FALSE(block.createIterator()->hasNext());
+  EXPECT_FALSE(block.createPrintIterator()->hasNext());
+  block.addWert(IXUIdentifier("/B", {1}), "b");
+  block.addWert(IXUIdentifier("/A/B", {1}, 2), "ab2");
+  block.addWert(IXUIdentifier("/A/B", {1}, 1), "ab1");
+  auto it = block.createIterator();
+  EXPECT_THAT(walk(*it), ElementsAre("/A/B@1=ab1", "/A/B@2=ab2", "/B@-2=b"));
+
+  auto print = block.createPrintIterator();
+  ASSERT_TRUE(print->hasNext());
+  EXPECT_EQ(print->getIdentifier()->getName(), "/A/B");
+  EXPECT_EQ(print->getIdentifier()->getIndexLieferung(), "DEFAULT");
+  EXPECT_EQ(print->getWert(), "ab1");
+}
+
+TEST(IXUDaten, Th12TextIsRefusedUnderHeaderVersion12) {
+  for (const std::string version : {"", "11", "13"}) {
+    SCOPED_TRACE(version);
+    IXUDaten block("");
+    block.setNdhVersion(version);
+    block.setTh12Text("th12");
+    EXPECT_EQ(block.getTh12Text(), "th12");
+  }
+  IXUDaten block("");
+  block.setNdhVersion("12");
+  for (auto call :
+       {+[](IXUDaten& b) { b.getTh12Text(); }, +[](IXUDaten& b) { b.setTh12Text("x"); }}) {
+    try {
+      call(block);
+      ADD_FAILURE() << "no exception";
+    } catch (const exception::VopaException& e) {
+      EXPECT_EQ(e.getErrorCode(), 610001863);
+      EXPECT_EQ(e.getMessage(), "Interner Fehler: Nutzdatenheader-Element ungueltig");
+    }
+  }
+}
+
+TEST(IXUDaten, SetZusatzDatenTakesTheEntriesOverAndEmptiesTheArgument) {
+  IXUDaten block("");
+  IXUDaten::ZusatzDaten alt{{"alt", "1"}};
+  block.setZusatzDaten(alt);
+  IXUDaten::ZusatzDaten neu{{"a", "x"}, {"b", "y"}};
+  block.setZusatzDaten(neu);
+  EXPECT_THAT(neu, IsEmpty());
+  EXPECT_THAT(block.getZusatzDaten(),
+              ElementsAre(std::pair<const std::string, std::string>("a", "x"),
+                          std::pair<const std::string, std::string>("b", "y")));
+}
+
+TEST(IXUDaten, HasErsteEbeneLooksAtTheFirstLevelOfEveryValue) {
+  IXUDaten block("");
+  block.addWert(IXUIdentifier("/Anhaenge/Anhang/Datei", {1, 1, 1}), "d");
+  EXPECT_TRUE(block.hasErsteEbene("Anhaenge"));
+  EXPECT_FALSE(block.hasErsteEbene("Anhang"));
+  EXPECT_FALSE(block.hasErsteEbene(""));
+}
+
+TEST(IXUDaten, CopyIsDeepAndEqualityIgnoresTheSecondaryParts) {
+  IXUDaten block(kBlockPfad);
+  block.setNutzdatenTicket("T1");
+  block.setEmpfaenger("2201");
+  block.addWert(IXUIdentifier("/A", {1}), "a");
+  block.addZusatzInfo("info");
+  block.getRabeDaten().setRabeId("R1");
+
+  IXUDaten copy(block);
+  EXPECT_TRUE(copy == block);
+  EXPECT_THAT(copy.getZusatzInfos(), ElementsAre("info"));
+  EXPECT_EQ(copy.getRabeDaten().getRabeId(), "R1");
+
+  copy.addZusatzInfo("more");
+  copy.setAnhaengeVersion("2");
+  copy.getRabeDaten().setRabeId("R2");
+  EXPECT_TRUE(copy == block);
+  EXPECT_THAT(block.getZusatzInfos(), ElementsAre("info"));
+
+  copy.addWert(IXUIdentifier("/A", {1}), "b");
+  EXPECT_FALSE(copy == block);
+  IXUDaten other(block);
+  other.setTh12Text("t");
+  EXPECT_FALSE(other == block);
+  IXUDaten ticket(block);
+  ticket.setNutzdatenTicket("T2");
+  EXPECT_FALSE(ticket == block);
+}
+
+TEST(IXUDaten, DumpWritesTheIdentifiersButNotTheTexts) {
+  testing::CapturedLog log;
+  IXUDaten block("");
+  block.addWert(IXUIdentifier("/A/F", {2, -5}, 3), "geheim");
+  block.addWert(IXUIdentifier("/B", {1}), "auch");
+  block.dump();
+  EXPECT_THAT(log.lines(), ElementsAre("1 IXUDaten  Nutzdaten mit 2 Feldern.",
+                                       "1 IXUDaten  /A/F (2, -5), Usb: 3, Index Lieferung: DEFAULT",
+                                       "1 IXUDaten  /B (1), Usb: -2, Index Lieferung: DEFAULT"));
+}
+
+TEST(IXUDaten, DumpWritesNothingWhenLevel1IsOff) {
+  testing::CapturedLog log;
+  hostsim::HostLogger::instance().setThreshold(2);
+  IXUDaten block("");
+  block.addWert(IXUIdentifier("/A", {1}), "a");
+  block.dump();
+  EXPECT_THAT(log.lines(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace vopa::ixu2

@@ -1,0 +1,113 @@
+#include "comp/vopaixu2/data/IXUIdentifier.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "kalvorrules/core/RtExternalIdentifier.h"
+
+namespace vopa::ixu2 {
+namespace {
+
+using kalvorrules_54_0::RtExternalIdentifier;
+using ::testing::ElementsAre;
+
+constexpr const char* kIndexCheck = "Es muss immer mindestens ein Index angegeben werden";
+
+void expectIdentifier(const IXUIdentifier& id, const std::string& name, std::vector<int> indices,
+                      int root) {
+  EXPECT_EQ(id.getName(), name);
+  EXPECT_EQ(id.getIndizes(), indices);
+  EXPECT_EQ(id.getRootIndex(), root);
+}
+
+TEST(IXUIdentifier, ConstructorsFillNameIndicesAndRoot) {
+  expectIdentifier(IXUIdentifier(), "", {1, 1}, -2);
+  expectIdentifier(IXUIdentifier("/A/B/C/D"), "/A/B/C/D", {1, 1}, -2);
+  expectIdentifier(IXUIdentifier("/A/F", {3}), "/A/F", {3}, -2);
+  expectIdentifier(IXUIdentifier("/A/F", {2, 4}, 7), "/A/F", {2, 4}, 7);
+  const RtExternalIdentifier rt("/A/F", {2, -5}, 3);
+  expectIdentifier(IXUIdentifier(rt), "/A/F", {2, -5}, 3);
+  expectIdentifier(IXUIdentifier(&rt), "/A/F", {2, -5}, 3);
+  expectIdentifier(IXUIdentifier(static_cast<const kalvorrules_54_0::IIdentifier*>(nullptr)), "",
+                   {1, 1}, -2);
+}
+
+TEST(IXUIdentifier, CheckingConstructorsRefuseAnEmptyIndexSequence) {
+  const RtExternalIdentifier leer("/A/F", std::vector<int>{}, -2);
+  auto expectRefused = [](auto make) {
+    try {
+      make();
+      ADD_FAILURE() << "no exception";
+    } catch (const std::invalid_argument& e) {
+      EXPECT_STREQ(e.what(), kIndexCheck);
+    }
+  };
+  expectRefused([] { IXUIdentifier("/A", {}); });
+  expectRefused([] { IXUIdentifier("/A", {}, 1); });
+  expectRefused([&] { IXUIdentifier{leer}; });
+  expectRefused([&] { IXUIdentifier{&leer}; });
+}
+
+TEST(IXUIdentifier, CloneIsAnEqualIdentifierOfTheSameClass) {
+  const IXUIdentifier id("/A/F", {2, 4}, 7);
+  const auto clone = id.clone();
+  const auto* copy = dynamic_cast<const IXUIdentifier*>(clone.get());
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(*copy, id);
+}
+
+TEST(IXUIdentifier, IndexLieferungIsOneSharedDefaultText) {
+  const IXUIdentifier a("/A", {1});
+  const IXUIdentifier b("/B", {2}, 4);
+  EXPECT_EQ(a.getIndexLieferung(), "DEFAULT");
+  EXPECT_EQ(&a.getIndexLieferung(), &b.getIndexLieferung());
+}
+
+TEST(IXUIdentifier, PrintViewAnswersTheSameMembers) {
+  const IXUIdentifier id("/A/F", {2, 4}, 7);
+  const plugin2::iface::IPrintIdentifier& print = id;
+  EXPECT_EQ(&print.getName(), &id.getName());
+  EXPECT_THAT(print.getIndizes(), ElementsAre(2, 4));
+  EXPECT_EQ(print.getRootIndex(), 7);
+}
+
+struct OrderCase {
+  IXUIdentifier smaller;
+  IXUIdentifier larger;
+};
+
+TEST(IXUIdentifier, OrdersByNameThenRootIndexThenIndices) {
+  const OrderCase cases[] = {
+      {IXUIdentifier("/A", {1}), IXUIdentifier("/A/B", {1})},
+      {IXUIdentifier("/A/B", {9}), IXUIdentifier("/B", {1})},
+      {IXUIdentifier("/A", {1}), IXUIdentifier("/B", {1})},
+      {IXUIdentifier("/A", {9, 9}, 1), IXUIdentifier("/A", {1}, 2)},
+      {IXUIdentifier("/A", {1, 2}), IXUIdentifier("/A", {1, 2, 1})},
+      {IXUIdentifier("/A", {1, 2, 1}), IXUIdentifier("/A", {2})},
+      {IXUIdentifier("/A", {1}), IXUIdentifier("/A", {1, 1})},
+      // Bytes compare unsigned: a UTF-8 umlaut comes after every ASCII letter.
+      {IXUIdentifier("/Z", {1}), IXUIdentifier("/\xC3\xA4", {1})},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.smaller.getName() + " < " + c.larger.getName());
+    EXPECT_TRUE(c.smaller < c.larger);
+    EXPECT_FALSE(c.larger < c.smaller);
+    EXPECT_FALSE(c.smaller == c.larger);
+  }
+}
+
+TEST(IXUIdentifier, EqualIdentifiersAreOneMapKey) {
+  std::map<IXUIdentifier, std::string> map;
+  map[IXUIdentifier("/A/F", {2, 4}, 7)] = "first";
+  map[IXUIdentifier(RtExternalIdentifier("/A/F", {2, 4}, 7))] = "second";
+  ASSERT_EQ(map.size(), 1u);
+  EXPECT_EQ(map.begin()->second, "second");
+}
+
+}  // namespace
+}  // namespace vopa::ixu2
