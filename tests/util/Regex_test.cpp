@@ -1,8 +1,8 @@
 #include "util/Regex.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <stdexcept>
 #include <string>
 
@@ -94,7 +94,7 @@ TEST(RegexMatcherTest, SearchesTheWholeSubjectAndRefusesBadUtf8) {
 }
 
 TEST(RegexTest, UnicodeVersionLooksLikeAVersion) {
-  EXPECT_TRUE(std::regex_match(getUnicodeVersion(), std::regex("[0-9]+\\.[0-9]+\\.[0-9]+")));
+  EXPECT_THAT(getUnicodeVersion(), ::testing::MatchesRegex("[0-9]+\\.[0-9]+\\.[0-9]+"));
 }
 
 }  // namespace

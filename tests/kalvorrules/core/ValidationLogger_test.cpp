@@ -1,8 +1,8 @@
 #include "kalvorrules/core/ValidationLogger.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -41,8 +41,8 @@ TEST(ValidationLoggerTest, TracesRulesOnlyWhenTraceIsEnabled) {
     EXPECT_EQ(logger.lines[2],
               (Line{"info", "Regel <r2> wird nicht ausgewertet. Bedingung nicht erfuellt."}));
     EXPECT_EQ(logger.lines[3].level, "trace");
-    EXPECT_TRUE(std::regex_match(logger.lines[3].text,
-                                 std::regex("Die formale Pruefung benoetigt : [0-9]+ microsec")))
+    EXPECT_THAT(logger.lines[3].text,
+                ::testing::MatchesRegex("Die formale Pruefung benoetigt : [0-9]+ microsec"))
         << logger.lines[3].text;
   }
 }
@@ -61,8 +61,7 @@ TEST(ValidationLoggerTest, RuleDurationShowsIndicesOtherThanOne) {
     ValidationLogger log(&logger);
     log.logRuleDuration("rkz_r1", c.index, log.now());
     ASSERT_EQ(logger.lines.size(), 1u);
-    EXPECT_TRUE(std::regex_match(logger.lines[0].text, std::regex(c.pattern)))
-        << logger.lines[0].text;
+    EXPECT_THAT(logger.lines[0].text, ::testing::MatchesRegex(c.pattern));
   }
 }
 
