@@ -55,7 +55,6 @@ class IXUDaten : public kalvorrules_54_0::IDaten, public plugin2::iface::INutzda
   // Whether a stored value lies below the first level name ("A" of "/A/B").
   bool hasErsteEbene(const std::string& name) const;
 
-  const std::string& getBlockPfad() const { return pfad_; }
   void setNutzdatenTicket(const std::string& v) { nutzdatenTicket_ = v; }
   const std::string& getNdhVersion() const { return ndhVersion_; }
   void setNdhVersion(const std::string& v) { ndhVersion_ = v; }
