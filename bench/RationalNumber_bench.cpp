@@ -1,33 +1,16 @@
 // Money amounts as the rules compute with them: two decimals, a few digits.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "bench/AllocationCounter.h"
 #include "kalvorrules/core/RationalNumber.h"
-
-// Counts heap allocations, so that each benchmark shows whether small values stay off the heap.
-// GCC cannot see that the replaced new and delete below pair malloc with free.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
 // Reports the allocations per iteration of the finished loop.
 void reportAllocations(benchmark::State& state, long before) {
-  state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations.load() - before),
-                                                benchmark::Counter::kAvgIterations);
+  state.counters["allocs"] =
+      benchmark::Counter(static_cast<double>(lm_bench::allocations.load() - before),
+                         benchmark::Counter::kAvgIterations);
 }
 
 using kalvorrules_54_0::IXURationalNumber;
@@ -37,14 +20,14 @@ const IXURationalNumber kOther("890.12");
 const IXURationalNumber kRate("0.19");
 
 void BM_Parse(benchmark::State& state) {
-  const long before = allocations.load();
+  const long before = lm_bench::allocations.load();
   for (auto _ : state) benchmark::DoNotOptimize(IXURationalNumber("12345.67"));
   reportAllocations(state, before);
 }
 BENCHMARK(BM_Parse);
 
 void BM_Copy(benchmark::State& state) {
-  const long before = allocations.load();
+  const long before = lm_bench::allocations.load();
   for (auto _ : state) {
     IXURationalNumber copy(kAmount);
     benchmark::DoNotOptimize(copy);
@@ -54,21 +37,21 @@ void BM_Copy(benchmark::State& state) {
 BENCHMARK(BM_Copy);
 
 void BM_Add(benchmark::State& state) {
-  const long before = allocations.load();
+  const long before = lm_bench::allocations.load();
   for (auto _ : state) benchmark::DoNotOptimize(kAmount.add(kOther));
   reportAllocations(state, before);
 }
 BENCHMARK(BM_Add);
 
 void BM_Multiply(benchmark::State& state) {
-  const long before = allocations.load();
+  const long before = lm_bench::allocations.load();
   for (auto _ : state) benchmark::DoNotOptimize(kAmount.multiply(kRate));
   reportAllocations(state, before);
 }
 BENCHMARK(BM_Multiply);
 
 void BM_Compare(benchmark::State& state) {
-  const long before = allocations.load();
+  const long before = lm_bench::allocations.load();
   for (auto _ : state) benchmark::DoNotOptimize(kAmount < kOther);
   reportAllocations(state, before);
 }
@@ -76,14 +59,14 @@ BENCHMARK(BM_Compare);
 
 void BM_RoundHalfUp(benchmark::State& state) {
   const IXURationalNumber tax = kAmount.multiply(kRate);
-  const long before = allocations.load();
+  const long before = lm_bench::allocations.load();
   for (auto _ : state) benchmark::DoNotOptimize(tax.roundHalfUp(2));
   reportAllocations(state, before);
 }
 BENCHMARK(BM_RoundHalfUp);
 
 void BM_ToString(benchmark::State& state) {
-  const long before = allocations.load();
+  const long before = lm_bench::allocations.load();
   for (auto _ : state) {
     benchmark::DoNotOptimize(
         kAmount.getRationalNumber().toString(2, kalvorrules_54_0::HALF_UP, ','));

@@ -16,9 +16,14 @@ const IterationState& FieldReferenceCursor::nextState() {
 }
 
 RtInternalIdentifier FieldReferenceCursor::nextIdentifier() {
+  RtInternalIdentifier identifier(std::string(), std::vector<int>(), 0);
+  nextIdentifier(identifier);
+  return identifier;
+}
+
+void FieldReferenceCursor::nextIdentifier(RtInternalIdentifier& out) {
   walk_.next(step_);
-  return identifierOfOccurrence(reference_->getName(), step_, reference_->getText(),
-                                semanticIndex_);
+  identifierOfOccurrence(reference_->getName(), step_, reference_->getText(), semanticIndex_, out);
 }
 
 }  // namespace kalvorrules_54_0

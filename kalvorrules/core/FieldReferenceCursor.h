@@ -20,6 +20,8 @@ class FieldReferenceCursor final {
   // The next occurrence, keyed by the reference's template under its own state; std::runtime_error
   // "NoSuchElement" past the end.
   RtInternalIdentifier nextIdentifier();
+  // The same into out, reusing its buffers: the walk then allocates nothing per step.
+  void nextIdentifier(RtInternalIdentifier& out);
   // The next occurrence's state, into the cursor's reused buffer; valid until the next step.
   const IterationState& nextState();
 

@@ -28,20 +28,32 @@ int layerIndex(const LayerSpec& layer, const IterationState& state, int position
   return state.getIndices()[at];
 }
 
+void identifierOfOccurrence(const std::string& name, const IterationState& state,
+                            const std::string& text, const SemanticIndexSpec& semanticIndex,
+                            RtInternalIdentifier& out) {
+  const std::vector<int>& all = state.getIndices();
+  if (all.empty()) {
+    std::vector<int> none;
+    subVector(all, 1, 0, none);  // refuses the empty state with its message
+  }
+  const int* begin = all.data() + 1;
+  const int* end = all.data() + all.size();
+  const int* everyKey = std::find(begin, end, kEveryKey);
+  const bool replaced = everyKey != end;
+  if (semanticIndex.isEmpty() && replaced) {
+    out.assign(name, begin, end, all.front(), text, SemanticIndexSpec(state.getKey()));
+  } else {
+    out.assign(name, begin, end, all.front(), text, semanticIndex);
+  }
+  if (replaced) out.setIndex(static_cast<std::size_t>(everyKey - begin), kKeyed);
+}
+
 RtInternalIdentifier identifierOfOccurrence(const std::string& name, const IterationState& state,
                                             const std::string& text,
                                             const SemanticIndexSpec& semanticIndex) {
-  const std::vector<int>& all = state.getIndices();
-  std::vector<int> indices = subVector(all, 1, static_cast<int>(all.size()));
-  auto everyKey = std::find(indices.begin(), indices.end(), kEveryKey);
-  const bool replaced = everyKey != indices.end();
-  if (replaced) *everyKey = kKeyed;
-  const int firstIndex = all.front();
-  if (!semanticIndex.isEmpty() || !replaced) {
-    return RtInternalIdentifier(name, std::move(indices), firstIndex, text, semanticIndex);
-  }
-  return RtInternalIdentifier(name, std::move(indices), firstIndex, text,
-                              SemanticIndexSpec(state.getKey()));
+  RtInternalIdentifier identifier(std::string(), std::vector<int>(), 0);
+  identifierOfOccurrence(name, state, text, semanticIndex, identifier);
+  return identifier;
 }
 
 RtInternalIdentifier identifierOfOccurrence(const std::string& name, const IterationState& state) {

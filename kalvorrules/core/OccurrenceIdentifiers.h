@@ -22,6 +22,10 @@ int layerIndex(const LayerSpec& layer, const IterationState& state, int position
 RtInternalIdentifier identifierOfOccurrence(const std::string& name, const IterationState& state,
                                             const std::string& text,
                                             const SemanticIndexSpec& semanticIndex);
+// The same into out, reusing its buffers.
+void identifierOfOccurrence(const std::string& name, const IterationState& state,
+                            const std::string& text, const SemanticIndexSpec& semanticIndex,
+                            RtInternalIdentifier& out);
 // The same with empty text and spec: the occurrence a rule reports.
 RtInternalIdentifier identifierOfOccurrence(const std::string& name, const IterationState& state);
 

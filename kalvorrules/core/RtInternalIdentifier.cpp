@@ -29,6 +29,16 @@ RtInternalIdentifier::RtInternalIdentifier(std::string name, const std::vector<i
   indices_.assign(allIndices.begin() + 1, allIndices.end());
 }
 
+void RtInternalIdentifier::assign(const std::string& name, const int* indicesBegin,
+                                  const int* indicesEnd, int firstIndex, const std::string& text,
+                                  const SemanticIndexSpec& semanticIndex) {
+  name_.assign(name);
+  indices_.assign(indicesBegin, indicesEnd);
+  firstIndex_ = firstIndex;
+  text_.assign(text);
+  if (!(semanticIndex.isEmpty() && semanticIndex_.isEmpty())) semanticIndex_ = semanticIndex;
+}
+
 std::unique_ptr<RtInternalIdentifier> RtInternalIdentifier::clone() const {
   return std::make_unique<RtInternalIdentifier>(*this);
 }

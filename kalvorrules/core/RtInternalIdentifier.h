@@ -35,6 +35,12 @@ class RtInternalIdentifier {
   const SemanticIndexSpec& getSemanticIndex() const { return semanticIndex_; }
   const std::string& getText() const { return text_; }
   void setFirstIndex(int firstIndex) { firstIndex_ = firstIndex; }
+  // Throws std::out_of_range beyond the indices.
+  void setIndex(std::size_t position, int index) { indices_.at(position) = index; }
+  // Overwrites every part, reusing this identifier's buffers: walks that build one identifier
+  // per step then allocate nothing.
+  void assign(const std::string& name, const int* indicesBegin, const int* indicesEnd,
+              int firstIndex, const std::string& text, const SemanticIndexSpec& semanticIndex);
 
   // A heap copy owned by the caller.
   std::unique_ptr<RtInternalIdentifier> clone() const;
