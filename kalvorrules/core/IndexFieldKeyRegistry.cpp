@@ -4,6 +4,7 @@
 #include <boost/any.hpp>
 
 #include "kalvorrules/core/PathHelpers.h"
+#include "kalvorrules/formats/FormatDefinitionZahl.h"
 #include "kalvorrules/formats/IFormatDefinition.h"
 #include "kalvorrules/meta/IMetaDataValidierung.h"
 #include "kalvorrules/meta/IMetaFeld.h"
@@ -13,8 +14,6 @@ namespace kalvorrules_54_0 {
 namespace {
 
 constexpr int kKeyNotFound = -5;
-// The format family of number fields (IFormatDefinition::getTypeCode).
-constexpr int kNumberFormat = 0;
 
 // Indices 0 to count - 1; fewer when the identifier has fewer.
 std::vector<int> leadingIndices(const std::vector<int>& indices, int count) {
@@ -113,8 +112,9 @@ std::string IndexFieldKeyRegistry::singleIndexFieldName(const std::string& conta
 std::string IndexFieldKeyRegistry::normalizeKey(const std::string& fieldName,
                                                 const std::string& text) const {
   if (text.empty()) return text;
-  const IFormatDefinition* format = metadata_->getFormatDefinition(fieldName);
-  if (!format || format->getTypeCode() != kNumberFormat) return text;
+  if (!dynamic_cast<const FormatDefinitionZahl*>(metadata_->getFormatDefinition(fieldName))) {
+    return text;
+  }
 
   std::size_t begin = 0;
   const bool negative = text[0] == '-';

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "kalvorrules/core/FormatCategory.h"
 #include "kalvorrules/core/IdentifierOperations.h"
 #include "kalvorrules/core/PathHelpers.h"
 #include "kalvorrules/core/RuntimeTexts.h"
+#include "kalvorrules/formats/FormatDefinitionString.h"
 #include "kalvorrules/formats/IFormatDefinition.h"
 #include "kalvorrules/meta/IMetaDataValidierung.h"
 #include "kalvorrules/meta/IMetaFeld.h"
@@ -130,8 +130,10 @@ std::string RuntimeDataContext::getValue(const RtInternalIdentifier& identifier)
   const auto* entry = find(identifier);
   if (!entry) return EMPTY_TEXT;
   if (identifier.getText().empty()) return entry->second;
-  return categoryValueOf(metadata_->getFormatDefinition(identifier.getName()), entry->second,
-                         identifier.getText());
+  const auto* enumeration = dynamic_cast<const FormatDefinitionString*>(
+      metadata_->getFormatDefinition(identifier.getName()));
+  return enumeration ? enumeration->getKategorieWert(entry->second, identifier.getText())
+                     : EMPTY_TEXT;
 }
 
 std::string RuntimeDataContext::getRawValue(const RtInternalIdentifier& identifier) const {

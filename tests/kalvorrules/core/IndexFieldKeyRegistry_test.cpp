@@ -75,28 +75,35 @@ TEST_F(IndexFieldKeyRegistryTest, KeyFromAnotherFieldsValue) {
 }
 
 TEST_F(IndexFieldKeyRegistryTest, SingleOccurrenceWithoutKeyGetsTheDefault) {
+  ctx->storeValue(id("Text_1", {1, 1, 1}), "x", "x");
   ctx->storeValue(id("Wert_1", {1, 1, 1}), "x", "x");
   ctx->fillDefaultIndexFields();
-  EXPECT_EQ(ctx->getValue(id("Schl_1", {1, 1, 1}, -2)), "1");
-  EXPECT_EQ(ctx->getRawValue(id("Schl_1", {1, 1, 1}, -2)), "1");
-  EXPECT_EQ(ctx->getKeyRegistry().resolve("/A/K", {1}, "01"), 1);
-  EXPECT_FALSE(ctx->hasValue(id("Code_1", {1, 1, 1}, -2))) << "text format without default";
+  EXPECT_EQ(ctx->getValue(id("Code_1", {1, 1, 1}, -2)), "A");
+  EXPECT_EQ(ctx->getRawValue(id("Code_1", {1, 1, 1}, -2)), "A");
+  EXPECT_EQ(ctx->getKeyRegistry().resolve("/A/T", {1}, "A"), 1);
+  EXPECT_FALSE(ctx->hasValue(id("Schl_1", {1, 1, 1}, -2))) << "number format without default";
 }
 
-TEST_F(IndexFieldKeyRegistryTest, NoDefaultForTwoOccurrencesOrMandatoryFields) {
-  ctx->storeValue(id("Wert_1", {1, 1, 1}), "x", "x");
-  ctx->storeValue(id("Wert_1", {1, 2, 1}), "x", "x");
+TEST_F(IndexFieldKeyRegistryTest, NoDefaultForTwoOccurrencesAKeyOrMandatoryFields) {
+  ctx->storeValue(id("Text_1", {1, 1, 1}), "x", "x");
+  ctx->storeValue(id("Text_1", {1, 2, 1}), "x", "x");
   ctx->fillDefaultIndexFields();
-  EXPECT_FALSE(ctx->hasValue(id("Schl_1", {1, 1, 1}, -2)));
+  EXPECT_FALSE(ctx->hasValue(id("Code_1", {1, 1, 1}, -2)));
 
-  auto& schl = metadata.addFeld("/A/K/Schl", "Schl_1", {1, 20, 1});
-  schl.indexField = true;
-  schl.format = &numberFormat;
-  schl.explicitlyMandatory = true;
+  auto keyed = context();
+  keyed->storeValue(id("Code_1", {1, 1, 1}), "B", "B");
+  keyed->fillDefaultIndexFields();
+  EXPECT_EQ(keyed->getValue(id("Code_1", {1, 1, 1}, -2)), "")
+      << "a key is registered, so no default";
+
+  auto& c = metadata.addFeld("/A/T/Code", "Code_1", {1, 20, 1});
+  c.indexField = true;
+  c.format = &textFormat;
+  c.explicitlyMandatory = true;
   auto mandatory = context();
-  mandatory->storeValue(id("Wert_1", {1, 1, 1}), "x", "x");
+  mandatory->storeValue(id("Text_1", {1, 1, 1}), "x", "x");
   mandatory->fillDefaultIndexFields();
-  EXPECT_FALSE(mandatory->hasValue(id("Schl_1", {1, 1, 1}, -2)));
+  EXPECT_FALSE(mandatory->hasValue(id("Code_1", {1, 1, 1}, -2)));
 }
 
 TEST_F(IndexFieldKeyRegistryTest, KeyCandidatesAreTheSortedUnionOfTheContainers) {

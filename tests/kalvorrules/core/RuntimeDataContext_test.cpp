@@ -26,6 +26,20 @@ TEST_F(RuntimeDataContextTest, KeepsTheFirstValueOfAnIdentifier) {
   EXPECT_EQ(ctx->getRawValue(id("Name_1", {1, 1}, 2)), "");
 }
 
+TEST_F(RuntimeDataContextTest, ValueThroughAnEnumerationCategory) {
+  ctx->storeValue(id("Art_1", {1, 1}), "2", "2");
+  const struct {
+    std::string category, value;
+  } cases[] = {{"", "2"}, {"Kurz", "zwei"}, {"Lang", ""}};
+  for (const auto& c : cases) {
+    const RtInternalIdentifier art("Art_1", {1, 1}, 1, c.category, SemanticIndexSpec());
+    EXPECT_EQ(ctx->getValue(art), c.value) << c.category;
+  }
+  const RtInternalIdentifier noEnumeration("Name_1", {1, 1}, 1, "Kurz", SemanticIndexSpec());
+  ctx->storeValue(noEnumeration, "x", "x");
+  EXPECT_EQ(ctx->getValue(noEnumeration), "");
+}
+
 TEST_F(RuntimeDataContextTest, CountsWithoutDataAreZeroForTheRootAndOneBeyond) {
   EXPECT_EQ(ctx->getLevelCount(0), 0);
   EXPECT_EQ(ctx->getLevelCount(1), 1);

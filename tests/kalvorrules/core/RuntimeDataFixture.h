@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "kalvorrules/core/RuntimeDataContext.h"
+#include "kalvorrules/formats/FormatDefinitionString.h"
+#include "kalvorrules/formats/FormatDefinitionZahl.h"
 #include "tests/kalvorrules/core/fakes/FakeFormatDefinition.h"
 #include "tests/kalvorrules/core/fakes/FakeMetaDataValidierung.h"
 #include "tests/kalvorrules/core/fakes/FakeMetaEntity.h"
@@ -18,12 +20,20 @@ namespace kalvorrules_54_0::testing {
 //   /A/Z          repeats up to 99 times
 //   /A/Z/Betrag   Betrag_1, rows marked MetaFeldEindeutig
 //   /A/K          repeats up to 20 times, addressed by the number index field /A/K/Schl
-//   /A/K/Schl     Schl_1 (number, default "1"), /A/K/Wert Wert_1
-//   /A/T          repeats, addressed by the text index field /A/T/Code (Code_1)
+//   /A/K/Schl     Schl_1 (number), /A/K/Wert Wert_1
+//   /A/T          repeats, addressed by the text index field /A/T/Code (Code_1, default "A")
+//   /A/Art        Art_1, enumeration "1", "2" with the category "Kurz"
+inline const char* const kArtValues[] = {"1", "2", nullptr};
+inline const char* const kArtCategories[] = {"Kurz", nullptr};
+inline const char* const kArtCategoryValues[] = {"eins", "zwei", nullptr};
+
 struct RuntimeDataFixture {
   fakes::FakeMetaDataValidierung metadata;
-  fakes::FakeFormatDefinition numberFormat{0};
+  FormatDefinitionZahl numberFormat{
+      FormatZahlDef{true, true, true, -1, 0, 3, -1, -1, -1, -1, false, "", ""}};
   fakes::FakeFormatDefinition textFormat{1};
+  FormatDefinitionString enumeration{
+      FormatEnumerationDef{"", kArtValues, nullptr, kArtCategories, kArtCategoryValues, ""}};
   fakes::FakeMetaFeld schluessel;
   fakes::FakeMetaFeld code;
 
@@ -42,7 +52,8 @@ struct RuntimeDataFixture {
     c.indexField = true;
     c.format = &textFormat;
     metadata.addFeld("/A/T/Text", "Text_1", {1, 20, 1});
-    numberFormat.werte["SValue"] = std::string("1");
+    metadata.addFeld("/A/Art", "Art_1", {1, 1}).format = &enumeration;
+    textFormat.werte["SValue"] = std::string("A");
     schluessel.set("UniqueName", std::string("Schl_1")).set("PfadName", std::string("/A/K/Schl"));
     code.set("UniqueName", std::string("Code_1")).set("PfadName", std::string("/A/T/Code"));
     metadata.indexFieldsByContainer["/A/K"] = {&schluessel};
