@@ -37,4 +37,9 @@ bool isBelowPath(const std::string& path, const std::string& other) {
   return startsWith(other, path + "/");
 }
 
+std::string lastPathElement(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 }  // namespace kalvorrules_54_0

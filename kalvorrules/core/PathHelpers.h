@@ -26,4 +26,7 @@ std::string parentPath(const std::string& path);
 // other lies below path: it begins with path followed by "/" (path itself when that ends in "/").
 bool isBelowPath(const std::string& path, const std::string& other);
 
+// The text after the last "/"; the whole text when it holds no "/".
+std::string lastPathElement(const std::string& path);
+
 }  // namespace kalvorrules_54_0

@@ -1,8 +1,7 @@
 #include "kalvorrules/meta/MetaEntity.h"
 
-#include <stdexcept>
-
 #include "kalvorrules/meta/SchluesselNichtDefiniertException.h"
+#include "kalvorrules/meta/TextParameter.h"
 
 namespace kalvorrules_54_0 {
 
@@ -33,24 +32,22 @@ void MetaEntity::setWert(const std::string& key, const boost::any& value) {
 
 boost::any MetaEntity::getAnnotationWert(const std::string& key,
                                          const std::vector<boost::any>& params) const {
-  if (params.size() != 1) {
-    throw std::runtime_error(
-        "Anzahl der zusaetzlich zum Schluessel uebergebenen Parameter muss 1 sein");
-  }
-  const auto* annotationKey = boost::any_cast<std::string>(&params.front());
-  if (annotationKey == nullptr) {
-    throw std::runtime_error(
-        "Falscher Datentyp fuer Parameter (erwartet: std::string als Annotation key).");
-  }
+  const std::string& annotationKey = requireAnnotationKey(params);
   const auto* annotations = boost::any_cast<std::map<std::string, std::string>>(&getWert(key));
   if (annotations == nullptr) {
     return {};
   }
-  const auto it = annotations->find(*annotationKey);
+  const auto it = annotations->find(annotationKey);
   if (it == annotations->end()) {
     return {};
   }
   return it->second;
+}
+
+const std::string& requireAnnotationKey(const std::vector<boost::any>& params) {
+  return requireTextParameter(
+      params, "Anzahl der zusaetzlich zum Schluessel uebergebenen Parameter muss 1 sein",
+      "Falscher Datentyp fuer Parameter (erwartet: std::string als Annotation key).");
 }
 
 void MetaEntity::requireKey(const std::string& key) const {

@@ -43,4 +43,8 @@ class MetaEntity final : public IMetaEntity {
   std::map<std::string, boost::any> werte_;
 };
 
+// The annotation key of an "Annotation" or "ALL_AnnotatedEntities" lookup, with the errors of
+// getAnnotationWert.
+const std::string& requireAnnotationKey(const std::vector<boost::any>& params);
+
 }  // namespace kalvorrules_54_0

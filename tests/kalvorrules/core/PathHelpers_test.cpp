@@ -58,5 +58,17 @@ TEST(PathHelpersTest, FirstElementAndParentPath) {
   EXPECT_THROW(firstPathElement(""), std::out_of_range);
 }
 
+TEST(PathHelpersTest, LastElementIsTheTextAfterTheLastSlash) {
+  const struct {
+    std::string path, last;
+  } cases[] = {
+      {"/Anmeldung_der_KTT/AnZr/Jahr", "Jahr"},
+      {"/Anhaenge", "Anhaenge"},
+      {"Jahr", "Jahr"},
+      {"/A/", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(lastPathElement(c.path), c.last) << c.path;
+}
+
 }  // namespace
 }  // namespace kalvorrules_54_0
