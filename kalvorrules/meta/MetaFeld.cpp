@@ -12,6 +12,8 @@
 #include "kalvorrules/core/ValidationLogger.h"
 #include "kalvorrules/formats/DefaultFehlerLookup.h"
 #include "kalvorrules/formats/FormatCheckArgs.h"
+#include "kalvorrules/formats/FormatDefinitionDatum.h"
+#include "kalvorrules/formats/FormatDefinitionDatumBereich.h"
 #include "kalvorrules/formats/FormatDefinitionFactory.h"
 #include "kalvorrules/formats/FormatDefinitionString.h"
 #include "kalvorrules/formats/IFormaleFehlerConstants.h"
@@ -388,8 +390,18 @@ std::int32_t MetaFeld::getDarstellungsLaenge(const DarstellungsInformation& info
     const std::int32_t falsch = anzeige(options->getWertFalsch(), KEY_WertFalsch);
     return key == KEY_MaxLaenge ? std::max(wahr, falsch) : std::min(wahr, falsch);
   }
-  // The date formats arrive with their display options; until then a date field has its
-  // plain length.
+  const bool max = key == KEY_MaxLaenge;
+  if (const auto* bereich = dynamic_cast<const FormatDefinitionDatumBereich*>(format_.get())) {
+    return max ? options->getMaxDatumBereichLaenge(bereich->getMuster(),
+                                                   bereich->getBereichTrenner())
+               : options->getMinDatumBereichLaenge(bereich->getMuster(),
+                                                   bereich->getBereichTrenner());
+  }
+  if (const auto* datum = dynamic_cast<const FormatDefinitionDatum*>(format_.get())) {
+    return max ? options->getMaxDatumLaenge(datum->getMuster())
+               : options->getMinDatumLaenge(datum->getMuster());
+  }
+  // Only the date and yes formats have display lengths.
   return boost::any_cast<std::int32_t>(getWert(key));
 }
 

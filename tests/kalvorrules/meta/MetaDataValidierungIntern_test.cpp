@@ -134,7 +134,8 @@ TEST_F(MetaDataValidierungInternTest, ListsTheElementsOfAContainer) {
   EXPECT_EQ(facade.getFeldNamen("/Anhaenge/Anhaenge/Anhang"),
             (Namen{"Dateibezeichnung", "Dateigroesse", "Dateiinhalt", "Dateityp"}));
   EXPECT_EQ(facade.getElementNamen("/Anmeldung_der_KTT"),
-            (Namen{"StNr", "Korrektur", "/Anmeldung_der_KTT/AnZr", "/Anmeldung_der_KTT/Leer"}));
+            (Namen{"StNr", "Korrektur", "Steuernummer", "IdNr", "/Anmeldung_der_KTT/AnZr",
+                   "/Anmeldung_der_KTT/Leer"}));
   for (const char* pfad : {"/Anmeldung_der_KTT/StNr", "/Fehlt"}) {
     EXPECT_TRUE(facade.getElementNamen(pfad).empty()) << pfad;
     EXPECT_TRUE(facade.getContainerPfade(pfad).empty()) << pfad;

@@ -18,6 +18,7 @@
 #include "kalvorrules/meta/SchluesselNichtDefiniertException.h"
 #include "kalvorrules/meta/ValidType.h"
 #include "tests/kalvorrules/meta/MetaTestTabellen.h"
+#include "tests/kalvorrules/verifiers/fakes/FakeDefdatenSteuernummer.h"
 
 namespace kalvorrules_54_0 {
 namespace {
@@ -268,12 +269,24 @@ TEST_F(MetaFeldTest, DisplayLengthsFollowTheInformation) {
   const boost::any jaNein = information({{"WertWahr", "ja"}, {"WertFalsch", "nein"}});
   const boost::any nurWahr = information({{"WertWahr", "X"}});
   const boost::any leer = DarstellungsInformation();
+  const boost::any ohneNullen = information({{"DatumTrenner", "."},
+                                             {"DatumBereichTrenner", "-"},
+                                             {"DatumReihenfolge", "TMJ"},
+                                             {"DatumNullenOptional", "j"}});
   const struct {
     const char* name;
     const char* key;
     std::vector<boost::any> parameter;
     std::int32_t laenge;
   } cases[] = {
+      {"Beginn", "MaxLaenge", {ohneNullen}, 10},
+      {"Beginn", "MinLaenge", {ohneNullen}, 8},
+      {"Beginn", "MinLaenge", {leer}, 10},
+      {"Zeitraum", "MaxLaenge", {leer}, 21},
+      {"Zeitraum", "MinLaenge", {ohneNullen}, 17},
+      // Without a parameter a date field answers its format's own length.
+      {"Beginn", "MinLaenge", {}, 10},
+      {"Zeitraum", "MaxLaenge", {}, 21},
       {"Korrektur", "MaxLaenge", {jaNein}, 4},
       {"Korrektur", "MinLaenge", {jaNein}, 2},
       // "true"/"false" of the field where the information gives no text.
@@ -294,6 +307,75 @@ TEST_F(MetaFeldTest, DisplayLengthsFollowTheInformation) {
             "Anzahl der zusaetzlich zum Schluessel uebergebenen Parameter darf hoechstens 1 sein");
   EXPECT_EQ(messageOf([&] { feld("Korrektur").getWertParams("MinLaenge", {42}); }),
             "Falscher Datentyp fuer Parameter (erwartet: DarstellungsInformation).");
+}
+
+TEST_F(MetaFeldTest, DatesAreTestedInTheFormTheyArriveIn) {
+  const DarstellungsInformation tmj = information(
+      {{"DatumTrenner", "."}, {"DatumBereichTrenner", "/"}, {"DatumReihenfolge", "TMJ"}});
+  const struct {
+    const char* name;
+    const char* wert;
+    const DarstellungsInformation* information;
+    bool forDisplay;
+    const char* ergebnis;  // null: FormalUngueltigException
+  } cases[] = {
+      {"Beginn", "2024-05-01", &tmj, true, "01.05.2024"},
+      {"Beginn", "01.05.2024", &tmj, false, "2024-05-01"},
+      {"Beginn", "2024-05-01", nullptr, true, "2024-05-01"},
+      // The display form is no internal date, and the internal form no display date.
+      {"Beginn", "01.05.2024", &tmj, true, nullptr},
+      {"Beginn", "2024-05-01", &tmj, false, nullptr},
+      {"Beginn", "2024-02-30", nullptr, true, nullptr},
+      {"Zeitraum", "01.05.2024-31.05.2024", &tmj, true, "01.05.2024/31.05.2024"},
+      {"Zeitraum", "01.05.2024/31.05.2024", &tmj, false, "01.05.2024-31.05.2024"},
+      {"Zeitraum", "31.05.2024-01.05.2024", nullptr, true, nullptr},
+  };
+  for (const auto& c : cases) {
+    const std::string was = std::string(c.name) + " " + c.wert;
+    if (c.ergebnis != nullptr) {
+      EXPECT_EQ(feld(c.name).convert(c.wert, c.information, c.forDisplay, nullptr), c.ergebnis)
+          << was;
+    } else {
+      EXPECT_THROW(feld(c.name).convert(c.wert, c.information, c.forDisplay, nullptr),
+                   FormalUngueltigException)
+          << was;
+    }
+  }
+}
+
+TEST_F(MetaFeldTest, TaxTypesNeedTheHostsDefinitions) {
+  const fakes::FakeDefdatenSteuernummer hamburg = fakes::hamburg();
+  const IDefdatenSteuernummer* definitions = &hamburg;
+  const MetaFeld& steuernummer = feld("Steuernummer");
+  EXPECT_EQ(text("Steuernummer", "Feldtyp"), "Steuernummer");
+  EXPECT_EQ(boost::any_cast<ValidType>(
+                steuernummer.getWertParams("Validierung", {std::string("2216012345675")})),
+            ValidType::kUngeprueft);
+  EXPECT_TRUE(boost::any_cast<bool>(
+      steuernummer.getWertParams("Validierung", {std::string("2216012345674"), definitions})));
+  EXPECT_EQ(
+      messageOf([&] {
+        steuernummer.getWertParams("Validierung", {std::string("2216012345675"), definitions});
+      }),
+      "Der Wert '2216012345675' ist fuer das Feld '/Anmeldung_der_KTT/Steuernummer' nicht "
+      "gueltig.");
+  const DarstellungsInformation konvertiert = information({{"KonvertiereSteuernummer", "j"}});
+  EXPECT_EQ(steuernummer.convert("2216012345674", &konvertiert, true, &hamburg), "16/123/45674@22");
+  EXPECT_EQ(steuernummer.convert("16/123/45674@22", &konvertiert, false, &hamburg),
+            "2216012345674");
+  EXPECT_THROW(steuernummer.convert("16/123/45675@22", &konvertiert, false, &hamburg),
+               FormalUngueltigException);
+}
+
+TEST_F(MetaFeldTest, ATestIdentificationNumberCountsAsValid) {
+  const MetaFeld& idNr = feld("IdNr");
+  EXPECT_EQ(idNr.convert("01234567812", nullptr, true, nullptr), "01234567812");
+  EXPECT_TRUE(
+      boost::any_cast<bool>(idNr.getWertParams("Validierung", {std::string("01234567812")})));
+  const auto options = idNr.createDarstellungsOptionen(nullptr);
+  EXPECT_EQ(idNr.checkWert("01234567812", options.get(), nullptr), "");
+  EXPECT_NE(idNr.checkWert("01234567813", options.get(), nullptr), "");
+  EXPECT_THROW(idNr.getWertParams("Validierung", {std::string("01234567813")}), std::runtime_error);
 }
 
 TEST(MetaFeld, VZYearComesFromTheDataset) {

@@ -4,10 +4,13 @@
 #include <memory>
 #include <string>
 
+#include "kalvorrules/formats/FormatDatumBereichDef.h"
+#include "kalvorrules/formats/FormatDatumDef.h"
 #include "kalvorrules/formats/FormatEnumerationDef.h"
 #include "kalvorrules/formats/FormatJaDef.h"
 #include "kalvorrules/formats/FormatJaNeinDef.h"
 #include "kalvorrules/formats/FormatStringDef.h"
+#include "kalvorrules/formats/FormatVordefiniertDef.h"
 #include "kalvorrules/formats/FormatZahlDef.h"
 #include "kalvorrules/meta/MetaContainerDef.h"
 #include "kalvorrules/meta/MetaDatenartDef.h"
@@ -75,6 +78,11 @@ inline constexpr FormatStringDef kDateiinhaltFormat{-1, -1, 0, 0, "", "", false,
 inline constexpr FormatZahlDef kDateigroesseFormat{false, true, false, 9,     0,  -1, -1,
                                                    1,     -1,   9,     false, "", ""};
 inline constexpr FormatJaDef kRueckmeldungFormat{"true"};
+
+inline constexpr FormatDatumDef kBeginnFormat{"yyyy-MM-dd", false, 0};
+inline constexpr FormatDatumBereichDef kZeitraumFormat{"dd.MM.yyyy", false, "-", 0};
+inline constexpr FormatVordefiniertDef kSteuernummerFormat{-1, -1, "Steuernummer"};
+inline constexpr FormatVordefiniertDef kIdNrFormat{-1, -1, "IDNr"};
 
 inline constexpr AnnotationDef kStNrAnnotation[] = {{"B77_TDG_TDH", "STREET_DE"},
                                                     {nullptr, nullptr}};
@@ -144,6 +152,10 @@ inline constexpr MetaFeldDef kFelder[] = {
     pflicht(feld(11, "RueckmeldungGewuenscht",
                  "/Anhaenge/Anhaenge/Rueckmeldung/RueckmeldungGewuenscht", 4, &kRueckmeldungFormat),
             "Bitte angeben, ob eine Rueckmeldung gewuenscht ist."),
+    feld(12, "Beginn", "/Anmeldung_der_KTT/AnZr/Beginn", 2, &kBeginnFormat),
+    feld(13, "Zeitraum", "/Anmeldung_der_KTT/AnZr/Zeitraum", 3, &kZeitraumFormat),
+    feld(14, "Steuernummer", "/Anmeldung_der_KTT/Steuernummer", 6, &kSteuernummerFormat),
+    feld(15, "IdNr", "/Anmeldung_der_KTT/IdNr", 6, &kIdNrFormat),
     feld(0, nullptr, nullptr, 10, nullptr),
 };
 
