@@ -59,7 +59,8 @@ TEST(CalendarTest, CurrentTime) {
   const std::time_t before = std::time(nullptr);
   EXPECT_EQ(gettimeofday(&time, &zone), 0);
   EXPECT_GE(time.seconds, before);
-  EXPECT_LE(time.seconds, std::time(nullptr));
+  // time() reads the coarse clock, which may still show the previous second.
+  EXPECT_LE(time.seconds, std::time(nullptr) + 1);
   EXPECT_GE(time.microseconds, 0);
   EXPECT_LT(time.microseconds, 1000000);
   EXPECT_EQ(zone.minutesWest, static_cast<std::int32_t>(::timezone / 60));
