@@ -66,12 +66,15 @@ TEST_P(EmbeddedSchemasTest, EverySchemaLoadsUnderFullSchemaChecking) {
   }
 }
 
+// The dataset's root element without content, which both the open and the complete dataset
+// schemas accept.
 std::string transfer(const DatasetUnit& unit, std::string_view root, const std::string& tail) {
   return "<Kalvor xmlns=\"" + std::string(kTransferNamespace) +
          "\"><TransferHeader/><DatenTeil><Nutzdatenblock><NutzdatenHeader version=\"11\"/>"
          "<Nutzdaten><" +
-         std::string(root) + " xmlns=\"" + std::string(unit.dvlNamespace) + "\"><Feld>1</Feld></" +
-         std::string(root) + ">" + tail + "</Nutzdaten></Nutzdatenblock></DatenTeil></Kalvor>";
+         std::string(root) + " xmlns=\"" + std::string(unit.dvlNamespace) + "\" version=\"" +
+         std::string(unit.generation) + "\"/>" + tail +
+         "</Nutzdaten></Nutzdatenblock></DatenTeil></Kalvor>";
 }
 
 std::string attachments(int count, const std::string& version = " version=\"3\"") {

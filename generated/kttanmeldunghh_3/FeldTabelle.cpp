@@ -1,0 +1,549 @@
+// Field table of KTTAnmeldungHH_3 with its format parameter records, value lists and
+// annotation lists.
+
+#include "generated/common/MetaTabellenBau.h"
+#include "generated/kttanmeldunghh_3/MetaTabellen.h"
+
+namespace vopa_kttanmeldunghh_3 {
+
+using namespace kalvorrules_54_0;
+using vopa::generated::explizitPflicht;
+using vopa::generated::feld;
+using vopa::generated::indexFeld;
+using vopa::generated::kFeldTabellenEnde;
+using vopa::generated::transientFeld;
+
+namespace {
+
+// Zahl
+constexpr FormatZahlDef kFormatZahl1{false, true, false, -1, 0, 0, -1, 1, -1, 15, false, "", ""};
+constexpr FormatZahlDef kFormatZahl2{false, true, false, 12, 2, 2, -1, 4, -1, 15, true, "", ""};
+constexpr FormatZahlDef kFormatZahl3{false, false, false, -1, 0, 0, -1, 1, -1, 15, false, "", ""};
+
+// String
+constexpr FormatStringDef kFormatString1{-1, 72, 1, 72, "", "", false, false};
+constexpr FormatStringDef kFormatString2{-1, 120, 1, 120, "", "", false, false};
+constexpr FormatStringDef kFormatString3{
+    -1, 4, 1, 4, "[0-9]+", "Das Feld '$Feld$' darf nur Ziffern enthalten.", false, false};
+constexpr FormatStringDef kFormatString4{-1, 20, 1, 20, "", "", false, false};
+constexpr FormatStringDef kFormatString5{-1, 46, 1, 46, "", "", false, false};
+constexpr FormatStringDef kFormatString6{
+    5,
+    5,
+    5,
+    5,
+    "([0]{1}[1-9]{1}[0-9]{3})|([1-9]{1}[0-9]{4})",
+    "Das Feld '$Feld$' muss eine gültige fünfstellige deutsche Postleitzahl sein. Es sind nur die "
+    "Ziffern (0-9) für die einzelnen Stellen der Postleitzahl erlaubt.",
+    false,
+    false};
+constexpr FormatStringDef kFormatString7{
+    -1, 72, 1, 72, "\\D*", "Der inländische Ortsname darf keine Ziffern enthalten.", false, false};
+constexpr FormatStringDef kFormatString8{-1,
+                                         7,
+                                         2,
+                                         7,
+                                         "(00|\\+)\\d+",
+                                         "Bitte geben Sie eine gültige internationale Vorwahl "
+                                         "beginnend mit \"00\" oder \"+\" im Feld '$Feld$' ein.",
+                                         false,
+                                         false};
+constexpr FormatStringDef kFormatString9{
+    -1,    10,     1,
+    10,    "\\d+", "Bitte geben Sie eine gültige nationale Vorwahl im Feld '$Feld$' ein.",
+    false, false};
+constexpr FormatStringDef kFormatString10{
+    -1,    13,           2,
+    13,    "\\d+-?\\d+", "Bitte geben Sie im Feld '$Feld$' eine maximal 13-stellige Rufnummer ein.",
+    false, false};
+constexpr FormatStringDef kFormatString11{-1, 100, 1, 100, "", "", false, false};
+constexpr FormatStringDef kFormatString12{-1, 12, 1, 12, "", "", false, false};
+constexpr FormatStringDef kFormatString13{-1, 99999, 1, 99999, "", "", true, true};
+constexpr FormatStringDef kFormatString14{1, 200, 1, 200, "", "", false, false};
+constexpr FormatStringDef kFormatString15{1,
+                                          50,
+                                          1,
+                                          50,
+                                          "[ -~¡-£¥-¥§-§ª-¬®-³µ-µ¹-»¿-ÿŒ-œŠ-šŸ-ŸŽ-ž€-€]+",
+                                          "Das Feld '$Feld$' enthält einen ungültigen Wert.",
+                                          false,
+                                          false};
+constexpr FormatStringDef kFormatString16{-1, 99999, 1, 99999, "", "", false, false};
+constexpr FormatStringDef kFormatString17{-1, 10, 1, 10, "", "", true, true};
+
+// Datum
+constexpr FormatDatumDef kFormatDatum1{"yyyy", true, 0};
+constexpr FormatDatumDef kFormatDatum2{"dd.MM.yyyy", true, 0};
+
+// Ja, JaNein
+constexpr FormatJaDef kFormatJa1{"1"};
+constexpr FormatJaNeinDef kFormatJaNein1{"true", "false"};
+
+// Vordefiniert
+constexpr FormatVordefiniertDef kFormatVordefiniert1{13, 13, "Steuernummer"};
+constexpr FormatVordefiniertDef kFormatVordefiniert2{11, 11, "IDNr"};
+constexpr FormatVordefiniertDef kFormatVordefiniert3{-1, 128, "EMail"};
+
+// Enumeration
+constexpr const char* kFormatEnumeration1Werte[] = {"2293", nullptr};
+constexpr const char* kFormatEnumeration1Oberflaechenwerte[] = {"Testfinanzamt Hamburg", nullptr};
+constexpr FormatEnumerationDef kFormatEnumeration1{
+    "Das Feld '$Feld$' enthält einen ungültigen Wert.",
+    kFormatEnumeration1Werte,
+    kFormatEnumeration1Oberflaechenwerte,
+    nullptr,
+    nullptr,
+    ""};
+constexpr const char* kFormatEnumeration2Werte[] = {"2210", nullptr};
+constexpr const char* kFormatEnumeration2Oberflaechenwerte[] = {"Hamburg", nullptr};
+constexpr FormatEnumerationDef kFormatEnumeration2{
+    "", kFormatEnumeration2Werte, kFormatEnumeration2Oberflaechenwerte, nullptr, nullptr, "2210"};
+constexpr const char* kFormatEnumeration3Werte[] = {"1", "2", "3", "4", "0", nullptr};
+constexpr const char* kFormatEnumeration3Oberflaechenwerte[] = {
+    "1. Quartal", "2. Quartal", "3. Quartal", "4. Quartal", "Jahresanmeldung", nullptr};
+constexpr FormatEnumerationDef kFormatEnumeration3{
+    "", kFormatEnumeration3Werte, kFormatEnumeration3Oberflaechenwerte, nullptr, nullptr, ""};
+constexpr const char* kFormatEnumeration4Werte[] = {"11", "12", nullptr};
+constexpr const char* kFormatEnumeration4Oberflaechenwerte[] = {"erstmalig", "berichtigt", nullptr};
+constexpr FormatEnumerationDef kFormatEnumeration4{
+    "", kFormatEnumeration4Werte, kFormatEnumeration4Oberflaechenwerte, nullptr, nullptr, ""};
+constexpr const char* kFormatEnumeration5Werte[] = {"2", "1", "3", nullptr};
+constexpr const char* kFormatEnumeration5Oberflaechenwerte[] = {"Frau", "Herr", "Keine Anrede",
+                                                                nullptr};
+constexpr FormatEnumerationDef kFormatEnumeration5{
+    "Das Feld '$Feld$' enthält einen ungültigen Wert.",
+    kFormatEnumeration5Werte,
+    kFormatEnumeration5Oberflaechenwerte,
+    nullptr,
+    nullptr,
+    ""};
+constexpr const char* kFormatEnumeration6Werte[] = {"5", "3", nullptr};
+constexpr const char* kFormatEnumeration6Oberflaechenwerte[] = {"Firma", "Keine Anrede", nullptr};
+constexpr FormatEnumerationDef kFormatEnumeration6{
+    "", kFormatEnumeration6Werte, kFormatEnumeration6Oberflaechenwerte, nullptr, nullptr, ""};
+constexpr const char* kFormatEnumeration7Werte[] = {"5", "2", "1", "3", nullptr};
+constexpr const char* kFormatEnumeration7Oberflaechenwerte[] = {"Firma", "Frau", "Herr",
+                                                                "Keine Anrede", nullptr};
+constexpr FormatEnumerationDef kFormatEnumeration7{
+    "Das Feld '$Feld$' enthält einen ungültigen Wert.",
+    kFormatEnumeration7Werte,
+    kFormatEnumeration7Oberflaechenwerte,
+    nullptr,
+    nullptr,
+    ""};
+
+// NichtAbgeschlosseneEnumeration
+constexpr const char* kFormatOffeneEnumeration1Werte[] = {
+    "Afghanistan",
+    "Ägypten",
+    "Albanien",
+    "Algerien",
+    "Andorra",
+    "Angola",
+    "Antigua und Barbuda",
+    "Äquatorialguinea",
+    "Argentinien",
+    "Armenien",
+    "Aserbaidschan",
+    "Äthiopien",
+    "Australien",
+    "Bahamas",
+    "Bahrain",
+    "Bangladesch",
+    "Barbados",
+    "Belgien",
+    "Belize",
+    "Benin",
+    "Bhutan",
+    "Bolivien",
+    "Bosnien und Herzegowina",
+    "Botsuana",
+    "Brasilien",
+    "Brunei Darussalam",
+    "Bulgarien",
+    "Burkina Faso",
+    "Burundi",
+    "Chile",
+    "China",
+    "Cookinseln",
+    "Costa Rica",
+    "Cote d'Ivoire",
+    "Dänemark",
+    "Deutschland",
+    "Dominica",
+    "Dominikanische Republik",
+    "Dschibuti",
+    "Ecuador",
+    "El Salvador",
+    "Eritrea",
+    "Estland",
+    "Eswatini",
+    "Fidschi",
+    "Finnland",
+    "Frankreich",
+    "Gabun",
+    "Gambia",
+    "Georgien",
+    "Ghana",
+    "Grenada",
+    "Griechenland",
+    "Guatemala",
+    "Guinea",
+    "Guinea-Bissau",
+    "Guyana",
+    "Haiti",
+    "Honduras",
+    "Indien",
+    "Indonesien",
+    "Irak",
+    "Iran",
+    "Irland",
+    "Island",
+    "Israel",
+    "Italien",
+    "Jamaika",
+    "Japan",
+    "Jemen",
+    "Jordanien",
+    "Kambodscha",
+    "Kamerun",
+    "Kanada",
+    "Kap Verde",
+    "Kasachstan",
+    "Katar",
+    "Kenia",
+    "Kirgisistan",
+    "Kiribati",
+    "Kolumbien",
+    "Komoren",
+    "Kongo",
+    "Kongo, Demokratische Republik",
+    "Korea, Demokratische Volksrepublik",
+    "Korea, Republik",
+    "Kosovo",
+    "Kroatien",
+    "Kuba",
+    "Kuwait",
+    "Laos",
+    "Lesotho",
+    "Lettland",
+    "Libanon",
+    "Liberia",
+    "Libyen",
+    "Liechtenstein",
+    "Litauen",
+    "Luxemburg",
+    "Madagaskar",
+    "Malawi",
+    "Malaysia",
+    "Malediven",
+    "Mali",
+    "Malta",
+    "Marokko",
+    "Marshallinseln",
+    "Mauretanien",
+    "Mauritius",
+    "Mexiko",
+    "Föderierte Staaten von Mikronesien",
+    "Moldau",
+    "Monaco",
+    "Mongolei",
+    "Montenegro",
+    "Mosambik",
+    "Myanmar",
+    "Namibia",
+    "Nauru",
+    "Nepal",
+    "Neuseeland",
+    "Nicaragua",
+    "Niederlande",
+    "Niger",
+    "Nigeria",
+    "Niue",
+    "Nordmazedonien",
+    "Norwegen",
+    "Oman",
+    "Österreich",
+    "Pakistan",
+    "Palau",
+    "Panama",
+    "Papua-Neuguinea",
+    "Paraguay",
+    "Peru",
+    "Philippinen",
+    "Polen",
+    "Portugal",
+    "Ruanda",
+    "Rumänien",
+    "Russische Föderation",
+    "Salomonen",
+    "Sambia",
+    "Samoa",
+    "San Marino",
+    "Sao Tome und Principe",
+    "Saudi-Arabien",
+    "Schweden",
+    "Schweiz",
+    "Senegal",
+    "Serbien",
+    "Seychellen",
+    "Sierra Leone",
+    "Simbabwe",
+    "Singapur",
+    "Slowakei",
+    "Slowenien",
+    "Somalia",
+    "Spanien",
+    "Sri Lanka",
+    "St. Kitts und Nevis",
+    "St. Lucia",
+    "St. Vincent und die Grenadinen",
+    "Südafrika",
+    "Sudan",
+    "Südsudan",
+    "Surinam",
+    "Syrien",
+    "Tadschikistan",
+    "Tansania",
+    "Thailand",
+    "Timor-Leste",
+    "Togo",
+    "Tonga",
+    "Trinidad und Tobago",
+    "Tschad",
+    "Tschechische Republik",
+    "Tunesien",
+    "Türkei",
+    "Turkmenistan",
+    "Tuvalu",
+    "Uganda",
+    "Ukraine",
+    "Ungarn",
+    "Uruguay",
+    "USA",
+    "Usbekistan",
+    "Vanuatu",
+    "Vatikanstadt",
+    "Venezuela",
+    "Vereinigte Arabische Emirate",
+    "Vereinigtes Königreich",
+    "Vietnam",
+    "Weißrussland",
+    "Zentralafrikanische Republik",
+    "Zypern",
+    nullptr,
+};
+constexpr FormatOffeneEnumerationDef kFormatOffeneEnumeration1{50, kFormatOffeneEnumeration1Werte};
+
+// Annotation lists, one per value of "B77_TDG_TDH".
+constexpr AnnotationDef kB77StreetDe[] = {{"B77_TDG_TDH", "STREET_DE"}, {nullptr, nullptr}};
+constexpr AnnotationDef kB77StreetNumber[] = {{"B77_TDG_TDH", "STREET_NUMBER"}, {nullptr, nullptr}};
+constexpr AnnotationDef kB77StreetNumberAddition[] = {{"B77_TDG_TDH", "STREET_NUMBER_ADDITION"},
+                                                      {nullptr, nullptr}};
+constexpr AnnotationDef kB77AddressAddition[] = {{"B77_TDG_TDH", "ADDRESS_ADDITION"},
+                                                 {nullptr, nullptr}};
+constexpr AnnotationDef kB77ZipcodeDe[] = {{"B77_TDG_TDH", "ZIPCODE_DE"}, {nullptr, nullptr}};
+constexpr AnnotationDef kB77CityDe[] = {{"B77_TDG_TDH", "CITY_DE"}, {nullptr, nullptr}};
+constexpr AnnotationDef kB77PhoneInt[] = {{"B77_TDG_TDH", "PHONE_INT"}, {nullptr, nullptr}};
+constexpr AnnotationDef kB77PhoneArea[] = {{"B77_TDG_TDH", "PHONE_AREA"}, {nullptr, nullptr}};
+constexpr AnnotationDef kB77PhoneLocal[] = {{"B77_TDG_TDH", "PHONE_LOCAL"}, {nullptr, nullptr}};
+constexpr AnnotationDef kB77Phone[] = {{"B77_TDG_TDH", "PHONE"}, {nullptr, nullptr}};
+constexpr AnnotationDef kB77StreetInt[] = {{"B77_TDG_TDH", "STREET_INT"}, {nullptr, nullptr}};
+constexpr AnnotationDef kB77ZipcodeInt[] = {{"B77_TDG_TDH", "ZIPCODE_INT"}, {nullptr, nullptr}};
+constexpr AnnotationDef kB77CityInt[] = {{"B77_TDG_TDH", "CITY_INT"}, {nullptr, nullptr}};
+constexpr AnnotationDef kB77Country[] = {{"B77_TDG_TDH", "COUNTRY"}, {nullptr, nullptr}};
+constexpr AnnotationDef kB77Salutation[] = {{"B77_TDG_TDH", "SALUTATION"}, {nullptr, nullptr}};
+constexpr AnnotationDef kB77Firstname[] = {{"B77_TDG_TDH", "FIRSTNAME"}, {nullptr, nullptr}};
+constexpr AnnotationDef kB77Lastname[] = {{"B77_TDG_TDH", "LASTNAME"}, {nullptr, nullptr}};
+constexpr AnnotationDef kB77CompanyName[] = {{"B77_TDG_TDH", "COMPANY_NAME"}, {nullptr, nullptr}};
+
+}  // namespace
+
+constexpr MetaFeldDef kFeldTabelle[kFeldAnzahl + 1] = {
+    feld(0, "TestFA", "/Anmeldung_der_KTT/TestFA", kFormatEnumeration1, "1a"),
+    feld(1, "Finanzamt", "/Anmeldung_der_KTT/Finanzamt", kFormatEnumeration2, "1"),
+    feld(2, "StNr", "/Anmeldung_der_KTT/StNr", kFormatVordefiniert1, "1"),
+    feld(3, "Jahr", "/Anmeldung_der_KTT/AnZr/Jahr", kFormatDatum1, "2"),
+    feld(4, "AnmZR", "/Anmeldung_der_KTT/AnZr/AnmZR", kFormatEnumeration3, "2"),
+    feld(5, "ArtA", "/Anmeldung_der_KTT/AnZr/ArtA", kFormatEnumeration4, "2"),
+    feld(6, "IdNr", "/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/NatPers/IdNr",
+         kFormatVordefiniert2, "3"),
+    feld(7, "GebDat", "/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/NatPers/GebDat", kFormatDatum2,
+         "3"),
+    feld(8, "AnredeId_1", "/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/NatPers/AnredeId",
+         kFormatEnumeration5, "4"),
+    feld(9, "Vorname_0", "/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/NatPers/Vorname",
+         kFormatString1, "4"),
+    feld(10, "Name_0", "/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/NatPers/Name", kFormatString1,
+         "4"),
+    feld(11, "AnredeId_0", "/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/NNatPers/AnredeId",
+         kFormatEnumeration6, "5"),
+    feld(12, "Firmenname_0", "/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/NNatPers/Firmenname",
+         kFormatString2, "5"),
+    feld(13, "Str_1", "/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/Inlandsadresse/Str",
+         kFormatString1, "6", kB77StreetDe),
+    feld(14, "HausNr_1", "/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/Inlandsadresse/HausNr",
+         kFormatString3, "7", kB77StreetNumber),
+    feld(15, "HausNrZu_1", "/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/Inlandsadresse/HausNrZu",
+         kFormatString4, "7", kB77StreetNumberAddition),
+    feld(16, "AdressErg_1", "/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/Inlandsadresse/AdressErg",
+         kFormatString5, "7", kB77AddressAddition),
+    feld(17, "Plz_0", "/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/Inlandsadresse/Plz",
+         kFormatString6, "8", kB77ZipcodeDe),
+    feld(18, "Ort_1", "/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/Inlandsadresse/Ort",
+         kFormatString7, "8", kB77CityDe),
+    feld(19, "IntVorw_0", "/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/Kommunikation/Tel/IntVorw",
+         kFormatString8, "9", kB77PhoneInt),
+    feld(20, "NatVorw_0", "/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/Kommunikation/Tel/NatVorw",
+         kFormatString9, "9", kB77PhoneArea),
+    feld(21, "RufNr_0", "/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/Kommunikation/Tel/RufNr",
+         kFormatString10, "9", kB77PhoneLocal),
+    feld(22, "Adresse_0", "/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/Kommunikation/Email/Adresse",
+         kFormatVordefiniert3, "10"),
+    feld(23, "FaxNummer_0",
+         "/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/Kommunikation/Fax/FaxNummer", kFormatString11,
+         "11", kB77Phone),
+    feld(24, "Str_0", "/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/AuslandAdr/Str", kFormatString1,
+         "12", kB77StreetInt),
+    feld(25, "HausNr_0", "/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/AuslandAdr/HausNr",
+         kFormatString3, "12", kB77StreetNumber),
+    feld(26, "HausNrZu_0", "/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/AuslandAdr/HausNrZu",
+         kFormatString4, "12", kB77StreetNumberAddition),
+    feld(27, "AdressErg_0", "/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/AuslandAdr/AdressErg",
+         kFormatString5, "12", kB77AddressAddition),
+    feld(28, "AuslPlz", "/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/AuslandAdr/AuslPlz",
+         kFormatString12, "12", kB77ZipcodeInt),
+    feld(29, "Ort_0", "/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/AuslandAdr/Ort", kFormatString1,
+         "12", kB77CityInt),
+    feld(30, "StaatId", "/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/AuslandAdr/StaatId",
+         kFormatOffeneEnumeration1, "12", kB77Country),
+    feld(31, "AnredeId_2", "/Anmeldung_der_KTT/BehBet/NichtNurNatuerlichePerson/AnredeId",
+         kFormatEnumeration7, "13", kB77Salutation),
+    feld(32, "Vorname_1", "/Anmeldung_der_KTT/BehBet/NichtNurNatuerlichePerson/Vorname",
+         kFormatString1, "13", kB77Firstname),
+    feld(33, "Name_1", "/Anmeldung_der_KTT/BehBet/NichtNurNatuerlichePerson/Name", kFormatString1,
+         "13", kB77Lastname),
+    feld(34, "Firmenname_1", "/Anmeldung_der_KTT/BehBet/NichtNurNatuerlichePerson/Firmenname",
+         kFormatString2, "14", kB77CompanyName),
+    feld(35, "Str_2", "/Anmeldung_der_KTT/BehBet/NichtNurNatuerlichePerson/Inlandsadresse/Str",
+         kFormatString1, "15", kB77StreetDe),
+    feld(36, "HausNr_2",
+         "/Anmeldung_der_KTT/BehBet/NichtNurNatuerlichePerson/Inlandsadresse/HausNr",
+         kFormatString3, "16", kB77StreetNumber),
+    feld(37, "HausNrZu_2",
+         "/Anmeldung_der_KTT/BehBet/NichtNurNatuerlichePerson/Inlandsadresse/HausNrZu",
+         kFormatString4, "16", kB77StreetNumberAddition),
+    feld(38, "AdressErg_2",
+         "/Anmeldung_der_KTT/BehBet/NichtNurNatuerlichePerson/Inlandsadresse/AdressErg",
+         kFormatString5, "16", kB77AddressAddition),
+    feld(39, "Plz_1", "/Anmeldung_der_KTT/BehBet/NichtNurNatuerlichePerson/Inlandsadresse/Plz",
+         kFormatString6, "17", kB77ZipcodeDe),
+    feld(40, "Ort_2", "/Anmeldung_der_KTT/BehBet/NichtNurNatuerlichePerson/Inlandsadresse/Ort",
+         kFormatString7, "18", kB77CityDe),
+    feld(41, "IntVorw_1",
+         "/Anmeldung_der_KTT/BehBet/NichtNurNatuerlichePerson/Kommunikation/Tel/IntVorw",
+         kFormatString8, "19", kB77PhoneInt),
+    feld(42, "NatVorw_1",
+         "/Anmeldung_der_KTT/BehBet/NichtNurNatuerlichePerson/Kommunikation/Tel/NatVorw",
+         kFormatString9, "19", kB77PhoneArea),
+    feld(43, "RufNr_1",
+         "/Anmeldung_der_KTT/BehBet/NichtNurNatuerlichePerson/Kommunikation/Tel/RufNr",
+         kFormatString10, "19", kB77PhoneLocal),
+    feld(44, "Adresse_1",
+         "/Anmeldung_der_KTT/BehBet/NichtNurNatuerlichePerson/Kommunikation/Email/Adresse",
+         kFormatVordefiniert3, "20"),
+    feld(45, "FaxNummer_1",
+         "/Anmeldung_der_KTT/BehBet/NichtNurNatuerlichePerson/Kommunikation/Fax/FaxNummer",
+         kFormatString11, "21", kB77Phone),
+    feld(46, "GesUe", "/Anmeldung_der_KTT/UeN/GesUe", kFormatZahl1, "22"),
+    feld(47, "NStb", "/Anmeldung_der_KTT/UeN/NStb", kFormatZahl1, "22"),
+    feld(48, "Stpfl", "/Anmeldung_der_KTT/UeN/Stpfl", kFormatZahl1, "22"),
+    feld(49, "AnzUe_12", "/Anmeldung_der_KTT/Stpfl_UE_V3/Stpfl_UE25_10/AnzUe", kFormatZahl1, "23"),
+    feld(50, "AnzUe_16", "/Anmeldung_der_KTT/Stpfl_UE_V3/Stpfl_UE25_25/AnzUe", kFormatZahl1, "24"),
+    feld(51, "SummeUE25_3", "/Anmeldung_der_KTT/Stpfl_UE_V3/Stpfl_UE25_25/SummeUE25", kFormatZahl2,
+         "24"),
+    feld(52, "AnzUe_22", "/Anmeldung_der_KTT/Stpfl_UE_V3/Stpfl_UE25_50/AnzUe", kFormatZahl1, "25"),
+    feld(53, "SummeUE25_9", "/Anmeldung_der_KTT/Stpfl_UE_V3/Stpfl_UE25_50/SummeUE25", kFormatZahl2,
+         "25"),
+    feld(54, "AnzUe_13", "/Anmeldung_der_KTT/Stpfl_UE_V3/Stpfl_UE25_100/AnzUe", kFormatZahl1, "26"),
+    feld(55, "SummeUE25_0", "/Anmeldung_der_KTT/Stpfl_UE_V3/Stpfl_UE25_100/SummeUE25", kFormatZahl2,
+         "26"),
+    feld(56, "AnzUe_14", "/Anmeldung_der_KTT/Stpfl_UE_V3/Stpfl_UE25_150/AnzUe", kFormatZahl1, "27"),
+    feld(57, "SummeUE25_1", "/Anmeldung_der_KTT/Stpfl_UE_V3/Stpfl_UE25_150/SummeUE25", kFormatZahl2,
+         "27"),
+    feld(58, "AnzUe_15", "/Anmeldung_der_KTT/Stpfl_UE_V3/Stpfl_UE25_200/AnzUe", kFormatZahl1, "28"),
+    feld(59, "SummeUE25_2", "/Anmeldung_der_KTT/Stpfl_UE_V3/Stpfl_UE25_200/SummeUE25", kFormatZahl2,
+         "28"),
+    feld(60, "AnzUe_17", "/Anmeldung_der_KTT/Stpfl_UE_V3/Stpfl_UE25_250/AnzUe", kFormatZahl1, "29"),
+    feld(61, "SummeUE25_4", "/Anmeldung_der_KTT/Stpfl_UE_V3/Stpfl_UE25_250/SummeUE25", kFormatZahl2,
+         "29"),
+    feld(62, "AnzUe_18", "/Anmeldung_der_KTT/Stpfl_UE_V3/Stpfl_UE25_300/AnzUe", kFormatZahl1, "30"),
+    feld(63, "SummeUE25_5", "/Anmeldung_der_KTT/Stpfl_UE_V3/Stpfl_UE25_300/SummeUE25", kFormatZahl2,
+         "30"),
+    feld(64, "AnzUe_19", "/Anmeldung_der_KTT/Stpfl_UE_V3/Stpfl_UE25_350/AnzUe", kFormatZahl1, "31"),
+    feld(65, "SummeUE25_6", "/Anmeldung_der_KTT/Stpfl_UE_V3/Stpfl_UE25_350/SummeUE25", kFormatZahl2,
+         "31"),
+    feld(66, "AnzUe_20", "/Anmeldung_der_KTT/Stpfl_UE_V3/Stpfl_UE25_400/AnzUe", kFormatZahl1, "32"),
+    feld(67, "SummeUE25_7", "/Anmeldung_der_KTT/Stpfl_UE_V3/Stpfl_UE25_400/SummeUE25", kFormatZahl2,
+         "32"),
+    feld(68, "AnzUe_21", "/Anmeldung_der_KTT/Stpfl_UE_V3/Stpfl_UE25_400_plus/AnzUe", kFormatZahl1,
+         "33"),
+    feld(69, "SummeUE25_8", "/Anmeldung_der_KTT/Stpfl_UE_V3/Stpfl_UE25_400_plus/SummeUE25",
+         kFormatZahl2, "33"),
+    feld(70, "AnzUe_23", "/Anmeldung_der_KTT/Stpfl_UE_V3/Stpfl_UE25_ErsatzBMG/AnzUe", kFormatZahl1,
+         "34"),
+    feld(71, "SummeUE25_10", "/Anmeldung_der_KTT/Stpfl_UE_V3/Stpfl_UE25_ErsatzBMG/SummeUE25",
+         kFormatZahl2, "34"),
+    feld(72, "AnzUe_0", "/Anmeldung_der_KTT/Stpfl_UE/Stpfl_UE_10/AnzUe", kFormatZahl1, "35"),
+    feld(73, "AnzUe_4", "/Anmeldung_der_KTT/Stpfl_UE/Stpfl_UE_25/AnzUe", kFormatZahl1, "36"),
+    feld(74, "SummeUE_3", "/Anmeldung_der_KTT/Stpfl_UE/Stpfl_UE_25/SummeUE", kFormatZahl2, "36"),
+    feld(75, "AnzUe_10", "/Anmeldung_der_KTT/Stpfl_UE/Stpfl_UE_50/AnzUe", kFormatZahl1, "37"),
+    feld(76, "SummeUE_9", "/Anmeldung_der_KTT/Stpfl_UE/Stpfl_UE_50/SummeUE", kFormatZahl2, "37"),
+    feld(77, "AnzUe_1", "/Anmeldung_der_KTT/Stpfl_UE/Stpfl_UE_100/AnzUe", kFormatZahl1, "38"),
+    feld(78, "SummeUE_0", "/Anmeldung_der_KTT/Stpfl_UE/Stpfl_UE_100/SummeUE", kFormatZahl2, "38"),
+    feld(79, "AnzUe_2", "/Anmeldung_der_KTT/Stpfl_UE/Stpfl_UE_150/AnzUe", kFormatZahl1, "39"),
+    feld(80, "SummeUE_1", "/Anmeldung_der_KTT/Stpfl_UE/Stpfl_UE_150/SummeUE", kFormatZahl2, "39"),
+    feld(81, "AnzUe_3", "/Anmeldung_der_KTT/Stpfl_UE/Stpfl_UE_200/AnzUe", kFormatZahl1, "40"),
+    feld(82, "SummeUE_2", "/Anmeldung_der_KTT/Stpfl_UE/Stpfl_UE_200/SummeUE", kFormatZahl2, "40"),
+    feld(83, "AnzUe_5", "/Anmeldung_der_KTT/Stpfl_UE/Stpfl_UE_250/AnzUe", kFormatZahl1, "41"),
+    feld(84, "SummeUE_4", "/Anmeldung_der_KTT/Stpfl_UE/Stpfl_UE_250/SummeUE", kFormatZahl2, "41"),
+    feld(85, "AnzUe_6", "/Anmeldung_der_KTT/Stpfl_UE/Stpfl_UE_300/AnzUe", kFormatZahl1, "42"),
+    feld(86, "SummeUE_5", "/Anmeldung_der_KTT/Stpfl_UE/Stpfl_UE_300/SummeUE", kFormatZahl2, "42"),
+    feld(87, "AnzUe_7", "/Anmeldung_der_KTT/Stpfl_UE/Stpfl_UE_350/AnzUe", kFormatZahl1, "43"),
+    feld(88, "SummeUE_6", "/Anmeldung_der_KTT/Stpfl_UE/Stpfl_UE_350/SummeUE", kFormatZahl2, "43"),
+    feld(89, "AnzUe_8", "/Anmeldung_der_KTT/Stpfl_UE/Stpfl_UE_400/AnzUe", kFormatZahl1, "44"),
+    feld(90, "SummeUE_7", "/Anmeldung_der_KTT/Stpfl_UE/Stpfl_UE_400/SummeUE", kFormatZahl2, "44"),
+    feld(91, "AnzUe_9", "/Anmeldung_der_KTT/Stpfl_UE/Stpfl_UE_400_plus/AnzUe", kFormatZahl1, "45"),
+    feld(92, "SummeUE_8", "/Anmeldung_der_KTT/Stpfl_UE/Stpfl_UE_400_plus/SummeUE", kFormatZahl2,
+         "45"),
+    feld(93, "AnzUe_11", "/Anmeldung_der_KTT/Stpfl_UE/Stpfl_UE_ErsatzBMG/AnzUe", kFormatZahl1,
+         "46"),
+    feld(94, "SummeUE_10", "/Anmeldung_der_KTT/Stpfl_UE/Stpfl_UE_ErsatzBMG/SummeUE", kFormatZahl2,
+         "46"),
+    feld(95, "SteuerGesamt", "/Anmeldung_der_KTT/StGesamt/SteuerGesamt", kFormatZahl2, "47"),
+    feld(96, "Hinweis", "/Anmeldung_der_KTT/StGesamt/Hinweis/Hinweis", kFormatJa1, ""),
+    explizitPflicht(feld(97, "RueckmeldungGewuenscht",
+                         "/Anhaenge/Anhaenge/Rueckmeldung/RueckmeldungGewuenscht", kFormatJaNein1,
+                         "")),
+    feld(98, "EmailRueckmeldung", "/Anhaenge/Anhaenge/Rueckmeldung/EmailRueckmeldung",
+         kFormatVordefiniert3, ""),
+    feld(99, "SchluesselRueckmeldung", "/Anhaenge/Anhaenge/Rueckmeldung/SchluesselRueckmeldung",
+         kFormatString13, ""),
+    feld(100, "OrdnungsbegriffRueckmeldung",
+         "/Anhaenge/Anhaenge/Rueckmeldung/OrdnungsbegriffRueckmeldung", kFormatString14, ""),
+    feld(101, "OrdnungsbegriffDruckRueckmeldung",
+         "/Anhaenge/Anhaenge/Rueckmeldung/OrdnungsbegriffDruckRueckmeldung", kFormatString14, ""),
+    transientFeld(
+        feld(102, "Dateigroesse", "/Anhaenge/Anhaenge/Anhang/Dateigroesse", kFormatZahl3, ""), "P"),
+    indexFeld(
+        explizitPflicht(feld(103, "Dateibezeichnung", "/Anhaenge/Anhaenge/Anhang/Dateibezeichnung",
+                             kFormatString15, ""))),
+    explizitPflicht(
+        feld(104, "Dateityp", "/Anhaenge/Anhaenge/Anhang/Dateityp", kFormatString16, "")),
+    feld(105, "Dateiinhalt", "/Anhaenge/Anhaenge/Anhang/Dateiinhalt", kFormatString17, ""),
+    kFeldTabellenEnde,
+};
+
+constexpr const MetaFeldDef* kFeldTabellen[2] = {kFeldTabelle, nullptr};
+
+}  // namespace vopa_kttanmeldunghh_3
