@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "generated/common/DatasetTabellen.h"
 #include "kalvorrules/meta/MetaContainerDef.h"
 #include "kalvorrules/meta/MetaDatenartDef.h"
 #include "kalvorrules/meta/MetaFeldDef.h"
@@ -24,6 +25,10 @@ extern const kalvorrules_54_0::MetaFeldDef kFeldTabelle[kFeldAnzahl + 1];
 
 // The list of field tables the model reads: the one table, then null.
 extern const kalvorrules_54_0::MetaFeldDef* const kFeldTabellen[2];
+
+// All of them, as the metadata model and the schema writer read them.
+inline constexpr vopa::generated::DatasetTabellen kTabellen{kDatenartDef, kContainerTabelle,
+                                                            kFeldTabellen};
 
 // The allowed characters are the same in every dataset.
 inline constexpr const auto& kZeichenBereiche = kalvorrules_54_0::kErlaubteZeichenbereiche;

@@ -2,18 +2,9 @@
 
 #include <string>
 
-#include "kalvorrules/meta/MetaContainerDef.h"
-#include "kalvorrules/meta/MetaDatenartDef.h"
-#include "kalvorrules/meta/MetaFeldDef.h"
+#include "generated/common/DatasetTabellen.h"
 
 namespace vopa::generated {
-
-// The static tables of one dataset, as its metadata model reads them.
-struct DatasetTabellen {
-  const kalvorrules_54_0::MetaDatenartDef& datenart;
-  const kalvorrules_54_0::MetaContainerDef* container;       // ended by a null path
-  const kalvorrules_54_0::MetaFeldDef* const* feldTabellen;  // ended by a null pointer
-};
 
 // The dataset's own XML schema, written from its tables: the root element (the header's
 // qXMLRootElementName in its DVLNamespace, with a required version fixed to the AppVersion)

@@ -18,9 +18,7 @@ struct Dataset {
 };
 
 const Dataset kDatasets[] = {
-    {"KTTAnmeldungHH_3",
-     {vopa_kttanmeldunghh_3::kDatenartDef, vopa_kttanmeldunghh_3::kContainerTabelle,
-      vopa_kttanmeldunghh_3::kFeldTabellen}},
+    {"KTTAnmeldungHH_3", vopa_kttanmeldunghh_3::kTabellen},
 };
 
 }  // namespace

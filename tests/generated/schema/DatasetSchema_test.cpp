@@ -21,9 +21,7 @@ using kalvorrules_54_0::MetaFeldDef;
 
 constexpr const char* kUri = "vopa://KTTAnmeldungHH-3.xsd";
 
-const DatasetTabellen kKtt{vopa_kttanmeldunghh_3::kDatenartDef,
-                           vopa_kttanmeldunghh_3::kContainerTabelle,
-                           vopa_kttanmeldunghh_3::kFeldTabellen};
+const DatasetTabellen& kKtt = vopa_kttanmeldunghh_3::kTabellen;
 
 std::string checkedIn() {
   std::ifstream in(std::string(LM_SOURCE_DIR) + "/resources/kttanmeldunghh_3/KTTAnmeldungHH-3.xsd",

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "kalvorrules/meta/MetaContainerDef.h"
+#include "kalvorrules/meta/MetaDatenartDef.h"
+#include "kalvorrules/meta/MetaFeldDef.h"
+
+namespace vopa::generated {
+
+// The static tables of one dataset, as its metadata model reads them. All of them are constant
+// data for the life of the process.
+struct DatasetTabellen {
+  const kalvorrules_54_0::MetaDatenartDef& datenart;
+  const kalvorrules_54_0::MetaContainerDef* container;       // ended by a null path
+  const kalvorrules_54_0::MetaFeldDef* const* feldTabellen;  // ended by a null pointer
+};
+
+}  // namespace vopa::generated
