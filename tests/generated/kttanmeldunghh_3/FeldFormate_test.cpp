@@ -6,6 +6,7 @@
 
 #include "generated/kttanmeldunghh_3/MetaTabellen.h"
 #include "kalvorrules/formats/FormatDefinitionFactory.h"
+#include "tests/kalvorrules/formats/DatumCheckRun.h"
 #include "tests/kalvorrules/formats/FormatCheckRun.h"
 
 namespace vopa_kttanmeldunghh_3 {
@@ -81,6 +82,24 @@ TEST(FeldFormate, FieldValuesPassOrFailTheFormalCheckAsTheirRecordsSay) {
     SCOPED_TRACE(std::string(row.feld) + " = " + row.wert);
     const auto format = formatOf(row.feld);
     kalvorrules_54_0::testing::FormatCheckRun run;
+    EXPECT_EQ(run.check(*format, row.wert), row.ergebnis) << run.lastKey();
+  }
+}
+
+// The date checks read the dataset's base year from the metadata facade.
+TEST(FeldFormate, DatesOfTheirPatternFrom1900On) {
+  const struct {
+    const char* feld;
+    const char* wert;
+    std::int32_t ergebnis;
+  } rows[] = {
+      {"Jahr", "2024", 0},         {"Jahr", "1899", 1},         {"Jahr", "24", 1},
+      {"GebDat", "01.02.1980", 0}, {"GebDat", "1980-02-01", 1}, {"GebDat", "31.12.1899", 1},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::string(row.feld) + " = " + row.wert);
+    const auto format = formatOf(row.feld);
+    kalvorrules_54_0::testing::DatumCheckRun run;
     EXPECT_EQ(run.check(*format, row.wert), row.ergebnis) << run.lastKey();
   }
 }
