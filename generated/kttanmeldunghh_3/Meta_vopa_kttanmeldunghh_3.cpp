@@ -1,0 +1,19 @@
+#include "generated/kttanmeldunghh_3/Meta_vopa_kttanmeldunghh_3.h"
+
+#include "generated/common/DatasetProperty.h"
+#include "generated/kttanmeldunghh_3/MetaTabellen.h"
+
+namespace vopa_kttanmeldunghh_3 {
+
+Meta_vopa_kttanmeldunghh_3::Meta_vopa_kttanmeldunghh_3() : DatasetMetadaten(kTabellen) {}
+
+Meta_vopa_kttanmeldunghh_3* Meta_vopa_kttanmeldunghh_3::instance() {
+  static Meta_vopa_kttanmeldunghh_3 metadaten;
+  return &metadaten;
+}
+
+boost::any Meta_vopa_kttanmeldunghh_3::getProperty(const std::string& key) {
+  return vopa::generated::getDatasetProperty(kDatenartDef, key);
+}
+
+}  // namespace vopa_kttanmeldunghh_3

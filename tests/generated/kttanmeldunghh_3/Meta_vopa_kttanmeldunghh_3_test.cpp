@@ -1,0 +1,98 @@
+#include "generated/kttanmeldunghh_3/Meta_vopa_kttanmeldunghh_3.h"
+
+#include <gtest/gtest.h>
+
+#include <future>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "generated/kttanmeldunghh_3/MetaTabellen.h"
+#include "kalvorrules/meta/IMetaContainer.h"
+#include "kalvorrules/meta/IMetaFeld.h"
+#include "kalvorrules/meta/MetaKeys.h"
+
+namespace vopa_kttanmeldunghh_3 {
+namespace {
+
+using namespace kalvorrules_54_0;
+
+const Meta_vopa_kttanmeldunghh_3& meta() { return *Meta_vopa_kttanmeldunghh_3::instance(); }
+
+const IMetaFeld* feldEindeutig(const std::string& uniqueName) {
+  return boost::any_cast<const IMetaFeld*>(
+      meta().getWertParams(MetaDatenartKeys::KEY_MetaFeldUnique, {boost::any(uniqueName)}));
+}
+
+TEST(Meta_vopa_kttanmeldunghh_3, OneInstanceForEveryCallerAndThread) {
+  auto other =
+      std::async(std::launch::async, [] { return Meta_vopa_kttanmeldunghh_3::instance(); });
+  const Meta_vopa_kttanmeldunghh_3* first = Meta_vopa_kttanmeldunghh_3::instance();
+  EXPECT_EQ(first, other.get());
+  EXPECT_EQ(first, Meta_vopa_kttanmeldunghh_3::instance());
+}
+
+TEST(Meta_vopa_kttanmeldunghh_3, PropertiesComeFromTheHeaderWithoutTheModel) {
+  EXPECT_EQ(boost::any_cast<std::string>(Meta_vopa_kttanmeldunghh_3::getProperty("Datenart")),
+            "KTTAnmeldungHH");
+  EXPECT_TRUE(Meta_vopa_kttanmeldunghh_3::getProperty("VZ").empty());
+  EXPECT_THROW(Meta_vopa_kttanmeldunghh_3::getProperty("vz"), std::runtime_error);
+}
+
+TEST(Meta_vopa_kttanmeldunghh_3, ModelCarriesTheHeader) {
+  EXPECT_EQ(meta().getName(), "vopa_KTTAnmeldungHH_3_54.0.1");
+  const struct {
+    const std::string& key;
+    const char* text;
+  } texte[] = {
+      {MetaDatenartKeys::KEY_Datenart, "KTTAnmeldungHH"},
+      {MetaDatenartKeys::KEY_AppVersion, "3"},
+      {MetaDatenartKeys::KEY_Version, "3.1"},
+      {MetaDatenartKeys::KEY_qXMLRootElementName, "KTTAnmeldungHH"},
+      {MetaDatenartKeys::KEY_qXMLSchemaSpecificationVersion, "2.0"},
+      {MetaDatenartKeys::KEY_DVLNamespace, kDatenartDef.dvlNamespace},
+      {MetaDatenartKeys::KEY_AnhaengeNamespace, kDatenartDef.anhaengeNamespace},
+  };
+  for (const auto& row : texte) {
+    EXPECT_EQ(boost::any_cast<std::string>(meta().getWert(row.key)), row.text) << row.key;
+  }
+  EXPECT_TRUE(boost::any_cast<bool>(meta().getWert(MetaDatenartKeys::KEY_B77DV)));
+  EXPECT_EQ(boost::any_cast<char>(meta().getWert(MetaDatenartKeys::KEY_Dezimaltrenner)), '.');
+}
+
+TEST(Meta_vopa_kttanmeldunghh_3, EveryContainerAndFieldOfTheTablesIsInTheModel) {
+  const auto& wurzeln = boost::any_cast<const std::vector<const IMetaContainer*>&>(
+      meta().getWert(MetaDatenartKeys::KEY_ContainerListe));
+  EXPECT_EQ(wurzeln.size(), 2u);
+  for (const MetaContainerDef* c = kContainerTabelle; c->pfad != nullptr; ++c) {
+    EXPECT_NE(boost::any_cast<const IMetaContainer*>(meta().getWertParams(
+                  MetaDatenartKeys::KEY_MetaContainer, {boost::any(std::string(c->pfad))})),
+              nullptr)
+        << c->pfad;
+  }
+  for (const MetaFeldDef* f = kFeldTabelle; f->pfad != nullptr; ++f) {
+    const IMetaFeld* feld = feldEindeutig(f->uniqueName);
+    ASSERT_NE(feld, nullptr) << f->uniqueName;
+    EXPECT_EQ(boost::any_cast<std::string>(feld->getWert(MetaFeldKeys::KEY_PfadName)), f->pfad);
+  }
+  EXPECT_EQ(feldEindeutig("Gibtsnicht"), nullptr);
+}
+
+TEST(Meta_vopa_kttanmeldunghh_3, StaatIdOffersTheCountries) {
+  const IMetaFeld* staat = feldEindeutig("StaatId");
+  ASSERT_NE(staat, nullptr);
+  const auto& werte = boost::any_cast<const std::vector<std::string>&>(
+      staat->getWert(MetaFeldKeys::KEY_EnumerationWerte));
+  ASSERT_EQ(werte.size(), 197u);
+  EXPECT_EQ(werte.front(), "Afghanistan");
+  EXPECT_EQ(werte.back(), "Zypern");
+}
+
+TEST(Meta_vopa_kttanmeldunghh_3, FacadeKeepsTheStaticAllowedCharacters) {
+  const auto bereiche = meta().getMetaDataValidierung()->getErlaubteZeichen();
+  EXPECT_EQ(bereiche.first, kZeichenBereiche.data());
+  EXPECT_EQ(bereiche.second, kZeichenBereiche.data() + 16);
+}
+
+}  // namespace
+}  // namespace vopa_kttanmeldunghh_3
