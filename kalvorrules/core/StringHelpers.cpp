@@ -119,6 +119,10 @@ std::string stripFirstAndLast(const std::string& text) {
   return text.size() < 2 ? std::string() : text.substr(1, text.size() - 2);
 }
 
+bool isAsciiDigits(const std::string& text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 int toInt(const std::string& text) {
   std::size_t pos = 0;
   while (pos < text.size() && isWhiteSpace(text[pos])) ++pos;

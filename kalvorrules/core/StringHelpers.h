@@ -45,6 +45,9 @@ bool isBlank(const std::string& text);
 // Without the first and the last byte; a text shorter than two bytes gives "".
 std::string stripFirstAndLast(const std::string& text);
 
+// Every byte is one of 0 to 9; true for the empty text.
+bool isAsciiDigits(const std::string& text);
+
 // The decimal number at the start of the text as strtol reads it (white space, sign, digits),
 // saturated to the int range; no digits give 0.
 int toInt(const std::string& text);

@@ -52,6 +52,10 @@ class FakeMetaDataValidierung final : public IMetaDataValidierung {
   std::vector<std::string> usbIndexFelder;
   // The dataset annotation "IndexFields".
   bool indexFields = false;
+  // What isHModell answers: the negation of the dataset's B77DV setting.
+  bool hModell = true;
+  // Field metadata by path or unique name, borrowed; getMetaFeld refuses other names.
+  std::map<std::string, const IMetaFeld*> metaFelder;
   // Index fields by container path; containers not listed have none.
   std::map<std::string, std::vector<const IMetaFeld*>> indexFieldsByContainer;
 
@@ -106,7 +110,7 @@ class FakeMetaDataValidierung final : public IMetaDataValidierung {
     const Feld* f = findEindeutig(uniqueName);
     return f && f->metaFeldEindeutig;
   }
-  bool isHModell() const override { return true; }
+  bool isHModell() const override { return hModell; }
   const std::vector<const IMetaFeld*>* getIndexFields(const std::string& pfad) const override {
     getContainerMaxIndices(pfad);
     auto it = indexFieldsByContainer.find(pfad);
@@ -121,6 +125,8 @@ class FakeMetaDataValidierung final : public IMetaDataValidierung {
     return requireEindeutig(getUniqueName(name)).explicitlyMandatory;
   }
   const IMetaFeld* getMetaFeld(const std::string& name) const override {
+    auto it = metaFelder.find(name);
+    if (it != metaFelder.end()) return it->second;
     throw std::invalid_argument("The set of fields does not contain <" + name + ">.");
   }
   std::set<std::string> getElementNamen(const std::string&) const override { return {}; }

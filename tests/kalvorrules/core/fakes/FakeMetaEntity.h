@@ -1,6 +1,7 @@
 #pragma once
 
 #include <boost/any.hpp>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -84,11 +85,13 @@ class FakeMetaFeld final : public FakeEntity<IMetaFeld> {
   const std::string& getSbKz(const std::vector<vopa::Long>&, const std::string&) const override {
     return empty_;
   }
-  // Passes the value through; formats are not faked here.
+  // Passes the value through unless a converter is set; formats are not faked here.
   std::string convert(const std::string& wert, const DarstellungsInformation*, bool,
                       const IDefdatenSteuernummer*) const override {
-    return wert;
+    return converter ? converter(wert) : wert;
   }
+
+  std::function<std::string(const std::string&)> converter;
 
  private:
   std::string empty_;

@@ -1,0 +1,362 @@
+#include "kalvorrules/core/RuntimeController.h"
+
+#include <utility>
+
+#include "kalvorrules/core/FieldReferenceCursor.h"
+#include "kalvorrules/core/IXUValue.h"
+#include "kalvorrules/core/OccurrenceIdentifiers.h"
+#include "kalvorrules/core/PathHelpers.h"
+#include "kalvorrules/core/ResolvedFieldReference.h"
+#include "kalvorrules/core/RuntimeDataContext.h"
+#include "kalvorrules/core/ValidationParameters.h"
+#include "kalvorrules/meta/IMetaDataValidierung.h"
+
+// The presence tests and what they share with the getters and aggregates.
+namespace kalvorrules_54_0 {
+namespace {
+
+constexpr int kPlainMode = 0;
+constexpr int kAbsenceMode = 1;
+constexpr int kKeyed = -4;
+constexpr int kEveryKey = -6;
+
+const IterationState& emptyState() {
+  static const IterationState empty;
+  return empty;
+}
+
+const FieldReference& emptyReference() {
+  static const FieldReference empty;
+  return empty;
+}
+
+}  // namespace
+
+RuntimeController::RuntimeController(IErgebnis* ergebnis, RuntimeDataContext* dataContext,
+                                     ValidationLogger* logger,
+                                     const ValidationParameters* parameters,
+                                     const IMetaDataValidierung* meta)
+    : meta_(meta),
+      ergebnis_(ergebnis),
+      logger_(logger),
+      parameters_(parameters),
+      dataContext_(dataContext),
+      referenceTime_(parameters->referenzzeit) {}
+
+RuntimeController::~RuntimeController() = default;
+
+int RuntimeController::getFieldState(const RtInternalIdentifier& identifier, int mode) const {
+  if (!isApplicable(identifier, mode)) return FIELD_NOT_APPLICABLE;
+  return dataContext_->hasValue(identifier) ? FIELD_PRESENT : FIELD_ABSENT;
+}
+
+bool RuntimeController::isApplicable(const RtInternalIdentifier& identifier, int mode) const {
+  // isHModell answers the negation of the dataset's B77DV setting.
+  const bool alsoAncestors = mode != kPlainMode && !meta_->isHModell();
+  return dataContext_->isApplicable(identifier, alsoAncestors);
+}
+
+RtInternalIdentifier RuntimeController::resolveIdentifier(const IterationState& state,
+                                                          const FieldReference& reference) const {
+  return identifierOfReference(reference, state);
+}
+
+bool RuntimeController::capToData(ResolvedFieldReference& reference) const {
+  if (reference.levelCount() == 0) return false;
+  const std::string element = firstPathElement(meta_->getPfadName(reference.getName()));
+  int highestRoot = 0;
+  if (const RuntimeDataContext::RootOccurrences* roots = dataContext_->getRootOccurrences(element);
+      roots && !roots->empty()) {
+    highestRoot = roots->rbegin()->first;
+  }
+  bool changed = reference.getSpec().capUpperBound(0, highestRoot);
+  changed = reference.capLevelsToData(*dataContext_, 1) || changed;
+  return changed;
+}
+
+int RuntimeController::resolveSemanticIndex(const std::string& name, int code,
+                                            const IterationState& state,
+                                            const FieldReference& reference) const {
+  if (code == kEveryKey) {
+    if (state.isEmpty()) return code;
+    return dataContext_->resolveTopLevelKey(name, state.getKey());
+  }
+  if (code == kKeyed && reference.isRelative()) {
+    const SemanticIndexSpec spec = reference.semanticIndexSpecFor(state);
+    if (spec.isEmpty()) return code;
+    return dataContext_->resolveTopLevelKey(name, dataContext_->keyOf(spec));
+  }
+  return code;
+}
+
+template <typename Visit>
+bool RuntimeController::walkOccurrences(const IterationState& state,
+                                        const FieldReference& reference, Walk walk,
+                                        Visit&& visit) const {
+  ResolvedFieldReference resolved(reference, state);
+  if (walk != Walk::kFull) capToData(resolved);
+  if (walk == Walk::kCappedWithTable) resolved.attachOccurrenceTable(*dataContext_);
+  FieldReferenceCursor cursor(resolved);
+  while (cursor.hasNext()) {
+    if (visit(cursor.nextIdentifier())) return true;
+  }
+  return false;
+}
+
+bool RuntimeController::anyOccurrenceInState(const IterationState& state,
+                                             const FieldReference& reference, Walk walk, int mode,
+                                             int fieldState) const {
+  if (!reference.isMulti()) {
+    return getFieldState(resolveIdentifier(state, reference), mode) == fieldState;
+  }
+  return walkOccurrences(state, reference, walk, [&](const RtInternalIdentifier& identifier) {
+    return getFieldState(identifier, mode) == fieldState;
+  });
+}
+
+bool RuntimeController::anyOccurrenceNotInState(const IterationState& state,
+                                                const FieldReference& reference, Walk walk,
+                                                int mode, int fieldState) const {
+  if (!reference.isMulti()) {
+    return getFieldState(resolveIdentifier(state, reference), mode) != fieldState;
+  }
+  return walkOccurrences(state, reference, walk, [&](const RtInternalIdentifier& identifier) {
+    return getFieldState(identifier, mode) != fieldState;
+  });
+}
+
+ConditionResult RuntimeController::isPresent(const IterationState& state,
+                                             const std::vector<FieldReference>& references) const {
+  bool filtered = false;
+  for (const FieldReference& reference : references) {
+    if (reference.isMulti() && reference.getFilter() != nullptr) filtered = true;
+    if (anyOccurrenceNotInState(state, reference, Walk::kFull, kPlainMode, FIELD_PRESENT)) {
+      return COND_FALSE;
+    }
+  }
+  return filtered ? COND_TRUE_INCOMPLETE : COND_TRUE;
+}
+
+ConditionResult RuntimeController::isFilled(const IterationState& state,
+                                            const std::vector<FieldReference>& references) const {
+  return isPresent(state, references);
+}
+
+ConditionResult RuntimeController::isAbsent(const IterationState& state,
+                                            const std::vector<FieldReference>& references) const {
+  for (const FieldReference& reference : references) {
+    if (anyOccurrenceNotInState(state, reference, Walk::kCapped, kAbsenceMode, FIELD_ABSENT)) {
+      return COND_FALSE;
+    }
+  }
+  // Absence rests on what was not delivered, so it is never certain.
+  return COND_TRUE_INCOMPLETE;
+}
+
+ConditionResult RuntimeController::isEmpty(const IterationState& state,
+                                           const std::vector<FieldReference>& references) const {
+  return isAbsent(state, references);
+}
+
+ConditionResult RuntimeController::isAnyPresent(
+    const IterationState& state, const std::vector<FieldReference>& references) const {
+  for (const FieldReference& reference : references) {
+    if (anyOccurrenceInState(state, reference, Walk::kCappedWithTable, kPlainMode, FIELD_PRESENT)) {
+      return reference.isMulti() && reference.getFilter() != nullptr ? COND_TRUE_INCOMPLETE
+                                                                     : COND_TRUE;
+    }
+  }
+  return COND_FALSE;
+}
+
+ConditionResult RuntimeController::isAnyFilled(
+    const IterationState& state, const std::vector<FieldReference>& references) const {
+  return isAnyPresent(state, references);
+}
+
+ConditionResult RuntimeController::isAnyAbsent(
+    const IterationState& state, const std::vector<FieldReference>& references) const {
+  for (const FieldReference& reference : references) {
+    if (anyOccurrenceInState(state, reference, Walk::kFull, kAbsenceMode, FIELD_ABSENT)) {
+      return COND_TRUE_INCOMPLETE;
+    }
+  }
+  return COND_FALSE;
+}
+
+ConditionResult RuntimeController::isPartiallyFilled(
+    const IterationState& state, const std::vector<FieldReference>& references) const {
+  if (isAnyPresent(state, references) == COND_FALSE) return COND_FALSE;
+  if (isAnyAbsent(state, references) == COND_FALSE) return COND_FALSE;
+  return COND_TRUE_INCOMPLETE;
+}
+
+ConditionResult RuntimeController::isMoreThanOnePresent(
+    const IterationState& state, const std::vector<FieldReference>& references) const {
+  int count = 0;
+  bool filtered = false;
+  for (const FieldReference& reference : references) {
+    if (!reference.isMulti()) {
+      if (getFieldState(resolveIdentifier(state, reference), kPlainMode) == FIELD_PRESENT) {
+        ++count;
+      }
+    } else {
+      walkOccurrences(state, reference, Walk::kCapped, [&](const RtInternalIdentifier& id) {
+        if (getFieldState(id, kPlainMode) != FIELD_PRESENT) return false;
+        if (reference.getFilter() != nullptr) filtered = true;
+        return ++count >= 2;
+      });
+    }
+    if (count >= 2) return filtered ? COND_TRUE_INCOMPLETE : COND_TRUE;
+  }
+  return COND_FALSE;
+}
+
+ConditionResult RuntimeController::isNotExactlyOnePresent(
+    const IterationState& state, const std::vector<FieldReference>& references) const {
+  if (isAbsent(state, references) != COND_FALSE) return COND_TRUE_INCOMPLETE;
+  return isMoreThanOnePresent(state, references);
+}
+
+bool RuntimeController::isNonePresent(const IterationState& state,
+                                      const std::vector<FieldReference>& references) const {
+  for (const FieldReference& reference : references) {
+    if (anyOccurrenceInState(state, reference, Walk::kCapped, kPlainMode, FIELD_PRESENT)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+ConditionResult RuntimeController::containerExists(const std::string& name, int index,
+                                                   int rootIndex) const {
+  return containerExists(name, index, rootIndex, emptyState(), emptyReference());
+}
+
+ConditionResult RuntimeController::containerExists(const std::string& name, int index,
+                                                   int rootIndex, const IterationState& state,
+                                                   const FieldReference& reference) const {
+  const RuntimeDataContext::RootOccurrences* roots = dataContext_->getRootOccurrences(name);
+  if (!dataContext_->hasRootElement(name) || roots == nullptr) return COND_FALSE;
+  if (index == 0 && rootIndex == 0) return COND_TRUE;
+  if (index == 0) return roots->count(rootIndex) != 0 ? COND_TRUE : COND_FALSE;
+  if (rootIndex == 0) {
+    for (const auto& [root, firstIndices] : *roots) {
+      if (firstIndices.count(index) != 0) return COND_TRUE;
+    }
+    return COND_FALSE;
+  }
+  const auto atRoot = roots->find(rootIndex);
+  if (atRoot == roots->end()) return COND_FALSE;
+  const int resolved = resolveSemanticIndex(name, index, state, reference);
+  return atRoot->second.count(resolved) != 0 ? COND_TRUE : COND_FALSE;
+}
+
+ConditionResult RuntimeController::isContainerMissing(const std::string& name, int index,
+                                                      int rootIndex, const IterationState& state,
+                                                      const FieldReference& reference) const {
+  if (containerExists(name, index, rootIndex, state, reference) != COND_FALSE) return COND_FALSE;
+  const RtInternalIdentifier container(
+      withLeadingSlash(name), {resolveSemanticIndex(name, index, state, reference)}, rootIndex);
+  return isApplicable(container, kAbsenceMode) ? COND_TRUE_INCOMPLETE : COND_FALSE;
+}
+
+ConditionResult RuntimeController::isContainerMissing(const std::string& name, int index,
+                                                      int rootIndex,
+                                                      const FieldReference& reference) const {
+  return isContainerMissing(name, index, rootIndex, emptyState(), reference);
+}
+
+ConditionResult RuntimeController::isOneOf(const IterationState& state,
+                                           const FieldReference& reference,
+                                           const std::set<IXUString>& texts) const {
+  return isOneOf(resolveIdentifier(state, reference), texts);
+}
+
+ConditionResult RuntimeController::isOneOf(const RtInternalIdentifier& identifier,
+                                           const std::set<IXUString>& texts) const {
+  const IXUString value = getStringValue(identifier);
+  if (!value.hasValue()) return COND_FALSE;
+  return texts.count(value) != 0 ? COND_TRUE : COND_FALSE;
+}
+
+ConditionResult RuntimeController::isOneOf(const IterationState& state,
+                                           const FieldReference& reference, const std::string& a,
+                                           const std::string& b) const {
+  return isOneOf(state, reference, std::set<IXUString>{toIXUString(a), toIXUString(b)});
+}
+
+ConditionResult RuntimeController::isOneOf(const IterationState& state,
+                                           const FieldReference& reference, const std::string& a,
+                                           const std::string& b, const std::string& c) const {
+  return isOneOf(state, reference,
+                 std::set<IXUString>{toIXUString(a), toIXUString(b), toIXUString(c)});
+}
+
+ConditionResult RuntimeController::isOneOfValues(const IterationState& state,
+                                                 const FieldReference& reference,
+                                                 const std::set<IXUString>& values) const {
+  return isOneOfValues(resolveIdentifier(state, reference), values);
+}
+
+ConditionResult RuntimeController::isOneOfValues(const RtInternalIdentifier& identifier,
+                                                 const std::set<IXUString>& values) const {
+  if (isOneOf(identifier, values) == COND_FALSE) return COND_FALSE;
+  bool missing = false;
+  for (const IXUString& element : values) {
+    if (element.isInvalid()) return COND_FALSE;
+    missing = missing || element.isMissing();
+  }
+  return missing ? COND_TRUE_INCOMPLETE : COND_TRUE;
+}
+
+ConditionResult RuntimeController::isOneOfNumbers(
+    const IterationState& state, const FieldReference& reference,
+    const std::set<IXURationalNumber>& numbers) const {
+  return isOneOfNumbers(resolveIdentifier(state, reference), numbers);
+}
+
+ConditionResult RuntimeController::isOneOfNumbers(
+    const RtInternalIdentifier& identifier, const std::set<IXURationalNumber>& numbers) const {
+  const std::string text = getValueText(identifier);
+  if (text.empty()) return COND_FALSE;
+  const IXURationalNumber number(text);
+  for (const IXURationalNumber& element : numbers) {
+    if (!element.isInvalid() && !element.isMissing() && element == number) return COND_TRUE;
+  }
+  return COND_FALSE;
+}
+
+ConditionResult RuntimeController::isNoneOfNumbers(
+    const IterationState& state, const FieldReference& reference,
+    const std::set<IXURationalNumber>& numbers) const {
+  return isNoneOfNumbers(resolveIdentifier(state, reference), numbers);
+}
+
+ConditionResult RuntimeController::isNoneOfNumbers(
+    const RtInternalIdentifier& identifier, const std::set<IXURationalNumber>& numbers) const {
+  const std::string text = getValueText(identifier);
+  if (text.empty()) return COND_FALSE;
+  const IXURationalNumber number(text);
+  bool missing = false;
+  for (const IXURationalNumber& element : numbers) {
+    if (element.isInvalid()) return COND_FALSE;
+    if (element.isMissing()) {
+      missing = true;
+    } else if (element == number) {
+      return COND_FALSE;
+    }
+  }
+  return missing ? COND_TRUE_INCOMPLETE : COND_TRUE;
+}
+
+ConditionResult RuntimeController::hasUsableValue(const IXUValue& value) const {
+  return value.hasValue() && !value.isInvalid() && !value.isMissing() ? COND_TRUE : COND_FALSE;
+}
+
+ConditionResult RuntimeController::isEmptyValue(const IXUValue& value) const {
+  if (value.hasValue() || value.isInvalid()) return COND_FALSE;
+  return value.isMissing() ? COND_TRUE_INCOMPLETE : COND_TRUE;
+}
+
+}  // namespace kalvorrules_54_0

@@ -1,0 +1,296 @@
+#pragma once
+
+#include <boost/date_time/posix_time/ptime.hpp>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "kalvorrules/core/ConditionResult.h"
+#include "kalvorrules/core/FieldReference.h"
+#include "kalvorrules/core/IXUDate.h"
+#include "kalvorrules/core/IXUDateRange.h"
+#include "kalvorrules/core/IXUString.h"
+#include "kalvorrules/core/IterationState.h"
+#include "kalvorrules/core/RationalNumber.h"
+#include "kalvorrules/core/RtInternalIdentifier.h"
+#include "kalvorrules/formats/DatumParser.h"
+
+namespace kalvorrules_54_0 {
+
+class IErgebnis;
+class IMetaDataValidierung;
+class IXUValue;
+class ResolvedFieldReference;
+class RuntimeDataContext;
+class ValidationLogger;
+struct ValidationParameters;
+
+// Field state of one occurrence, the ground of every presence test, getter and aggregate.
+inline constexpr int FIELD_PRESENT = 0;
+inline constexpr int FIELD_ABSENT = 1;
+inline constexpr int FIELD_NOT_APPLICABLE = 2;
+
+// The rule context's base: the built-in tests, value functions and comparisons every generated
+// rule calls, over the data of one validation run. Borrows everything it reads; belongs to that
+// run and its thread. Operator codes come by const reference, as the generated rules pass them.
+//
+// Errors: the comparisons throw std::runtime_error for codes their operands do not have (the
+// rule reports it as an evaluation error); what the walks and resolutions throw propagates.
+class RuntimeController {
+ public:
+  // All five are borrowed and must outlive the controller; the reference time of the parameters
+  // is copied now.
+  RuntimeController(IErgebnis* ergebnis, RuntimeDataContext* dataContext, ValidationLogger* logger,
+                    const ValidationParameters* parameters, const IMetaDataValidierung* meta);
+  RuntimeController(const RuntimeController&) = delete;
+  RuntimeController& operator=(const RuntimeController&) = delete;
+  virtual ~RuntimeController();
+
+  // The running rule gives up on the current block, with the reason logged.
+  virtual void ruleNotEvaluated(const std::string& reason) = 0;
+
+  // --- Shared by the tests, getters and aggregates ---
+
+  // FIELD_NOT_APPLICABLE, else FIELD_PRESENT when the data hold a value, else FIELD_ABSENT.
+  // Mode 1 (absence tests) also asks the containers above when the dataset is not H-model.
+  int getFieldState(const RtInternalIdentifier& identifier, int mode) const;
+  bool isApplicable(const RtInternalIdentifier& identifier, int mode) const;
+  // The one occurrence a single reference denotes; std::invalid_argument for a range below the
+  // root or a state too short for the reference.
+  RtInternalIdentifier resolveIdentifier(const IterationState& state,
+                                         const FieldReference& reference) const;
+  // Lowers the reference's upper bounds to what the data record; true when any was lowered.
+  bool capToData(ResolvedFieldReference& reference) const;
+  // Turns -6 (the state's key) and -4 (the relative reference's key) into the occurrence of
+  // "/" + name with that key (-5 when none has it); every other code is returned as it is.
+  int resolveSemanticIndex(const std::string& name, int code, const IterationState& state,
+                           const FieldReference& reference) const;
+
+  // --- Presence tests ---
+
+  // Every denoted occurrence present: COND_TRUE (COND_TRUE_INCOMPLETE with a filtered multi
+  // reference); an empty list is COND_TRUE.
+  ConditionResult isPresent(const IterationState& state,
+                            const std::vector<FieldReference>& references) const;
+  ConditionResult isFilled(const IterationState& state,
+                           const std::vector<FieldReference>& references) const;
+  // Every denoted occurrence (within the data) absent: COND_TRUE_INCOMPLETE, never COND_TRUE.
+  ConditionResult isAbsent(const IterationState& state,
+                           const std::vector<FieldReference>& references) const;
+  ConditionResult isEmpty(const IterationState& state,
+                          const std::vector<FieldReference>& references) const;
+  // Some denoted occurrence present; COND_TRUE_INCOMPLETE when found through a filter.
+  ConditionResult isAnyPresent(const IterationState& state,
+                               const std::vector<FieldReference>& references) const;
+  ConditionResult isAnyFilled(const IterationState& state,
+                              const std::vector<FieldReference>& references) const;
+  // Some denoted occurrence absent: COND_TRUE_INCOMPLETE, else COND_FALSE.
+  ConditionResult isAnyAbsent(const IterationState& state,
+                              const std::vector<FieldReference>& references) const;
+  // Some present and some absent: COND_TRUE_INCOMPLETE, else COND_FALSE.
+  ConditionResult isPartiallyFilled(const IterationState& state,
+                                    const std::vector<FieldReference>& references) const;
+  // At least two present occurrences; COND_TRUE_INCOMPLETE when a filter took part.
+  ConditionResult isMoreThanOnePresent(const IterationState& state,
+                                       const std::vector<FieldReference>& references) const;
+  // None present gives COND_TRUE_INCOMPLETE, else isMoreThanOnePresent.
+  ConditionResult isNotExactlyOnePresent(const IterationState& state,
+                                         const std::vector<FieldReference>& references) const;
+  // No denoted occurrence within the data is present.
+  bool isNonePresent(const IterationState& state,
+                     const std::vector<FieldReference>& references) const;
+
+  // The top-level element name (e.g. "Anhaenge") has data; index and rootIndex 0 mean any.
+  // A first index of -4 or -6 is resolved by key against state and reference.
+  ConditionResult containerExists(const std::string& name, int index, int rootIndex) const;
+  ConditionResult containerExists(const std::string& name, int index, int rootIndex,
+                                  const IterationState& state,
+                                  const FieldReference& reference) const;
+  // The container occurrence does not exist but applies: COND_TRUE_INCOMPLETE, else COND_FALSE.
+  ConditionResult isContainerMissing(const std::string& name, int index, int rootIndex,
+                                     const IterationState& state,
+                                     const FieldReference& reference) const;
+  ConditionResult isContainerMissing(const std::string& name, int index, int rootIndex,
+                                     const FieldReference& reference) const;
+
+  // The occurrence's text is one of the texts (its flags play no part); no value is COND_FALSE.
+  ConditionResult isOneOf(const IterationState& state, const FieldReference& reference,
+                          const std::set<IXUString>& texts) const;
+  ConditionResult isOneOf(const RtInternalIdentifier& identifier,
+                          const std::set<IXUString>& texts) const;
+  ConditionResult isOneOf(const IterationState& state, const FieldReference& reference,
+                          const std::string& a, const std::string& b) const;
+  ConditionResult isOneOf(const IterationState& state, const FieldReference& reference,
+                          const std::string& a, const std::string& b, const std::string& c) const;
+  // As isOneOf, then an invalid element of the set gives COND_FALSE, a missing one
+  // COND_TRUE_INCOMPLETE.
+  ConditionResult isOneOfValues(const IterationState& state, const FieldReference& reference,
+                                const std::set<IXUString>& values) const;
+  ConditionResult isOneOfValues(const RtInternalIdentifier& identifier,
+                                const std::set<IXUString>& values) const;
+  // The occurrence's number equals a usable element. A value that is no decimal number throws
+  // std::runtime_error.
+  ConditionResult isOneOfNumbers(const IterationState& state, const FieldReference& reference,
+                                 const std::set<IXURationalNumber>& numbers) const;
+  ConditionResult isOneOfNumbers(const RtInternalIdentifier& identifier,
+                                 const std::set<IXURationalNumber>& numbers) const;
+  // The occurrence's number equals no element: COND_TRUE (COND_TRUE_INCOMPLETE when the set holds
+  // a missing element); an invalid element or an absent value gives COND_FALSE.
+  ConditionResult isNoneOfNumbers(const IterationState& state, const FieldReference& reference,
+                                  const std::set<IXURationalNumber>& numbers) const;
+  ConditionResult isNoneOfNumbers(const RtInternalIdentifier& identifier,
+                                  const std::set<IXURationalNumber>& numbers) const;
+
+  // COND_TRUE when the value has content and is neither invalid nor missing.
+  ConditionResult hasUsableValue(const IXUValue& value) const;
+  // COND_FALSE with content or invalid, COND_TRUE_INCOMPLETE when missing, else COND_TRUE.
+  ConditionResult isEmptyValue(const IXUValue& value) const;
+
+  // --- Values ---
+
+  // INVALID_STRING when the occurrence does not apply, MISSING_STRING without value, else the
+  // internal text (through the identifier's category when it has one).
+  IXUString getStringValue(const RtInternalIdentifier& identifier) const;
+  IXUString getStringValue(const IterationState& state, const FieldReference& reference) const;
+  IXUString getStringValue(const FieldReference& reference, const IterationState& state) const;
+  // A plain text with both flags false.
+  IXUString toIXUString(std::string text) const;
+  // The internal text when the occurrence applies, else "".
+  std::string getValueText(const RtInternalIdentifier& identifier) const;
+  // The string value read as a number by the field's format.
+  IXURationalNumber getNumberValue(const RtInternalIdentifier& identifier) const;
+  IXURationalNumber getNumberValue(const IterationState& state,
+                                   const FieldReference& reference) const;
+  // As getNumberValue, also for an occurrence that does not apply.
+  IXURationalNumber getStoredNumberValue(const RtInternalIdentifier& identifier) const;
+  // The date by the field's date pattern, partially known dates at their earliest day;
+  // EMPTY_DATE when the field has no date format, INVALID_DATE for an unknown year.
+  IXUDate getDateValue(const RtInternalIdentifier& identifier) const;
+  IXUDate getDateValue(const IterationState& state, const FieldReference& reference) const;
+  // The date by the given pattern, open parts completed to the start (flag not 0) or the end;
+  // throws std::runtime_error "ParserFehler - …" for a text the pattern does not read.
+  IXUDate getDateValueWithPattern(const RtInternalIdentifier& identifier, int completion,
+                                  const std::string& pattern) const;
+  // The range by the field's date-range format; EMPTY_DATE_RANGE without one. Throws as
+  // datesAndFormatsToDateRange does.
+  IXUDateRange getDateRangeValue(const RtInternalIdentifier& identifier) const;
+  IXUDateRange getDateRangeValue(const IterationState& state,
+                                 const FieldReference& reference) const;
+  // Characters [from, to) of the text; "" when the text is shorter than to. Keeps the flags.
+  IXUString getSubstring(const RtInternalIdentifier& identifier, int from, int to) const;
+  // The substring's decimal value when it holds digits only, else 0; may be larger when missing.
+  IXURationalNumber getSubstringNumber(const RtInternalIdentifier& identifier, int from,
+                                       int to) const;
+  // The number of characters; may be larger when missing.
+  IXURationalNumber getLength(const RtInternalIdentifier& identifier) const;
+  IXURationalNumber getLength(const IterationState& state, const FieldReference& reference) const;
+
+  // --- Arithmetic ---
+
+  // Toward minus infinity, toward plus infinity, half away from zero; decimals 0 or more.
+  IXURationalNumber roundDown(const IXURationalNumber& number, int decimals) const;
+  IXURationalNumber roundDown(const RtInternalIdentifier& identifier, int decimals) const;
+  IXURationalNumber roundUp(const IXURationalNumber& number, int decimals) const;
+  IXURationalNumber roundUp(const RtInternalIdentifier& identifier, int decimals) const;
+  IXURationalNumber round(const IXURationalNumber& number, int decimals) const;
+  IXURationalNumber round(const RtInternalIdentifier& identifier, int decimals) const;
+  IXURationalNumber abs(const IXURationalNumber& number) const;
+
+  // --- Comparisons ---
+
+  // Exact; NaN or invalid operands give COND_FALSE before the code is looked at. May-be flags
+  // that could undo the outcome make it COND_TRUE_INCOMPLETE; missing is not consulted.
+  ConditionResult compareNumbers(const int& code, const IXURationalNumber& a,
+                                 const IXURationalNumber& b) const;
+  // Codes 0 to 5; COND_TRUE_INCOMPLETE when it holds and either is missing.
+  ConditionResult compareDates(const int& code, const IXUDate& a, const IXUDate& b) const;
+  // Codes 1 (start or end differs) and 3 (both equal) only; the code is checked first.
+  ConditionResult compareDateRanges(const int& code, const IXUDateRange& a,
+                                    const IXUDateRange& b) const;
+  // Codes 1 and 3 byte-wise; missing, invalid or empty operands give COND_FALSE first.
+  ConditionResult compareStrings(const int& code, const IXUString& a, const IXUString& b) const;
+  ConditionResult compareStrings(const int& code, const IXUString& a, const std::string& b) const;
+  ConditionResult compareStrings(const int& code, const std::string& a, const IXUString& b) const;
+  ConditionResult compareTexts(const int& code, const std::string& a, const std::string& b) const;
+  // The whole text matches the pattern (code 12: does not match); no value is COND_FALSE.
+  // A pattern that does not compile throws std::runtime_error.
+  ConditionResult matchesPattern(const int& code, const IXUString& value,
+                                 const std::string& pattern) const;
+  // The present occurrence's value passes (fails) the predefined type's verifier; an absent or
+  // inapplicable one is COND_FALSE. An unsupported type throws std::runtime_error.
+  ConditionResult isValidPredefinedType(const IterationState& state,
+                                        const FieldReference& reference,
+                                        const std::string& typeName) const;
+  ConditionResult isInvalidPredefinedType(const IterationState& state,
+                                          const FieldReference& reference,
+                                          const std::string& typeName) const;
+
+  // Neither missing nor invalid.
+  bool isUsableNumber(const IXURationalNumber& number) const;
+  // Missing or invalid.
+  bool isUnusableString(const IXUString& text) const;
+
+  // --- Building dates ---
+
+  // The day of date at the time of day of time; not-a-date-time when either has none.
+  IXUDate combineDateAndTimeValues(const IXUDate& date, const IXUDate& time) const;
+  // The text read by the pattern, a missing year from the base year; EMPTY_DATE for "".
+  IXUDate dateFromText(const std::string& text, const std::string& pattern) const;
+  // That day at 00:00, not-a-date-time when it does not exist or a part is 0. A number without
+  // value throws DivisionByZero.
+  IXUDate dateFromDayMonthYear(const IXURationalNumber& day, const IXURationalNumber& month,
+                               const IXURationalNumber& year) const;
+  // As dateFromDayMonthYear with the year century * 100 + yearOfCentury (which may be 0).
+  IXUDate dateFromDayMonthCenturyYear(const IXURationalNumber& day, const IXURationalNumber& month,
+                                      const IXURationalNumber& century,
+                                      const IXURationalNumber& yearOfCentury) const;
+  // 1970-01-01 at that time of day; not-a-date-time outside 0..23, 0..59, 0..59.
+  IXUDate timeFromHourMinuteSecond(const IXURationalNumber& hour, const IXURationalNumber& minute,
+                                   const IXURationalNumber& second) const;
+  // The range of the two fields' texts by their date formats. std::invalid_argument
+  // "RuntimeController::constructDateRange(): formatDefStart" ("…formatDefEnd") when a field has
+  // no date format; throws as datesAndFormatsToDateRange.
+  IXUDateRange constructDateRange(const IterationState& state, const FieldReference& start,
+                                  const FieldReference& end) const;
+  // The first parser read as a range start, the second as a range end (partially known dates to
+  // their earliest and latest day); throws std::invalid_argument
+  // "RuntimeController::datesAndFormatsToDateRange(): start" (…"end") when one does not read.
+  IXUDateRange datesAndFormatsToDateRange(std::vector<DatumParser> parsers, int basisjahr) const;
+
+  const IMetaDataValidierung& getMeta() const { return *meta_; }
+  RuntimeDataContext& getDataContext() const { return *dataContext_; }
+  ValidationLogger& getLogger() const { return *logger_; }
+  const ValidationParameters& getParameters() const { return *parameters_; }
+  IErgebnis& getErgebnis() const { return *ergebnis_; }
+  const boost::posix_time::ptime& getReferenceTime() const { return referenceTime_; }
+
+ protected:
+  const IMetaDataValidierung* meta_;
+  IErgebnis* ergebnis_;
+  ValidationLogger* logger_;
+  const ValidationParameters* parameters_;
+  RuntimeDataContext* dataContext_;
+  boost::posix_time::ptime referenceTime_;
+
+ private:
+  // How a test walks a multi reference: all of its ranges, capped to the data, or capped and
+  // skipping what the occurrence table lacks.
+  enum class Walk { kFull, kCapped, kCappedWithTable };
+
+  // Calls visit(identifier) for each occurrence of the multi reference in cursor order until it
+  // returns true; true when it stopped early.
+  template <typename Visit>
+  bool walkOccurrences(const IterationState& state, const FieldReference& reference, Walk walk,
+                       Visit&& visit) const;
+  // Some occurrence has the field state in that mode.
+  bool anyOccurrenceInState(const IterationState& state, const FieldReference& reference, Walk walk,
+                            int mode, int fieldState) const;
+  // Some occurrence has a field state other than that one.
+  bool anyOccurrenceNotInState(const IterationState& state, const FieldReference& reference,
+                               Walk walk, int mode, int fieldState) const;
+  // -1 when the occurrence is not present, else the verifier's 0 (valid) or 1 (invalid).
+  int predefinedTypeVerdict(const IterationState& state, const FieldReference& reference,
+                            const std::string& typeName) const;
+};
+
+}  // namespace kalvorrules_54_0

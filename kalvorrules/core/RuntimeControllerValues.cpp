@@ -1,0 +1,185 @@
+#include <utility>
+
+#include "kalvorrules/core/DarstellungsOptionen.h"
+#include "kalvorrules/core/RuntimeController.h"
+#include "kalvorrules/core/RuntimeDataContext.h"
+#include "kalvorrules/core/StringHelpers.h"
+#include "kalvorrules/core/ValidationParameters.h"
+#include "kalvorrules/formats/DatumBereichSplit.h"
+#include "kalvorrules/formats/FormatDefinitionDatum.h"
+#include "kalvorrules/formats/FormatDefinitionDatumBereich.h"
+#include "kalvorrules/formats/TeilbekanntesDatum.h"
+#include "kalvorrules/formats/Utf8CodePoints.h"
+#include "kalvorrules/meta/IMetaDataValidierung.h"
+
+// The value getters and the rounding wrappers.
+namespace kalvorrules_54_0 {
+namespace {
+
+constexpr int kPlainMode = 0;
+
+}  // namespace
+
+IXUString RuntimeController::getStringValue(const RtInternalIdentifier& identifier) const {
+  if (!isApplicable(identifier, kPlainMode)) return INVALID_STRING;
+  std::string text = dataContext_->getValue(identifier);
+  if (text.empty()) return MISSING_STRING;
+  return IXUString(std::move(text), false, false);
+}
+
+IXUString RuntimeController::getStringValue(const IterationState& state,
+                                            const FieldReference& reference) const {
+  return getStringValue(resolveIdentifier(state, reference));
+}
+
+IXUString RuntimeController::getStringValue(const FieldReference& reference,
+                                            const IterationState& state) const {
+  return getStringValue(resolveIdentifier(state, reference));
+}
+
+IXUString RuntimeController::toIXUString(std::string text) const {
+  return IXUString(std::move(text), false, false);
+}
+
+std::string RuntimeController::getValueText(const RtInternalIdentifier& identifier) const {
+  return isApplicable(identifier, kPlainMode) ? dataContext_->getValue(identifier) : std::string();
+}
+
+IXURationalNumber RuntimeController::getNumberValue(const RtInternalIdentifier& identifier) const {
+  return IXURationalNumber(getStringValue(identifier),
+                           meta_->getFormatDefinition(identifier.getName()));
+}
+
+IXURationalNumber RuntimeController::getNumberValue(const IterationState& state,
+                                                    const FieldReference& reference) const {
+  return getNumberValue(resolveIdentifier(state, reference));
+}
+
+IXURationalNumber RuntimeController::getStoredNumberValue(
+    const RtInternalIdentifier& identifier) const {
+  std::string text = dataContext_->getValue(identifier);
+  const IXUString value = text.empty() ? MISSING_STRING : IXUString(std::move(text), false, false);
+  return IXURationalNumber(value, meta_->getFormatDefinition(identifier.getName()));
+}
+
+IXUDate RuntimeController::getDateValue(const RtInternalIdentifier& identifier) const {
+  const auto* format =
+      dynamic_cast<const FormatDefinitionDatum*>(meta_->getFormatDefinition(identifier.getName()));
+  if (format == nullptr) return EMPTY_DATE;
+  const IXUString value = getStringValue(identifier);
+  if (value.isMissing() || value.isInvalid()) {
+    return IXUDate(boost::posix_time::not_a_date_time, value.isMissing(), value.isInvalid());
+  }
+  DatumParser parser(value.getText(), format->getMuster());
+  if (parser.isJahrUnbekannt()) return INVALID_DATE;
+  if (format->isTeilbekannt()) parser.completeTeilbekanntesDatum(TeilbekanntheitsArt::Anfang);
+  return IXUDate(parseDatum(parser, meta_->getBasisjahr()), false, false);
+}
+
+IXUDate RuntimeController::getDateValue(const IterationState& state,
+                                        const FieldReference& reference) const {
+  return getDateValue(resolveIdentifier(state, reference));
+}
+
+IXUDate RuntimeController::getDateValueWithPattern(const RtInternalIdentifier& identifier,
+                                                   int completion,
+                                                   const std::string& pattern) const {
+  const IXUString value = getStringValue(identifier);
+  if (value.isMissing() || value.isInvalid()) {
+    return IXUDate(boost::posix_time::not_a_date_time, value.isMissing(), value.isInvalid());
+  }
+  DatumParser parser(value.getText(), pattern);
+  if (parser.isJahrUnbekannt()) return INVALID_DATE;
+  parser.completeTeilbekanntesDatum(getTeilbekanntheitsArt(completion != 0));
+  return IXUDate(parser.parse(), false, false);
+}
+
+IXUDateRange RuntimeController::getDateRangeValue(const RtInternalIdentifier& identifier) const {
+  const auto* format = dynamic_cast<const FormatDefinitionDatumBereich*>(
+      meta_->getFormatDefinition(identifier.getName()));
+  if (format == nullptr) return EMPTY_DATE_RANGE;
+  const IXUString value = getStringValue(identifier);
+  if (value.isMissing() || value.isInvalid()) {
+    return IXUDateRange(boost::posix_time::not_a_date_time, boost::posix_time::not_a_date_time,
+                        value.isMissing(), value.isInvalid());
+  }
+  const int basisjahr = meta_->getBasisjahr();
+  const DarstellungsOptionen options(meta_->getDezimalTrenner(),
+                                     &parameters_->darstellungsInformation, basisjahr);
+  std::vector<DatumParser> parsers;
+  splitDatumBereich(value.getText(), format->getBereichTrenner(), format->getMuster(),
+                    options.usesDatumOptionen(format->getMuster()), basisjahr,
+                    format->getJahreswechsel(), parsers);
+  return datesAndFormatsToDateRange(std::move(parsers), basisjahr);
+}
+
+IXUDateRange RuntimeController::getDateRangeValue(const IterationState& state,
+                                                  const FieldReference& reference) const {
+  return getDateRangeValue(resolveIdentifier(state, reference));
+}
+
+IXUString RuntimeController::getSubstring(const RtInternalIdentifier& identifier, int from,
+                                          int to) const {
+  const IXUString value = getStringValue(identifier);
+  const std::string& text = value.getText();
+  std::string part;
+  // A negative start or a reversed range selects nothing rather than wrapping around.
+  if (!text.empty() && from >= 0 && to >= from &&
+      countUtf8Characters(text) >= static_cast<std::size_t>(to)) {
+    part = utf8Substring(text, static_cast<std::size_t>(from), static_cast<std::size_t>(to - from));
+  }
+  return IXUString(std::move(part), value.isMissing(), value.isInvalid());
+}
+
+IXURationalNumber RuntimeController::getSubstringNumber(const RtInternalIdentifier& identifier,
+                                                        int from, int to) const {
+  const IXUString part = getSubstring(identifier, from, to);
+  const RationalNumber value =
+      isAsciiDigits(part.getText()) ? parseRationalNumber(part.getText()) : RATIONAL_ZERO;
+  return IXURationalNumber(value, part.isInvalid(), part.isMissing(), false, false);
+}
+
+IXURationalNumber RuntimeController::getLength(const RtInternalIdentifier& identifier) const {
+  const IXUString value = getStringValue(identifier);
+  const auto length = static_cast<int>(countUtf8Characters(value.getText()));
+  return IXURationalNumber(length, value.isInvalid(), value.isMissing(), false, false);
+}
+
+IXURationalNumber RuntimeController::getLength(const IterationState& state,
+                                               const FieldReference& reference) const {
+  return getLength(resolveIdentifier(state, reference));
+}
+
+IXURationalNumber RuntimeController::roundDown(const IXURationalNumber& number,
+                                               int decimals) const {
+  return number.roundFloor(decimals);
+}
+
+IXURationalNumber RuntimeController::roundDown(const RtInternalIdentifier& identifier,
+                                               int decimals) const {
+  return roundDown(getNumberValue(identifier), decimals);
+}
+
+IXURationalNumber RuntimeController::roundUp(const IXURationalNumber& number, int decimals) const {
+  return number.roundCeiling(decimals);
+}
+
+IXURationalNumber RuntimeController::roundUp(const RtInternalIdentifier& identifier,
+                                             int decimals) const {
+  return roundUp(getNumberValue(identifier), decimals);
+}
+
+IXURationalNumber RuntimeController::round(const IXURationalNumber& number, int decimals) const {
+  return number.roundHalfUp(decimals);
+}
+
+IXURationalNumber RuntimeController::round(const RtInternalIdentifier& identifier,
+                                           int decimals) const {
+  return round(getNumberValue(identifier), decimals);
+}
+
+IXURationalNumber RuntimeController::abs(const IXURationalNumber& number) const {
+  return number.abs();
+}
+
+}  // namespace kalvorrules_54_0

@@ -1,0 +1,12 @@
+#include "kalvorrules/core/ValidatorException.h"
+
+#include "kalvorrules/meta/IMetaDataValidierung.h"
+
+namespace kalvorrules_54_0 {
+
+ValidatorException::ValidatorException(const IMetaDataValidierung& metadata,
+                                       const std::string& message)
+    : KalvorRulesException(metadata.getAnwendung(), metadata.getAppVersion(),
+                           metadata.getDatenart(), message) {}
+
+}  // namespace kalvorrules_54_0
