@@ -24,6 +24,7 @@
 #include "kalvorrules/formats/FormatReport.h"
 #include "kalvorrules/formats/IFormatDefinition.h"
 #include "kalvorrules/formats/Regex.h"
+#include "kalvorrules/meta/FormalUngueltigException.h"
 #include "kalvorrules/meta/IMetaDataValidierung.h"
 #include "kalvorrules/meta/IMetaFeld.h"
 
@@ -212,8 +213,13 @@ std::string MainValidatorController::expandIndexPlaceholder(const std::string& t
   }
   if (value.empty()) return value;
   if (endsWith(text, kValueSuffix)) {
-    return meta_->getMetaFeld(name)->convert(value, &parameters_->darstellungsInformation, true,
-                                             parameters_->defdatenSteuernummer);
+    try {
+      return meta_->getMetaFeld(name)->convert(value, &parameters_->darstellungsInformation, true,
+                                               parameters_->defdatenSteuernummer);
+    } catch (const FormalUngueltigException&) {
+      // A key that its own format rejects is shown as nothing rather than failing the report.
+      return std::string();
+    }
   }
   const auto* format =
       dynamic_cast<const FormatDefinitionString*>(meta_->getFormatDefinition(name));

@@ -9,6 +9,8 @@
 #include "kalvorrules/core/IApplikationsBed.h"
 #include "kalvorrules/core/ValidatorException.h"
 #include "kalvorrules/formats/DefaultFehlerLookup.h"
+#include "kalvorrules/formats/FormatDefinitionString.h"
+#include "kalvorrules/meta/FormalUngueltigException.h"
 #include "tests/kalvorrules/core/ControllerFixture.h"
 
 namespace kalvorrules_54_0 {
@@ -54,6 +56,7 @@ class MainValidatorControllerTest : public ::testing::Test, protected Controller
     betrag.metaFeldEindeutig = true;
     betrag.format = &betragFormat;
     codeFeld.converter = [](const std::string& v) {
+      if (v == "ungueltig") throw FormalUngueltigException("ungueltig");
       std::string upper = v;
       for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
       return upper;
@@ -151,8 +154,23 @@ TEST_F(MainValidatorControllerTest, ExpandsPlaceholdersBetweenDollarSigns) {
       {"$index(Code_1).Wert$", deep, "K2"},
       {"$index(Code_1).Wert$", IterationState({-2, 1, 2, 4}, "abc"), "ABC"},
       {"$index(Code_1).Wert$", IterationState({-2, 1, 3, 4}, ""), ""},
+      {"[$index(Code_1).Wert$]", IterationState({-2, 1, 2, 4}, "ungueltig"), "[]"},
   };
   for (const auto& c : cases) EXPECT_EQ(expand(c.message, c.state), c.expected) << c.message;
+}
+
+TEST_F(MainValidatorControllerTest, CategoryPlaceholdersReadTheEnumerationsColumn) {
+  static const char* const kValues[] = {"A", "B", nullptr};
+  static const char* const kCategories[] = {"kurz", nullptr};
+  static const char* const kCategoryValues[] = {"a-kurz", "b-kurz", nullptr};
+  const FormatDefinitionString art(
+      FormatEnumerationDef{"", kValues, nullptr, kCategories, kCategoryValues, ""});
+  metadata.addFeld("/A/T/Art", "Art_1", {1, 20, 1}).format = &art;
+  store("Art_1", {1, 2, 1}, "B");
+  const IterationState state({-2, 1, 2, 1}, "");
+  EXPECT_EQ(expand("$index(Art_1)->kurz$", state), "b-kurz");
+  EXPECT_EQ(expand("$index(Art_1)->lang$", state), "");
+  EXPECT_EQ(expand("$Art_1@-2@1@e@1->kurz$", state), "b-kurz");
 }
 
 TEST_F(MainValidatorControllerTest, KeyedPlaceholdersGiveAQuestionMarkForUnknownKeys) {
