@@ -1,0 +1,356 @@
+#include "kalvorrules/core/CheckCommand.h"
+
+#include <optional>
+#include <stdexcept>
+
+#include "kalvorrules/core/FeldWerteIteratorWrapper.h"
+#include "kalvorrules/core/IDaten.h"
+#include "kalvorrules/core/IErgebnis.h"
+#include "kalvorrules/core/IIdentifier.h"
+#include "kalvorrules/core/IdentifierOperations.h"
+#include "kalvorrules/core/PathHelpers.h"
+#include "kalvorrules/core/RtExternalIdentifier.h"
+#include "kalvorrules/core/RuntimeTexts.h"
+#include "kalvorrules/core/StringHelpers.h"
+#include "kalvorrules/formats/DefaultFehlerLookup.h"
+#include "kalvorrules/formats/FehlerKeys.h"
+#include "kalvorrules/formats/FormatDefinitionString.h"
+#include "kalvorrules/formats/FormatReport.h"
+#include "kalvorrules/formats/IFormaleFehlerConstants.h"
+#include "kalvorrules/formats/IFormatDefinition.h"
+#include "kalvorrules/formats/Utf8CodePoints.h"
+#include "kalvorrules/meta/IMetaDataValidierung.h"
+#include "kalvorrules/meta/MetaKeys.h"
+
+namespace kalvorrules_54_0 {
+namespace {
+
+using F = IFormaleFehlerConstants;
+
+// Values of this many code points or more are refused before their format is asked.
+constexpr std::size_t kMaxValueLength = 100000;
+constexpr int kNoRoot = -2;
+
+ValidationParameters defaultParameters() {
+  ValidationParameters parameters;
+  parameters.modus = 2;
+  parameters.regelart = 3;
+  parameters.referenzzeit = germanLocalNow();
+  return parameters;
+}
+
+std::string fillIn(std::string text, const std::string& placeholder, const std::string& value) {
+  if (text.find(placeholder) == std::string::npos) return text;
+  return replaceAll(std::move(text), placeholder, value);
+}
+
+}  // namespace
+
+CheckCommand::CheckCommand(const IValidatorIntern& regeln, const ValidationParameters& parameters,
+                           const IMetaDataValidierung& meta, ILogger* logger)
+    : logger_(logger),
+      parameters_(parameters),
+      darstellungsOptionen_(meta.getDezimalTrenner(), &parameters_.darstellungsInformation,
+                            meta.getBasisjahr()),
+      regeln_(&regeln),
+      meta_(&meta),
+      dataContext_(meta, parameters_.defdatenSteuernummer, &darstellungsOptionen_),
+      legalCharTester_(meta.getErlaubteZeichen(), meta.getErlaubteSequenzen(),
+                       meta.isLegalCharCheckDeactivated()),
+      reportFormalErrors_(parameters_.regelart == 0 || parameters_.regelart == 3),
+      steuernummerDefinitionen_(parameters_.defdatenSteuernummer) {}
+
+CheckCommand::CheckCommand(const IValidatorIntern& regeln, const IMetaDataValidierung& meta,
+                           ILogger* logger, IDaten* daten)
+    : CheckCommand(regeln, defaultParameters(), meta, logger) {
+  dataContext_.setDaten(daten);
+}
+
+CheckCommand::~CheckCommand() = default;
+
+void CheckCommand::runFormalCheck(IErgebnis& ergebnis) {
+  if (logger_.isDebugEnabled()) logger_.debug("Starte die formale Pruefung");
+  const ValidationLogger::TimePoint start = logger_.now();
+  const IDaten* daten = dataContext_.getDaten();
+  if (daten == nullptr) throw std::logic_error("formal check without data block");
+
+  Recorded recorded;
+  FeldWerteIteratorWrapper values(logger_.getLogger(), daten->createIterator());
+  for (; values.hasNext(); values.next()) {
+    const IIdentifier& id = *values.current();
+    const std::string& name = id.getName();
+    if (!meta_->isFeldDefiniert(name)) {
+      if (meta_->isContainerDefiniert(name) && !meta_->isHModell()) {
+        checkContainerEntry(ergebnis, *daten, id, recorded);
+      } else {
+        dataContext_.recordUndefinedField(id);
+      }
+      continue;
+    }
+    checkFieldValue(ergebnis, *daten, id, recorded);
+  }
+
+  addEnclosingContainers(recorded);
+  commit(recorded);
+  dataContext_.applyFormalErrors();
+  reportUndefinedFields(ergebnis);
+  if (logger_.isTraceEnabled()) logger_.logDuration("Die formale Pruefung benoetigt ", start);
+}
+
+void CheckCommand::checkFieldValue(IErgebnis& ergebnis, const IDaten& daten, const IIdentifier& id,
+                                   Recorded& recorded) {
+  const std::string uniqueName = meta_->getUniqueName(id.getName());
+  const std::vector<vopa::Long>& limits = meta_->getMaxIndices(uniqueName);
+  if (!checkIndexCount(ergebnis, id, limits.size()) || !checkLowerBounds(ergebnis, id) ||
+      !checkUpperBounds(ergebnis, id, limits) || !checkUsb(ergebnis, id)) {
+    return;
+  }
+  if (logger_.isTraceEnabled()) logger_.trace("Field == " + daten.getPfad(id));
+
+  const RtInternalIdentifier identifier = internalFromExternal(id, *meta_);
+  const IFormatDefinition* format = meta_->getFormatDefinition(uniqueName);
+  if (format == nullptr) {
+    // The generated metadata gives every field a format; a field without one is a build fault.
+    throw std::logic_error("Feld <" + id.getName() + "> hat keine Formatdefinition");
+  }
+  const auto* stringFormat = dynamic_cast<const FormatDefinitionString*>(format);
+  if (stringFormat != nullptr && stringFormat->isUngeprueft()) {
+    recordValue(recorded, identifier, FORMAL_CHECK_MARKER, FORMAL_CHECK_MARKER);
+    return;
+  }
+
+  std::string value = daten.getWert(id);
+  if (countUtf8Characters(value) >= kMaxValueLength) {
+    reportCatalogueFinding(ergebnis, id, FehlerKeys::wertZuLang, F::WERT_ZU_LANG, true);
+    dataContext_.recordFormalError(id);
+    return;
+  }
+  value = replaceAll(std::move(value), "\r\n", "\n");
+
+  const std::int32_t verdict = checkValue(ergebnis, daten, id, *format, value);
+  if (verdict == 1) {
+    dataContext_.recordFormalError(id);
+    return;
+  }
+  // A test-id finding may be dropped by the host for test cases; the value still counts.
+  if (verdict == 2) ++testIdFindingCount_;
+  const std::string internal =
+      format->convert(value, &darstellungsOptionen_, false, steuernummerDefinitionen_);
+  recordValue(recorded, identifier, value, internal);
+}
+
+void CheckCommand::checkContainerEntry(IErgebnis& ergebnis, const IDaten& daten,
+                                       const IIdentifier& id, Recorded& recorded) {
+  const std::vector<vopa::Long>& limits = meta_->getContainerMaxIndices(id.getName());
+  if (!checkIndexCount(ergebnis, id, limits.size()) || !checkLowerBounds(ergebnis, id) ||
+      !checkUpperBounds(ergebnis, id, limits)) {
+    return;
+  }
+  const std::string value = daten.getWert(id);
+  if (value.empty()) return;
+  recordValue(recorded, RtInternalIdentifier(id.getName(), id.getIndizes(), id.getRootIndex()),
+              value, value);
+}
+
+bool CheckCommand::checkIndexCount(IErgebnis& ergebnis, const IIdentifier& id,
+                                   std::size_t expected) {
+  const std::size_t given = id.getIndizes().size();
+  if (given == expected) return true;
+  std::string text = getFehlertext(F::FALSCHE_ANZAHL_INDICES);
+  text = fillIn(std::move(text), "<fieldPathName>", id.getName());
+  text = fillIn(std::move(text), "<numberOfIndicesSpecified>",
+                intToString(static_cast<std::int32_t>(given)));
+  text = fillIn(std::move(text), "<numberOfIndicesExpected>",
+                intToString(static_cast<std::int32_t>(expected)));
+  reportFormalFinding(ergebnis, id, FehlerKeys::falscheAnzahlIndices, text);
+  return false;
+}
+
+bool CheckCommand::checkLowerBounds(IErgebnis& ergebnis, const IIdentifier& id) {
+  const std::vector<int>& indices = id.getIndizes();
+  if (indices.empty()) return true;
+  if (indices[0] <= 0) {
+    reportCatalogueFinding(ergebnis, id, FehlerKeys::zuKleineLfdNummer, F::ZU_KLEINE_LFD_NUMMER,
+                           false);
+    return false;
+  }
+  for (std::size_t k = 1; k < indices.size(); ++k) {
+    if (indices[k] >= 1) continue;
+    if (k + 1 == indices.size()) {
+      reportCatalogueFinding(ergebnis, id, FehlerKeys::zuKleineZeile, F::ZU_KLEINE_ZEILE, false);
+    } else {
+      std::string text = getFehlertext(F::ZU_KLEINE_KONTEXTNUMMER);
+      text = fillIn(std::move(text), "<groupName>", pathPrefix(id.getName(), static_cast<int>(k)));
+      text = fillIn(std::move(text), "<groupIndexSpecified>", intToString(indices[k]));
+      reportFormalFindingQuiet(ergebnis, id, FehlerKeys::zuKleineKontextnummer, text);
+    }
+    return false;
+  }
+  return true;
+}
+
+bool CheckCommand::checkUpperBounds(IErgebnis& ergebnis, const IIdentifier& id,
+                                    const std::vector<vopa::Long>& limits) {
+  const std::vector<int>& indices = id.getIndizes();
+  if (indices.empty()) return true;
+  if (indices[0] > limits[0]) {
+    reportCatalogueFinding(ergebnis, id, FehlerKeys::zuGrosseLfdNummer, F::ZU_GROSSE_LFD_NUMMER,
+                           true);
+    return false;
+  }
+  for (std::size_t k = 1; k < indices.size(); ++k) {
+    if (indices[k] <= limits[k]) continue;
+    if (k + 1 == indices.size()) {
+      reportCatalogueFinding(ergebnis, id, FehlerKeys::zuGrosseZeile, F::ZU_GROSSE_ZEILE, true);
+    } else {
+      std::string text = getFehlertext(F::ZU_GROSSE_KONTEXTNUMMER);
+      text = fillIn(std::move(text), "<groupName>", pathPrefix(id.getName(), static_cast<int>(k)));
+      text = fillIn(std::move(text), "<groupIndexSpecified>", intToString(indices[k]));
+      text = fillIn(std::move(text), "<maxGroupIndex>", intToString(limits[k]));
+      reportFormalFinding(ergebnis, id, FehlerKeys::zuGrosseKontextnummer, text);
+    }
+    return false;
+  }
+  return true;
+}
+
+bool CheckCommand::checkUsb(IErgebnis& ergebnis, const IIdentifier& id) {
+  const std::string& name = id.getName();
+  const int limit = meta_->getMaxUSB(startsWith(name, "/") ? meta_->getUniqueName(name) : name);
+  const int root = id.getRootIndex();
+  if (limit == kNoRoot) {
+    if (root == kNoRoot) return true;
+    reportCatalogueFinding(ergebnis, id, FehlerKeys::usbAngegebenBeiMaxUsbNull,
+                           F::USB_ANGEGEBEN_BEI_MAX_USB_NULL, true);
+    return false;
+  }
+  if (root == kNoRoot) {
+    reportCatalogueFinding(ergebnis, id, FehlerKeys::keinUsbAngegeben, F::KEIN_USB_ANGEGEBEN, true);
+    return false;
+  }
+  if (root > 0) {
+    if (root <= limit) return true;
+    reportCatalogueFinding(ergebnis, id, FehlerKeys::zuGrosserUsb, F::ZU_GROSSER_USB, true);
+    return false;
+  }
+  reportCatalogueFinding(ergebnis, id, FehlerKeys::zuKleinerUsb, F::ZU_KLEINER_USB, false);
+  return false;
+}
+
+std::int32_t CheckCommand::checkValue(IErgebnis& ergebnis, const IDaten& daten,
+                                      const IIdentifier& id, const IFormatDefinition& format,
+                                      const std::string& value) {
+  if (value.empty()) {
+    reportCatalogueFinding(ergebnis, id, FehlerKeys::feldLeer, F::FELD_LEER, true);
+    return 1;
+  }
+  if (!hasLegalCharacters(format, value)) {
+    reportCatalogueFinding(ergebnis, id, FehlerKeys::ZeichenNichtImZeichensatz,
+                           F::ZEICHEN_NICHT_IM_ZEICHENSATZ, true);
+    return 1;
+  }
+  if (startsWithBlank(value)) {
+    reportCatalogueFinding(ergebnis, id, FehlerKeys::fuehrendesBlank, F::FUEHRENDES_BLANK, true);
+    return 1;
+  }
+  if (endsWithBlank(value)) {
+    reportCatalogueFinding(ergebnis, id, FehlerKeys::nachfolgendesBlank, F::NACHFOLGENDES_BLANK,
+                           true);
+    return 1;
+  }
+  FormatCheckArgs args;
+  args.value = value;
+  args.identifier = &id;
+  args.sink = &ergebnis;
+  args.suppressReport = !reportFormalErrors_;
+  args.options = &darstellungsOptionen_;
+  args.definitions = steuernummerDefinitionen_;
+  args.logger = &logger_;
+  args.data = &daten;
+  return format.check(args, meta_);
+}
+
+bool CheckCommand::hasLegalCharacters(const IFormatDefinition& format,
+                                      const std::string& value) const {
+  // Enumeration values converted from display texts are checked against their list instead.
+  if (darstellungsOptionen_.isKonvertiereEnumerationen()) {
+    const auto* feldtyp = boost::any_cast<std::string>(&format.getWert(MetaFeldKeys::KEY_Feldtyp));
+    if (feldtyp != nullptr && *feldtyp == "Enumeration") return true;
+  }
+  return legalCharTester_.isLegal(value);
+}
+
+void CheckCommand::recordValue(Recorded& recorded, const RtInternalIdentifier& identifier,
+                               const std::string& value, const std::string& internal) {
+  if (!recorded.emplace(identifier, std::make_pair(value, internal)).second) return;
+  if (meta_->getMaxUSB(identifier.getName()) != kNoRoot) {
+    dataContext_.getUsbNumbering().noteUsbValue(identifier, internal);
+  }
+}
+
+void CheckCommand::addEnclosingContainers(Recorded& recorded) {
+  if (meta_->isHModell()) return;
+  std::vector<RtInternalIdentifier> fields;
+  fields.reserve(recorded.size());
+  for (const auto& entry : recorded) fields.push_back(entry.first);
+  for (const RtInternalIdentifier& field : fields) {
+    std::optional<RtInternalIdentifier> parent =
+        parentIdentifier(field, meta_->getPfadName(field.getName()));
+    while (parent && recorded.count(*parent) == 0) {
+      recordValue(recorded, *parent, FORMAL_CHECK_MARKER, FORMAL_CHECK_MARKER);
+      parent = parentIdentifier(*parent, parent->getName());
+    }
+  }
+}
+
+void CheckCommand::commit(const Recorded& recorded) {
+  UsbNumbering& usbNumbering = dataContext_.getUsbNumbering();
+  for (const auto& [identifier, values] : recorded) {
+    RtInternalIdentifier renumbered = identifier;
+    renumbered.setFirstIndex(usbNumbering.toInternal(identifier));
+    dataContext_.storeValue(renumbered, values.first, values.second);
+  }
+  dataContext_.fillDefaultIndexFields();
+}
+
+void CheckCommand::reportUndefinedFields(IErgebnis& ergebnis) {
+  const auto& undefined = dataContext_.getUndefinedFields();
+  for (auto it = undefined.begin(); it != undefined.end(); it = undefined.upper_bound(it->first)) {
+    const RtExternalIdentifier& delivered = it->second;
+    const RtExternalIdentifier reported(delivered.getName(),
+                                        std::vector<int>(delivered.getIndizes().size(), 0),
+                                        delivered.getRootIndex() == kNoRoot ? kNoRoot : 0);
+    reportCatalogueFinding(ergebnis, reported, FehlerKeys::feldUnbekannt, F::FELD_UNBEKANNT, true);
+  }
+}
+
+void CheckCommand::reportCatalogueFinding(IErgebnis& ergebnis, const IIdentifier& id,
+                                          const std::string& key, std::int32_t fehlerId,
+                                          bool logged) {
+  if (!reportFormalErrors_) return;
+  if (logged) {
+    reportFormalFinding(ergebnis, id, key, getFehlertext(fehlerId));
+  } else {
+    reportFormalFindingQuiet(ergebnis, id, key, getFehlertext(fehlerId));
+  }
+}
+
+void CheckCommand::reportFormalFinding(IErgebnis& ergebnis, const IIdentifier& identifier,
+                                       const std::string& key, const std::string& text) {
+  if (!reportFormalErrors_) return;
+  const IDaten* daten = dataContext_.getDaten();
+  if (logger_.isInfoEnabled()) {
+    logger_.info("Feld <" + daten->getPfad(identifier) + "> hat formalen Fehler " + key + ": " +
+                 text);
+  }
+  ergebnis.addFehler(kFormalePruefung, key, identifier, replaceFieldName(text, daten, &identifier));
+}
+
+void CheckCommand::reportFormalFindingQuiet(IErgebnis& ergebnis, const IIdentifier& identifier,
+                                            const std::string& key, const std::string& text) {
+  if (!reportFormalErrors_) return;
+  ergebnis.addFehler(kFormalePruefung, key, identifier,
+                     replaceFieldName(text, dataContext_.getDaten(), &identifier));
+}
+
+}  // namespace kalvorrules_54_0

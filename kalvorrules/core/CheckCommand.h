@@ -1,0 +1,99 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "kalvorrules/core/DarstellungsOptionen.h"
+#include "kalvorrules/core/ILogger.h"
+#include "kalvorrules/core/LegalCharTester.h"
+#include "kalvorrules/core/RtInternalIdentifier.h"
+#include "kalvorrules/core/RuntimeDataContext.h"
+#include "kalvorrules/core/ValidationLogger.h"
+#include "kalvorrules/core/ValidationParameters.h"
+#include "util/platform/Types.h"
+
+namespace kalvorrules_54_0 {
+
+class IDaten;
+class IErgebnis;
+class IFormatDefinition;
+class IIdentifier;
+class IMetaDataValidierung;
+class IValidatorIntern;
+
+// The formal check of one data block: every value must name a defined field, lie within the
+// field's occurrence limits, use allowed characters and fit its format. Faults become errors under
+// "formalePruefung"; the values that pass reach the data context in internal form, which is all
+// the rules of the run will see. One command per run, on the caller's stack, for one thread.
+class CheckCommand {
+ public:
+  // Rule set, metadata and logger are borrowed and must outlive the command; the parameters are
+  // copied. Throws UngueltigeDarstellungsInformationException for unusable display information.
+  CheckCommand(const IValidatorIntern& regeln, const ValidationParameters& parameters,
+               const IMetaDataValidierung& meta, ILogger* logger);
+  // Default parameters (mode 2, all rule kinds, German local time now) over the given block.
+  CheckCommand(const IValidatorIntern& regeln, const IMetaDataValidierung& meta, ILogger* logger,
+               IDaten* daten);
+  CheckCommand(const CheckCommand&) = delete;
+  CheckCommand& operator=(const CheckCommand&) = delete;
+  virtual ~CheckCommand();
+
+  // Checks every value of the data context's block and fills the context. The block must be set.
+  // Throws std::runtime_error when the block's iterator fails.
+  void runFormalCheck(IErgebnis& ergebnis);
+
+  // Logs the finding and files it under "formalePruefung" with "<fieldName>" filled by the
+  // occurrence's path; does nothing unless the run's rule kinds include errors.
+  void reportFormalFinding(IErgebnis& ergebnis, const IIdentifier& identifier,
+                           const std::string& key, const std::string& text);
+  // As reportFormalFinding without the log line.
+  void reportFormalFindingQuiet(IErgebnis& ergebnis, const IIdentifier& identifier,
+                                const std::string& key, const std::string& text);
+
+  RuntimeDataContext& getDataContext() { return dataContext_; }
+  // Values whose format check ended with the key "testIDNummer".
+  std::int32_t getTestIdFindingCount() const { return testIdFindingCount_; }
+
+ protected:
+  ValidationLogger logger_;
+  ValidationParameters parameters_;
+  DarstellungsOptionen darstellungsOptionen_;
+  const IValidatorIntern* regeln_;
+  const IMetaDataValidierung* meta_;
+  RuntimeDataContext dataContext_;
+  LegalCharTester legalCharTester_;
+  bool reportFormalErrors_;
+  std::int32_t testIdFindingCount_ = 0;
+  const IDefdatenSteuernummer* steuernummerDefinitionen_;
+
+ private:
+  // Identifier → (value as written, internal value); the first value of an identifier wins.
+  using Recorded = std::map<RtInternalIdentifier, std::pair<std::string, std::string>>;
+
+  void checkFieldValue(IErgebnis& ergebnis, const IDaten& daten, const IIdentifier& id,
+                       Recorded& recorded);
+  void checkContainerEntry(IErgebnis& ergebnis, const IDaten& daten, const IIdentifier& id,
+                           Recorded& recorded);
+  bool checkIndexCount(IErgebnis& ergebnis, const IIdentifier& id, std::size_t expected);
+  bool checkLowerBounds(IErgebnis& ergebnis, const IIdentifier& id);
+  bool checkUpperBounds(IErgebnis& ergebnis, const IIdentifier& id,
+                        const std::vector<vopa::Long>& limits);
+  bool checkUsb(IErgebnis& ergebnis, const IIdentifier& id);
+  // 0 valid, 1 a finding, 2 a finding keyed "testIDNummer".
+  std::int32_t checkValue(IErgebnis& ergebnis, const IDaten& daten, const IIdentifier& id,
+                          const IFormatDefinition& format, const std::string& value);
+  bool hasLegalCharacters(const IFormatDefinition& format, const std::string& value) const;
+  void recordValue(Recorded& recorded, const RtInternalIdentifier& identifier,
+                   const std::string& value, const std::string& internal);
+  void addEnclosingContainers(Recorded& recorded);
+  void commit(const Recorded& recorded);
+  void reportUndefinedFields(IErgebnis& ergebnis);
+  // The catalogue finding of the id with its key, logged or not.
+  void reportCatalogueFinding(IErgebnis& ergebnis, const IIdentifier& id, const std::string& key,
+                              std::int32_t fehlerId, bool logged);
+};
+
+}  // namespace kalvorrules_54_0

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+#include "kalvorrules/core/IDatenIterator.h"
+#include "kalvorrules/core/IIdentifier.h"
+#include "kalvorrules/core/ILogger.h"
+
+namespace kalvorrules_54_0 {
+
+// The formal check's walk over every value of a block, with each step traced.
+class FeldWerteIteratorWrapper {
+ public:
+  // logger is borrowed and may be null; the iterator is owned.
+  FeldWerteIteratorWrapper(ILogger* logger, std::unique_ptr<IDatenIterator> iterator);
+  FeldWerteIteratorWrapper(const FeldWerteIteratorWrapper&) = delete;
+  FeldWerteIteratorWrapper& operator=(const FeldWerteIteratorWrapper&) = delete;
+  virtual ~FeldWerteIteratorWrapper() = default;
+
+  bool hasNext() const { return iterator_->hasNext(); }
+  // The identifier of the current value, owned by the block; throws std::runtime_error when the
+  // iterator stands on no value.
+  const IIdentifier* current() const;
+  void next();
+
+ private:
+  bool traceEnabled() const { return logger_ != nullptr && logger_->isTraceEnabled(); }
+
+  ILogger* logger_;
+  std::unique_ptr<IDatenIterator> iterator_;
+};
+
+}  // namespace kalvorrules_54_0

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "kalvorrules/meta/IMetaDataValidierung.h"
+#include "kalvorrules/meta/ZeichenSequenzBaum.h"
+
+namespace kalvorrules_54_0 {
+
+// Tests a value against the characters a dataset allows: single code points from its ranges and
+// whole sequences from its sequence tree. Borrows both from the metadata, which outlives it.
+class LegalCharTester {
+ public:
+  // ranges may be a pair of nulls; deactivated only counts when there are neither ranges nor
+  // sequences.
+  LegalCharTester(IMetaDataValidierung::ZeichenBereiche ranges, const ZeichenSequenzBaum& sequences,
+                  bool deactivated);
+  virtual ~LegalCharTester() = default;
+
+  // Every character of the UTF-8 text is allowed; a malformed sequence never is. The empty text
+  // is legal.
+  bool isLegal(const std::string& text) const;
+
+ private:
+  bool inRanges(std::int32_t codepoint) const;
+
+  IMetaDataValidierung::ZeichenBereiche ranges_;
+  const ZeichenSequenzBaum* sequences_;
+  bool deactivated_;
+};
+
+}  // namespace kalvorrules_54_0
