@@ -1,0 +1,201 @@
+#include "kalvorrules/qxml/QXMLNutzdatenHandler.h"
+
+#include <string>
+#include <xercesc/sax/SAXParseException.hpp>
+#include <xercesc/sax2/Attributes.hpp>
+#include <xercesc/util/XMLString.hpp>
+
+#include "kalvorrules/core/IDaten.h"
+#include "kalvorrules/core/ILogger.h"
+#include "kalvorrules/core/IRabeDaten.h"
+#include "kalvorrules/core/ISteuerungsInformation.h"
+#include "kalvorrules/qxml/QXMLIdentifierImpl.h"
+
+namespace kalvorrules_54_0 {
+namespace {
+
+using xercesc::XMLString;
+
+constexpr XMLCh kNutzdaten[] = u"Nutzdaten";
+constexpr XMLCh kAnhaenge[] = u"Anhaenge";
+constexpr XMLCh kVersion[] = u"version";
+constexpr XMLCh kArt[] = u"art";
+constexpr XMLCh kRabeId[] = u"rabeId";
+constexpr XMLCh kVerifikationsId[] = u"verifikationsId";
+constexpr XMLCh kAlias[] = u"alias";
+constexpr XMLCh kReferenzId[] = u"referenzId";
+constexpr XMLCh kXsiNamespace[] = u"http://www.w3.org/2001/XMLSchema-instance";
+
+bool isEmpty(const XMLCh* text) { return text == nullptr || *text == 0; }
+
+std::string indexList(const std::vector<int>& indizes) {
+  std::string text = "[";
+  for (std::size_t i = 0; i < indizes.size(); ++i) {
+    if (i != 0) text += ',';
+    text += std::to_string(indizes[i]);
+  }
+  return text + "]";
+}
+
+}  // namespace
+
+QXMLNutzdatenHandler::QXMLNutzdatenHandler(const QXMLReadTargets& targets,
+                                           const QXMLReaderSettings& settings, ILogger* logger,
+                                           std::vector<QXMLModelError>* errors)
+    : targets_(targets), logger_(logger), errors_(errors), settings_(settings) {}
+
+QXMLNutzdatenHandler::~QXMLNutzdatenHandler() = default;
+
+void QXMLNutzdatenHandler::startElement(const XMLCh* const, const XMLCh* const localname,
+                                        const XMLCh* const, const xercesc::Attributes& attributes) {
+  text_.clear();
+  if (XMLString::equals(localname, kNutzdaten)) return;
+  leaf_ = true;
+  const bool anhaenge = XMLString::equals(localname, kAnhaenge);
+  std::string name = transcoder_.toUtf8(localname);
+  alias_.reset();
+  referenzId_.reset();
+  if (firstElement_) {
+    handleRootGroup(name, attributes);
+    firstElement_ = false;
+    if (!settings_.rootGroupLevelAsRoot) return;
+    if (!settings_.rootGroupPathName.empty() && !anhaenge) name = settings_.rootGroupPathName;
+  } else if (!anhaenge) {
+    const XMLCh* alias = attributes.getValue(kAlias);
+    const XMLCh* referenzId = attributes.getValue(kReferenzId);
+    XMLSize_t erlaubt = 0;
+    if (alias != nullptr) {
+      alias_ = transcoder_.toUtf8(alias);
+      ++erlaubt;
+    }
+    if (referenzId != nullptr) {
+      referenzId_ = transcoder_.toUtf8(referenzId);
+      ++erlaubt;
+    }
+    if (erlaubt < attributes.getLength()) report(kInvalidAttributesPresent);
+  }
+  if (anhaenge) handleAnhaenge(attributes);
+
+  std::string pfad = stack_.empty() ? std::string() : stack_.back().pfad;
+  pfad += '/';
+  pfad += name;
+  kindNamen_.try_emplace(pfad);
+  const int index = ++zaehler_[pfad];
+  stack_.push_back({std::move(name), std::move(pfad), index});
+}
+
+void QXMLNutzdatenHandler::handleRootGroup(const std::string& name,
+                                           const xercesc::Attributes& attributes) {
+  const XMLCh* version = attributes.getValue(kVersion);
+  const XMLCh* art = attributes.getValue(kArt);
+  if (version != nullptr) targets_.steuerung->setVersion(transcoder_.toUtf8(version));
+  std::string artWert;
+  if (art != nullptr) {
+    artWert = transcoder_.toUtf8(art);
+  } else if (!settings_.datenart.empty() &&
+             (settings_.rootGroupLevelAsRoot || !settings_.fixedRootName.empty())) {
+    artWert = settings_.datenart;
+  } else {
+    artWert = name;
+  }
+  if (isEmpty(version)) report(kVersionNotSet);
+  targets_.steuerung->setArt(artWert);
+
+  XMLSize_t erlaubt = 0;
+  for (XMLSize_t i = 0; i < attributes.getLength(); ++i) {
+    if (XMLString::equals(attributes.getURI(i), kXsiNamespace)) ++erlaubt;
+  }
+  const XMLCh* rabeId = attributes.getValue(kRabeId);
+  const XMLCh* verifikationsId = attributes.getValue(kVerifikationsId);
+  const bool storeRabe = settings_.readRabe && targets_.rabeDaten != nullptr;
+  if (storeRabe && !isEmpty(rabeId)) targets_.rabeDaten->setRabeId(transcoder_.toUtf8(rabeId));
+  if (storeRabe && !isEmpty(verifikationsId)) {
+    targets_.rabeDaten->setVerifikationsId(transcoder_.toUtf8(verifikationsId));
+  }
+  for (const XMLCh* present : {version, art, rabeId, verifikationsId}) {
+    if (present != nullptr) ++erlaubt;
+  }
+  if (erlaubt < attributes.getLength()) report(kInvalidAttributesPresent);
+}
+
+void QXMLNutzdatenHandler::handleAnhaenge(const xercesc::Attributes& attributes) {
+  const XMLCh* version = attributes.getValue(kVersion);
+  if (isEmpty(version)) {
+    report(kAnhaengeVersionNotSet);
+  } else if (attributes.getLength() == 1) {
+    targets_.steuerung->setAnhaengeVersion(transcoder_.toUtf8(version));
+  } else {
+    report(kInvalidAttributesPresent);
+  }
+}
+
+void QXMLNutzdatenHandler::characters(const XMLCh* const chars, const XMLSize_t length) {
+  transcoder_.appendUtf8(chars, length, text_);
+}
+
+void QXMLNutzdatenHandler::endElement(const XMLCh* const, const XMLCh* const localname,
+                                      const XMLCh* const) {
+  if (XMLString::equals(localname, kNutzdaten)) return;
+  if (leaf_ && !stack_.empty()) addLeaf();
+  leaf_ = false;
+  text_.clear();
+  alias_.reset();
+  referenzId_.reset();
+  if (stack_.empty()) return;
+  Ebene ende = std::move(stack_.back());
+  stack_.pop_back();
+  if (!stack_.empty()) kindNamen_[stack_.back().pfad].insert(ende.name);
+  // The next occurrence of this element numbers its children from 1 again.
+  const auto kinder = kindNamen_.find(ende.pfad);
+  if (kinder == kindNamen_.end()) return;
+  std::string kindPfad = ende.pfad + '/';
+  const std::size_t basis = kindPfad.size();
+  for (const std::string& kind : kinder->second) {
+    kindPfad.resize(basis);
+    kindPfad += kind;
+    zaehler_.erase(kindPfad);
+  }
+}
+
+void QXMLNutzdatenHandler::addLeaf() {
+  std::string pfad = stack_.back().pfad;
+  std::vector<int> indizes;
+  indizes.reserve(stack_.size() + 1);
+  for (const Ebene& ebene : stack_) indizes.push_back(ebene.index);
+  // The metadata models the attachments with two levels named Anhaenge, newer documents have
+  // one.
+  if (stack_.front().name == "Anhaenge") {
+    const std::string anhaengeVersion = targets_.steuerung->getAnhaengeVersion();
+    if (!anhaengeVersion.empty() && anhaengeVersion != "1") {
+      pfad.insert(0, "/Anhaenge");
+      indizes.insert(indizes.begin() + 1, 1);
+    }
+  }
+  if (logger_->isDebugEnabled()) {
+    logger_->debug("Fuege Element '" + pfad + "' mit Indices " + indexList(indizes) +
+                   " und Wert hinzu.");
+  }
+  const QXMLIdentifierImpl identifier(std::move(pfad), std::move(indizes));
+  targets_.daten->addWert(identifier, std::move(text_));
+  if (alias_ && !alias_->empty() && targets_.aliasDaten != nullptr) {
+    targets_.aliasDaten->addWert(identifier, *alias_);
+  }
+  if (settings_.readRabe && targets_.rabeDaten != nullptr && referenzId_ && !referenzId_->empty()) {
+    targets_.rabeDaten->addWert(identifier, *referenzId_);
+  }
+}
+
+void QXMLNutzdatenHandler::warning(const xercesc::SAXParseException& exception) {
+  if (logger_->isWarnEnabled()) logger_->warn(transcoder_.toUtf8(exception.getMessage()));
+}
+
+void QXMLNutzdatenHandler::error(const xercesc::SAXParseException& exception) {
+  if (logger_->isErrorEnabled()) logger_->error(transcoder_.toUtf8(exception.getMessage()));
+}
+
+void QXMLNutzdatenHandler::fatalError(const xercesc::SAXParseException& exception) {
+  error(exception);
+  throw xercesc::SAXParseException(exception);
+}
+
+}  // namespace kalvorrules_54_0

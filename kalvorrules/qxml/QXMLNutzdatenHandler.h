@@ -1,0 +1,78 @@
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+#include <xercesc/sax2/DefaultHandler.hpp>
+
+#include "kalvorrules/qxml/QXMLModelError.h"
+#include "kalvorrules/qxml/QXMLReadTargets.h"
+#include "kalvorrules/qxml/UniversalStringTranscoder.h"
+
+namespace kalvorrules_54_0 {
+
+class ILogger;
+
+// The settings of a reader that its handler works by.
+struct QXMLReaderSettings {
+  std::string datenart;
+  std::string fixedRootName;
+  bool rootGroupLevelAsRoot = false;
+  std::string rootGroupPathName;
+  bool readRabe = false;
+};
+
+// The SAX2 handler of one read: turns the elements of a Nutzdaten document into values at their
+// index paths, control values and model errors. Lives for one parse.
+class QXMLNutzdatenHandler final : public xercesc::DefaultHandler {
+ public:
+  // targets, logger and errors must outlive the handler; logger and errors are not null.
+  // Throws what the transcoder's construction throws.
+  QXMLNutzdatenHandler(const QXMLReadTargets& targets, const QXMLReaderSettings& settings,
+                       ILogger* logger, std::vector<QXMLModelError>* errors);
+  ~QXMLNutzdatenHandler() override;
+
+  void characters(const XMLCh* const chars, const XMLSize_t length) override;
+  void endElement(const XMLCh* const uri, const XMLCh* const localname,
+                  const XMLCh* const qname) override;
+  void startElement(const XMLCh* const uri, const XMLCh* const localname, const XMLCh* const qname,
+                    const xercesc::Attributes& attributes) override;
+
+  // Logged only; the parse goes on.
+  void warning(const xercesc::SAXParseException& exception) override;
+  void error(const xercesc::SAXParseException& exception) override;
+  // Logged, then rethrown as a copy: ends the parse.
+  void fatalError(const xercesc::SAXParseException& exception) override;
+
+  std::string toUtf8(const XMLCh* text) const { return transcoder_.toUtf8(text); }
+
+ private:
+  struct Ebene {
+    std::string name;
+    std::string pfad;
+    int index;
+  };
+
+  void handleRootGroup(const std::string& name, const xercesc::Attributes& attributes);
+  void handleAnhaenge(const xercesc::Attributes& attributes);
+  void addLeaf();
+  void report(const QXMLModelError& error) { errors_->push_back(error); }
+
+  bool firstElement_ = true;
+  bool leaf_ = false;
+  std::vector<Ebene> stack_;
+  std::unordered_map<std::string, std::set<std::string>> kindNamen_;
+  std::unordered_map<std::string, int> zaehler_;
+  std::optional<std::string> alias_;
+  std::optional<std::string> referenzId_;
+  QXMLReadTargets targets_;
+  std::string text_;
+  ILogger* logger_;
+  std::vector<QXMLModelError>* errors_;
+  QXMLReaderSettings settings_;
+  UniversalStringTranscoder transcoder_;
+};
+
+}  // namespace kalvorrules_54_0

@@ -1,0 +1,92 @@
+#include "kalvorrules/qxml/QXMLReader.h"
+
+#include <memory>
+#include <stdexcept>
+#include <utility>
+#include <xercesc/sax/SAXParseException.hpp>
+#include <xercesc/sax2/SAX2XMLReader.hpp>
+#include <xercesc/sax2/XMLReaderFactory.hpp>
+#include <xercesc/util/PlatformUtils.hpp>
+#include <xercesc/util/SecurityManager.hpp>
+#include <xercesc/util/XMLException.hpp>
+#include <xercesc/util/XMLUni.hpp>
+
+#include "kalvorrules/core/ILogger.h"
+#include "kalvorrules/core/ISteuerungsInformation.h"
+#include "kalvorrules/qxml/MemBufSequenceInputSource.h"
+#include "kalvorrules/qxml/QXMLReaderDebugOutput.h"
+#include "kalvorrules/qxml/XMLException.h"
+
+namespace kalvorrules_54_0 {
+namespace {
+
+constexpr XMLCh kNutzdatenStart[] = u"<Nutzdaten>";
+constexpr XMLCh kNutzdatenEnde[] = u"</Nutzdaten>";
+// Far above what a block uses; stops "billion laughs" documents early.
+constexpr XMLSize_t kEntityExpansionLimit = 50000;
+
+std::unique_ptr<xercesc::SAX2XMLReader> createParser(xercesc::SecurityManager& securityManager) {
+  using xercesc::XMLUni;
+  std::unique_ptr<xercesc::SAX2XMLReader> parser(xercesc::XMLReaderFactory::createXMLReader(
+      xercesc::XMLPlatformUtils::fgMemoryManager, nullptr));
+  parser->setFeature(XMLUni::fgSAX2CoreValidation, false);
+  parser->setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
+  // The text comes from outside: nothing is ever loaded, and internal entity expansion is
+  // bounded.
+  parser->setFeature(XMLUni::fgXercesDisableDefaultEntityResolution, true);
+  parser->setFeature(XMLUni::fgXercesLoadExternalDTD, false);
+  parser->setProperty(XMLUni::fgXercesSecurityManager, &securityManager);
+  return parser;
+}
+
+}  // namespace
+
+QXMLReader::QXMLReader(std::string datenart, std::string fixedRootName, bool rootGroupLevelAsRoot,
+                       std::string rootGroupPathName, bool wrapInNutzdaten, bool readRabe)
+    : settings_{std::move(datenart), std::move(fixedRootName), rootGroupLevelAsRoot,
+                std::move(rootGroupPathName), readRabe},
+      wrapInNutzdaten_(wrapInNutzdaten) {}
+
+void QXMLReader::read(const std::string& nutzdaten, QXMLReadTargets* targets, ILogger* logger,
+                      std::vector<QXMLModelError>* errors) const {
+  if (nutzdaten.empty()) {
+    throw std::runtime_error("Die uebergebenen Nutzdaten duerfen nicht leer sein");
+  }
+  // Declared before the parser, which uses it until it is deleted.
+  xercesc::SecurityManager securityManager;
+  securityManager.setEntityExpansionLimit(kEntityExpansionLimit);
+  const auto parser = createParser(securityManager);
+  QXMLNutzdatenHandler handler(*targets, settings_, logger, errors);
+  parser->setContentHandler(&handler);
+  parser->setErrorHandler(&handler);
+
+  const std::string start = handler.toUtf8(kNutzdatenStart);
+  const std::string ende = handler.toUtf8(kNutzdatenEnde);
+  MemBufSequenceInputSource source(bufferId_.c_str());
+  const auto addPart = [&source](const std::string& text) {
+    source.addBuffer(reinterpret_cast<const XMLByte*>(text.data()), text.size());
+  };
+  if (wrapInNutzdaten_) addPart(start);
+  addPart(nutzdaten);
+  if (wrapInNutzdaten_) addPart(ende);
+
+  std::string meldung;
+  bool fehler = true;
+  try {
+    parser->parse(source);
+    if (logger->isDebugEnabled()) {
+      writeReaderDebugOutput(targets->daten, targets->steuerung->getArt(),
+                             targets->steuerung->getVersion(), *logger);
+    }
+    fehler = false;
+  } catch (const xercesc::XMLException& e) {
+    meldung = handler.toUtf8(e.getMessage());
+  } catch (const xercesc::SAXParseException& e) {
+    meldung = handler.toUtf8(e.getMessage());
+  } catch (...) {
+    meldung = "Unexpected Exception\n";
+  }
+  if (fehler) throw XMLException("", "", "", "Fehler beim Parsen des qXMLs: " + meldung);
+}
+
+}  // namespace kalvorrules_54_0

@@ -1,0 +1,51 @@
+#include "kalvorrules/qxml/UniversalStringTranscoder.h"
+
+#include <stdexcept>
+#include <xercesc/util/OutOfMemoryException.hpp>
+#include <xercesc/util/PlatformUtils.hpp>
+#include <xercesc/util/XMLString.hpp>
+
+namespace kalvorrules_54_0 {
+namespace {
+
+constexpr XMLSize_t kBlockSize = 4096;
+
+}  // namespace
+
+UniversalStringTranscoder::UniversalStringTranscoder() {
+  using xercesc::XMLPlatformUtils;
+  // Without an initialised parser library there is no transcoding service to ask.
+  if (XMLPlatformUtils::fgTransService != nullptr) {
+    try {
+      xercesc::XMLTransService::Codes result = xercesc::XMLTransService::Ok;
+      transcoder_.reset(XMLPlatformUtils::fgTransService->makeNewTranscoderFor(
+          "UTF-8", result, kBlockSize, XMLPlatformUtils::fgMemoryManager));
+    } catch (const xercesc::OutOfMemoryException&) {
+      throw std::runtime_error("Could not create transcoder: Out of memory");
+    }
+  }
+  if (!transcoder_) throw std::runtime_error("Could not create UTF-8-std::string transcoder.");
+}
+
+UniversalStringTranscoder::~UniversalStringTranscoder() = default;
+
+std::string UniversalStringTranscoder::toUtf8(const XMLCh* text) const {
+  std::string out;
+  if (text != nullptr) appendUtf8(text, xercesc::XMLString::stringLen(text), out);
+  return out;
+}
+
+void UniversalStringTranscoder::appendUtf8(const XMLCh* text, std::size_t length,
+                                           std::string& out) const {
+  if (text == nullptr || length == 0) return;
+  // Four bytes per code unit always suffice, so one call converts everything.
+  const std::size_t start = out.size();
+  out.resize(start + 4 * length + 1);
+  XMLSize_t eaten = 0;
+  const XMLSize_t written =
+      transcoder_->transcodeTo(text, length, reinterpret_cast<XMLByte*>(out.data() + start),
+                               4 * length + 1, eaten, xercesc::XMLTranscoder::UnRep_RepChar);
+  out.resize(start + written);
+}
+
+}  // namespace kalvorrules_54_0

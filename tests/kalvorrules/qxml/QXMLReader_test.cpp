@@ -1,0 +1,326 @@
+#include "kalvorrules/qxml/QXMLReader.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "kalvorrules/qxml/QXMLIdentifierImpl.h"
+#include "kalvorrules/qxml/XMLException.h"
+#include "tests/kalvorrules/qxml/QXMLTestSupport.h"
+
+namespace kalvorrules_54_0 {
+namespace {
+
+using ::testing::Contains;
+using testing::datasetReader;
+using ::testing::ElementsAre;
+using testing::fixture;
+using testing::Gelesen;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+using testing::Wert;
+using testing::werte;
+
+const std::string kRootStart = "<KTTAnmeldungHH xmlns=\"urn:ktt\" version=\"3\">";
+const std::string kRootEnde = "</KTTAnmeldungHH>";
+
+std::string block(const std::string& inhalt) { return kRootStart + inhalt + kRootEnde; }
+
+// The message of the XMLException that reading text throws; "(none)" when it reads.
+std::string failure(const IXMLReader& reader, const std::string& text, Gelesen& gelesen) {
+  try {
+    gelesen.read(reader, text);
+  } catch (const XMLException& e) {
+    return e.getMessage();
+  }
+  return "(none)";
+}
+
+TEST(QXMLReader, NumbersRepetitionsWithinEachOccurrenceOfTheirParent) {
+  Gelesen g;
+  g.read(datasetReader(), block("<Anmeldung_der_KTT><StNr>12</StNr>"
+                                "<AnZr><Jahr>2024</Jahr><Jahr>2025</Jahr></AnZr>"
+                                "<AnZr><Jahr>2026</Jahr><Jahr>2027</Jahr></AnZr>"
+                                "</Anmeldung_der_KTT>"));
+  EXPECT_THAT(werte(g.daten), ElementsAre(Wert{"/Anmeldung_der_KTT/AnZr/Jahr", {1, 1, 1}, "2024"},
+                                          Wert{"/Anmeldung_der_KTT/AnZr/Jahr", {1, 1, 2}, "2025"},
+                                          Wert{"/Anmeldung_der_KTT/AnZr/Jahr", {1, 2, 1}, "2026"},
+                                          Wert{"/Anmeldung_der_KTT/AnZr/Jahr", {1, 2, 2}, "2027"},
+                                          Wert{"/Anmeldung_der_KTT/StNr", {1, 1}, "12"}));
+  EXPECT_TRUE(g.errors.empty());
+  EXPECT_EQ(g.steuerung.art, "KTTAnmeldungHH");
+  EXPECT_EQ(g.steuerung.version, "3");
+}
+
+TEST(QXMLReader, GivesAttachmentsTheirTwoModelledLevelsUnlessVersionOne) {
+  const struct {
+    const char* version;
+    Wert erwartet;
+  } faelle[] = {
+      {"3", {"/Anhaenge/Anhaenge/Anhang/Dateiinhalt", {1, 1, 2, 1}, "QUJD"}},
+      {"2", {"/Anhaenge/Anhaenge/Anhang/Dateiinhalt", {1, 1, 2, 1}, "QUJD"}},
+      {"1", {"/Anhaenge/Anhang/Dateiinhalt", {1, 2, 1}, "QUJD"}},
+  };
+  for (const auto& f : faelle) {
+    Gelesen g;
+    g.read(datasetReader(), block("<G><F>1</F></G>") + "<Anhaenge version=\"" + f.version +
+                                "\" xmlns=\"urn:anh\"><Anhang><Dateiinhalt>QUJC"
+                                "</Dateiinhalt></Anhang><Anhang><Dateiinhalt>QUJD"
+                                "</Dateiinhalt></Anhang></Anhaenge>");
+    EXPECT_THAT(werte(g.daten), Contains(f.erwartet)) << f.version;
+    EXPECT_EQ(g.steuerung.anhaengeVersion, f.version);
+    EXPECT_TRUE(g.errors.empty()) << f.version;
+  }
+}
+
+TEST(QXMLReader, TakesArtFromAttributeDatenartOrRootName) {
+  const struct {
+    QXMLReader reader;
+    const char* root;
+    const char* art;
+  } faelle[] = {
+      {datasetReader(), "<Wurzel version=\"1\"/>", "Wurzel"},
+      {datasetReader(), "<Wurzel version=\"1\" art=\"Eigene\"/>", "Eigene"},
+      {QXMLReader("KTTAnmeldungHH", "Fest", false, "", true, false), "<Wurzel version=\"1\"/>",
+       "KTTAnmeldungHH"},
+      {QXMLReader("KTTAnmeldungHH", "", true, "", true, false), "<Wurzel version=\"1\"/>",
+       "KTTAnmeldungHH"},
+      {QXMLReader("", "Fest", true, "", true, false), "<Wurzel version=\"1\"/>", "Wurzel"},
+  };
+  for (const auto& f : faelle) {
+    Gelesen g;
+    g.read(f.reader, f.root);
+    EXPECT_EQ(g.steuerung.art, f.art) << f.root;
+  }
+}
+
+TEST(QXMLReader, RootGroupBecomesFirstLevelWhenAsked) {
+  const struct {
+    QXMLReader reader;
+    const char* pfad;
+  } faelle[] = {
+      {QXMLReader("D", "", true, "", true, false), "/KTTAnmeldungHH/Anmeldung_der_KTT/StNr"},
+      {QXMLReader("D", "", true, "Root", true, false), "/Root/Anmeldung_der_KTT/StNr"},
+  };
+  for (const auto& f : faelle) {
+    Gelesen g;
+    g.read(f.reader, block("<Anmeldung_der_KTT><StNr>1</StNr></Anmeldung_der_KTT>"));
+    EXPECT_THAT(werte(g.daten), ElementsAre(Wert{f.pfad, {1, 1, 1}, "1"}));
+  }
+}
+
+TEST(QXMLReader, ReportsFormatViolationsAndReadsOn) {
+  const auto& V = kVersionNotSet;
+  const auto& A = kAnhaengeVersionNotSet;
+  const auto& I = kInvalidAttributesPresent;
+  const struct {
+    std::string text;
+    std::vector<QXMLModelError> errors;
+    const char* version;
+    const char* anhaengeVersion;
+  } faelle[] = {
+      {"<R><G><F>1</F></G></R>", {V}, "alt", ""},
+      {"<R version=\"\"><G><F>1</F></G></R>", {V}, "", ""},
+      {"<R extra=\"x\"><G><F>1</F></G></R>", {V, I}, "alt", ""},
+      {"<R version=\"3\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+       "xsi:schemaLocation=\"urn:a a.xsd\" rabeId=\"r\" verifikationsId=\"v\" art=\"A\">"
+       "<G><F>1</F></G></R>",
+       {},
+       "3",
+       ""},
+      {"<R version=\"3\"><G><F unbekannt=\"1\">1</F></G></R>", {I}, "3", ""},
+      {"<R version=\"3\"><G a=\"1\" alias=\"x\"><F alias=\"y\" b=\"2\">1</F></G></R>",
+       {I, I},
+       "3",
+       ""},
+      {"<R version=\"3\"><G><F>1</F></G></R><Anhaenge><A><F>1</F></A></Anhaenge>", {A}, "3", ""},
+      {"<R version=\"3\"><G><F>1</F></G></R><Anhaenge version=\"\" x=\"1\"><A><F>1</F></A>"
+       "</Anhaenge>",
+       {A},
+       "3",
+       ""},
+      {"<R version=\"3\"><G><F>1</F></G></R><Anhaenge version=\"3\" x=\"1\"><A><F>1</F></A>"
+       "</Anhaenge>",
+       {I},
+       "3",
+       ""},
+  };
+  for (const auto& f : faelle) {
+    Gelesen g;
+    g.steuerung.version = "alt";
+    g.read(datasetReader(), f.text);
+    EXPECT_EQ(g.errors, f.errors) << f.text;
+    EXPECT_EQ(g.steuerung.version, f.version) << f.text;
+    EXPECT_EQ(g.steuerung.anhaengeVersion, f.anhaengeVersion) << f.text;
+    EXPECT_EQ(g.daten.getWert(QXMLIdentifierImpl("/G/F", {1, 1})), "1") << f.text;
+  }
+}
+
+TEST(QXMLReader, KeepsLeafTextsAsWritten) {
+  Gelesen g;
+  g.read(datasetReader(), block("<G>dropped<A/><B></B><C>  a b  </C><D>x &amp; &lt;y&gt; &#xE4;</D>"
+                                "<E><![CDATA[<roh>&amp;]]></E>also dropped</G>"));
+  EXPECT_THAT(werte(g.daten),
+              ElementsAre(Wert{"/G/A", {1, 1}, ""}, Wert{"/G/B", {1, 1}, ""},
+                          Wert{"/G/C", {1, 1}, "  a b  "}, Wert{"/G/D", {1, 1}, "x & <y> \xC3\xA4"},
+                          Wert{"/G/E", {1, 1}, "<roh>&amp;"}));
+}
+
+TEST(QXMLReader, StoresAliasAndRabeAttributesWhereAsked) {
+  const std::string text =
+      "<R version=\"3\" rabeId=\"R1\" verifikationsId=\"V1\"><G alias=\"gruppe\">"
+      "<F alias=\"Feld\" referenzId=\"ref-1\">1</F><H alias=\"\" referenzId=\"\">2</H></G></R>";
+  Gelesen ohne;
+  ohne.read(datasetReader(), text);
+  EXPECT_THAT(werte(ohne.alias), ElementsAre(Wert{"/G/F", {1, 1}, "Feld"}));
+  EXPECT_TRUE(ohne.rabe.referenzIds.empty());
+  EXPECT_EQ(ohne.rabe.rabeId, "");
+
+  Gelesen mit;
+  mit.read(QXMLReader("KTTAnmeldungHH", "", false, "", true, true), text);
+  EXPECT_EQ(mit.rabe.rabeId, "R1");
+  EXPECT_EQ(mit.rabe.verifikationsId, "V1");
+  ASSERT_EQ(mit.rabe.referenzIds.size(), 1u);
+  EXPECT_EQ(mit.rabe.getWert(QXMLIdentifierImpl("/G/F", {1, 1})), "ref-1");
+  EXPECT_TRUE(mit.errors.empty());
+}
+
+TEST(QXMLReader, ParsesWhatTheWrapperMakesOneDocument) {
+  const struct {
+    const char* text;
+    std::vector<Wert> werte;
+  } faelle[] = {
+      {"   ", {}},
+      {"<R version=\"1\"/>", {}},
+      {"<Nutzdaten><R version=\"1\"><G><F>1</F></G></R></Nutzdaten>", {{"/G/F", {1, 1}, "1"}}},
+      {"<R version=\"1\"><G><F>1</F></G></R><Anhaenge version=\"1\"><A><F>2</F></A></Anhaenge>",
+       {{"/Anhaenge/A/F", {1, 1, 1}, "2"}, {"/G/F", {1, 1}, "1"}}},
+  };
+  for (const auto& f : faelle) {
+    Gelesen g;
+    g.read(datasetReader(), f.text);
+    EXPECT_EQ(werte(g.daten), f.werte) << f.text;
+    EXPECT_TRUE(g.errors.empty()) << f.text;
+  }
+  Gelesen leer;
+  leer.read(datasetReader(), "   ");
+  EXPECT_EQ(leer.steuerung.art, "");
+}
+
+TEST(QXMLReader, RejectsAnEmptyTextBeforeParsing) {
+  Gelesen g;
+  try {
+    g.read(datasetReader(), fixture("leer.xml"));
+    FAIL() << "no exception";
+  } catch (const XMLException&) {
+    FAIL() << "an empty text is no parse failure";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "Die uebergebenen Nutzdaten duerfen nicht leer sein");
+  }
+}
+
+TEST(QXMLReader, FailsOnTextsThatAreNoDocument) {
+  const struct {
+    std::string text;
+    const char* meldung;
+  } faelle[] = {
+      {fixture("nicht-wohlgeformt.xml"), "expected end of tag 'StNr'"},
+      {"<?xml version=\"1.0\"?>" + block(""), "processing instruction cannot start with 'xml'"},
+      {"<!DOCTYPE R []><R version=\"1\"/>", "expected comment or CDATA section"},
+      {"<R version=\"1\">&unbekannt;</R>", "unbekannt"},
+  };
+  for (const auto& f : faelle) {
+    Gelesen g;
+    g.logger.errorOn = true;
+    const std::string meldung = failure(datasetReader(), f.text, g);
+    EXPECT_THAT(meldung, StartsWith("Fehler beim Parsen des qXMLs: ")) << f.text;
+    EXPECT_THAT(meldung, HasSubstr(f.meldung)) << f.text;
+    ASSERT_FALSE(g.logger.lines.empty()) << f.text;
+    EXPECT_EQ(g.logger.lines.back().level, "error");
+    EXPECT_EQ("Fehler beim Parsen des qXMLs: " + g.logger.lines.back().text, meldung);
+  }
+}
+
+// A data store that refuses every value.
+class VolleDaten final : public IDaten {
+ public:
+  std::string getWert(const IIdentifier&) const override { return ""; }
+  std::string getPfad(const IIdentifier&) const override { return ""; }
+  std::unique_ptr<IDatenIterator> createIterator() const override { return nullptr; }
+  void addWert(const IIdentifier&, std::string) override { throw std::runtime_error("voll"); }
+};
+
+TEST(QXMLReader, TurnsAFailingTargetIntoAParseFailure) {
+  Gelesen g;
+  VolleDaten voll;
+  QXMLReadTargets t = g.targets();
+  t.daten = &voll;
+  try {
+    datasetReader().read(block("<G><F>1</F></G>"), &t, &g.logger, &g.errors);
+    FAIL() << "no exception";
+  } catch (const XMLException& e) {
+    EXPECT_EQ(e.getMessage(), "Fehler beim Parsen des qXMLs: Unexpected Exception\n");
+    EXPECT_EQ(e.getAnwendung(), "");
+    EXPECT_EQ(e.getDatenart(), "");
+  }
+}
+
+// Without the wrapper a document may declare its own type; nothing is loaded from outside and
+// entity expansion is bounded.
+TEST(QXMLReader, LoadsNothingFromOutsideAndBoundsEntityExpansion) {
+  const QXMLReader ohneHuelle("KTTAnmeldungHH", "", false, "", false, false);
+  const std::string extern_ =
+      "<!DOCTYPE R [<!ENTITY geheim SYSTEM \"file:///etc/hostname\">]>"
+      "<R version=\"1\"><G><F>&geheim;</F></G></R>";
+  std::string laughs = "<!DOCTYPE R [<!ENTITY l0 \"lol\">";
+  for (int i = 1; i < 10; ++i) {
+    laughs += "<!ENTITY l" + std::to_string(i) + " \"";
+    for (int j = 0; j < 10; ++j) laughs += "&l" + std::to_string(i - 1) + ";";
+    laughs += "\">";
+  }
+  laughs += "]><R version=\"1\"><G><F>&l9;</F></G></R>";
+  for (const std::string& text : {extern_, laughs}) {
+    Gelesen g;
+    EXPECT_THAT(failure(ohneHuelle, text, g), StartsWith("Fehler beim Parsen des qXMLs: "));
+    EXPECT_TRUE(werte(g.daten).empty());
+  }
+}
+
+TEST(QXMLReader, ReadsElementsTheMetadataLacksAndEveryOccurrence) {
+  // The reader knows no metadata: unknown elements and surplus occurrences are read as they
+  // stand and left to the formal check.
+  Gelesen g;
+  g.read(datasetReader(), fixture("unbekanntes-element.xml"));
+  EXPECT_THAT(werte(g.daten), ElementsAre(Wert{"/Anmeldung_der_KTT/StNr", {1, 1}, "12"},
+                                          Wert{"/Anmeldung_der_KTT/Unbekannt", {1, 1}, "x"}));
+  Gelesen viele;
+  viele.read(datasetReader(), fixture("zu-viele-vorkommen.xml"));
+  const auto rows = werte(viele.daten);
+  ASSERT_EQ(rows.size(), 9u);
+  EXPECT_EQ(rows.back(), (Wert{"/Anmeldung_der_KTT/AnZr/Jahr", {1, 9, 1}, "2009"}));
+  EXPECT_TRUE(g.errors.empty());
+  EXPECT_TRUE(viele.errors.empty());
+}
+
+TEST(QXMLReader, LogsEveryValueAndTheTestCaseWhenDebugging) {
+  Gelesen g;
+  g.logger.debugOn = true;
+  g.read(datasetReader(), block("<G><F>geheim</F></G>"));
+  ASSERT_EQ(g.logger.lines.size(), 2u);
+  EXPECT_EQ(g.logger.lines[0].text, "Fuege Element '/G/F' mit Indices [1,1] und Wert hinzu.");
+  EXPECT_EQ(g.logger.lines[1].text,
+            "Ergebnis des qXML-Readers (KTTAnmeldungHH_3): <Testfall aktiv=\"ja\" nr=\"0\" "
+            "beschreibung=\"Datenartversion laut qXML-Reader: KTTAnmeldungHH-3\" "
+            "methodName=\"checkAll\"><Daten><Feld name=\"/[]/G[1]/F[1]\"/></Daten><Ergebnis>"
+            "</Ergebnis></Testfall>");
+
+  Gelesen still;
+  still.logger = fakes::RecordingLogger::allOn();
+  still.logger.debugOn = false;
+  still.read(datasetReader(), block("<G><F>1</F></G>"));
+  EXPECT_TRUE(still.logger.lines.empty());
+}
+
+}  // namespace
+}  // namespace kalvorrules_54_0
