@@ -52,14 +52,16 @@ void QXMLNutzdatenHandler::startElement(const XMLCh* const, const XMLCh* const l
   if (XMLString::equals(localname, kNutzdaten)) return;
   leaf_ = true;
   const bool anhaenge = XMLString::equals(localname, kAnhaenge);
-  std::string name = transcoder_.toUtf8(localname);
+  name_.clear();
+  transcoder_.appendUtf8(localname, XMLString::stringLen(localname), name_);
   alias_.reset();
   referenzId_.reset();
+  const std::string* name = &name_;
   if (firstElement_) {
-    handleRootGroup(name, attributes);
+    handleRootGroup(name_, attributes);
     firstElement_ = false;
     if (!settings_.rootGroupLevelAsRoot) return;
-    if (!settings_.rootGroupPathName.empty() && !anhaenge) name = settings_.rootGroupPathName;
+    if (!settings_.rootGroupPathName.empty() && !anhaenge) name = &settings_.rootGroupPathName;
   } else if (!anhaenge) {
     const XMLCh* alias = attributes.getValue(kAlias);
     const XMLCh* referenzId = attributes.getValue(kReferenzId);
@@ -76,12 +78,19 @@ void QXMLNutzdatenHandler::startElement(const XMLCh* const, const XMLCh* const l
   }
   if (anhaenge) handleAnhaenge(attributes);
 
-  std::string pfad = stack_.empty() ? std::string() : stack_.back().pfad;
+  auto& zaehler = stack_.empty() ? wurzelZaehler_ : stack_.back().kinder;
+  auto it = zaehler.find(*name);
+  if (it == zaehler.end()) {
+    it = zaehler.emplace(*name, 1).first;
+  } else {
+    ++it->second;
+  }
+  std::string pfad;
+  pfad.reserve((stack_.empty() ? 0 : stack_.back().pfad.size()) + name->size() + 1);
+  if (!stack_.empty()) pfad = stack_.back().pfad;
   pfad += '/';
-  pfad += name;
-  kindNamen_.try_emplace(pfad);
-  const int index = ++zaehler_[pfad];
-  stack_.push_back({std::move(name), std::move(pfad), index});
+  pfad += *name;
+  stack_.push_back({std::move(pfad), it->second, {}});
 }
 
 void QXMLNutzdatenHandler::handleRootGroup(const std::string& name,
@@ -141,20 +150,7 @@ void QXMLNutzdatenHandler::endElement(const XMLCh* const, const XMLCh* const loc
   text_.clear();
   alias_.reset();
   referenzId_.reset();
-  if (stack_.empty()) return;
-  Ebene ende = std::move(stack_.back());
-  stack_.pop_back();
-  if (!stack_.empty()) kindNamen_[stack_.back().pfad].insert(ende.name);
-  // The next occurrence of this element numbers its children from 1 again.
-  const auto kinder = kindNamen_.find(ende.pfad);
-  if (kinder == kindNamen_.end()) return;
-  std::string kindPfad = ende.pfad + '/';
-  const std::size_t basis = kindPfad.size();
-  for (const std::string& kind : kinder->second) {
-    kindPfad.resize(basis);
-    kindPfad += kind;
-    zaehler_.erase(kindPfad);
-  }
+  if (!stack_.empty()) stack_.pop_back();
 }
 
 void QXMLNutzdatenHandler::addLeaf() {
@@ -164,7 +160,7 @@ void QXMLNutzdatenHandler::addLeaf() {
   for (const Ebene& ebene : stack_) indizes.push_back(ebene.index);
   // The metadata models the attachments with two levels named Anhaenge, newer documents have
   // one.
-  if (stack_.front().name == "Anhaenge") {
+  if (stack_.front().pfad == "/Anhaenge") {
     const std::string anhaengeVersion = targets_.steuerung->getAnhaengeVersion();
     if (!anhaengeVersion.empty() && anhaengeVersion != "1") {
       pfad.insert(0, "/Anhaenge");

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <optional>
-#include <set>
 #include <string>
-#include <unordered_map>
 #include <vector>
 #include <xercesc/sax2/DefaultHandler.hpp>
 
@@ -49,10 +49,12 @@ class QXMLNutzdatenHandler final : public xercesc::DefaultHandler {
   std::string toUtf8(const XMLCh* text) const { return transcoder_.toUtf8(text); }
 
  private:
+  // One open path level. Its children's occurrence counters live with it, so the next
+  // occurrence of the element numbers its children from 1 again.
   struct Ebene {
-    std::string name;
     std::string pfad;
     int index;
+    std::map<std::string, int, std::less<>> kinder;
   };
 
   void handleRootGroup(const std::string& name, const xercesc::Attributes& attributes);
@@ -63,8 +65,9 @@ class QXMLNutzdatenHandler final : public xercesc::DefaultHandler {
   bool firstElement_ = true;
   bool leaf_ = false;
   std::vector<Ebene> stack_;
-  std::unordered_map<std::string, std::set<std::string>> kindNamen_;
-  std::unordered_map<std::string, int> zaehler_;
+  // The counters of the elements outside every path level.
+  std::map<std::string, int, std::less<>> wurzelZaehler_;
+  std::string name_;
   std::optional<std::string> alias_;
   std::optional<std::string> referenzId_;
   QXMLReadTargets targets_;
