@@ -52,11 +52,13 @@ void QXMLReader::read(const std::string& nutzdaten, QXMLReadTargets* targets, IL
   if (nutzdaten.empty()) {
     throw std::runtime_error("Die uebergebenen Nutzdaten duerfen nicht leer sein");
   }
+  // Made first: its transcoder fails cleanly where Xerces-C is not initialised, the parser
+  // factory would not.
+  QXMLNutzdatenHandler handler(*targets, settings_, logger, errors);
   // Declared before the parser, which uses it until it is deleted.
   xercesc::SecurityManager securityManager;
   securityManager.setEntityExpansionLimit(kEntityExpansionLimit);
   const auto parser = createParser(securityManager);
-  QXMLNutzdatenHandler handler(*targets, settings_, logger, errors);
   parser->setContentHandler(&handler);
   parser->setErrorHandler(&handler);
 
