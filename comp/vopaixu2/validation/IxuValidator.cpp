@@ -1,0 +1,214 @@
+#include "comp/vopaixu2/validation/IxuValidator.h"
+
+#include <boost/any.hpp>
+#include <boost/date_time/posix_time/posix_time.hpp>
+#include <stdexcept>
+
+#include "comp/vopaixu2/adapters/DatenWrapper.h"
+#include "comp/vopaixu2/adapters/IxuErgebnisAdapter.h"
+#include "comp/vopaixu2/adapters/IxuLoggerAdapter.h"
+#include "comp/vopaixu2/frame/Logger.h"
+#include "comp/vopaixu2/validation/CheckFreigabedatumPruefen.h"
+#include "comp/vopaixu2/validation/DefdatenSteuernummerImpl.h"
+#include "host/iface/FactoryFunc.h"
+#include "host/iface/ISettings.h"
+#include "host/iface/SettingKeys.h"
+#include "kalvorrules/core/GermanLocalTime.h"
+#include "kalvorrules/core/ValidationParameters.h"
+#include "kalvorrules/meta/IMetaContainer.h"
+#include "kalvorrules/meta/MetaKeys.h"
+
+namespace vopa::ixu2 {
+
+namespace {
+
+namespace iface = plugin2::iface;
+using kalvorrules_54_0::IMetaDatenartVZApp;
+
+constexpr iface::ResultCode kEchtfallNichtErlaubt =
+    610001019;                                            // VOPA_GLOBAL_ECHTFALL_NICHT_ERLAUBT
+constexpr iface::ResultCode kInternerFehler = 610001032;  // VOPA_GLOBAL_INTERNER_FEHLER
+constexpr iface::ResultCode kEinstellungUngueltig =
+    610001861;  // VOPA_GLOBAL_EINSTELLUNG_WERT_UNGUELTIG
+
+bool isDigits(const std::string& text, std::size_t from, std::size_t count) {
+  if (text.size() < from + count) return false;
+  for (std::size_t i = from; i < from + count; ++i) {
+    if (text[i] < '0' || text[i] > '9') return false;
+  }
+  return true;
+}
+
+const iface::ISettings* settingsOf(iface::IHostContext* context) {
+  const auto factory = iface::getSettingsFactory();
+  return factory != nullptr ? factory(context) : nullptr;
+}
+
+// The code of an early end, or 0 with the reference time set from the test date.
+iface::ResultCode applyTestDatum(const iface::IRequestFlags& requestFlags,
+                                 iface::IHostContext* context,
+                                 boost::posix_time::ptime& referenzzeit) {
+  const iface::ISettings* settings = settingsOf(context);
+  if (settings == nullptr) return iface::kVopaOk;
+  std::string value;
+  if (settings->getString(iface::kSettingTestDatum, value) != iface::kSettingFound) {
+    writeLog(iface::kLogInfo, "Die Einstellung 'test.datum' ist unbekannt.");
+    return iface::kVopaOk;
+  }
+  if (value.empty()) return iface::kVopaOk;
+  if (!requestFlags.isTestfall()) {
+    writeLog(iface::kLogError,
+             "Wenn in den Einstellungen ein Test-Datum gesetzt ist, darf kein Echtfall "
+             "\xC3\xBC"
+             "bergeben werden.");
+    return kEchtfallNichtErlaubt;
+  }
+  try {
+    referenzzeit = parseTestDatum(value);
+  } catch (const std::exception& e) {
+    writeLog(iface::kLogError,
+             "Fehler beim Auswerten des Test-Datums '" + value + "': " + e.what());
+    return kEinstellungUngueltig;
+  }
+  return iface::kVopaOk;
+}
+
+}  // namespace
+
+boost::posix_time::ptime parseTestDatum(const std::string& value) {
+  // Checked here because the ISO reader of the date library accepts shortened forms.
+  if (!isDigits(value, 0, 8)) throw std::invalid_argument("kein Datum der Form JJJJMMTT");
+  if (!isDigits(value, 8, 6)) throw std::invalid_argument("keine Uhrzeit der Form hhmmss");
+  if (value.size() > 14 && (value[14] != '.' || !isDigits(value, 15, value.size() - 15))) {
+    throw std::invalid_argument("ungueltiger Sekundenbruchteil");
+  }
+  const auto zahl = [&value](std::size_t from, std::size_t count) {
+    return std::stoi(value.substr(from, count));
+  };
+  if (zahl(8, 2) > 23 || zahl(10, 2) > 59 || zahl(12, 2) > 59) {
+    throw std::out_of_range("Uhrzeit ausserhalb des Wertebereichs");
+  }
+  return boost::posix_time::from_iso_string(value.substr(0, 8) + "T" + value.substr(8));
+}
+
+std::int32_t regelartFor(const iface::IRequestFlags& requestFlags) {
+  if (!requestFlags.isHinweiseGewuenscht()) return 0;
+  return requestFlags.isFehlerGewuenscht() ? 3 : 1;
+}
+
+bool isEmptyContextCheckActive(const IMetaDatenartVZApp& metadata) {
+  const auto* version = boost::any_cast<std::string>(
+      &metadata.getWert(kalvorrules_54_0::MetaDatenartKeys::KEY_qXMLSchemaSpecificationVersion));
+  if (version == nullptr) {
+    writeLog(iface::kLogProgress,
+             "Keine Q-XML Schemaversion angegeben, Pruefung auf leere Kontexte inaktiv");
+    return false;
+  }
+  const bool aktiv = !(version->size() >= 2 && version->compare(0, 2, "1.") == 0);
+  writeLog(iface::kLogProgress, "Q-XML Schemaversion " + *version +
+                                    ", Pruefung auf leere Kontexte " +
+                                    (aktiv ? "aktiv" : "inaktiv"));
+  return aktiv;
+}
+
+IxuValidator::IxuValidator(kalvorrules_54_0::IXRValidator& validator)
+    : validator_(validator),
+      leereKontextePruefen_(isEmptyContextCheckActive(*validator.getMetaDatenartVZApp())) {
+  writeLog(iface::kLogProgress, std::string("Pruefung auf leere Kontexte explizit ") +
+                                    (leereKontextePruefen_ ? "aktiviert" : "deaktiviert"));
+  registriere("VOPA_DV_Freigabedatum_pruefen", std::make_unique<CheckFreigabedatumPruefen>());
+}
+
+IxuValidator::~IxuValidator() = default;
+
+void IxuValidator::registriere(const std::string& name,
+                               std::unique_ptr<IxuApplikationsbedingung> bedingung) {
+  bedingungenNachName_.emplace(name, bedingung.get());
+  bedingungen_.push_back(std::move(bedingung));
+}
+
+iface::ResultCode IxuValidator::meldeLeereKontexte(const IXUDaten& block,
+                                                   iface::IResultList& resultList,
+                                                   std::int32_t& anzahl) const {
+  const IMetaDatenartVZApp& metadata = *validator_.getMetaDatenartVZApp();
+  for (auto it = block.createIterator(); it->hasNext(); it->next()) {
+    const kalvorrules_54_0::IIdentifier* identifier = it->getIdentifier();
+    if (identifier == nullptr) {
+      writeLog(iface::kLogError, "Daten-Iterator liefert einen ungueltigen Identifier");
+      return kInternerFehler;
+    }
+    boost::any container;
+    try {
+      container = metadata.getWertParams(kalvorrules_54_0::MetaDatenartKeys::KEY_MetaContainer,
+                                         {boost::any(identifier->getName())});
+    } catch (const std::runtime_error& e) {
+      writeLog(iface::kLogError,
+               "Unerwarteter Fehler beim Zugriff auf die Meta-Informationen zu \"" +
+                   identifier->getName() + "\" : " + e.what());
+      return kInternerFehler;
+    }
+    const auto* gefunden = boost::any_cast<const kalvorrules_54_0::IMetaContainer*>(&container);
+    if (gefunden == nullptr || *gefunden == nullptr) continue;
+    const std::string pfad = block.getPfad(*identifier);
+    const std::string meldung = "Der Kontext '" + pfad + "' ist leer.";
+    const auto& indizes = identifier->getIndizes();
+    resultList.addEintrag(block.getNutzdatenTicket(), pfad, "",
+                          indizes.empty() ? "" : std::to_string(indizes.front()), "", {}, "", "",
+                          "formalePruefung", "kontextLeer", meldung);
+    writeLog(iface::kLogInfo, meldung);
+    ++anzahl;
+  }
+  return iface::kVopaOk;
+}
+
+iface::ResultCode IxuValidator::run(const iface::IRequestFlags& requestFlags, IXUDaten& block,
+                                    iface::IHostContext* context, const iface::IDefdaten& defdaten,
+                                    iface::IResultList& resultList) {
+  IxuLoggerAdapter logger(context);
+  const DefdatenSteuernummerImpl defdatenSteuernummer(defdaten);
+  kalvorrules_54_0::ValidationParameters parameter;
+  parameter.defdatenSteuernummer = &defdatenSteuernummer;
+  parameter.modus = 2;
+  parameter.referenzzeit = kalvorrules_54_0::germanLocalNow();
+  parameter.regelart = regelartFor(requestFlags);
+  if (const auto code = applyTestDatum(requestFlags, context, parameter.referenzzeit);
+      code != iface::kVopaOk) {
+    return code;
+  }
+
+  std::int32_t leereKontexte = 0;
+  std::unique_ptr<IXUDaten> wrapper;
+  const IMetaDatenartVZApp& metadata = *validator_.getMetaDatenartVZApp();
+  if (leereKontextePruefen_) {
+    if (const auto code = meldeLeereKontexte(block, resultList, leereKontexte);
+        code != iface::kVopaOk) {
+      return code;
+    }
+    wrapper = createDatenWrapper(block, metadata);
+  }
+  IxuErgebnisAdapter ergebnis(requestFlags, wrapper != nullptr ? *wrapper : block, metadata,
+                              resultList);
+  for (const auto& bedingung : bedingungen_) {
+    bedingung->setLaufdaten(&requestFlags, &block, context, &ergebnis);
+  }
+  validator_.checkAll(&block, bedingungenNachName_, &ergebnis, parameter, &logger);
+  // The conditions must not keep pointers to this run's objects.
+  for (const auto& bedingung : bedingungen_)
+    bedingung->setLaufdaten(nullptr, nullptr, nullptr, nullptr);
+
+  const std::int32_t fehler = ergebnis.getAnzahlFehler() + leereKontexte;
+  if (fehler > 0) {
+    writeLog(iface::kLogInfo,
+             "Es wurden " + std::to_string(fehler) + " Plausibilisierungsfehler gefunden");
+    return iface::kVopaGlobalPruefFehler;
+  }
+  if (ergebnis.getAnzahlHinweise() > 0) {
+    writeLog(iface::kLogInfo,
+             "Es wurden " + std::to_string(ergebnis.getAnzahlHinweise()) + " Hinweise gefunden");
+    return iface::kVopaGlobalHinweise;
+  }
+  writeLog(iface::kLogProgress, "Beende Validierung: Keine Fehler gefunden");
+  return iface::kVopaOk;
+}
+
+}  // namespace vopa::ixu2
