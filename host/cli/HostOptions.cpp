@@ -55,6 +55,10 @@ const char* usageText() {
          "                         to stderr; 5 silences them (default 3)\n"
          "  -h, --help             this text\n"
          "\n"
+         "settings the plug-in reads:\n"
+         "  vopa.ixu2.test.datum       test reference date YYYYMMDDhhmmss; test cases only\n"
+         "  vopa.ixu2.logger.enabled   true: the rules runtime's debug and trace lines\n"
+         "\n"
          "exit status: 0 success or hints, 1 plausibility errors, 2 failure\n";
 }
 
