@@ -1,11 +1,20 @@
 #include "generated/common/DatasetMetadaten.h"
 
+#include <memory>
+
 #include "kalvorrules/meta/ZeichenBereich.h"
+#include "kalvorrules/qxml/QXMLReader.h"
+#include "kalvorrules/qxml/QXMLWriter.h"
 
 namespace vopa::generated {
 
 DatasetMetadaten::DatasetMetadaten(const DatasetTabellen& tabellen)
     : model_(&tabellen.datenart, tabellen.feldTabellen, tabellen.container, nullptr) {
+  model_.setXMLWriter(std::make_unique<kalvorrules_54_0::QXMLWriter>(&model_));
+  // The root group is no path level, and the reader parses the block inside a Nutzdaten element
+  // of its own.
+  model_.setXMLReader(std::make_unique<kalvorrules_54_0::QXMLReader>(tabellen.datenart.datenart, "",
+                                                                     false, "", true, false));
   // The facade keeps the range, so it must be the static table itself.
   const auto& bereiche = kalvorrules_54_0::kErlaubteZeichenbereiche;
   model_.getMetaDataValidierung()->setErlaubteZeichen(bereiche.data(),

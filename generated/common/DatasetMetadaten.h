@@ -13,11 +13,12 @@
 namespace vopa::generated {
 
 // The metadata of a generated dataset: owns the dataset's model, built from its static tables,
-// and gives the model's validation facade the allowed characters. Each dataset's metadata class
-// derives from it and adds its process-wide instance.
+// with the dataset's QXML writer and reader, and gives the model's validation facade the allowed
+// characters. Each dataset's metadata class derives from it and adds its process-wide instance.
 class DatasetMetadaten : public kalvorrules_54_0::IMetaDatenartVZApp {
  public:
-  // Builds the model; throws what the model throws for inconsistent tables.
+  // Builds the model; throws what the model throws for inconsistent tables, and
+  // std::invalid_argument when the header's B77DV flag is false (the writer refuses such a model).
   explicit DatasetMetadaten(const DatasetTabellen& tabellen);
   DatasetMetadaten(const DatasetMetadaten&) = delete;
   DatasetMetadaten& operator=(const DatasetMetadaten&) = delete;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <future>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -11,6 +13,11 @@
 #include "kalvorrules/meta/IMetaContainer.h"
 #include "kalvorrules/meta/IMetaFeld.h"
 #include "kalvorrules/meta/MetaKeys.h"
+#include "kalvorrules/qxml/IXMLReader.h"
+#include "kalvorrules/qxml/IXMLWriter.h"
+#include "kalvorrules/qxml/XMLWriterModus.h"
+#include "tests/comp/vopaixu2/support/SchemaTestSupport.h"
+#include "tests/kalvorrules/qxml/QXMLTestSupport.h"
 
 namespace vopa_kttanmeldunghh_3 {
 namespace {
@@ -92,6 +99,45 @@ TEST(Meta_vopa_kttanmeldunghh_3, FacadeKeepsTheStaticAllowedCharacters) {
   const auto bereiche = meta().getMetaDataValidierung()->getErlaubteZeichen();
   EXPECT_EQ(bereiche.first, kZeichenBereiche.data());
   EXPECT_EQ(bereiche.second, kZeichenBereiche.data() + 16);
+}
+
+std::string datei(const std::string& pfad) {
+  std::ifstream in(std::string(LM_SOURCE_DIR) + "/" + pfad, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A block read with the dataset's reader is written back by its writer in the order of the
+// dataset's schema, and reads back to the same values.
+TEST(Meta_vopa_kttanmeldunghh_3, WriterWritesWhatTheReaderReadInTheSchemasOrder) {
+  const auto* reader =
+      boost::any_cast<const IXMLReader*>(meta().getWert(MetaDatenartKeys::KEY_XMLReader));
+  const auto* writer =
+      boost::any_cast<const IXMLWriter*>(meta().getWert(MetaDatenartKeys::KEY_XMLWriter));
+  ASSERT_NE(reader, nullptr);
+  ASSERT_NE(writer, nullptr);
+
+  kalvorrules_54_0::testing::Gelesen gelesen;
+  gelesen.read(*reader, datei("tests/fixtures/generated/KTTAnmeldungHH-3-Block.xml"));
+  EXPECT_TRUE(gelesen.errors.empty());
+  EXPECT_EQ(gelesen.steuerung.getVersion(), "3");
+  EXPECT_EQ(gelesen.steuerung.getAnhaengeVersion(), "3");
+  const auto werte = kalvorrules_54_0::testing::werte(gelesen.daten);
+  EXPECT_EQ(werte.size(), 37u);
+
+  const XMLWriterModus modus;
+  const std::string text = writer->write(&gelesen.daten, nullptr, nullptr, &modus, nullptr);
+  const std::size_t anhaenge = text.find("<Anhaenge ");
+  ASSERT_NE(anhaenge, std::string::npos);
+  const std::string uri = "vopa://KTTAnmeldungHH-3.xsd";
+  EXPECT_EQ(vopa::ixu2::testing::validateWithSchema(
+                {{uri, datei("resources/kttanmeldunghh_3/KTTAnmeldungHH-3.xsd")}}, uri,
+                text.substr(0, anhaenge)),
+            std::vector<std::string>{});
+
+  kalvorrules_54_0::testing::Gelesen wieder;
+  wieder.read(*reader, text);
+  EXPECT_TRUE(wieder.errors.empty());
+  EXPECT_EQ(kalvorrules_54_0::testing::werte(wieder.daten), werte);
 }
 
 }  // namespace
