@@ -18,6 +18,7 @@ int toLevel(const std::string& text, const std::string& option, int lowest, int 
 
 Command toCommand(const std::string& word) {
   if (word == "registration") return Command::kRegistration;
+  if (word == "read") return Command::kRead;
   if (word == "process") return Command::kProcess;
   if (word == "select-list") return Command::kSelectList;
   if (word == "schema") return Command::kSchema;
@@ -35,6 +36,8 @@ const char* usageText() {
          "commands:\n"
          "  registration           versions, services with their property maps, labels and\n"
          "                         types (the default)\n"
+         "  read TRANSFER.xml      read the transfer; prints the result code and the plug-in's\n"
+         "                         listing of the blocks it read\n"
          "  process TRANSFER.xml   read the transfer, then process it; prints the result code\n"
          "                         and every result record\n"
          "  select-list [FELD]     the select lists of the dataset, or of one field\n"
@@ -108,8 +111,9 @@ HostOptions parseHostOptions(const std::vector<std::string>& arguments,
     throw UsageError("too many arguments for '" + positional.front() + "'");
   }
   if (positional.size() == 2) options.argument = positional[1];
-  if (options.command == Command::kProcess && options.argument.empty()) {
-    throw UsageError("process needs the transfer file");
+  if ((options.command == Command::kProcess || options.command == Command::kRead) &&
+      options.argument.empty()) {
+    throw UsageError(positional.front() + " needs the transfer file");
   }
   return options;
 }

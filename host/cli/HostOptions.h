@@ -12,7 +12,7 @@ class UsageError final : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-enum class Command { kHelp, kRegistration, kProcess, kSelectList, kSchema };
+enum class Command { kHelp, kRegistration, kRead, kProcess, kSelectList, kSchema };
 
 // What the command line asks for.
 struct HostOptions {

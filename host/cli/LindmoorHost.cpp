@@ -137,22 +137,71 @@ int dumpRegistration(const PluginLibrary& plugin, const RecordingRegistrar& regi
   return kExitSuccess;
 }
 
-int process(const HostOptions& options, const PluginLibrary& plugin,
-            const RecordingRegistrar& registrar, HostEnvironment& environment, std::ostream& out) {
-  vopa::hostsim::Transfer transfer(readFile(options.argument, "transfer file"));
+// The transfer of the command's file with the request the options ask for, and the dataset it is
+// for.
+struct TransferRequest {
+  std::unique_ptr<vopa::hostsim::Transfer> transfer;
+  std::string dataset;
+};
+
+TransferRequest loadTransfer(const HostOptions& options, const RecordingRegistrar& registrar) {
+  auto transfer =
+      std::make_unique<vopa::hostsim::Transfer>(readFile(options.argument, "transfer file"));
   const vopa::hostsim::TransferHeaderReading reading =
-      vopa::hostsim::readTransferHeader(transfer.getDocument());
+      vopa::hostsim::readTransferHeader(transfer->getDocument());
   if (!reading.wellFormed && options.dataset.empty()) {
     throw HostFailure("transfer file '" + options.argument + "' is not well-formed XML (" +
                       reading.fehler + "); name the dataset with --dataset to hand it over");
   }
-  const std::string dataset = chooseDataset(registrar, options.dataset, reading.header.datenart);
-  vopa::hostsim::RequestFlags& request = transfer.getRequestFlags();
+  std::string dataset = chooseDataset(registrar, options.dataset, reading.header.datenart);
+  vopa::hostsim::RequestFlags& request = transfer->getRequestFlags();
   request.transferHeader.data = reading.header;
   request.hinweiseGewuenscht = options.hinweiseGewuenscht;
   request.fehlerGewuenscht = options.fehlerGewuenscht;
   request.testfall = options.testfall;
+  return {std::move(transfer), std::move(dataset)};
+}
 
+// The lines the block list writes of itself (levels 1 and 2), taken from the host logger.
+std::vector<std::string> blockListing(const iface::INutzdaten& nutzdaten) {
+  auto& logger = vopa::hostsim::HostLogger::instance();
+  const int threshold = logger.getThreshold();
+  logger.setThreshold(iface::kLogProgress);
+  logger.setEcho(false);
+  logger.setCapture(true);
+  nutzdaten.dump();
+  const std::vector<vopa::hostsim::LogLine> lines = logger.capturedLines();
+  logger.setCapture(false);
+  logger.setEcho(true);
+  logger.setThreshold(threshold);
+  std::vector<std::string> listing;
+  for (const auto& line : lines) {
+    if (line.level <= iface::kLogInfo) listing.push_back(line.text);
+  }
+  return listing;
+}
+
+int read(const HostOptions& options, const PluginLibrary& plugin,
+         const RecordingRegistrar& registrar, HostEnvironment& environment, std::ostream& out) {
+  TransferRequest request = loadTransfer(options, registrar);
+  auto service = createService<iface::IKalvorDataProcessingService>(
+      plugin, environment,
+      requireService(registrar, request.dataset, iface::kServiceDataProcessing));
+  out << "dataset: " << request.dataset << "\n";
+  const iface::ResultCode code = service->readNutzdaten(*request.transfer);
+  out << "readNutzdaten: " << codeText(code) << "\n";
+  if (code != iface::kVopaOk) return kExitFailure;
+  if (const iface::INutzdaten* nutzdaten = request.transfer->getNutzdaten()) {
+    for (const std::string& line : blockListing(*nutzdaten)) out << line << "\n";
+  }
+  return kExitSuccess;
+}
+
+int process(const HostOptions& options, const PluginLibrary& plugin,
+            const RecordingRegistrar& registrar, HostEnvironment& environment, std::ostream& out) {
+  TransferRequest request = loadTransfer(options, registrar);
+  vopa::hostsim::Transfer& transfer = *request.transfer;
+  const std::string& dataset = request.dataset;
   auto service = createService<iface::IKalvorDataProcessingService>(
       plugin, environment, requireService(registrar, dataset, iface::kServiceDataProcessing));
   out << "dataset: " << dataset << "\n";
@@ -242,6 +291,8 @@ int run(const HostOptions& options, std::ostream& out, std::ostream& err) {
   switch (options.command) {
     case Command::kRegistration:
       return dumpRegistration(plugin, registrar, out);
+    case Command::kRead:
+      return read(options, plugin, registrar, environment, out);
     case Command::kProcess:
       return process(options, plugin, registrar, environment, out);
     case Command::kSelectList:

@@ -1,18 +1,23 @@
 #include "comp/vopaixu2/data/IXUDaten.h"
 
+#include <cstddef>
 #include <sstream>
 #include <utility>
 
 #include "comp/vopaixu2/data/IdentifierTexts.h"
+#include "comp/vopaixu2/datasets/SchemaNamespaces.h"
 #include "comp/vopaixu2/frame/Logger.h"
 #include "host/iface/ILogger.h"
 #include "util/exception/VopaException.h"
+#include "util/xml/XmlStreamWriter.h"
 
 namespace vopa::ixu2 {
 
 namespace {
 
 constexpr int kFunktionNichtUnterstuetzt = 610001863;
+// Info elements of a header beyond which no further Info is added.
+constexpr std::size_t kMaxZusatzInfos = 10;
 
 }  // namespace
 
@@ -108,6 +113,38 @@ bool IXUDaten::operator==(const IXUDaten& other) const {
          empfaenger_ == other.empfaenger_ && produktName_ == other.produktName_ &&
          produktVersion_ == other.produktVersion_ && datenLieferant_ == other.datenLieferant_ &&
          th12Text_ == other.th12Text_ && werte_ == other.werte_;
+}
+
+void IXUDaten::writeNutzdatenHeader(util::xml::XmlStreamWriter& writer,
+                                    const std::string& zusatzInfo) const {
+  const std::string ns(kTransferNamespace);
+  writer.writeStartElement(ns, "NutzdatenHeader");
+  try {
+    writer.writeAttribute("version", ndhVersion_);
+    writer.writeTextElement(ns, "NutzdatenTicket", nutzdatenTicket_);
+    writer.writeStartElement(ns, "Empfaenger");
+    writer.writeAttribute("id", empfaengerId_);
+    writer.writeCharacters(empfaenger_);
+    writer.writeEndElement();
+    if (!produktName_.empty() || !produktVersion_.empty()) {
+      writer.writeStartElement(ns, "Hersteller");
+      writer.writeOptionalTextElement(ns, "ProduktName", produktName_);
+      writer.writeOptionalTextElement(ns, "ProduktVersion", produktVersion_);
+      writer.writeEndElement();
+    }
+    writer.writeOptionalTextElement(ns, "DatenLieferant", datenLieferant_);
+    const bool weitereInfo = !zusatzInfo.empty() && zusatzInfos_.size() < kMaxZusatzInfos;
+    if (!zusatzInfos_.empty() || weitereInfo) {
+      writer.writeStartElement(ns, "Zusatz");
+      for (const std::string& info : zusatzInfos_) writer.writeTextElement(ns, "Info", info);
+      if (weitereInfo) writer.writeTextElement(ns, "Info", zusatzInfo);
+      writer.writeEndElement();
+    }
+  } catch (...) {
+    writer.writeEndElement();
+    throw;
+  }
+  writer.writeEndElement();
 }
 
 }  // namespace vopa::ixu2

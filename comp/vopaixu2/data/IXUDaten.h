@@ -13,6 +13,10 @@
 #include "kalvorrules/core/IDaten.h"
 #include "kalvorrules/core/IDatenIterator.h"
 
+namespace vopa::util::xml {
+class XmlStreamWriter;
+}  // namespace vopa::util::xml
+
 namespace vopa::ixu2 {
 
 // One Nutzdatenblock of a transfer: its header values, control values and every field value
@@ -74,6 +78,12 @@ class IXUDaten : public kalvorrules_54_0::IDaten, public plugin2::iface::INutzda
   void setDatenLieferant(const std::string& v) { datenLieferant_ = v; }
   const std::string& getAnhaengeVersion() const { return anhaengeVersion_; }
   void setAnhaengeVersion(const std::string& v) { anhaengeVersion_ = v; }
+
+  // Writes the NutzdatenHeader element of the block in the transfer namespace; a non-empty
+  // zusatzInfo is written as a further Info while the list has fewer than 10 entries. On a
+  // failure the header element is closed before the failure passes on.
+  void writeNutzdatenHeader(util::xml::XmlStreamWriter& writer,
+                            const std::string& zusatzInfo) const;
 
   const ZusatzDaten& getZusatzDaten() const { return zusatzDaten_; }
   // The block takes the entries over and leaves zusatzDaten empty; earlier entries go.

@@ -77,6 +77,19 @@ TEST_F(LindmoorHostTest, ExitStatusFollowsProcessResult) {
   }
 }
 
+TEST_F(LindmoorHostTest, ReadListsTheBlocksThePluginRead) {
+  const std::string transfer = file("transfer.xml", transferText("TestDatenart", {"T1", "T2"}));
+  EXPECT_EQ(run({"read", transfer}), kExitSuccess);
+  EXPECT_EQ(out_.str(),
+            "dataset: TestDatenart_1\nreadNutzdaten: 0 VOPA_OK\nTestNutzdaten  2 Bloecke\n");
+  const std::string noDataPart = file("nodata.xml",
+                                      "<Kalvor><TransferHeader><DatenArt>TestDatenart</DatenArt>"
+                                      "</TransferHeader></Kalvor>");
+  EXPECT_EQ(run({"read", noDataPart}), kExitFailure);
+  EXPECT_EQ(out_.str(),
+            "dataset: TestDatenart_1\nreadNutzdaten: 610301252 VOPA_IO_DATENTEILNOTFOUND\n");
+}
+
 TEST_F(LindmoorHostTest, SettingsFileFeedsTheServices) {
   const std::string settings = file("settings.txt", "# Einstellungen\ntest.code = 610001019\n");
   const std::string transfer = file("transfer.xml", transferText("TestDatenart", {"T1"}));
@@ -102,6 +115,7 @@ TEST_F(LindmoorHostTest, BadInputGivesMessageAndStatusTwo) {
       {{"--bogus"}, "unknown option '--bogus'"},
       {{"frobnicate"}, "unknown command 'frobnicate'"},
       {{"process"}, "process needs the transfer file"},
+      {{"read"}, "read needs the transfer file"},
       {{"process", wellFormed, "zwei"}, "too many arguments"},
       {{"--log-level", "9"}, "--log-level expects a number from 0 to 5"},
       {{"--mode", "13", "schema"}, "--mode expects a number from 11 to 12"},
