@@ -117,12 +117,8 @@ TEST(LindmoorDataProcessingService, AFailedReadingIsLoggedAfterTheReadersLines) 
   Service s;
   hostsim::Transfer transfer(transferFixture("ohne-datenteil.xml"));
   EXPECT_EQ(s.service.readNutzdaten(transfer), 610301252);
-  std::vector<std::string> fehler;
-  for (const std::string& line : s.log.lines()) {
-    if (line.starts_with("4 ")) fehler.push_back(line);
-  }
-  EXPECT_THAT(fehler, ElementsAre("4 Keinen DatenTeil in den XML-Daten gefunden",
-                                  "4 Fehler beim Einlesen der Nutzdaten"));
+  EXPECT_THAT(s.log.lines(4), ElementsAre("Keinen DatenTeil in den XML-Daten gefunden",
+                                          "Fehler beim Einlesen der Nutzdaten"));
 }
 
 TEST(LindmoorDataProcessingService, MetadataWithoutReaderFailsTheReading) {

@@ -12,6 +12,7 @@
 #include "comp/vopaixu2/data/IXUNutzdatenListe.h"
 #include "host/sim/HostEnvironment.h"
 #include "host/sim/Transfer.h"
+#include "kalvorrules/qxml/QXMLReader.h"
 #include "kalvorrules/qxml/XMLException.h"
 #include "tests/comp/vopaixu2/support/CapturedLog.h"
 #include "tests/comp/vopaixu2/support/FakeQxml.h"
@@ -40,13 +41,7 @@ struct Reading {
   }
 
   IXUNutzdatenListe* liste() { return dynamic_cast<IXUNutzdatenListe*>(transfer.getNutzdaten()); }
-  std::vector<std::string> fehlerZeilen() const {
-    std::vector<std::string> result;
-    for (const std::string& line : log.lines()) {
-      if (line.starts_with("4 ")) result.push_back(line.substr(2));
-    }
-    return result;
-  }
+  std::vector<std::string> fehlerZeilen() const { return log.lines(4); }
 
   testing::CapturedLog log;
   hostsim::HostEnvironment environment;
@@ -63,7 +58,8 @@ TEST(ReadNutzdaten, ReadsEveryBlockWithItsHeaderInDocumentOrder) {
   ASSERT_EQ(liste->size(), 3u);
 
   const IXUDaten& erster = liste->at(0);
-  EXPECT_EQ(erster.getBlockPfad(), "/Kalvor[1]/DatenTeil[1]/Nutzdatenblock[1]/Nutzdaten[1]");
+  EXPECT_THAT(erster.getPfad(IXUIdentifier("/A", {1})),
+              StartsWith("/Kalvor[1]/DatenTeil[1]/Nutzdatenblock[1]/Nutzdaten[1]/"));
   EXPECT_EQ(erster.getNutzdatenTicket(), "T-1");
   EXPECT_EQ(erster.getNdhVersion(), "11");
   EXPECT_EQ(erster.getEmpfaenger(), "2207");
@@ -80,7 +76,8 @@ TEST(ReadNutzdaten, ReadsEveryBlockWithItsHeaderInDocumentOrder) {
 
   // A block without header is read with empty header values.
   const IXUDaten& zweiter = liste->at(1);
-  EXPECT_EQ(zweiter.getBlockPfad(), "/Kalvor[1]/DatenTeil[1]/Nutzdatenblock[2]/Nutzdaten[1]");
+  EXPECT_THAT(zweiter.getPfad(IXUIdentifier("/A", {1})),
+              StartsWith("/Kalvor[1]/DatenTeil[1]/Nutzdatenblock[2]/Nutzdaten[1]/"));
   EXPECT_EQ(zweiter.getNutzdatenTicket(), "");
   EXPECT_EQ(zweiter.getNdhVersion(), "");
   EXPECT_EQ(zweiter.getEmpfaengerId(), "");
@@ -254,6 +251,65 @@ TEST(ReadXml, TracesItsSteps) {
   EXPECT_THAT(log.lines(), ElementsAre("1 {{ >>vopa::ixu2::readXml<<", "1 nutzdatenIdx=7",
                                        "1 Beginne einlesen XML...", "1 Ende einlesen XML.",
                                        "1 }} >>vopa::ixu2::readXml<<"));
+}
+
+// The dataset reader as every dataset builds it: root group outside the paths, text wrapped in a
+// Nutzdaten element, RABE attributes not stored.
+kalvorrules_54_0::QXMLReader datasetReader() {
+  return kalvorrules_54_0::QXMLReader("KTTAnmeldungHH", "", false, "", true, false);
+}
+
+TEST(ReadNutzdatenWithQxmlReader, ReadsTheValuesOfEveryBlock) {
+  testing::CapturedLog log;
+  hostsim::HostEnvironment environment;
+  hostsim::Transfer transfer(transferFixture("drei-bloecke.xml"));
+  const auto reader = datasetReader();
+  const auto context = environment.createContext();
+  ASSERT_EQ(readNutzdaten(context.get(), transfer, &reader, false), 0);
+  const auto& liste = dynamic_cast<const IXUNutzdatenListe&>(*transfer.getNutzdaten());
+  ASSERT_EQ(liste.size(), 3u);
+  const char* zeitraeume[] = {"2024-01", "2024-02", "2024-03"};
+  for (std::size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const IXUDaten& block = liste.at(i);
+    std::vector<std::string> werte;
+    for (auto it = block.createIterator(); it->hasNext(); it->next()) {
+      werte.push_back(it->getIdentifier()->getName() + "=" + it->getWert());
+    }
+    EXPECT_THAT(werte, ElementsAre(std::string("/Zeitraum=") + zeitraeume[i]));
+    EXPECT_EQ(block.getNutzdatenVersion(), "3");
+    EXPECT_EQ(block.getArt(), "KTTAnmeldungHH");
+  }
+}
+
+TEST(ReadNutzdatenWithQxmlReader, ReportsModelErrorsAndDropsRabeAttributes) {
+  struct Case {
+    const char* fixture;
+    plugin2::iface::ResultCode code;
+    std::vector<Matcher<std::string>> lines;
+  };
+  const Case cases[] = {
+      {"einlesefehler.xml",
+       610301006,
+       {"Das Einlesen durch den IXU-Reader hat 2 Fehler geliefert: ",
+        StartsWith("Einlesefehler: Code VersionNotSet; Text \""),
+        StartsWith("Einlesefehler: Code InvalidAttributesPresent; Text \"")}},
+      {"rabe.xml", 0, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fixture);
+    testing::CapturedLog log;
+    hostsim::HostEnvironment environment;
+    hostsim::Transfer transfer(transferFixture(c.fixture));
+    const auto reader = datasetReader();
+    const auto context = environment.createContext();
+    EXPECT_EQ(readNutzdaten(context.get(), transfer, &reader, false), c.code);
+    EXPECT_THAT(log.lines(4), ElementsAreArray(c.lines));
+    if (c.code == 0) {
+      const auto& liste = dynamic_cast<const IXUNutzdatenListe&>(*transfer.getNutzdaten());
+      EXPECT_TRUE(liste.at(0).getRabeDaten().isEmpty());
+    }
+  }
 }
 
 }  // namespace

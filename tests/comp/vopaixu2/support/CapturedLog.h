@@ -34,6 +34,15 @@ class CapturedLog final {
     }
     return result;
   }
+
+  // The texts of the lines of one level, in order.
+  std::vector<std::string> lines(int level) const {
+    std::vector<std::string> result;
+    for (const auto& line : hostsim::HostLogger::instance().capturedLines()) {
+      if (line.level == level) result.push_back(line.text);
+    }
+    return result;
+  }
 };
 
 }  // namespace vopa::ixu2::testing
