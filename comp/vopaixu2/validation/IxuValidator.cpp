@@ -15,6 +15,7 @@
 #include "host/iface/SettingKeys.h"
 #include "kalvorrules/core/GermanLocalTime.h"
 #include "kalvorrules/core/ValidationParameters.h"
+#include "kalvorrules/core/ValidatorException.h"
 #include "kalvorrules/meta/IMetaContainer.h"
 #include "kalvorrules/meta/MetaKeys.h"
 
@@ -191,10 +192,22 @@ iface::ResultCode IxuValidator::run(const iface::IRequestFlags& requestFlags, IX
   for (const auto& bedingung : bedingungen_) {
     bedingung->setLaufdaten(&requestFlags, &block, context, &ergebnis);
   }
-  validator_.checkAll(&block, bedingungenNachName_, &ergebnis, parameter, &logger);
-  // The conditions must not keep pointers to this run's objects.
-  for (const auto& bedingung : bedingungen_)
-    bedingung->setLaufdaten(nullptr, nullptr, nullptr, nullptr);
+  // The conditions must not keep pointers to this run's objects, however the run ends.
+  const auto vergissLauf = [this] {
+    for (const auto& bedingung : bedingungen_)
+      bedingung->setLaufdaten(nullptr, nullptr, nullptr, nullptr);
+  };
+  try {
+    validator_.checkAll(&block, bedingungenNachName_, &ergebnis, parameter, &logger);
+  } catch (const kalvorrules_54_0::ValidatorException& e) {
+    vergissLauf();
+    writeLog(iface::kLogError, std::string("Aufruf des Validators scheiterte: ") + e.what());
+    return kInternerFehler;
+  } catch (...) {
+    vergissLauf();
+    throw;
+  }
+  vergissLauf();
 
   const std::int32_t fehler = ergebnis.getAnzahlFehler() + leereKontexte;
   if (fehler > 0) {

@@ -15,6 +15,7 @@
 #include "host/sim/RequestFlags.h"
 #include "host/sim/ResultList.h"
 #include "host/sim/SteuernummerDefinitionen.h"
+#include "kalvorrules/core/ValidatorException.h"
 #include "tests/comp/vopaixu2/support/CapturedLog.h"
 #include "tests/kalvorrules/meta/MetaTestTabellen.h"
 
@@ -37,6 +38,8 @@ class FakeValidator final : public kalvorrules_54_0::IXRValidator {
                 const kalvorrules_54_0::ValidationParameters& parameter,
                 kalvorrules_54_0::ILogger*) override {
     ++calls;
+    if (scheitert)
+      throw kalvorrules_54_0::ValidatorException("KTT", "3", "KTTAnmeldungHH", "kaputt");
     regelart = parameter.regelart;
     referenzzeit = parameter.referenzzeit;
     for (const auto& [name, bedingung] : bedingungen) bedingungNamen.push_back(name);
@@ -52,6 +55,7 @@ class FakeValidator final : public kalvorrules_54_0::IXRValidator {
   int fehler = 0;
   int hinweise = 0;
   int calls = 0;
+  bool scheitert = false;
   std::int32_t regelart = -1;
   boost::posix_time::ptime referenzzeit;
   std::vector<std::string> bedingungNamen;
@@ -213,6 +217,14 @@ TEST(IxuValidator, TurnsTheCountsIntoTheResultCode) {
     EXPECT_THAT(log.lines(), Contains(row.logLine));
     EXPECT_THAT(log.lines(), Not(Contains("2 Es wurden 3 Hinweise gefunden")));
   }
+}
+
+TEST(IxuValidator, TurnsAFailedValidatorCallIntoAnInternalError) {
+  testing::CapturedLog log;
+  Lauf lauf;
+  lauf.validator.scheitert = true;
+  EXPECT_EQ(lauf.run(), 610001032);
+  EXPECT_THAT(log.lines(), Contains("4 Aufruf des Validators scheiterte: kaputt"));
 }
 
 }  // namespace
