@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kalvorrules/core/DarstellungsOptionen.h"
+#include "kalvorrules/core/IFormalFindingReporter.h"
 #include "kalvorrules/core/ILogger.h"
 #include "kalvorrules/core/LegalCharTester.h"
 #include "kalvorrules/core/RtInternalIdentifier.h"
@@ -28,7 +29,7 @@ class IValidatorIntern;
 // field's occurrence limits, use allowed characters and fit its format. Faults become errors under
 // "formalePruefung"; the values that pass reach the data context in internal form, which is all
 // the rules of the run will see. One command per run, on the caller's stack, for one thread.
-class CheckCommand {
+class CheckCommand : public IFormalFindingReporter {
  public:
   // Rule set, metadata and logger are borrowed and must outlive the command; the parameters are
   // copied. Throws UngueltigeDarstellungsInformationException for unusable display information.
@@ -39,7 +40,7 @@ class CheckCommand {
                IDaten* daten);
   CheckCommand(const CheckCommand&) = delete;
   CheckCommand& operator=(const CheckCommand&) = delete;
-  virtual ~CheckCommand();
+  ~CheckCommand() override;
 
   // Checks every value of the data context's block and fills the context. The block must be set.
   // Throws std::runtime_error when the block's iterator fails.
@@ -48,7 +49,7 @@ class CheckCommand {
   // Logs the finding and files it under "formalePruefung" with "<fieldName>" filled by the
   // occurrence's path; does nothing unless the run's rule kinds include errors.
   void reportFormalFinding(IErgebnis& ergebnis, const IIdentifier& identifier,
-                           const std::string& key, const std::string& text);
+                           const std::string& key, const std::string& text) override;
   // As reportFormalFinding without the log line.
   void reportFormalFindingQuiet(IErgebnis& ergebnis, const IIdentifier& identifier,
                                 const std::string& key, const std::string& text);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <boost/date_time/posix_time/ptime.hpp>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "kalvorrules/core/IterationState.h"
 #include "kalvorrules/core/RationalNumber.h"
 #include "kalvorrules/core/RtInternalIdentifier.h"
+#include "kalvorrules/core/ValidationLogger.h"
 #include "kalvorrules/formats/DatumParser.h"
 
 namespace kalvorrules_54_0 {
@@ -20,10 +22,18 @@ namespace kalvorrules_54_0 {
 class IErgebnis;
 class IMetaDataValidierung;
 class IXUValue;
+class RepetitionNotUniqueErrorCache;
 class ResolvedFieldReference;
 class RuntimeDataContext;
 class ValidationLogger;
 struct ValidationParameters;
+
+namespace NumberCombiner {
+class NumberCombiner;
+}
+namespace DateCombiner {
+class DateCombiner;
+}
 
 // Field state of one occurrence, the ground of every presence test, getter and aggregate.
 inline constexpr int FIELD_PRESENT = 0;
@@ -256,6 +266,222 @@ class RuntimeController {
   // their earliest and latest day); throws std::invalid_argument
   // "RuntimeController::datesAndFormatsToDateRange(): start" (…"end") when one does not read.
   IXUDateRange datesAndFormatsToDateRange(std::vector<DatumParser> parsers, int basisjahr) const;
+
+  // --- Dates and their arithmetic ---
+
+  // The calendar day of the reference time at 00:00; getNow the reference time itself.
+  IXUDate getToday() const;
+  IXUDate getNow() const;
+  // The dataset's own point in time.
+  IXUDate getMetadataTime() const;
+  // A part of the date; 0 for a date without value.
+  IXURationalNumber getYear(const IXUDate& date) const;
+  IXURationalNumber getMonth(const IXUDate& date) const;
+  IXURationalNumber getDay(const IXUDate& date) const;
+  IXURationalNumber getHour(const IXUDate& date) const;
+  IXURationalNumber getMinute(const IXUDate& date) const;
+  IXURationalNumber getSecond(const IXUDate& date) const;
+  // 1 to 4; 0 for a date without value.
+  IXURationalNumber getQuarter(const IXUDate& date) const;
+  // The date moved by the amount's integer value. A year outside 1400..9999 throws
+  // std::out_of_range.
+  IXUDate addYears(const IXUDate& date, const IXURationalNumber& amount) const;
+  IXUDate addMonths(const IXUDate& date, const IXURationalNumber& amount) const;
+  IXUDate addDays(const IXUDate& date, const IXURationalNumber& amount) const;
+  IXUDate addHours(const IXUDate& date, const IXURationalNumber& amount) const;
+  IXUDate addMinutes(const IXUDate& date, const IXURationalNumber& amount) const;
+  IXUDate addSeconds(const IXUDate& date, const IXURationalNumber& amount) const;
+  // Whole units from a to b, negative when b is before a.
+  IXURationalNumber yearsBetween(const IXUDate& a, const IXUDate& b) const;
+  IXURationalNumber monthsBetween(const IXUDate& a, const IXUDate& b) const;
+  IXURationalNumber daysBetween(const IXUDate& a, const IXUDate& b) const;
+  IXURationalNumber hoursBetween(const IXUDate& a, const IXUDate& b) const;
+  IXURationalNumber minutesBetween(const IXUDate& a, const IXUDate& b) const;
+  IXURationalNumber secondsBetween(const IXUDate& a, const IXUDate& b) const;
+  // The day at 00:00, the time of day on 1 January 1970; a date without value is copied.
+  IXUDate truncateToDay(const IXUDate& date) const;
+  IXUDate timeOfDay(const IXUDate& date) const;
+  // One end of the occurrence's range; without one a date without value that keeps the range's
+  // missing and invalid flags.
+  IXUDate getDateRangeStart(const RtInternalIdentifier& identifier) const;
+  IXUDate getDateRangeEnd(const RtInternalIdentifier& identifier) const;
+  // The first occurrence of the first list overlaps some present occurrence of the second list.
+  // Throws std::runtime_error when the first has no occurrence or a range lacks a date.
+  ConditionResult dateRangesOverlap(const IterationState& state,
+                                    const std::vector<FieldReference>& first,
+                                    const std::vector<FieldReference>& second) const;
+  // Two of the present ranges overlap; throws std::runtime_error when a range lacks a date.
+  ConditionResult anyDateRangesOverlap(const IterationState& state,
+                                       const std::vector<FieldReference>& references) const;
+
+  // --- Counts, positions and numbering ---
+
+  // The highest index recorded at the position; 1 beyond the recorded positions.
+  int getOccurrenceCount(int level) const;
+  int getMaxRow() const;
+  // The highest root index recorded.
+  int getMaxRoot() const;
+  // The present occurrences; may be larger when some may exist beyond the data or a filter took
+  // part. INVALID_NUMBER when an occurrence does not apply.
+  IXURationalNumber countPresent(const IterationState& state,
+                                 const std::vector<FieldReference>& references) const;
+  IXURationalNumber countFilled(const IterationState& state,
+                                const std::vector<FieldReference>& references) const;
+  // The outer occurrences in which some inner reference is present.
+  IXURationalNumber countPresentGroups(
+      const IterationState& state,
+      const std::map<FieldReference, std::vector<FieldReference>>& groups) const;
+  // The present occurrences whose text (number) equals the given one.
+  IXURationalNumber countEqualTexts(const std::string& text, const IterationState& state,
+                                    const std::vector<FieldReference>& references) const;
+  IXURationalNumber countEqualNumbers(const IXURationalNumber& number, const IterationState& state,
+                                      const std::vector<FieldReference>& references) const;
+  // First-level occurrences of the top-level element under the root index; may be larger.
+  IXURationalNumber countContainerOccurrences(const std::string& element, int rootIndex) const;
+  // The number of USBs of the block; may be larger.
+  IXURationalNumber getUsbCount() const;
+  // The highest last index of a present occurrence; may be larger when a later one is absent.
+  IXURationalNumber getHighestPresentIndex(const IterationState& state,
+                                           const std::vector<FieldReference>& references) const;
+  // The first index below the root of a present occurrence, else INVALID_NUMBER.
+  IXURationalNumber getFirstIndex(const IterationState& state,
+                                  const FieldReference& reference) const;
+  IXURationalNumber getFirstIndex(const RtInternalIdentifier& identifier) const;
+  // The last index after key resolution; INVALID_NUMBER for a key without occurrence.
+  IXURationalNumber getLastIndex(const IterationState& state,
+                                 const FieldReference& reference) const;
+  IXURationalNumber getLastIndex(const RtInternalIdentifier& identifier) const;
+
+  // False, and the running rule gives up, when the block's USB index fields conflict.
+  bool checkUsbIndexFields();
+  // The element's USB numbers are not exactly 1 to n: COND_TRUE_INCOMPLETE, else COND_FALSE.
+  ConditionResult usbNumbersNotConsecutive(const std::string& element) const;
+  // The first indices under the root index are not exactly 1 to n.
+  ConditionResult occurrenceNumbersNotConsecutive(const std::string& element, int rootIndex) const;
+  // The rows of the present occurrences are exactly 1 to n: COND_TRUE_INCOMPLETE.
+  ConditionResult presentRowsConsecutive(const IterationState& state,
+                                         const std::vector<FieldReference>& references) const;
+  // The state's row (index 2) is filled while the row before it is empty.
+  ConditionResult zeilenNichtAufsteigend(const IterationState& state,
+                                         const std::vector<FieldReference>& references) const;
+
+  // --- Aggregates ---
+
+  // Sum, largest and smallest number of the occurrences within the data, with doubt flags for
+  // absent occurrences, ranges cut to the data and filters; INVALID_NUMBER when one does not
+  // apply. The set forms fold the given numbers.
+  IXURationalNumber sum(const IterationState& state,
+                        const std::vector<FieldReference>& references) const;
+  IXURationalNumber maxWert(const IterationState& state,
+                            const std::vector<FieldReference>& references) const;
+  IXURationalNumber maxWert(const std::set<IXURationalNumber>& values) const;
+  IXURationalNumber minWert(const IterationState& state,
+                            const std::vector<FieldReference>& references) const;
+  IXURationalNumber minWert(const std::set<IXURationalNumber>& values) const;
+  // The latest and earliest date; missing when a date may lack.
+  IXUDate maxValue(const IterationState& state,
+                   const std::vector<FieldReference>& references) const;
+  IXUDate maxValue(const std::vector<IXUDate>& values) const;
+  IXUDate minValue(const IterationState& state,
+                   const std::vector<FieldReference>& references) const;
+  IXUDate minValue(const std::vector<IXUDate>& values) const;
+  // The first value with content; T is IXURationalNumber, IXUString, IXUDate or IXUDateRange.
+  template <typename T>
+  T firstValue(const IterationState& state, const std::vector<FieldReference>& references) const;
+  // The number of distinct values; T is IXURationalNumber, IXUString or IXUDate.
+  template <typename T>
+  IXURationalNumber numberOfDifferentValues(const IterationState& state,
+                                            const std::vector<FieldReference>& references) const;
+  // The sum over the occurrences, walked in step, of the product of all references' numbers;
+  // INVALID_NUMBER when one does not apply.
+  IXURationalNumber sumOfProducts(const IterationState& state,
+                                  const std::vector<FieldReference>& references) const;
+
+  // Feeds the values of every occurrence of the references to the combiner, which it owns for
+  // the walk, and answers its result. restrictToData visits only what the data holds.
+  template <typename C>
+  typename C::OutType aggregate(const IterationState& state,
+                                const std::vector<FieldReference>& references, C combiner,
+                                bool restrictToData) const;
+  // Folds the given values, the numbers in ascending order; empty gives the starting value.
+  IXURationalNumber aggregateValues(const std::set<IXURationalNumber>& values,
+                                    NumberCombiner::NumberCombiner&& combiner) const;
+  IXUDate aggregateValues(const std::vector<IXUDate>& values,
+                          DateCombiner::DateCombiner&& combiner) const;
+
+  // --- Timing ---
+
+  // The logger's now: the zero mark unless tracing.
+  ValidationLogger::TimePoint startTiming() const;
+  // Traces the rule's duration since the mark; index 1 is not shown.
+  void logTiming(const std::string& ruleKey, int index, ValidationLogger::TimePoint mark) const;
+
+  // --- Duplicates, unique repetitions and value sets ---
+
+  // Two present occurrences share a value (numbers by value for a number field, else texts);
+  // COND_TRUE_INCOMPLETE when a filter took part.
+  ConditionResult hasDuplicates(const IterationState& state,
+                                const std::vector<FieldReference>& references) const;
+  // The state's occurrence repeats the key fields of another occurrence of its group. The cache
+  // is filled at the first call for a group; the caller clears it when a new group begins.
+  ConditionResult isRepetitionNotUnique(const IterationState& state,
+                                        const std::vector<FieldReference>& references,
+                                        const std::vector<int>& levels,
+                                        RepetitionNotUniqueErrorCache& cache, int boundLevel) const;
+  // No present value of references is among the values of others (the texts).
+  ConditionResult isNoValueIn(const IterationState& state,
+                              const std::vector<FieldReference>& references,
+                              const std::vector<FieldReference>& others) const;
+  ConditionResult isNoValueIn(const IterationState& state,
+                              const std::vector<FieldReference>& references,
+                              const std::set<std::string>& texts) const;
+  // With the collected sets: incomplete makes a true answer incomplete, notApplicable false.
+  ConditionResult isNoValueIn(const IterationState& state,
+                              const std::vector<FieldReference>& references,
+                              const std::set<std::string>& texts,
+                              const std::set<IXURationalNumber>& numbers, bool asNumbers,
+                              bool incomplete, bool notApplicable) const;
+  // Some present value of references is among the present values of others.
+  ConditionResult isAnyValueIn(const IterationState& state,
+                               const std::vector<FieldReference>& references,
+                               const std::vector<FieldReference>& others) const;
+  ConditionResult isAnyValueIn(const IterationState& state,
+                               const std::vector<FieldReference>& references,
+                               const std::set<std::string>& texts) const;
+  // filteredContribution: a filtered reference gave some of the collected values.
+  ConditionResult isAnyValueIn(const IterationState& state,
+                               const std::vector<FieldReference>& references,
+                               const std::set<std::string>& texts,
+                               const std::set<IXURationalNumber>& numbers, bool asNumbers,
+                               bool filteredContribution) const;
+  // Some present value of references is not among the values of others.
+  ConditionResult isAnyValueNotIn(const IterationState& state,
+                                  const std::vector<FieldReference>& references,
+                                  const std::vector<FieldReference>& others) const;
+  ConditionResult isAnyValueNotIn(const IterationState& state,
+                                  const std::vector<FieldReference>& references,
+                                  const std::set<std::string>& texts) const;
+  ConditionResult isAnyValueNotIn(const IterationState& state,
+                                  const std::vector<FieldReference>& references,
+                                  const std::set<std::string>& texts,
+                                  const std::set<IXURationalNumber>& numbers, bool asNumbers,
+                                  bool incomplete, bool notApplicable) const;
+  // The first reference's text is among its table's values for the keys. An empty reference
+  // list throws std::out_of_range.
+  ConditionResult isInTableValues(const IterationState& state,
+                                  const std::vector<FieldReference>& references,
+                                  const std::vector<IXUString>& keys) const;
+  // Adds the values of every occurrence of others to texts; false when one does not apply.
+  // incomplete tells that an absent occurrence, a filter or a cut range took part.
+  bool collectValues(const IterationState& state, const std::vector<FieldReference>& others,
+                     std::set<std::string>& texts, bool& incomplete) const;
+  // Adds the values of the present occurrences within the data; true when a filtered reference
+  // gave one.
+  bool collectPresentValues(const IterationState& state, const std::vector<FieldReference>& others,
+                            std::set<std::string>& texts) const;
+  // The texts as decimal numbers when asNumbers, else empty; a text that is no number throws
+  // std::runtime_error.
+  std::set<IXURationalNumber> toNumberSet(const std::set<std::string>& texts, bool asNumbers) const;
 
   const IMetaDataValidierung& getMeta() const { return *meta_; }
   RuntimeDataContext& getDataContext() const { return *dataContext_; }

@@ -99,10 +99,10 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"UndefinedField", "/F/Nix", {1, 1}, -2, "1", "feldUnbekannt", true}),
     [](const auto& info) { return info.param.label; });
 
-// The failing fake format files nothing itself; the value is still withheld.
 TEST_F(CheckCommandTest, FormatFindingWithholdsTheValue) {
   add("/F/Falsch", {1, 1}, "abc");
   command = check();
+  EXPECT_THAT(filedKeys(), ElementsAre("stringZuLang"));
   EXPECT_FALSE(stored("Falsch_1", {1, 1}));
   EXPECT_THAT(failingFormat.checkedValues(), ElementsAre("abc"));
 }

@@ -40,6 +40,8 @@ struct FormalCheckFixture {
   ErgebnisFacade ergebnis;
 
   FormalCheckFixture() {
+    testIdFormat.findingKey = "testIDNummer";
+    failingFormat.findingKey = "stringZuLang";
     metadata.setErlaubteZeichen(kErlaubteZeichenbereiche.data(),
                                 kErlaubteZeichenbereiche.data() + kErlaubteZeichenbereiche.size());
     metadata.hModell = false;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "kalvorrules/core/IErgebnis.h"
 #include "kalvorrules/formats/IFormatDefinition.h"
 
 namespace kalvorrules_54_0::fakes {
@@ -17,6 +18,9 @@ class FakeFormatDefinition final : public IFormatDefinition {
 
   std::int32_t check(FormatCheckArgs& args, const IMetaDataValidierung*) const override {
     checked_.push_back(args.value);
+    if (checkResult_ != 0 && !findingKey.empty() && !args.suppressReport) {
+      args.sink->addFehler("formalePruefung", findingKey, *args.identifier, "Befund");
+    }
     return checkResult_;
   }
   const boost::any& getWert(const std::string& key) const override {
@@ -34,6 +38,8 @@ class FakeFormatDefinition final : public IFormatDefinition {
 
   const std::vector<std::string>& checkedValues() const { return checked_; }
 
+  // When set, a failing check files a finding with this key, as the real formats do.
+  std::string findingKey;
   // Parameters by key, e.g. "SValue" as std::string.
   std::map<std::string, boost::any> werte;
 
