@@ -49,6 +49,8 @@ const std::string FehlerKeys::nachfolgendesBlank{"nachfolgendesBlank"};
 const std::string FehlerKeys::ZeichenNichtImZeichensatz{"ZeichenNichtImZeichensatz"};
 const std::string FehlerKeys::mandatoryField{"mandatoryField"};
 const std::string FehlerKeys::uniqueIndex{"uniqueIndex"};
+const std::string FehlerKeys::pflichtFeldNichtVorhanden{"pflichtFeldNichtVorhanden"};
+const std::string FehlerKeys::pflichtFeldPruefung{"pflichtFeldPruefung"};
 const std::string FehlerKeys::testIDNummer{"testIDNummer"};
 const std::string FehlerKeys::ungueltigeBIC{"ungueltigeBIC"};
 const std::string FehlerKeys::ungueltigeBundesfinanzamtsnummer{"ungueltigeBundesfinanzamtsnummer"};

@@ -59,6 +59,9 @@ struct FehlerKeys {
   // Structural checks.
   static const std::string mandatoryField;
   static const std::string uniqueIndex;
+  // Kept beside the others; no check raises them.
+  static const std::string pflichtFeldNichtVorhanden;
+  static const std::string pflichtFeldPruefung;
   // Predefined types.
   static const std::string testIDNummer;
   static const std::string ungueltigeBIC;
