@@ -237,5 +237,22 @@ TEST_F(CheckCommandTest, GivesUsbValuesTheirInternalNumber) {
   EXPECT_FALSE(stored("UFeld_1", {1, 1}, 3));
 }
 
+TEST_F(CheckCommandTest, EnumerationsConvertedFromDisplayTextsSkipTheCharacterCheck) {
+  fakes::FakeFormatDefinition enumeration{1, 0};
+  enumeration.werte["Feldtyp"] = std::string("Enumeration");
+  metadata.addFeld("/F/Art", "Art_1", {1, 1}).format = &enumeration;
+  add("/F/Art", {1, 1}, "a\tb");
+  command = check();
+  EXPECT_THAT(filedKeys(), ElementsAre("ZeichenNichtImZeichensatz"));
+
+  parameters.darstellungsInformation.add("KonvertiereEnumerationen", "j");
+  ErgebnisFacade converted;
+  CheckCommand convertingCommand(regeln, parameters, metadata, &log);
+  convertingCommand.getDataContext().setDaten(&daten);
+  convertingCommand.runFormalCheck(converted);
+  EXPECT_THAT(converted.getErgebnisse(), IsEmpty());
+  EXPECT_THAT(enumeration.checkedValues(), ElementsAre("a\tb"));
+}
+
 }  // namespace
 }  // namespace kalvorrules_54_0
