@@ -2,6 +2,7 @@
 // few hundred rules of the kinds the generated rule sets write (row tests, sums, duplicates).
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -187,11 +188,13 @@ class BenchRegeln final : public IValidatorIntern {
   std::vector<Rule> rules_;
 };
 
+// Mode 0 stops after the formal check; mode 2 runs the rules as well.
 void BM_Validate(benchmark::State& state) {
   Dataset dataset;
   const BenchRegeln regeln;
   LoggerImpl logger;
   ValidationParameters parameters;
+  parameters.modus = static_cast<std::int32_t>(state.range(0));
   std::size_t results = 0;
   const long before = lm_bench::allocations.load();
   for (auto _ : state) {
@@ -207,7 +210,7 @@ void BM_Validate(benchmark::State& state) {
                          benchmark::Counter::kAvgIterations);
   state.SetItemsProcessed(state.iterations() * kRows * (kNumberColumns + kTextColumns));
 }
-BENCHMARK(BM_Validate)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Validate)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

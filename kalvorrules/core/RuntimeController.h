@@ -398,7 +398,8 @@ class RuntimeController {
                                   const std::vector<FieldReference>& references) const;
 
   // Feeds the values of every occurrence of the references to the combiner, which it owns for
-  // the walk, and answers its result. restrictToData visits only what the data holds.
+  // the walk, and answers its result. restrictToData visits only what the data holds. Defined
+  // beside the aggregate built-ins, for their combiners only.
   template <typename C>
   typename C::OutType aggregate(const IterationState& state,
                                 const std::vector<FieldReference>& references, C combiner,
