@@ -21,6 +21,7 @@
 #include "tests/comp/vopaixu2/support/TestContext.h"
 #include "tests/comp/vopaixu2/support/TransferFixtures.h"
 #include "tests/lindmoor/FakePrinting.h"
+#include "tests/lindmoor/LindmoorFixture.h"
 #include "util/Base64.h"
 
 namespace vopa::lindmoor {
@@ -130,10 +131,21 @@ TEST(LindmoorDataProcessingService, MetadataWithoutReaderFailsTheReading) {
 TEST(LindmoorDataProcessingService, ProcessRunsTheLindmoorPipeline) {
   Service s;
   ASSERT_EQ(s.service.readNutzdaten(s.transfer), 0);
+  // The pipeline's steps read the dataset's fields, which the reading metadata lacks.
+  ixu2::testing::FakeDataset meta{{"qXMLSchemaSpecificationVersion"}};
+  testing::addLindmoorFields(meta);
+  meta.set("qXMLSchemaSpecificationVersion", std::string("1.0"));
+  FakeValidator validator(&meta);
+  LindmoorDataProcessingService service(validator, kTemplate, sizeof kTemplate, 100, s.properties,
+                                        s.environment.createContext().release(),
+                                        kCompressedSizeLimit);
   hostsim::ResultList results;
   hostsim::SteuernummerDefinitionen definitionen;
-  EXPECT_EQ(s.service.process(s.transfer, definitionen, results), 0);
+  // Three blocks where the properties allow one.
+  EXPECT_EQ(service.process(s.transfer, definitionen, results), 610301110);
   EXPECT_THAT(s.log.lines(), Contains("1 Beginne Verarbeitung von Lindmoor-Verarbeitung"));
+  EXPECT_THAT(s.log.lines(), Contains("1 Beende Lindmoor-Verarbeitung step[1]: "
+                                      "VOPA_IO_READER_MEHRFACHE_NUTZDATENBLOCK_ELEMENTE"));
 }
 
 // Until the print support exists, both print operations have nothing to print.

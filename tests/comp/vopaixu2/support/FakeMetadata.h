@@ -3,6 +3,7 @@
 #include <boost/any.hpp>
 #include <map>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -19,11 +20,20 @@ using kalvorrules_54_0::IMetaFeld;
 using kalvorrules_54_0::fakes::FakeEntity;
 using kalvorrules_54_0::fakes::FakeMetaFeld;
 
+// The keys followed by the extra ones.
+inline std::set<std::string> withKeys(std::set<std::string> keys,
+                                      const std::set<std::string>& extra) {
+  keys.insert(extra.begin(), extra.end());
+  return keys;
+}
+
 // A container with its sub-containers and index fields, stored the way the metadata does.
 class FakeContainer final : public FakeEntity<IMetaContainer> {
  public:
-  FakeContainer(const std::string& pfad, std::string name)
-      : FakeEntity({"Name", "PfadName", "ContainerListe", "IndexFields"}, std::move(name)) {
+  // extraKeys: keys the container accepts beside its usual ones, such as "Annotation".
+  FakeContainer(const std::string& pfad, std::string name, std::set<std::string> extraKeys = {})
+      : FakeEntity(withKeys({"Name", "PfadName", "ContainerListe", "IndexFields"}, extraKeys),
+                   std::move(name)) {
     set("PfadName", pfad);
     set("IndexFields", static_cast<const std::vector<const IMetaFeld*>*>(&indexFields_));
   }
@@ -43,22 +53,26 @@ class FakeContainer final : public FakeEntity<IMetaContainer> {
 // look-ups "MetaFeld" and "MetaContainer"; every other key answers getWert.
 class FakeDataset final : public FakeEntity<kalvorrules_54_0::IMetaDatenartVZApp> {
  public:
-  FakeDataset() : FakeEntity({"Datenart", "B77DV", "ContainerListe"}, "FakeDatenart") {}
+  // extraKeys: dataset keys accepted beside these, such as "qXMLSchemaSpecificationVersion".
+  explicit FakeDataset(const std::set<std::string>& extraKeys = {})
+      : FakeEntity(withKeys({"Datenart", "B77DV", "ContainerListe"}, extraKeys), "FakeDatenart") {}
 
   // A field under its path and its name; its "VordruckZeilennummer" and "SValue" stay unset
-  // unless given.
-  FakeMetaFeld& addFeld(const std::string& pfad, const std::string& name) {
+  // unless given. extraKeys: keys the field accepts beside these.
+  FakeMetaFeld& addFeld(const std::string& pfad, const std::string& name,
+                        const std::set<std::string>& extraKeys = {}) {
     auto& feld = *felder_.emplace_back(std::make_unique<FakeMetaFeld>(
-        std::set<std::string>{"Name", "PfadName", "VordruckZeilennummer", "SValue"}));
+        withKeys({"Name", "PfadName", "VordruckZeilennummer", "SValue"}, extraKeys)));
     feld.set("Name", name).set("PfadName", pfad);
     feldIndex_[pfad] = &feld;
     feldIndex_[name] = &feld;
     return feld;
   }
   // A container named after the last level of its path, below parent or at the root.
-  FakeContainer& addContainer(const std::string& pfad, FakeContainer* parent = nullptr) {
-    auto& container = *containers_.emplace_back(
-        std::make_unique<FakeContainer>(pfad, pfad.substr(pfad.rfind('/') + 1)));
+  FakeContainer& addContainer(const std::string& pfad, FakeContainer* parent = nullptr,
+                              std::set<std::string> extraKeys = {}) {
+    auto& container = *containers_.emplace_back(std::make_unique<FakeContainer>(
+        pfad, pfad.substr(pfad.rfind('/') + 1), std::move(extraKeys)));
     containerIndex_[pfad] = &container;
     if (parent != nullptr) {
       parent->addKind(&container);

@@ -1,0 +1,65 @@
+#include "comp/vopaixu2/pipeline/AnreichernAnhaengeDateigroesse.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/comp/vopaixu2/support/FakeMetadata.h"
+#include "tests/comp/vopaixu2/support/PipelineFixture.h"
+
+namespace vopa::ixu2 {
+namespace {
+
+using testing::FakeDataset;
+using testing::PipelineFixture;
+
+const std::string kInhalt = "/Anhaenge/Anhaenge/Anhang/Dateiinhalt";
+const std::string kGroesse = "/Anhaenge/Anhaenge/Anhang/Dateigroesse";
+
+TEST(AnreichernAnhaengeDateigroesse, TheSizeCountsThreeBytesPerFourBase64Characters) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"QUJDRA==", "4"}, {"QUJDREVGR0g=", "8"}, {"QUJDREVG==", "6"},
+      {"QUJD\r\n", "3"}, {"QU JD\n", "3"},      {"", "0"},
+      {"QQ==", "1"},     {"+/+/", "3"},
+  };
+  for (const auto& [inhalt, groesse] : cases) {
+    PipelineFixture f;
+    FakeDataset meta;
+    IXUDaten& block = f.addBlock("T");
+    block.addWert(IXUIdentifier(kInhalt, {1, 1, 1, 1}), inhalt);
+    EXPECT_EQ(AnreichernAnhaengeDateigroesse(meta).run(f.flags(), block, f.context, f.results), 0);
+    EXPECT_EQ(block.getWert(IXUIdentifier(kGroesse, {1, 1, 1, 1})), groesse) << inhalt;
+  }
+}
+
+TEST(AnreichernAnhaengeDateigroesse, EachAttachmentGetsItsOwnSizeReplacingAGivenOne) {
+  PipelineFixture f;
+  FakeDataset meta;
+  IXUDaten& block = f.addBlock("T");
+  block.addWert(IXUIdentifier(kInhalt, {1, 1, 1, 1}), "QUJDRA==");
+  block.addWert(IXUIdentifier(kInhalt, {1, 1, 2, 1}), "QUJD");
+  block.addWert(IXUIdentifier(kGroesse, {1, 1, 2, 1}), "999");
+  EXPECT_EQ(AnreichernAnhaengeDateigroesse(meta).run(f.flags(), block, f.context, f.results), 0);
+  EXPECT_EQ(block.getWert(IXUIdentifier(kGroesse, {1, 1, 1, 1})), "4");
+  EXPECT_EQ(block.getWert(IXUIdentifier(kGroesse, {1, 1, 2, 1})), "3");
+}
+
+TEST(AnreichernAnhaengeDateigroesse, OnlyContentsBelowThePrefixCount) {
+  PipelineFixture f;
+  FakeDataset meta;
+  IXUDaten& block = f.addBlock("T");
+  block.addWert(IXUIdentifier(kInhalt, {1, 1, 1, 1}), "QUJDRA==");
+  block.addWert(IXUIdentifier("/Beleg/Dateiinhalt", {1, 1}), "QUJD");
+  EXPECT_EQ(
+      AnreichernAnhaengeDateigroesse(meta, "/Beleg/").run(f.flags(), block, f.context, f.results),
+      0);
+  EXPECT_EQ(block.getWert(IXUIdentifier("/Beleg/Dateigroesse", {1, 1})), "3");
+  EXPECT_FALSE(block.hasWert(IXUIdentifier(kGroesse, {1, 1, 1, 1})));
+
+  EXPECT_EQ(AnreichernAnhaengeDateigroesse(meta, "").run(f.flags(), block, f.context, f.results),
+            0);
+  EXPECT_FALSE(block.hasWert(IXUIdentifier("Dateigroesse", {1})));
+}
+
+}  // namespace
+}  // namespace vopa::ixu2
