@@ -13,6 +13,7 @@
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
+#include "kalvorrules/core/LoggerImpl.h"
 #include "kalvorrules/core/DatenImpl.h"
 #include "kalvorrules/core/ILogger.h"
 #include "kalvorrules/core/ISteuerungsInformation.h"
@@ -53,22 +54,6 @@ class Steuerung final : public ISteuerungsInformation {
   std::string art_, version_, anhaenge_;
 };
 
-class StillerLogger final : public ILogger {
- public:
-  void debug(const std::string&) override {}
-  void info(const std::string&) override {}
-  void trace(const std::string&) override {}
-  void warn(const std::string&) override {}
-  void error(const std::string&) override {}
-  void fatal(const std::string&) override {}
-  bool isDebugEnabled() const override { return false; }
-  bool isInfoEnabled() const override { return false; }
-  bool isTraceEnabled() const override { return false; }
-  bool isWarnEnabled() const override { return false; }
-  bool isErrorEnabled() const override { return false; }
-  bool isFatalEnabled() const override { return false; }
-};
-
 // Takes every value and keeps nothing: the reader's cost without the data store's.
 class Verwerfer final : public IDaten {
  public:
@@ -84,7 +69,7 @@ class Verwerfer final : public IDaten {
 template <class Daten>
 void BM_QXMLReaderRead(benchmark::State& state) {
   const QXMLReader reader("KTTAnmeldungHH", "", false, "", true, false);
-  StillerLogger logger;
+  LoggerImpl logger;
   for (auto _ : state) {
     Daten daten;
     Steuerung steuerung;

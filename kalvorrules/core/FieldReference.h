@@ -43,9 +43,9 @@ class FieldReference {
   // The reference that addresses exactly that occurrence; relative unless the name starts "/".
   static FieldReference fromIdentifier(const RtInternalIdentifier& identifier);
 
-  // The spec this reference walks under the state (or its parent when useParentState is set and
+  // The IterationSpec this reference walks under the state (or its parent when useParentState is set and
   // the state is not empty): -1 layers take the state's index, ranges stay; the state's key is
-  // the fixed key. The caller owns the spec; the state must outlive it (it is the parent state).
+  // the fixed key. The caller owns the IterationSpec; the state must outlive it (it is the parent state).
   // Throws std::invalid_argument when the state lacks an index a -1 layer needs.
   std::unique_ptr<IterationSpec> toIterationSpec(const IterationState& state) const;
 

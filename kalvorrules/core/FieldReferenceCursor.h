@@ -9,7 +9,7 @@ namespace kalvorrules_54_0 {
 
 class ResolvedFieldReference;
 
-// Walks the occurrences of a resolved reference in its spec's order (the last level fastest),
+// Walks the occurrences of a resolved reference in its IterationSpec's order (the last level fastest),
 // yielding their identifiers. Borrows the reference, which must outlive the cursor and keep its
 // spec unchanged while the cursor walks.
 class FieldReferenceCursor final {

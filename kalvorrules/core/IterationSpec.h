@@ -17,7 +17,7 @@ class RuntimeDataContext;
 // Which index tuples an iteration walks: a lower and an upper bound per level (root level first),
 // optionally an occurrence table that skips tuples the data lacks, a filter, and a semantic level
 // (the first -6 of the lower bounds) that runs over key texts instead of numbers. All pointers are
-// borrowed and must outlive the spec and its iterators.
+// borrowed and must outlive the IterationSpec and its iterators.
 class IterationSpec {
  public:
   // Bound level -1, no table, filter, parent or fixed key. Throws std::invalid_argument when the
@@ -39,7 +39,7 @@ class IterationSpec {
   IterationSpec& operator=(IterationSpec&&) noexcept = default;
   virtual ~IterationSpec() = default;
 
-  // A new walk over the spec, positioned on its first tuple; the spec must outlive it.
+  // A new walk over the IterationSpec, positioned on its first tuple; the IterationSpec must outlive it.
   IterationStateIterator iterator() const;
 
   // Narrows level i + 1 to each non-zero entry i of the rule's context index; false at the first

@@ -15,7 +15,7 @@ class IterationSpec;
 // the iterator's vectors, so it allocates nothing once warmed up. Not restartable.
 class IterationStateIterator final {
  public:
-  // Positioned on the first tuple; the spec must outlive the iterator. Throws what the data
+  // Positioned on the first tuple; the IterationSpec must outlive the iterator. Throws what the data
   // context throws while loading key candidates.
   explicit IterationStateIterator(const IterationSpec& spec);
 
@@ -25,9 +25,9 @@ class IterationStateIterator final {
   IterationState next();
   // As next, writing into state so that its buffers are reused.
   void next(IterationState& state);
-  // The spec's bound level.
+  // The IterationSpec's bound level.
   int getBoundLevel() const;
-  // Points the iterator at an equal copy of its spec (for owners that copy the spec).
+  // Points the iterator at an equal copy of its IterationSpec (for owners that copy the IterationSpec).
   void repoint(const IterationSpec& spec) { spec_ = &spec; }
 
  private:

@@ -17,7 +17,7 @@ class IterationState;
 int layerIndex(const LayerSpec& layer, const IterationState& state, int position);
 
 // The occurrence of the named field at the state: root index from position 0, the other indices
-// with the first -6 as -4; the spec, or when it is empty and a -6 was replaced, the state's key.
+// with the first -6 as -4; the IterationSpec, or when it is empty and a -6 was replaced, the state's key.
 // Throws std::invalid_argument (from subVector) for a state without indices.
 RtInternalIdentifier identifierOfOccurrence(const std::string& name, const IterationState& state,
                                             const std::string& text,

@@ -15,8 +15,8 @@ class FieldReference;
 class RuntimeDataContext;
 
 // A field reference bound to one iteration state, with its own spec of the occurrences it
-// denotes there. The built-ins cap the spec to the data before they walk it. A copy copies the
-// spec deeply; the spec's parent state is the state passed at construction, which must outlive
+// denotes there. The built-ins cap the IterationSpec to the data before they walk it. A copy copies the
+// spec deeply; the IterationSpec's parent state is the state passed at construction, which must outlive
 // this object.
 class ResolvedFieldReference {
  public:
@@ -33,7 +33,7 @@ class ResolvedFieldReference {
   virtual ~ResolvedFieldReference();
   void swap(ResolvedFieldReference& other) noexcept;
 
-  // The identifier of the first occurrence; std::runtime_error "NoSuchElement" when the spec
+  // The identifier of the first occurrence; std::runtime_error "NoSuchElement" when the IterationSpec
   // holds none.
   RtInternalIdentifier firstIdentifier() const;
 
@@ -50,7 +50,7 @@ class ResolvedFieldReference {
   bool capLevelsToData(const RuntimeDataContext& context, int firstLevel);
   // Caps only the root level to the data's highest root index.
   bool capRootToData(const RuntimeDataContext& context);
-  // The data's occurrence table, when the spec is large.
+  // The data's occurrence table, when the IterationSpec is large.
   void attachOccurrenceTable(const RuntimeDataContext& context);
   // Both bounds of the level set to the index.
   void fixLevel(int level, int index);

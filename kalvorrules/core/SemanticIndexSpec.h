@@ -16,7 +16,7 @@ class SemanticIndexSpec {
 
   // The empty spec.
   SemanticIndexSpec();
-  // The key is the value of this occurrence; the spec keeps its own copy.
+  // The key is the value of this occurrence; the SemanticIndexSpec keeps its own copy.
   explicit SemanticIndexSpec(const RtInternalIdentifier& identifier);
   // The key is this text.
   explicit SemanticIndexSpec(std::string keyText);
