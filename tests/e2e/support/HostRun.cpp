@@ -1,0 +1,109 @@
+#include "tests/e2e/support/HostRun.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <sstream>
+
+namespace vopa::e2e {
+namespace {
+
+// Arguments come from the tests themselves; single quotes keep the shell from reading them.
+std::string quoted(const std::string& argument) {
+  std::string text = "'";
+  for (char c : argument) {
+    if (c == '\'') {
+      text += "'\\''";
+    } else {
+      text += c;
+    }
+  }
+  return text + "'";
+}
+
+std::vector<std::string> splitAtTabs(const std::string& line) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  for (std::size_t tab = line.find('\t'); tab != std::string::npos; tab = line.find('\t', start)) {
+    parts.push_back(line.substr(start, tab - start));
+    start = tab + 1;
+  }
+  parts.push_back(line.substr(start));
+  return parts;
+}
+
+std::string after(const std::string& line, const std::string& prefix) {
+  return line.rfind(prefix, 0) == 0 ? line.substr(prefix.size()) : std::string();
+}
+
+}  // namespace
+
+std::ostream& operator<<(std::ostream& out, const Finding& finding) {
+  return out << "{" << finding.art << ", \"" << finding.feld << "\", \"" << finding.regelId
+             << "\", \"" << finding.text << "\"}";
+}
+
+HostRun runHost(const std::vector<std::string>& arguments) {
+  std::string command =
+      quoted(LM_HOST_PATH) + " --plugin " + quoted(LM_PLUGIN_PATH) + " --log-level 5";
+  for (const std::string& argument : arguments) command += " " + quoted(argument);
+  command += " 2>/dev/null";
+  HostRun run;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (pipe == nullptr) return run;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+    run.output.append(buffer, n);
+  }
+  const int status = ::pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+ProcessRun processTransfer(const std::string& path, const std::vector<std::string>& options) {
+  std::vector<std::string> arguments = options;
+  arguments.push_back("process");
+  arguments.push_back(path);
+  ProcessRun run;
+  run.host = runHost(arguments);
+  std::istringstream lines(run.host.output);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("readNutzdaten: ", 0) == 0) {
+      run.readCode = after(line, "readNutzdaten: ");
+    } else if (line.rfind("process: ", 0) == 0) {
+      run.processCode = after(line, "process: ");
+    } else if (line.rfind("Fehler\t", 0) == 0 || line.rfind("Hinweis\t", 0) == 0) {
+      const std::vector<std::string> parts = splitAtTabs(line);
+      if (parts.size() != 5) {
+        ADD_FAILURE() << "result line of " << parts.size() << " columns: " << line;
+        continue;
+      }
+      run.tickets.push_back(parts[1]);
+      run.findings.push_back({parts[0], parts[2], parts[3], parts[4]});
+    }
+  }
+  return run;
+}
+
+std::string examplePath(const std::string& name) {
+  return std::string(LM_SOURCE_DIR) + "/examples/kttanmeldunghh_3/" + name;
+}
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TempFile::TempFile(const std::string& name, const std::string& content)
+    : path_(::testing::TempDir() + "e2e_" + std::to_string(::getpid()) + "_" + name) {
+  std::ofstream(path_, std::ios::binary) << content;
+}
+
+TempFile::~TempFile() { std::remove(path_.c_str()); }
+
+}  // namespace vopa::e2e
