@@ -1,0 +1,114 @@
+#include "generated/common/RuleToolkit.h"
+
+#include <utility>
+
+#include "kalvorrules/core/FieldReferenceBuilder.h"
+#include "kalvorrules/core/IdentifierOperations.h"
+#include "kalvorrules/core/RuntimeDataContext.h"
+
+namespace vopa::generated {
+
+namespace {
+
+FieldReference buildReference(const char* name, int kind, Layers layers, FilterPredicate* filter) {
+  if (layers.size() == 0 || layers.begin()->isRange) {
+    throw std::invalid_argument(std::string("Referenz ohne einfache Wurzelebene: ") + name);
+  }
+  kalvorrules_54_0::FieldReferenceBuilder builder;
+  builder.setName(name).setKind(kind).setFirstLayer(layers.begin()->from);
+  for (auto layer = layers.begin() + 1; layer != layers.end(); ++layer) {
+    if (layer->isRange) {
+      builder.addLayerRange(layer->from, layer->to);
+    } else {
+      builder.addLayer(layer->from);
+    }
+  }
+  if (filter != nullptr) builder.setFilter(filter);
+  return builder.build();
+}
+
+}  // namespace
+
+FieldReference field(const char* uniqueName, Layers layers, FilterPredicate* filter) {
+  return buildReference(uniqueName, 1, layers, filter);
+}
+
+FieldReference container(const char* path, Layers layers, FilterPredicate* filter) {
+  return buildReference(path, 0, layers, filter);
+}
+
+RefList fields(std::initializer_list<const char*> uniqueNames, Layers layers) {
+  RefList list;
+  list.reserve(uniqueNames.size());
+  for (const char* name : uniqueNames) list.push_back(field(name, layers));
+  return list;
+}
+
+RuleScope::RuleScope(MainValidatorController& controller, const char* rulePath,
+                     std::int32_t severity)
+    : controller_(controller), severity_(severity) {
+  controller_.setCurrentRule(rulePath, severity_, false);
+}
+
+void RuleScope::fixed(std::vector<int> occurrenceTemplate) {
+  lower_ = occurrenceTemplate;
+  spec_.emplace(lower_, std::move(occurrenceTemplate));
+}
+
+bool RuleScope::ranged(std::vector<int> lower, std::vector<int> upper,
+                       const std::vector<vopa::Long>& kontextIndex) {
+  lower_ = std::move(lower);
+  spec_.emplace(lower_, std::move(upper));
+  return spec_->matchesContextIndex(kontextIndex);
+}
+
+bool RuleScope::bounded(std::vector<int> lower, std::initializer_list<Bound> bounds,
+                        const std::vector<vopa::Long>& kontextIndex) {
+  lower_ = std::move(lower);
+  std::vector<int> upper = lower_;
+  for (const Bound& bound : bounds) {
+    // The count is asked again for the value when it lies below the maximum.
+    const int count = controller_.getOccurrenceCount(bound.level);
+    upper.at(static_cast<std::size_t>(bound.level) + 1) =
+        count < bound.max ? controller_.getOccurrenceCount(bound.level) : bound.max;
+  }
+  const kalvorrules_54_0::OccurrenceTable* table =
+      controller_.getDataContext().getOccurrenceTable();
+  spec_.emplace(lower_, std::move(upper), table, -1);
+  return spec_->matchesContextIndex(kontextIndex);
+}
+
+void RuleScope::checkUnique(const char* reportedField, const RefList& references, int position) {
+  IterationStateIterator cursor = requireSpec().iterator();
+  try {
+    kalvorrules_54_0::RepetitionNotUniqueErrorCache cache;
+    const std::vector<int> levels{position};
+    IterationState state;
+    while (cursor.hasNext()) {
+      cursor.next(state);
+      if (kalvorrules_54_0::indicesEqualFrom(state.getIndices(), lower_,
+                                             static_cast<std::size_t>(position))) {
+        cache.clear();
+      }
+      const int boundLevel = cursor.getBoundLevel();
+      if (holds(controller_.isRepetitionNotUnique(state, references, levels, cache, boundLevel))) {
+        controller_.reportFormalError(reportedField, state, "uniqueIndex", 95);
+      }
+    }
+  } catch (const std::runtime_error& error) {
+    reportEvaluationError(reportedField, "uniqueField", error);
+  }
+}
+
+void RuleScope::reportEvaluationError(const char* reportedField, const char* ruleId,
+                                      const std::runtime_error& error) {
+  const IterationState first = requireSpec().firstStateOrDefault();
+  controller_.reportEvaluationError(reportedField, first, ruleId, error);
+}
+
+const IterationSpec& RuleScope::requireSpec() const {
+  if (!spec_) throw std::logic_error("Regel ohne Vorkommensschablone");
+  return *spec_;
+}
+
+}  // namespace vopa::generated

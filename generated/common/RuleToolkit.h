@@ -1,0 +1,198 @@
+#pragma once
+
+// The body every generated rule shares, written once, so that a rule method reads like its
+// entry: occurrence template, references, condition, report.
+//
+//   void R_x::rkz_KTTAnmeldHH_1314(MainValidatorController& c,
+//                                  const std::vector<vopa::Long>& kontextIndex) const {
+//     RuleScope rule(c, "/Anmeldung_der_KTT/KTTAnmeldHH_1314", kFehler);  // setCurrentRule
+//     rule.fixed({-2, 1, 1});                      // or ranged(...) / bounded(...), see below
+//     const FieldReference finanzamt = field("Finanzamt", {-2, 1, 1});
+//     const RefList finanzamtL = refs(finanzamt);
+//     rule.check("Finanzamt", "KTTAnmeldHH_1314", "Bitte geben Sie das korrekte Finanzamt an.",
+//                [&](const IterationState& s) {
+//                  if (!holds(c.isPresent(s, finanzamtL))) return false;
+//                  const IXUString wert = c.getStringValue(s, finanzamt);
+//                  return holds(c.compareStrings(OP_NOT_EQUAL, wert, "2210"));
+//                });
+//   }
+//
+// - Templates and reference layers are written as the entry writes them, root layer first:
+//   field("Jahr", {-2, 1, 1, 1}), container("/Anhaenge/Anhaenge/Anhang", {-2, 1, 1, range(1, 20)}).
+//   A filter goes last: field(..., {...}, &filterObject).
+// - ranged() and bounded() run the context-index test; when it refuses, return at once:
+//     if (!rule.bounded({-2, 1, 1, 1, 1}, {Bound{2, 20}}, kontextIndex)) return;
+//   fixed() never reads the context index.
+// - The condition is a lambda over the state returning whether it holds. Combine tests with
+//   && and || (C++ short-circuits left to right, as the rules do); a value the entry orders goes
+//   into a named local in that order, never into a nested argument list (argument evaluation
+//   order is unspecified). Use holds() on every ConditionResult, fails() for a negated test.
+// - check() is the guarded loop: one report per state that holds; a std::runtime_error (and only
+//   that family) ends the rule with one evaluation error at the specification's first state.
+//   Everything before check() lies outside the guard, as does everything not a runtime_error.
+// - Structural checks: checkMandatory() reports "mandatoryField"/94, checkUnique() is the whole
+//   "_unq" body with its cache ("uniqueIndex"/95, evaluation errors under "uniqueField").
+
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "kalvorrules/core/ComparisonOperator.h"
+#include "kalvorrules/core/ConditionResult.h"
+#include "kalvorrules/core/FieldReference.h"
+#include "kalvorrules/core/FilterPredicate.h"
+#include "kalvorrules/core/IXUDate.h"
+#include "kalvorrules/core/IXUString.h"
+#include "kalvorrules/core/IterationSpec.h"
+#include "kalvorrules/core/IterationState.h"
+#include "kalvorrules/core/IterationStateIterator.h"
+#include "kalvorrules/core/MainValidatorController.h"
+#include "kalvorrules/core/RationalNumber.h"
+#include "kalvorrules/core/RepetitionNotUniqueErrorCache.h"
+#include "util/platform/Types.h"
+
+namespace vopa::generated {
+
+using kalvorrules_54_0::ConditionResult;
+using kalvorrules_54_0::FieldReference;
+using kalvorrules_54_0::FilterPredicate;
+using kalvorrules_54_0::IterationSpec;
+using kalvorrules_54_0::IterationState;
+using kalvorrules_54_0::IterationStateIterator;
+using kalvorrules_54_0::IXUDate;
+using kalvorrules_54_0::IXURationalNumber;
+using kalvorrules_54_0::IXUString;
+using kalvorrules_54_0::MainValidatorController;
+using kalvorrules_54_0::OP_EQUAL;
+using kalvorrules_54_0::OP_GREATER;
+using kalvorrules_54_0::OP_GREATER_EQUAL;
+using kalvorrules_54_0::OP_LESS;
+using kalvorrules_54_0::OP_LESS_EQUAL;
+using kalvorrules_54_0::OP_NOT_EQUAL;
+
+// The severity a rule declares; passed by reference to the controller.
+inline constexpr std::int32_t kFehler = 0;
+inline constexpr std::int32_t kHinweis = 1;
+
+// A test holds unless it answered false; true and incomplete count alike.
+constexpr bool holds(ConditionResult result) { return result != kalvorrules_54_0::COND_FALSE; }
+// The negation some notations write as "not" or "fails".
+constexpr bool fails(ConditionResult result) { return result == kalvorrules_54_0::COND_FALSE; }
+
+// One layer of a reference: a fixed occurrence n >= 1, -1 (the state's index there), -2 (root),
+// or a range from..to made with range().
+struct Layer {
+  int from;
+  int to;
+  bool isRange;
+  // Implicit, so that a template reads {-2, 1, 1, range(1, 20)}.
+  constexpr Layer(int index) : from(index), to(index), isRange(false) {}  // NOLINT
+  constexpr Layer(int first, int last, bool ranged) : from(first), to(last), isRange(ranged) {}
+};
+constexpr Layer range(int from, int to) { return Layer(from, to, true); }
+
+using Layers = std::initializer_list<Layer>;
+using RefList = std::vector<FieldReference>;
+
+// A field by its unique name (kind 1) or a container by its path (kind 0), built with a fresh
+// builder: setName, setKind, setFirstLayer (the first layer), addLayer / addLayerRange per further
+// layer, setFilter when given (borrowed, must outlive the reference), build. Throws
+// std::invalid_argument for an empty layer list or a ranged first layer.
+FieldReference field(const char* uniqueName, Layers layers, FilterPredicate* filter = nullptr);
+FieldReference container(const char* path, Layers layers, FilterPredicate* filter = nullptr);
+// One reference per name, built in the order given, all with the same layers.
+RefList fields(std::initializer_list<const char*> uniqueNames, Layers layers);
+// A test list: copies of the references in the order given.
+template <typename... R>
+RefList refs(const R&... references) {
+  return RefList{references...};
+}
+
+// A bounded level: the upper bound at template entry level + 1 becomes
+// min(getOccurrenceCount(level), max).
+struct Bound {
+  int level;
+  int max;
+};
+
+// One call of one rule method. The constructor declares the rule (setCurrentRule with the flag
+// false), so nothing of the rule runs before it; a template method then builds the rule's
+// IterationSpec, which the scope keeps for check() and the evaluation error.
+class RuleScope {
+ public:
+  RuleScope(MainValidatorController& controller, const char* rulePath, std::int32_t severity);
+  RuleScope(const RuleScope&) = delete;
+  RuleScope& operator=(const RuleScope&) = delete;
+
+  // Lower and upper bounds both the template; the context index is not read.
+  void fixed(std::vector<int> occurrenceTemplate);
+  // Literal upper bounds above the lower ones; false when the context index does not fit.
+  bool ranged(std::vector<int> lower, std::vector<int> upper,
+              const std::vector<vopa::Long>& kontextIndex);
+  // Upper bounds computed per bounded level from the data, the run's occurrence table attached,
+  // bound level -1; false when the context index does not fit.
+  bool bounded(std::vector<int> lower, std::initializer_list<Bound> bounds,
+               const std::vector<vopa::Long>& kontextIndex);
+
+  // The guarded iteration: for each state, holdsAt(state) decides; when it holds,
+  // reportViolation(field, state, ruleId, message). A std::runtime_error ends the loop with one
+  // reportEvaluationError at firstStateOrDefault; anything else propagates.
+  template <typename Condition>
+  void check(const char* reportedField, const char* ruleId, const char* message,
+             Condition&& holdsAt) {
+    loop(reportedField, ruleId, [&](IterationStateIterator&, const IterationState& state) {
+      if (holdsAt(state)) controller_.reportViolation(reportedField, state, ruleId, message);
+    });
+  }
+
+  // A "_req" structural check: reportFormalError(field, state, "mandatoryField", 94) where the
+  // condition holds; evaluation errors under "mandatoryField".
+  template <typename Condition>
+  void checkMandatory(const char* reportedField, Condition&& holdsAt) {
+    loop(reportedField, "mandatoryField",
+         [&](IterationStateIterator&, const IterationState& state) {
+           if (holdsAt(state))
+             controller_.reportFormalError(reportedField, state, "mandatoryField", 94);
+         });
+  }
+
+  // A "_unq" structural check over the references, grouped at template entry `position`: the
+  // cache is cleared where a group begins (the state equals the lower bounds from `position` on),
+  // then isRepetitionNotUnique decides; reportFormalError(field, state, "uniqueIndex", 95);
+  // evaluation errors under "uniqueField".
+  void checkUnique(const char* reportedField, const RefList& references, int position);
+
+  MainValidatorController& controller() const { return controller_; }
+  // Null before a template method ran.
+  const IterationSpec* spec() const { return spec_ ? &*spec_ : nullptr; }
+
+ private:
+  // The cursor is made outside the guard; the loop, the condition and the report inside it.
+  template <typename Visit>
+  void loop(const char* reportedField, const char* ruleId, Visit&& visit) {
+    IterationStateIterator cursor = requireSpec().iterator();
+    try {
+      IterationState state;
+      while (cursor.hasNext()) {
+        cursor.next(state);
+        visit(cursor, static_cast<const IterationState&>(state));
+      }
+    } catch (const std::runtime_error& error) {
+      reportEvaluationError(reportedField, ruleId, error);
+    }
+  }
+  void reportEvaluationError(const char* reportedField, const char* ruleId,
+                             const std::runtime_error& error);
+  // Throws std::logic_error when no template method ran: a rule written wrongly.
+  const IterationSpec& requireSpec() const;
+
+  MainValidatorController& controller_;
+  const std::int32_t severity_;
+  std::vector<int> lower_;
+  std::optional<IterationSpec> spec_;
+};
+
+}  // namespace vopa::generated
