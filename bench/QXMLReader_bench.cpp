@@ -6,13 +6,9 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include <xercesc/framework/MemBufInputSource.hpp>
-#include <xercesc/sax2/DefaultHandler.hpp>
-#include <xercesc/sax2/SAX2XMLReader.hpp>
-#include <xercesc/sax2/XMLReaderFactory.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
-#include <xercesc/util/XMLUni.hpp>
 
+#include "bench/BareSax2Parse.h"
 #include "kalvorrules/core/LoggerImpl.h"
 #include "kalvorrules/core/DatenImpl.h"
 #include "kalvorrules/core/ILogger.h"
@@ -90,18 +86,7 @@ BENCHMARK(BM_QXMLReaderRead<Verwerfer>)->Unit(benchmark::kMicrosecond);
 // nothing.
 void BM_BareSax2Parse(benchmark::State& state) {
   const std::string text = "<Nutzdaten>" + block() + "</Nutzdaten>";
-  xercesc::DefaultHandler handler;
-  for (auto _ : state) {
-    std::unique_ptr<xercesc::SAX2XMLReader> parser(xercesc::XMLReaderFactory::createXMLReader());
-    parser->setFeature(xercesc::XMLUni::fgSAX2CoreValidation, false);
-    parser->setFeature(xercesc::XMLUni::fgSAX2CoreNameSpaces, true);
-    parser->setContentHandler(&handler);
-    parser->setErrorHandler(&handler);
-    xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(text.data()), text.size(),
-                                      "");
-    source.setCopyBufToStream(false);
-    parser->parse(source);
-  }
+  for (auto _ : state) lm_bench::bareSax2Parse(text.data(), text.size());
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * block().size()));
 }
 BENCHMARK(BM_BareSax2Parse)->Unit(benchmark::kMicrosecond);

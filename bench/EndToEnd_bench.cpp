@@ -1,0 +1,263 @@
+// KTTAnmeldungHH_3 transfers of 1, 10 and 100 blocks through the stand-in host and the loaded
+// libcheckLindmoor.so (read, then process: transfer checks, block checks, validation), beside the
+// two floors no processing of the same bytes can beat: one bare SAX2 parse of the transfer and
+// the deflate of its data part that the compressed-size check runs. After the runs a summary
+// gives per-block time, throughput, peak heap and the ratios to the floors.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+#include <xercesc/util/PlatformUtils.hpp>
+
+#include "bench/BareSax2Parse.h"
+#include "bench/HeapCounter.h"
+#include "host/iface/IKalvorDataProcessingService.h"
+#include "host/iface/ResultCode.h"
+#include "host/sim/HostEnvironment.h"
+#include "host/sim/HostLogger.h"
+#include "host/sim/PluginLibrary.h"
+#include "host/sim/RecordingRegistrar.h"
+#include "host/sim/ResultList.h"
+#include "host/sim/SteuernummerDefinitionen.h"
+#include "host/sim/Transfer.h"
+#include "host/sim/TransferHeaderReader.h"
+#include "tests/support/TransferGenerator.h"
+
+namespace {
+
+namespace iface = vopa::plugin2::iface;
+namespace hostsim = vopa::hostsim;
+
+constexpr const char kGetter[] = "vopa_plugin_get_dataprocessing_service_kttanmeldunghh_3";
+constexpr const char kExample[] = LM_SOURCE_DIR "/" LM_BENCH_EXAMPLE;
+constexpr int kSizes[] = {1, 10, 100};
+
+const std::string& transferOf(int blocks) {
+  static const std::string example = lm_test::readFileText(kExample);
+  static std::map<int, std::string> transfers;
+  auto [it, added] = transfers.try_emplace(blocks);
+  if (added) it->second = lm_test::makeSammelTransfer(example, blocks, "BENCH");
+  return it->second;
+}
+
+// The data part as the reading hands it to the compressed-size check: the DatenTeil element.
+std::string_view datenTeilOf(const std::string& document) {
+  const std::size_t begin = document.find("<DatenTeil");
+  const std::size_t end = document.find("</DatenTeil>");
+  if (begin == std::string::npos || end == std::string::npos) return {};
+  return std::string_view(document).substr(begin, end + 12 - begin);
+}
+
+// One loaded plug-in with the host objects a host process keeps across transfers. The service
+// goes before the library whose code it is.
+struct LoadedPlugin {
+  hostsim::PluginLibrary library{LM_PLUGIN_PATH};
+  hostsim::HostEnvironment environment;
+  hostsim::SteuernummerDefinitionen definitionen;
+  std::unique_ptr<iface::IKalvorDataProcessingService> service;
+
+  LoadedPlugin() {
+    hostsim::RecordingRegistrar registrar;
+    library.initialize(registrar);
+    service = library.createService<iface::IKalvorDataProcessingService>(
+        kGetter, environment.createContext());
+  }
+};
+LoadedPlugin* loaded = nullptr;
+
+struct Outcome {
+  iface::ResultCode read = iface::kVopaOk;
+  iface::ResultCode process = iface::kVopaOk;
+  std::size_t results = 0;
+};
+
+Outcome runTransfer(const std::string& document, const hostsim::TransferHeaderData& header,
+                    bool process) {
+  hostsim::Transfer transfer(document);
+  transfer.getRequestFlags().transferHeader.data = header;
+  Outcome outcome;
+  outcome.read = loaded->service->readNutzdaten(transfer);
+  if (process && outcome.read == iface::kVopaOk) {
+    hostsim::ResultList results;
+    outcome.process = loaded->service->process(transfer, loaded->definitionen, results);
+    outcome.results = results.entries().size();
+  }
+  loaded->environment.progressReports().clear();
+  return outcome;
+}
+
+void setRates(benchmark::State& state, int blocks, std::size_t bytes) {
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+  state.counters["blocks"] = blocks;
+  state.counters["per_block"] = benchmark::Counter(
+      blocks, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// The host's two calls for one transfer; `process` false stops after the reading.
+void runPlugin(benchmark::State& state, bool process) {
+  const int blocks = static_cast<int>(state.range(0));
+  if (loaded->service == nullptr) {
+    state.SkipWithError("the plug-in gives no data-processing service for KTTAnmeldungHH_3");
+    return;
+  }
+  const std::string& document = transferOf(blocks);
+  const hostsim::TransferHeaderData header = hostsim::readTransferHeader(document).header;
+  const Outcome first = runTransfer(document, header, process);
+  const bool accepted = first.process == iface::kVopaOk ||
+                        first.process == iface::kVopaGlobalPruefFehler ||
+                        first.process == iface::kVopaGlobalHinweise;
+  if (first.read != iface::kVopaOk || !accepted) {
+    const std::string message = "readNutzdaten " + std::to_string(first.read) + ", process " +
+                                std::to_string(first.process);
+    state.SkipWithError(message.c_str());
+    return;
+  }
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(runTransfer(document, header, process));
+  }
+  setRates(state, blocks, document.size());
+  if (process) state.counters["results"] = static_cast<double>(first.results);
+}
+
+void BM_Transfer(benchmark::State& state) { runPlugin(state, true); }
+void BM_ReadNutzdaten(benchmark::State& state) { runPlugin(state, false); }
+
+// The same bytes through a parser made per call, with a handler that does nothing.
+void BM_FloorSax2Parse(benchmark::State& state) {
+  const int blocks = static_cast<int>(state.range(0));
+  const std::string& document = transferOf(blocks);
+  for (auto _ : state) lm_bench::bareSax2Parse(document.data(), document.size());
+  setRates(state, blocks, document.size());
+}
+
+// The compressed-size check's deflate without its frame: level 9, gzip wrapper, memory level 8,
+// the whole data part at once, drained through a 32 KiB buffer.
+void BM_FloorDeflate(benchmark::State& state) {
+  const int blocks = static_cast<int>(state.range(0));
+  const std::string_view datenTeil = datenTeilOf(transferOf(blocks));
+  std::vector<unsigned char> buffer(32768);
+  std::uint64_t produced = 0;
+  for (auto _ : state) {
+    z_stream stream{};
+    if (deflateInit2(&stream, 9, Z_DEFLATED, 31, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+      state.SkipWithError("deflateInit2 failed");
+      return;
+    }
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(datenTeil.data()));
+    stream.avail_in = static_cast<uInt>(datenTeil.size());
+    produced = 0;
+    int status = Z_OK;
+    while (status != Z_STREAM_END) {
+      stream.next_out = buffer.data();
+      stream.avail_out = static_cast<uInt>(buffer.size());
+      status = deflate(&stream, Z_FINISH);
+      produced += buffer.size() - stream.avail_out;
+    }
+    deflateEnd(&stream);
+    benchmark::DoNotOptimize(produced);
+  }
+  // Throughput over the whole transfer, so that it compares with the other rows.
+  setRates(state, blocks, transferOf(blocks).size());
+  state.counters["deflated"] = static_cast<double>(produced);
+}
+
+void sizes(benchmark::internal::Benchmark* benchmark) {
+  for (int blocks : kSizes) benchmark->Arg(blocks);
+  benchmark->Unit(benchmark::kMicrosecond);
+}
+BENCHMARK(BM_Transfer)->Apply(sizes);
+BENCHMARK(BM_ReadNutzdaten)->Apply(sizes);
+BENCHMARK(BM_FloorSax2Parse)->Apply(sizes);
+BENCHMARK(BM_FloorDeflate)->Apply(sizes);
+
+// The console output, then one table row per transfer size.
+class SummaryReporter final : public benchmark::ConsoleReporter {
+ public:
+  SummaryReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
+      Row& row = rows_[run.run_name.function_name][std::stoi(run.run_name.args)];
+      row.skipped = run.error_occurred;
+      row.message = run.error_message;
+      if (run.error_occurred || run.iterations == 0) continue;
+      row.seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
+      if (run.memory_result != nullptr) row.peakBytes = run.memory_result->max_bytes_used;
+    }
+  }
+
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    std::ostream& out = GetOutputStream();
+    char line[256];
+    std::snprintf(line, sizeof line, "\n%-6s %9s %12s %10s %7s %11s %5s %11s %7s %11s %7s %7s\n",
+                  "blocks", "bytes", "transfer", "per block", "MB/s", "peak heap", "read",
+                  "SAX2 floor", "x SAX2", "deflate", "x defl", "x both");
+    out << line;
+    for (int blocks : kSizes) {
+      const Row& transfer = rows_["BM_Transfer"][blocks];
+      const Row& read = rows_["BM_ReadNutzdaten"][blocks];
+      const Row& sax = rows_["BM_FloorSax2Parse"][blocks];
+      const Row& deflate = rows_["BM_FloorDeflate"][blocks];
+      const double bytes = static_cast<double>(transferOf(blocks).size());
+      if (transfer.seconds <= 0 || sax.seconds <= 0 || deflate.seconds <= 0) {
+        out << blocks << "\tnot measured" << (transfer.message.empty() ? "" : ": ")
+            << transfer.message << "\n";
+        continue;
+      }
+      std::snprintf(line, sizeof line,
+                    "%-6d %9.0f %9.1f us %7.1f us %7.1f %7.1f KiB %4.0f%% %8.1f us %6.1fx %8.1f us "
+                    "%6.1fx %6.1fx\n",
+                    blocks, bytes, transfer.seconds * 1e6, transfer.seconds * 1e6 / blocks,
+                    bytes / transfer.seconds / 1e6, static_cast<double>(transfer.peakBytes) / 1024,
+                    100 * read.seconds / transfer.seconds, sax.seconds * 1e6,
+                    transfer.seconds / sax.seconds, deflate.seconds * 1e6,
+                    transfer.seconds / deflate.seconds,
+                    transfer.seconds / (sax.seconds + deflate.seconds));
+      out << line;
+    }
+    out.flush();
+  }
+
+ private:
+  struct Row {
+    double seconds = 0;
+    std::int64_t peakBytes = 0;
+    bool skipped = false;
+    std::string message;
+  };
+  std::map<std::string, std::map<int, Row>> rows_;
+};
+
+}  // namespace
+
+// The host owns Xerces-C's initialisation; here the benchmark is the host.
+int main(int argc, char** argv) {
+  xercesc::XMLPlatformUtils::Initialize();
+  // Lines the plug-in writes are formatted and handed to the host logger as usual, not echoed.
+  hostsim::HostLogger::instance().setEcho(false);
+  benchmark::Initialize(&argc, argv);
+  lm_bench::HeapMemoryManager memory;
+  benchmark::RegisterMemoryManager(&memory);
+  {
+    LoadedPlugin plugin;
+    loaded = &plugin;
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    loaded = nullptr;
+  }
+  benchmark::RegisterMemoryManager(nullptr);
+  benchmark::Shutdown();
+  xercesc::XMLPlatformUtils::Terminate();
+  return 0;
+}
