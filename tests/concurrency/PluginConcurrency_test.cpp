@@ -54,6 +54,21 @@ std::vector<std::string> validatedTransfers(int thread) {
   return transfers;
 }
 
+// The schema of that URI as the host's parser would get it, inflated: status, size, checksum.
+std::string schemaSeen(const iface::ISchemaResolverService& resolver, const std::string& uri) {
+  const unsigned char* data = nullptr;
+  std::uint32_t inflated = 0;
+  std::uint32_t compressed = 0;
+  if (!resolver.resolve(uri, data, inflated, compressed) || data == nullptr) {
+    return "schema " + uri + " unresolved\n";
+  }
+  std::string text(inflated, '\0');
+  uLongf length = inflated;
+  const int status = ::uncompress(reinterpret_cast<Bytef*>(text.data()), &length, data, compressed);
+  return "schema " + uri + " " + std::to_string(status) + " " + std::to_string(length) + " " +
+         std::to_string(::crc32(0, reinterpret_cast<const Bytef*>(text.data()), length)) + "\n";
+}
+
 class ConcurrencyTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -118,21 +133,11 @@ class ConcurrencyTest : public ::testing::Test {
             getter(dataset, iface::kServiceSchemaResolver), environment.createContext())) {
       for (int mode : {11, 12}) {
         resolver->setMode(mode);
-        std::string root;
-        resolver->getRootNutzdatenSchema(root);
-        const unsigned char* data = nullptr;
-        std::uint32_t inflated = 0;
-        std::uint32_t compressed = 0;
-        if (resolver->resolve(root, data, inflated, compressed) && data != nullptr) {
-          std::string text(inflated, '\0');
-          uLongf length = inflated;
-          const int status =
-              ::uncompress(reinterpret_cast<Bytef*>(text.data()), &length, data, compressed);
-          seen << "schema " << root << " " << status << " " << length << " "
-               << ::crc32(0, reinterpret_cast<const Bytef*>(text.data()), length) << "\n";
-        } else {
-          seen << "schema " << root << " unresolved\n";
-        }
+        std::string nutzdaten;
+        std::string base;
+        resolver->getRootNutzdatenSchema(nutzdaten);
+        resolver->getRootBaseSchema(base);
+        seen << schemaSeen(*resolver, nutzdaten) << schemaSeen(*resolver, base);
       }
     }
     if (auto info = library_->createService<iface::IProcessingInfoService>(
