@@ -5,5 +5,5 @@ if(TARGET checkLindmoor)
   add_dependencies(bench_end_to_end checkLindmoor)
   target_compile_definitions(bench_end_to_end PRIVATE
     LM_SOURCE_DIR="${CMAKE_SOURCE_DIR}" LM_PLUGIN_PATH="$<TARGET_FILE:checkLindmoor>"
-    LM_BENCH_EXAMPLE="tests/fixtures/transfers/kttanmeldunghh-3.xml")
+    LM_BENCH_EXAMPLE="examples/kttanmeldunghh_3/gueltig.xml")
 endif()

@@ -34,22 +34,21 @@ namespace hostsim = vopa::hostsim;
 
 constexpr const char kValidated[] = "KTTAnmeldungHH_3";
 
-std::string replaced(std::string text, const std::string& from, const std::string& to) {
-  const std::size_t at = text.find(from);
-  if (at != std::string::npos) text.replace(at, from.size(), to);
-  return text;
+std::string example(const char* name) {
+  return lm_test::readFileText(std::string(LM_SOURCE_DIR "/examples/kttanmeldunghh_3/") + name);
 }
 
-// Different transfers of the validated dataset: one block, several blocks, and blocks with a
-// value the formal check refuses; each thread starts with another of them.
+// Different transfers of the validated dataset: the bundled examples (valid, with errors, with
+// hints only, with attachments) and a collective transfer of the valid one; each thread starts
+// with another of them.
 std::vector<std::string> validatedTransfers(int thread) {
-  const std::string example =
-      lm_test::readFileText(LM_SOURCE_DIR "/tests/fixtures/transfers/kttanmeldunghh-3.xml");
   const std::string prefix = "T" + std::to_string(thread);
-  std::vector<std::string> transfers = {lm_test::makeSammelTransfer(example, 1, prefix),
-                                        lm_test::makeSammelTransfer(example, 3, prefix),
-                                        replaced(lm_test::makeSammelTransfer(example, 2, prefix),
-                                                 "<Jahr>2024</Jahr>", "<Jahr>20x4</Jahr>")};
+  std::vector<std::string> transfers = {
+      lm_test::makeSammelTransfer(example("gueltig.xml"), 1, prefix),
+      lm_test::makeSammelTransfer(example("mit-fehlern.xml"), 1, prefix),
+      lm_test::makeSammelTransfer(example("gueltig.xml"), 3, prefix),
+      lm_test::makeSammelTransfer(example("nur-hinweise.xml"), 1, prefix),
+      lm_test::makeSammelTransfer(example("mit-anhaengen.xml"), 2, prefix)};
   std::rotate(transfers.begin(), transfers.begin() + thread % transfers.size(), transfers.end());
   return transfers;
 }
