@@ -44,6 +44,16 @@ RefList fields(std::initializer_list<const char*> uniqueNames, Layers layers) {
   return list;
 }
 
+std::vector<int> templateOf(Layers layers) {
+  std::vector<int> occurrenceTemplate;
+  occurrenceTemplate.reserve(layers.size());
+  for (const Layer& layer : layers) {
+    if (layer.isRange) throw std::invalid_argument("Vorkommensschablone mit Bereich");
+    occurrenceTemplate.push_back(layer.from);
+  }
+  return occurrenceTemplate;
+}
+
 RuleScope::RuleScope(MainValidatorController& controller, const char* rulePath,
                      std::int32_t severity)
     : controller_(controller), severity_(severity) {

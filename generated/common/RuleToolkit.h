@@ -105,6 +105,9 @@ FieldReference field(const char* uniqueName, Layers layers, FilterPredicate* fil
 FieldReference container(const char* path, Layers layers, FilterPredicate* filter = nullptr);
 // One reference per name, built in the order given, all with the same layers.
 RefList fields(std::initializer_list<const char*> uniqueNames, Layers layers);
+// The occurrence template of a rule that iterates its reported field's own layers (fixed ones
+// only; a range throws std::invalid_argument).
+std::vector<int> templateOf(Layers layers);
 // A test list: copies of the references in the order given.
 template <typename... R>
 RefList refs(const R&... references) {

@@ -262,6 +262,8 @@ TEST_F(RuleToolkitTest, BuildersWriteNameKindLayersAndFilter) {
   EXPECT_EQ(list[0].getName(), "B_1");
   EXPECT_EQ(list[2].getName(), "C_1");
 
+  EXPECT_EQ(templateOf({-2, 1, -1}), (std::vector<int>{-2, 1, -1}));
+  EXPECT_THROW(templateOf({-2, range(1, 2)}), std::invalid_argument);
   EXPECT_THROW(field("X", {}), std::invalid_argument);
   EXPECT_THROW(field("X", {range(1, 2), 1}), std::invalid_argument);
 }
