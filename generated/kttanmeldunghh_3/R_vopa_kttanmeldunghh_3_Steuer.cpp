@@ -1,106 +1,331 @@
-// Tax period, tax office, tax number and totals.
+// The rules on the tax office, the tax number, the period, the person type, the counts of
+// overnight stays and the total tax.
 
-#include <stdexcept>
+#include <vector>
 
+#include "generated/common/RuleToolkit.h"
 #include "generated/kttanmeldunghh_3/R_vopa_kttanmeldunghh_3.h"
 
 namespace vopa_kttanmeldunghh_3 {
 
-using kalvorrules_54_0::MainValidatorController;
+using kalvorrules_54_0::RtInternalIdentifier;
+using kalvorrules_54_0::RuntimeController;
+using namespace vopa::generated;
 
-void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1023(MainValidatorController&,
-                                                   const std::vector<vopa::Long>&) const {
-  throw std::logic_error("not built: rkz_KTTAnmeldHH_1023");
+namespace {
+
+// The taxable counts of both band groups, in the order the rules build them.
+RefList anzahlen() {
+  return fields({"AnzUe_0",  "AnzUe_4",  "AnzUe_10", "AnzUe_1",  "AnzUe_2",  "AnzUe_3",
+                 "AnzUe_5",  "AnzUe_6",  "AnzUe_7",  "AnzUe_8",  "AnzUe_9",  "AnzUe_11",
+                 "AnzUe_12", "AnzUe_16", "AnzUe_22", "AnzUe_13", "AnzUe_14", "AnzUe_15",
+                 "AnzUe_17", "AnzUe_18", "AnzUe_19", "AnzUe_20", "AnzUe_21", "AnzUe_23"},
+                {-2, 1, 1, 1, 1});
 }
 
-void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1001_vopa(MainValidatorController&,
-                                                        const std::vector<vopa::Long>&) const {
-  throw std::logic_error("not built: rkz_KTTAnmeldHH_1001_vopa");
+// The band taxes of both band groups (the bands 10 carry none).
+RefList bandSteuern() {
+  return fields(
+      {"SummeUE_3",   "SummeUE_9",   "SummeUE_0",   "SummeUE_1",   "SummeUE_2",   "SummeUE_4",
+       "SummeUE_5",   "SummeUE_6",   "SummeUE_7",   "SummeUE_8",   "SummeUE_10",  "SummeUE25_3",
+       "SummeUE25_9", "SummeUE25_0", "SummeUE25_1", "SummeUE25_2", "SummeUE25_4", "SummeUE25_5",
+       "SummeUE25_6", "SummeUE25_7", "SummeUE25_8", "SummeUE25_10"},
+      {-2, 1, 1, 1, 1});
 }
 
-void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1025(MainValidatorController&,
-                                                   const std::vector<vopa::Long>&) const {
-  throw std::logic_error("not built: rkz_KTTAnmeldHH_1025");
+// One absent field, reported on itself; the template is the field's own layers.
+void fehlendesFeld(MainValidatorController& c, const char* rulePath, Layers layers,
+                   const char* name, const char* ruleId, const char* message) {
+  RuleScope rule(c, rulePath, kFehler);
+  rule.fixed(templateOf(layers));
+  const RefList feld = refs(field(name, layers));
+  rule.check(name, ruleId, message,
+             [&](const IterationState& s) { return holds(c.isAbsent(s, feld)); });
 }
 
-void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1002(MainValidatorController&,
-                                                   const std::vector<vopa::Long>&) const {
-  throw std::logic_error("not built: rkz_KTTAnmeldHH_1002");
+// The natural and the non-natural person container under one test.
+using PersonTest = ConditionResult (RuntimeController::*)(const IterationState&,
+                                                          const RefList&) const;
+void personArt(MainValidatorController& c, const char* rulePath, PersonTest test,
+               const char* reportedField, const char* ruleId, const char* message) {
+  RuleScope rule(c, rulePath, kFehler);
+  rule.fixed({-2, 1, 1, 1, 1, 1});
+  const RefList personen =
+      refs(container("/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/NatPers", {-2, 1, 1, 1, 1}),
+           container("/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/NNatPers", {-2, 1, 1, 1, 1}));
+  rule.check(reportedField, ruleId, message,
+             [&](const IterationState& s) { return holds((c.*test)(s, personen)); });
 }
 
-void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1003(MainValidatorController&,
-                                                   const std::vector<vopa::Long>&) const {
-  throw std::logic_error("not built: rkz_KTTAnmeldHH_1003");
+// The total tax against the band taxes; condition(state, total, {total}, band taxes).
+template <typename Condition>
+void gesamtsteuer(MainValidatorController& c, const char* rulePath, const char* ruleId,
+                  const char* message, Condition&& condition) {
+  RuleScope rule(c, rulePath, kFehler);
+  rule.fixed({-2, 1, 1, 1});
+  const FieldReference steuerGesamt = field("SteuerGesamt", {-2, 1, 1, 1});
+  const RefList baender = bandSteuern();
+  const RefList steuerGesamtL = refs(steuerGesamt);
+  rule.check("SteuerGesamt", ruleId, message, [&](const IterationState& s) {
+    return condition(s, steuerGesamt, steuerGesamtL, baender);
+  });
 }
 
-void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1004(MainValidatorController&,
-                                                   const std::vector<vopa::Long>&) const {
-  throw std::logic_error("not built: rkz_KTTAnmeldHH_1004");
+}  // namespace
+
+void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1002(MainValidatorController& c,
+                                                   const KontextIndex&) const {
+  fehlendesFeld(c, "/Anmeldung_der_KTT/AnZr/KTTAnmeldHH_1002", {-2, 1, 1, 1}, "Jahr",
+                "KTTAnmeldHH_1002", "Machen Sie bitte Angaben zum Jahr.");
 }
 
-void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1050(MainValidatorController&,
-                                                   const std::vector<vopa::Long>&) const {
-  throw std::logic_error("not built: rkz_KTTAnmeldHH_1050");
+void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1003(MainValidatorController& c,
+                                                   const KontextIndex&) const {
+  fehlendesFeld(c, "/Anmeldung_der_KTT/AnZr/KTTAnmeldHH_1003", {-2, 1, 1, 1}, "AnmZR",
+                "KTTAnmeldHH_1003",
+                "Machen Sie bitte Angaben zum Quartal, für das Sie die Anmeldung einreichen.");
 }
 
-void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1005(MainValidatorController&,
-                                                   const std::vector<vopa::Long>&) const {
-  throw std::logic_error("not built: rkz_KTTAnmeldHH_1005");
+void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1004(MainValidatorController& c,
+                                                   const KontextIndex&) const {
+  fehlendesFeld(
+      c, "/Anmeldung_der_KTT/AnZr/KTTAnmeldHH_1004", {-2, 1, 1, 1}, "ArtA", "KTTAnmeldHH_1004",
+      "Bitte geben Sie an, ob es sich um eine erstmalige oder berichtigte Anmeldung handelt.");
 }
 
-void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1312(MainValidatorController&,
-                                                   const std::vector<vopa::Long>&) const {
-  throw std::logic_error("not built: rkz_KTTAnmeldHH_1312");
+void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1023(MainValidatorController& c,
+                                                   const KontextIndex&) const {
+  fehlendesFeld(c, "/Anmeldung_der_KTT/KTTAnmeldHH_1023", {-2, 1, 1}, "StNr", "KTTAnmeldHH_1023",
+                "Bitte geben Sie eine Steuernummer an.");
 }
 
-void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1314(MainValidatorController&,
-                                                   const std::vector<vopa::Long>&) const {
-  throw std::logic_error("not built: rkz_KTTAnmeldHH_1314");
+void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1312(MainValidatorController& c,
+                                                   const KontextIndex&) const {
+  fehlendesFeld(c, "/Anmeldung_der_KTT/StGesamt/Hinweis/KTTAnmeldHH_1312", {-2, 1, 1, 1, 1},
+                "Hinweis", "KTTAnmeldHH_1312",
+                "Bitte machen Sie Angaben zum Feld \"Den Hinweis habe ich zur Kenntnis "
+                "genommen\".");
 }
 
-void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1024(MainValidatorController&,
-                                                   const std::vector<vopa::Long>&) const {
-  throw std::logic_error("not built: rkz_KTTAnmeldHH_1024");
+void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1001_vopa(MainValidatorController& c,
+                                                        const KontextIndex&) const {
+  RuleScope rule(c, "/Anmeldung_der_KTT/KTTAnmeldHH_1001_vopa", kFehler);
+  rule.fixed({-2, 1, 1});
+  const RefList finanzamt = refs(field("Finanzamt", {-2, 1, 1}));
+  const RefList testFa = refs(field("TestFA", {-2, 1, 1}));
+  rule.check("TestFA", "KTTAnmeldHH_1001_vopa", "Bitte geben Sie das Finanzamt an.",
+             [&](const IterationState& s) {
+               return (holds(c.isAbsent(s, finanzamt)) && holds(c.isAbsent(s, testFa))) ||
+                      (holds(c.isPresent(s, finanzamt)) && holds(c.isPresent(s, testFa)));
+             });
 }
 
-void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1047(MainValidatorController&,
-                                                   const std::vector<vopa::Long>&) const {
-  throw std::logic_error("not built: rkz_KTTAnmeldHH_1047");
+void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1314(MainValidatorController& c,
+                                                   const KontextIndex&) const {
+  RuleScope rule(c, "/Anmeldung_der_KTT/KTTAnmeldHH_1314", kFehler);
+  rule.fixed({-2, 1, 1});
+  const FieldReference finanzamt = field("Finanzamt", {-2, 1, 1});
+  const RefList finanzamtL = refs(finanzamt);
+  rule.check("Finanzamt", "KTTAnmeldHH_1314", "Bitte geben Sie das korrekte Finanzamt an.",
+             [&](const IterationState& s) {
+               if (!holds(c.isPresent(s, finanzamtL))) return false;
+               const IXUString text = c.getStringValue(s, finanzamt);
+               return holds(c.compareStrings(OP_NOT_EQUAL, text, std::string("2210")));
+             });
 }
 
-void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1048(MainValidatorController&,
-                                                   const std::vector<vopa::Long>&) const {
-  throw std::logic_error("not built: rkz_KTTAnmeldHH_1048");
+void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1024(MainValidatorController& c,
+                                                   const KontextIndex&) const {
+  RuleScope rule(c, "/Anmeldung_der_KTT/KTTAnmeldHH_1024", kFehler);
+  rule.fixed({-2, 1, 1});
+  const FieldReference stNr = field("StNr", {-2, 1, 1});
+  const RefList stNrL = refs(stNr);
+  rule.check("StNr", "KTTAnmeldHH_1024",
+             "Bitte geben Sie eine korrekte Steuernummer an. Erlaubt sind nur Steuernummern des "
+             "Finanzamts \"Hamburg für Verkehrsteuern und Grundbesitz\".",
+             [&](const IterationState& s) {
+               if (!holds(c.isPresent(s, stNrL))) return false;
+               const RtInternalIdentifier nummer = c.resolveIdentifier(s, stNr);
+               const IXUString finanzamt = c.getSubstring(nummer, 0, 4);
+               if (!holds(c.compareStrings(OP_NOT_EQUAL, finanzamt, std::string("2210")))) {
+                 return false;
+               }
+               const RtInternalIdentifier nochmals = c.resolveIdentifier(s, stNr);
+               const IXUString finanzamtNochmals = c.getSubstring(nochmals, 0, 4);
+               return holds(c.compareStrings(OP_NOT_EQUAL, finanzamtNochmals, std::string("2293")));
+             });
 }
 
-void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1049(MainValidatorController&,
-                                                   const std::vector<vopa::Long>&) const {
-  throw std::logic_error("not built: rkz_KTTAnmeldHH_1049");
+void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1025(MainValidatorController& c,
+                                                   const KontextIndex&) const {
+  RuleScope rule(c, "/Anmeldung_der_KTT/KTTAnmeldHH_1025", kFehler);
+  rule.fixed({-2, 1, 1});
+  const FieldReference stNr = field("StNr", {-2, 1, 1});
+  const FieldReference ersatz =
+      container("/Anmeldung_der_KTT/Stpfl_UE/Stpfl_UE_ErsatzBMG", {-2, 1, 1, 1});
+  const FieldReference plus =
+      container("/Anmeldung_der_KTT/Stpfl_UE/Stpfl_UE_400_plus", {-2, 1, 1, 1});
+  const FieldReference plus25 =
+      container("/Anmeldung_der_KTT/Stpfl_UE_V3/Stpfl_UE25_400_plus", {-2, 1, 1, 1});
+  const FieldReference ersatz25 =
+      container("/Anmeldung_der_KTT/Stpfl_UE_V3/Stpfl_UE25_ErsatzBMG", {-2, 1, 1, 1});
+  const FieldReference anhang = container("/Anhaenge/Anhaenge/Anhang", {-2, 1, 1, range(1, 20)});
+  const RefList stNrL = refs(stNr);
+  const RefList baender = refs(ersatz, plus, plus25, ersatz25);
+  const RefList anhaenge = refs(anhang);
+  rule.check("StNr", "KTTAnmeldHH_1025",
+             "Bitte fügen Sie für die Übernachtungen, die nach der Ersatzbemessungsgrundlage des § "
+             "2 Abs. 3 HmbKTTG berechnet wurden bzw. für die Übernachtungen mit einem "
+             "Nettoentgelt pro Person von mehr als 400 Euro eine zugehörige Anlage bei.",
+             [&](const IterationState& s) {
+               return holds(c.isPresent(s, stNrL)) && holds(c.isAnyFilled(s, baender)) &&
+                      holds(c.isEmpty(s, anhaenge));
+             });
 }
 
-void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1046(MainValidatorController&,
-                                                   const std::vector<vopa::Long>&) const {
-  throw std::logic_error("not built: rkz_KTTAnmeldHH_1046");
+void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1047(MainValidatorController& c,
+                                                   const KontextIndex&) const {
+  RuleScope rule(c, "/Anmeldung_der_KTT/AnZr/KTTAnmeldHH_1047", kFehler);
+  rule.fixed({-2, 1, 1, 1});
+  const FieldReference jahr = field("Jahr", {-2, 1, 1, 1});
+  const RefList jahrL = refs(jahr);
+  rule.check("Jahr", "KTTAnmeldHH_1047",
+             "Das angegebene Kalenderjahr liegt in der Zukunft. Bitte überprüfen Sie ihre "
+             "Eingabe.",
+             [&](const IterationState& s) {
+               if (!holds(c.isPresent(s, jahrL))) return false;
+               const IXUDate heute = c.getToday();
+               const IXUDate datum = c.getDateValue(s, jahr);
+               return holds(c.compareDates(OP_GREATER, datum, heute));
+             });
 }
 
-void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1301(MainValidatorController&,
-                                                   const std::vector<vopa::Long>&) const {
-  throw std::logic_error("not built: rkz_KTTAnmeldHH_1301");
+void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1048(MainValidatorController& c,
+                                                   const KontextIndex&) const {
+  RuleScope rule(c, "/Anmeldung_der_KTT/AnZr/KTTAnmeldHH_1048", kFehler);
+  rule.fixed({-2, 1, 1, 1});
+  const FieldReference jahr = field("Jahr", {-2, 1, 1, 1});
+  const RefList jahrL = refs(jahr);
+  const RefList ab2025 = refs(container("/Anmeldung_der_KTT/Stpfl_UE_V3", {-2, 1, 1}));
+  rule.check("Jahr", "KTTAnmeldHH_1048",
+             "Für das angegebene Kalenderjahr ist eine Eingabe im Bereich \"Steuerpflichtige "
+             "Übernachtungen für verbindliche Buchungen ab 01.01.2025\" nicht möglich. Bitte "
+             "überprüfen Sie ihre Eingabe.",
+             [&](const IterationState& s) {
+               if (!holds(c.isPresent(s, jahrL))) return false;
+               const IXURationalNumber grenze("2025");
+               const IXUDate datum = c.getDateValue(s, jahr);
+               const IXURationalNumber kalenderjahr = c.getYear(datum);
+               return holds(c.compareNumbers(OP_LESS, kalenderjahr, grenze)) &&
+                      holds(c.isFilled(s, ab2025));
+             });
 }
 
-void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1020(MainValidatorController&,
-                                                   const std::vector<vopa::Long>&) const {
-  throw std::logic_error("not built: rkz_KTTAnmeldHH_1020");
+void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1049(MainValidatorController& c,
+                                                   const KontextIndex&) const {
+  personArt(c, "/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/KTTAnmeldHH_1049",
+            &RuntimeController::isFilled, "AnredeId_0", "KTTAnmeldHH_1049",
+            "Sie haben Angaben zu einer natürlichen und nicht natürlichen Person gemacht. Bitte "
+            "überprüfen Sie Ihre Angaben.");
 }
 
-void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1021(MainValidatorController&,
-                                                   const std::vector<vopa::Long>&) const {
-  throw std::logic_error("not built: rkz_KTTAnmeldHH_1021");
+void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1050(MainValidatorController& c,
+                                                   const KontextIndex&) const {
+  personArt(c, "/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/KTTAnmeldHH_1050",
+            &RuntimeController::isEmpty, "AnredeId_1", "KTTAnmeldHH_1050",
+            "Es wurden weder Angaben zu einer natürlichen noch zu einer nicht natürlichen Person "
+            "gemacht. Bitte überprüfen Sie Ihre Angaben.");
 }
 
-void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1311(MainValidatorController&,
-                                                   const std::vector<vopa::Long>&) const {
-  throw std::logic_error("not built: rkz_KTTAnmeldHH_1311");
+void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1005(MainValidatorController& c,
+                                                   const KontextIndex&) const {
+  RuleScope rule(c, "/Anmeldung_der_KTT/UeN/KTTAnmeldHH_1005", kFehler);
+  rule.fixed({-2, 1, 1, 1});
+  const RefList zahlen = fields({"GesUe", "NStb", "Stpfl"}, {-2, 1, 1, 1});
+  rule.check("GesUe", "KTTAnmeldHH_1005",
+             "Bitte machen Sie Angaben zur Gesamtzahl der Übernachtungen, zu den nicht steuerbaren "
+             "Übernachtungen und zu den steuerpflichtigen Übernachtungen. Tragen sie "
+             "gegebenenfalls bitte 0 ein.",
+             [&](const IterationState& s) { return holds(c.isAnyAbsent(s, zahlen)); });
+}
+
+void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1046(MainValidatorController& c,
+                                                   const KontextIndex&) const {
+  RuleScope rule(c, "/Anmeldung_der_KTT/UeN/KTTAnmeldHH_1046", kFehler);
+  rule.fixed({-2, 1, 1, 1});
+  const FieldReference stpfl = field("Stpfl", {-2, 1, 1, 1});
+  const RefList baender = anzahlen();
+  const RefList stpflL = refs(stpfl);
+  rule.check("Stpfl", "KTTAnmeldHH_1046",
+             "Die Anzahl der erklärten steuerpflichtigen Übernachtungen stimmt nicht mit der Summe "
+             "der steuerpflichtigen Übernachtungen überein. Bitte prüfen Sie Ihre Eingaben.",
+             [&](const IterationState& s) {
+               if (!holds(c.isPresent(s, stpflL))) return false;
+               const IXURationalNumber summe = c.sum(s, baender);
+               const IXURationalNumber wert = c.getNumberValue(s, stpfl);
+               return holds(c.compareNumbers(OP_NOT_EQUAL, wert, summe));
+             });
+}
+
+void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1301(MainValidatorController& c,
+                                                   const KontextIndex&) const {
+  RuleScope rule(c, "/Anmeldung_der_KTT/UeN/KTTAnmeldHH_1301", kFehler);
+  rule.fixed({-2, 1, 1, 1});
+  const FieldReference stpfl = field("Stpfl", {-2, 1, 1, 1});
+  const FieldReference gesUe = field("GesUe", {-2, 1, 1, 1});
+  const FieldReference nStb = field("NStb", {-2, 1, 1, 1});
+  const RefList stpflL = refs(stpfl);
+  const RefList gesamtUndNicht = refs(gesUe, nStb);
+  rule.check(
+      "Stpfl", "KTTAnmeldHH_1301",
+      "Die Summe der nicht steuerbaren und der steuerpflichtigen Übernachtungen stimmt nicht "
+      "mit der Angabe zur Gesamtzahl der Übernachtungen überein. Bitte prüfen Sie Ihre "
+      "Angaben.",
+      [&](const IterationState& s) {
+        if (!holds(c.isPresent(s, stpflL)) || !holds(c.isAnyPresent(s, gesamtUndNicht))) {
+          return false;
+        }
+        const IXURationalNumber nichtSteuerbar = c.getNumberValue(s, nStb);
+        const IXURationalNumber gesamt = c.getNumberValue(s, gesUe);
+        const IXURationalNumber differenz = gesamt.subtract(nichtSteuerbar);
+        const IXURationalNumber wert = c.getNumberValue(s, stpfl);
+        return holds(c.compareNumbers(OP_NOT_EQUAL, wert, differenz));
+      });
+}
+
+void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1020(MainValidatorController& c,
+                                                   const KontextIndex&) const {
+  gesamtsteuer(c, "/Anmeldung_der_KTT/StGesamt/KTTAnmeldHH_1020", "KTTAnmeldHH_1020",
+               "Es wurden Einzelsummen angegeben, aber nicht die Gesamtsteuer.",
+               [&](const IterationState& s, const FieldReference&, const RefList& gesamt,
+                   const RefList& baender) {
+                 return holds(c.isAbsent(s, gesamt)) && holds(c.isAnyPresent(s, baender));
+               });
+}
+
+void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1021(MainValidatorController& c,
+                                                   const KontextIndex&) const {
+  gesamtsteuer(c, "/Anmeldung_der_KTT/StGesamt/KTTAnmeldHH_1021", "KTTAnmeldHH_1021",
+               "Es wurde die Gesamtsteuer angegeben jedoch keine Einzelsummen.",
+               [&](const IterationState& s, const FieldReference&, const RefList& gesamt,
+                   const RefList& baender) {
+                 return holds(c.isPresent(s, gesamt)) && holds(c.isAbsent(s, baender));
+               });
+}
+
+void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1311(MainValidatorController& c,
+                                                   const KontextIndex&) const {
+  gesamtsteuer(c, "/Anmeldung_der_KTT/StGesamt/KTTAnmeldHH_1311", "KTTAnmeldHH_1311",
+               "Die Steuer gesamt stimmt nicht mit den Einzelangaben überein.",
+               [&](const IterationState& s, const FieldReference& steuerGesamt,
+                   const RefList& gesamt, const RefList& baender) {
+                 if (!holds(c.isPresent(s, gesamt)) || !holds(c.isAnyPresent(s, baender))) {
+                   return false;
+                 }
+                 const IXURationalNumber summe = c.sum(s, baender);
+                 const IXURationalNumber wert = c.getNumberValue(s, steuerGesamt);
+                 return holds(c.compareNumbers(OP_NOT_EQUAL, wert, summe));
+               });
 }
 
 }  // namespace vopa_kttanmeldunghh_3
