@@ -42,9 +42,11 @@ std::string getterName(std::string_view prefix, const DatasetUnit& unit) {
   return std::string(prefix) + std::string(unit.lowerName);
 }
 
-void registerServices(iface::IPluginRegistrar& registrar, const DatasetUnit& unit) {
-  iface::PropertyMap map = buildRegistrationProperties(
-      [&unit](const std::string& key) { return getValidatorProperty(unit, key); });
+void registerServices(iface::IPluginRegistrar& registrar, const DatasetUnit& unit,
+                      const kalvorrules_54_0::IXRValidator* validator) {
+  iface::PropertyMap map = buildRegistrationProperties([&](const std::string& key) {
+    return validator != nullptr ? validator->getProperty(key) : getValidatorProperty(unit, key);
+  });
   const std::string dataset(unit.name);
   registrar.registerService(iface::kServiceProcessingInfo,
                             getterName(iface::kGetterProcessingInfo, unit), dataset, map);
@@ -58,9 +60,11 @@ void registerServices(iface::IPluginRegistrar& registrar, const DatasetUnit& uni
                             getterName(iface::kGetterDataProcessing, unit), dataset, map);
 }
 
-void registerPlugin(iface::IPluginRegistrar& registrar) {
+void registerPlugin(iface::IPluginRegistrar& registrar, ValidatorLookup validatorOf) {
   registrar.registerVersions(kProductVersion, kFileVersion, util::getApiVersionText());
-  for (const DatasetUnit* unit : kRegistrationOrder) registerServices(registrar, *unit);
+  for (const DatasetUnit* unit : kRegistrationOrder) {
+    registerServices(registrar, *unit, validatorOf(*unit));
+  }
 }
 
 const std::string& pluginLabelText() {

@@ -7,6 +7,7 @@
 #include "comp/vopaixu2/frame/Logger.h"
 #include "comp/vopaixu2/services/BaseResolverService.h"
 #include "comp/vopaixu2/services/ProcessingInfoService.h"
+#include "comp/vopaixu2/services/SelectListService.h"
 
 namespace vopa::ixu2 {
 
@@ -37,10 +38,12 @@ iface::IKalvorDataProcessingService* createDataProcessingService(const DatasetUn
   return nullptr;
 }
 
-iface::ISelectListService* createSelectListService(const DatasetUnit&,
-                                                   iface::IHostContext* context) {
+iface::ISelectListService* createSelectListService(const DatasetUnit&, iface::IHostContext* context,
+                                                   kalvorrules_54_0::IXRValidator* validator) {
   std::unique_ptr<iface::IHostContext> owned(context);
-  return nullptr;
+  if (validator == nullptr) return nullptr;
+  const kalvorrules_54_0::IMetaDatenartVZApp& metadata = *validator->getMetaDatenartVZApp();
+  return new SelectListService(owned.release(), metadata);
 }
 
 }  // namespace vopa::ixu2

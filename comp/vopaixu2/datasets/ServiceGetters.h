@@ -6,6 +6,7 @@
 #include "host/iface/IProcessingInfoService.h"
 #include "host/iface/ISchemaResolverServiceTh12.h"
 #include "host/iface/ISelectListService.h"
+#include "kalvorrules/core/IXRValidator.h"
 
 // What the exported getters of a dataset do. Each takes the host context over and answers a new
 // service that the host owns, or null; without a service the context is deleted at once.
@@ -19,12 +20,15 @@ plugin2::iface::IProcessingInfoService* createProcessingInfoService(
 plugin2::iface::ISchemaResolverServiceTh12* createSchemaResolverService(
     const DatasetUnit& unit, plugin2::iface::IHostContext* context);
 
-// Null until the dataset's validator exists: logs "Validator kann nicht erstellt werden".
+// The answer for a dataset without validator: logs "Validator kann nicht erstellt werden" and
+// gives null. (With a validator the plug-in builds its own data-processing service.)
 plugin2::iface::IKalvorDataProcessingService* createDataProcessingService(
     const DatasetUnit& unit, plugin2::iface::IHostContext* context);
 
-// Null until the dataset's metadata exists.
-plugin2::iface::ISelectListService* createSelectListService(const DatasetUnit& unit,
-                                                            plugin2::iface::IHostContext* context);
+// The select lists from the validator's metadata; null without a validator. The validator must
+// outlive the service.
+plugin2::iface::ISelectListService* createSelectListService(
+    const DatasetUnit& unit, plugin2::iface::IHostContext* context,
+    kalvorrules_54_0::IXRValidator* validator);
 
 }  // namespace vopa::ixu2

@@ -12,11 +12,13 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "host/iface/ServiceType.h"
 #include "host/sim/HostEnvironment.h"
 #include "host/sim/PluginLibrary.h"
 #include "host/sim/RecordingRegistrar.h"
+#include "kalvorrules/core/IXRValidator.h"
 #include "tests/comp/vopaixu2/support/SchemaTestSupport.h"
 
 namespace vopa::ixu2 {
@@ -183,12 +185,51 @@ TEST_F(PluginExportsTest, ServicesWithoutTheirValidatorAreNotOffered) {
     SCOPED_TRACE(ds.name);
     EXPECT_EQ(service<iface::IKalvorDataProcessingService>(iface::kGetterDataProcessing, ds.name),
               nullptr);
+    if (std::string(ds.name) == "KTTAnmeldungHH_3") continue;
     EXPECT_EQ(service<iface::ISelectListService>(iface::kGetterSelectList, ds.name), nullptr);
   }
 }
 
-// Everything the dynamic symbol table defines: the 43 entry points, and the type information
-// and vtables that exceptions and dynamic_cast across the library boundary need.
+TEST_F(PluginExportsTest, TheFirstDatasetsSelectListsComeFromItsValidator) {
+  auto selectList =
+      service<iface::ISelectListService>(iface::kGetterSelectList, "KTTAnmeldungHH_3");
+  ASSERT_NE(selectList, nullptr);
+  std::string text;
+  ASSERT_EQ(selectList->getSelectList("StaatId", text), 0);
+  std::vector<std::string> staaten;
+  const std::string open = "<ListenElement>", close = "</ListenElement>";
+  for (std::size_t pos = text.find(open); pos != std::string::npos; pos = text.find(open, pos)) {
+    pos += open.size();
+    staaten.push_back(text.substr(pos, text.find(close, pos) - pos));
+  }
+  ASSERT_EQ(staaten.size(), 197u);
+  EXPECT_EQ(staaten.front(), "Afghanistan");
+  EXPECT_EQ(staaten.back(), "Zypern");
+}
+
+// Seen from outside as the runtime interface; the validator class derives from it alone.
+TEST_F(PluginExportsTest, ValidatorExportsMakeIndependentValidatorsAndReleaseThem) {
+  using Erzeuge = const kalvorrules_54_0::IXRValidator* (*)();
+  using Release = void (*)(const kalvorrules_54_0::IXRValidator*);
+  const auto erzeuge = reinterpret_cast<Erzeuge>(library_->findSymbol(
+      "_ZN21vopa_kttanmeldunghh_340ErzeugeXRValidator_vopa_kttanmeldunghh_3Ev"));
+  const auto release = reinterpret_cast<Release>(
+      library_->findSymbol("_ZN21vopa_kttanmeldunghh_340ReleaseXRValidator_vopa_"
+                           "kttanmeldunghh_3EPKNS_33XRValidator_vopa_kttanmeldunghh_3E"));
+  ASSERT_NE(erzeuge, nullptr);
+  ASSERT_NE(release, nullptr);
+  const kalvorrules_54_0::IXRValidator* first = erzeuge();
+  const kalvorrules_54_0::IXRValidator* second = erzeuge();
+  EXPECT_NE(first, second);
+  EXPECT_EQ(boost::any_cast<std::string>(first->getProperty("Datenart")), "KTTAnmeldungHH");
+  release(first);
+  release(second);
+  release(nullptr);
+}
+
+// Everything the dynamic symbol table defines: the 43 entry points, the validator exports of the
+// datasets that have a validator (under their names in the dataset's namespace), and the type
+// information and vtables that exceptions and dynamic_cast across the library boundary need.
 TEST(PluginSymbols, OnlyTheEntryPointsAreExported) {
   std::set<std::string> expected = {iface::kExportInitialize, iface::kExportGetTypes,
                                     iface::kExportGetIxuLabels};
@@ -198,6 +239,10 @@ TEST(PluginSymbols, OnlyTheEntryPointsAreExported) {
       expected.insert(prefix + lower(ds.name));
     }
   }
+  expected.insert("_ZN21vopa_kttanmeldunghh_340ErzeugeXRValidator_vopa_kttanmeldunghh_3Ev");
+  expected.insert(
+      "_ZN21vopa_kttanmeldunghh_340ReleaseXRValidator_vopa_kttanmeldunghh_3EPKNS_"
+      "33XRValidator_vopa_kttanmeldunghh_3E");
   const std::string command = std::string("nm -D --defined-only ") + LM_PLUGIN_PATH;
   FILE* pipe = popen(command.c_str(), "r");
   ASSERT_NE(pipe, nullptr);
