@@ -66,6 +66,17 @@ std::string formatXPath(const XPathSteps& steps) {
 }
 
 int matchXPath(const XPathSteps& request, const XPathSteps& current) {
+  // Without descendant steps a match is a step-by-step prefix test; the reader asks this for
+  // every element against every request, so it must not allocate.
+  const auto isDescendant = [](const XPathStep& step) { return step.kind == XPATH_DESCENDANT; };
+  if (std::none_of(request.begin(), request.end(), isDescendant) &&
+      std::none_of(current.begin(), current.end(), isDescendant)) {
+    if (current.size() < request.size()) return XPATH_NO_MATCH;
+    for (std::size_t i = 0; i < request.size(); ++i) {
+      if (!stepsAgree(request[i], current[i])) return XPATH_NO_MATCH;
+    }
+    return current.size() == request.size() ? XPATH_FULL_MATCH : XPATH_DESCEND;
+  }
   // M(i, j) over request step i and current step j, filled column by column from the end, so a
   // descendant step costs no recursion however deep the document is.
   const std::size_t n = request.size();

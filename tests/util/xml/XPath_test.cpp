@@ -66,6 +66,7 @@ TEST(XPathTest, MatchesRequestAgainstCurrentPath) {
       {"a//c", {el("a", 1), el("c", 1), el("d", 1)}, XPATH_DESCEND},
       {"a", {el("a", 1), el("b", 1)}, XPATH_DESCEND},
       {"a/b", {el("a", 1)}, XPATH_NO_MATCH},
+      {"x", {el("a", 1), el("b", 1)}, XPATH_NO_MATCH},
       {"a[2]", {el("a", 1)}, XPATH_NO_MATCH},
       {"a[2]", {el("a", 2)}, XPATH_FULL_MATCH},
       {"a[0]", {el("a", 1)}, XPATH_NO_MATCH},
