@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -110,7 +111,13 @@ void runPlugin(benchmark::State& state, bool process) {
   }
   const std::string& document = transferOf(blocks);
   const hostsim::TransferHeaderData header = hostsim::readTransferHeader(document).header;
-  const Outcome first = runTransfer(document, header, process);
+  Outcome first;
+  try {
+    first = runTransfer(document, header, process);
+  } catch (const std::exception& e) {
+    state.SkipWithError((std::string("the plug-in threw: ") + e.what()).c_str());
+    return;
+  }
   const bool accepted = first.process == iface::kVopaOk ||
                         first.process == iface::kVopaGlobalPruefFehler ||
                         first.process == iface::kVopaGlobalHinweise;
