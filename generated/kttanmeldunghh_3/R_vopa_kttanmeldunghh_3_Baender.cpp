@@ -1,12 +1,12 @@
+// The entry rules of the tax bands: a given band needs its number of stays and, from band 25 on,
+// its tax as well.
+
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "generated/common/RuleToolkit.h"
 #include "generated/kttanmeldunghh_3/R_vopa_kttanmeldunghh_3.h"
-
-// The entry rules of the tax bands: a given band needs its number of stays and, from band 25 on,
-// its tax as well.
 
 namespace vopa_kttanmeldunghh_3 {
 namespace {

@@ -1,11 +1,11 @@
+// The tax of a band against its number of stays: equal to count x amount in the bands 25 to 400,
+// at least count x minimum amount in the open top band. Exact rationals, nothing rounded.
+
 #include <string>
 #include <vector>
 
 #include "generated/common/RuleToolkit.h"
 #include "generated/kttanmeldunghh_3/R_vopa_kttanmeldunghh_3.h"
-
-// The tax of a band against its number of stays: equal to count x amount in the bands 25 to 400,
-// at least count x minimum amount in the open top band. Exact rationals, nothing rounded.
 
 namespace vopa_kttanmeldunghh_3 {
 namespace {

@@ -4,8 +4,11 @@
 #include <map>
 
 #include "comp/vopaixu2/data/IXUIdentifier.h"
+#include "generated/kttanmeldunghh_3/Meta_vopa_kttanmeldunghh_3.h"
 #include "generated/kttanmeldunghh_3/XRValidator_vopa_kttanmeldunghh_3.h"
 #include "kalvorrules/core/IErgebnis.h"
+#include "kalvorrules/core/IValidatorIntern.h"
+#include "kalvorrules/core/ValidationCommand.h"
 #include "kalvorrules/core/ValidationParameters.h"
 
 namespace vopa_kttanmeldunghh_3::testing {
@@ -77,6 +80,20 @@ XRValidator_vopa_kttanmeldunghh_3& validator() {
   return instanz;
 }
 
+// The real rule set reduced to the given rules.
+class Auswahl final : public IValidatorIntern {
+ public:
+  explicit Auswahl(const std::vector<Regel>& regeln) : regeln_(regeln) {}
+  void runVkRegeln(MainValidatorController&) const override {}
+  void runRegeln(MainValidatorController& controller, const ValidationParameters&) const override {
+    for (const Regel regel : regeln_) (regelsatz_.*regel)(controller, {1});
+  }
+
+ private:
+  R_vopa_kttanmeldunghh_3 regelsatz_{Meta_vopa_kttanmeldunghh_3::instance()};
+  const std::vector<Regel>& regeln_;
+};
+
 }  // namespace
 
 vopa::ixu2::IXUDaten block(const Werte& werte) {
@@ -145,6 +162,18 @@ void pruefeIn(Lauf& lauf, const Werte& werte, int regelart, bool trace, int modu
   parameter.regelart = regelart;
   parameter.modus = modus;
   validator().checkAll(&daten, {}, &ergebnis, parameter, &lauf.log);
+}
+
+Lauf pruefeRegeln(const std::vector<Regel>& regeln, const Werte& werte) {
+  Lauf lauf;
+  lauf.log.errorOn = true;
+  vopa::ixu2::IXUDaten daten = block(werte);
+  SammelErgebnis ergebnis(lauf.befunde);
+  const Auswahl auswahl(regeln);
+  ValidationCommand command(
+      auswahl, {}, *Meta_vopa_kttanmeldunghh_3::instance()->getMetaDataValidierung(), &lauf.log);
+  command.validate(daten, {}, ergebnis);
+  return lauf;
 }
 
 std::vector<Befund> befundeVon(const Lauf& lauf, const std::string& regelId) {

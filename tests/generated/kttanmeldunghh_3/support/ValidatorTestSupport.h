@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "comp/vopaixu2/data/IXUDaten.h"
+#include "generated/kttanmeldunghh_3/R_vopa_kttanmeldunghh_3.h"
 #include "tests/kalvorrules/core/fakes/RecordingLogger.h"
 
 // Runs the real validator of KTTAnmeldungHH_3 over small blocks and collects what it reports.
@@ -54,6 +55,12 @@ struct Lauf {
 Lauf pruefe(const Werte& werte, int regelart = 3, bool trace = false, int modus = 2);
 // The same into the given record, which keeps what the run filed and logged when it throws.
 void pruefeIn(Lauf& lauf, const Werte& werte, int regelart = 3, bool trace = false, int modus = 2);
+
+// Only the given rules of the real rule set, with the context index {1}, after the real formal
+// check, so that a family's tests see its own rules whatever the other families do.
+using Regel = void (R_vopa_kttanmeldunghh_3::*)(kalvorrules_54_0::MainValidatorController&,
+                                                const std::vector<vopa::Long>&) const;
+Lauf pruefeRegeln(const std::vector<Regel>& regeln, const Werte& werte);
 
 // The findings filed under that rule id.
 std::vector<Befund> befundeVon(const Lauf& lauf, const std::string& regelId);
