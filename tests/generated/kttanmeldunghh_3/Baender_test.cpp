@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -78,6 +80,12 @@ std::vector<Regel> alleEintragsregeln() {
   return regeln;
 }
 
+std::set<std::string> regelIds() {
+  std::set<std::string> ids;
+  for (const Band& b : kBaender) ids.insert(b.regelId);
+  return ids;
+}
+
 // Each band on its own while all 24 rules run: only the band's own rule may report, always at
 // the number of stays, also when it is the tax that is missing. Values 0 are given values; the
 // rules test presence only. Band 10 has no tax, so its rows without a number but with a tax
@@ -133,6 +141,36 @@ TEST(BandEntryRules, IncompleteBandsOfBothGroupsReportEachUnderItsOwnRule) {
                                   g2 + "Stpfl_UE25_10/AnzUe", kAnzahlFehlt, true},
                                  {g2 + "Stpfl_UE25_25/KTTAnmeldHH_1031", "KTTAnmeldHH_1031",
                                   g2 + "Stpfl_UE25_25/AnzUe", kGemeinsam, true}}));
+}
+
+// The validator itself over a complete return: the entry rules speak from its own rule lists,
+// beside whatever else a change makes the other rules say.
+TEST(BandEntryRules, ReportFromTheRuleListsOfTheRealValidator) {
+  // Until every rule family is built, the validator stops at the first unbuilt rule.
+  try {
+    pruefe(gueltigeAnmeldung());
+  } catch (const std::logic_error& e) {
+    if (std::string(e.what()).starts_with("not built: ")) GTEST_SKIP() << e.what();
+    throw;
+  }
+  const std::string b100 = "/Anmeldung_der_KTT/Stpfl_UE_V3/Stpfl_UE25_100";
+  const std::string b25 = "/Anmeldung_der_KTT/Stpfl_UE/Stpfl_UE_25";
+  const struct {
+    const char* label;
+    Werte werte;
+    std::vector<Befund> erwartet;
+  } cases[] = {
+      {"complete return", gueltigeAnmeldung(), {}},
+      {"band without its number",
+       ohne(gueltigeAnmeldung(), b100 + "/AnzUe"),
+       {{b100 + "/KTTAnmeldHH_1033", "KTTAnmeldHH_1033", b100 + "/AnzUe", kGemeinsam, true}}},
+      {"band 25 with its tax only",
+       mit(gueltigeAnmeldung(), b25 + "/SummeUE", "1.50"),
+       {{b25 + "/KTTAnmeldHH_1009", "KTTAnmeldHH_1009", b25 + "/AnzUe", kGemeinsam, true}}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(befundeVon(pruefe(c.werte), regelIds()), c.erwartet) << c.label;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -56,6 +58,12 @@ std::vector<Regel> alleSummenregeln() {
   std::vector<Regel> regeln;
   for (const Band& b : kBaender) regeln.push_back(b.regel);
   return regeln;
+}
+
+std::set<std::string> regelIds() {
+  std::set<std::string> ids;
+  for (const Band& b : kBaender) ids.insert(b.regelId);
+  return ids;
 }
 
 // Cents as the money format writes them: "12.05".
@@ -145,6 +153,43 @@ TEST(BandSumRules, SeveralBandsInErrorReportEachOnItsOwnTax) {
   EXPECT_EQ(pruefeRegeln(alleSummenregeln(), werte).befunde,
             (std::vector<Befund>{befund(band("KTTAnmeldHH_1302")), befund(band("KTTAnmeldHH_1310")),
                                  befund(band("KTTAnmeldHH_1042"))}));
+}
+
+// The validator itself over a complete return: the sum and minimum-tax rules speak from its own
+// rule lists, beside whatever else a change makes the other rules say (the total, for one).
+TEST(BandSumRules, ReportFromTheRuleListsOfTheRealValidator) {
+  // Until every rule family is built, the validator stops at the first unbuilt rule.
+  try {
+    pruefe(gueltigeAnmeldung());
+  } catch (const std::logic_error& e) {
+    if (std::string(e.what()).starts_with("not built: ")) GTEST_SKIP() << e.what();
+    throw;
+  }
+  const std::string b100 = kG2 + "100";
+  const std::string b25 = kG1 + "25";
+  const std::string plus = kG2 + "400_plus";
+  const struct {
+    const char* label;
+    Werte werte;
+    std::vector<Befund> erwartet;
+  } cases[] = {
+      {"complete return", gueltigeAnmeldung(), {}},
+      {"band tax a cent off",
+       mit(gueltigeAnmeldung(), b100 + "/SummeUE25", "240.01"),
+       {befund(band("KTTAnmeldHH_1322"))}},
+      {"band 25: 3 stays at 1.50",
+       mit(mit(gueltigeAnmeldung(), b25 + "/AnzUe", "3"), b25 + "/SummeUE", "1.50"),
+       {}},
+      {"band 25: 3 stays at 1.49",
+       mit(mit(gueltigeAnmeldung(), b25 + "/AnzUe", "3"), b25 + "/SummeUE", "1.49"),
+       {befund(band("KTTAnmeldHH_1302"))}},
+      {"400_plus under the minimum tax",
+       mit(mit(gueltigeAnmeldung(), plus + "/AnzUe", "10"), plus + "/SummeUE25", "107.99"),
+       {befund(band("KTTAnmeldHH_1042"))}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(befundeVon(pruefe(c.werte), regelIds()), c.erwartet) << c.label;
+  }
 }
 
 }  // namespace

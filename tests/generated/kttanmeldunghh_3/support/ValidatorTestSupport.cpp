@@ -184,6 +184,14 @@ std::vector<Befund> befundeVon(const Lauf& lauf, const std::string& regelId) {
   return result;
 }
 
+std::vector<Befund> befundeVon(const Lauf& lauf, const std::set<std::string>& regelIds) {
+  std::vector<Befund> result;
+  for (const Befund& b : lauf.befunde) {
+    if (regelIds.count(b.regelId) != 0) result.push_back(b);
+  }
+  return result;
+}
+
 std::vector<Befund> regelBefunde(const Lauf& lauf) {
   std::vector<Befund> result;
   for (const Befund& b : lauf.befunde) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -62,8 +63,9 @@ using Regel = void (R_vopa_kttanmeldunghh_3::*)(kalvorrules_54_0::MainValidatorC
                                                 const std::vector<vopa::Long>&) const;
 Lauf pruefeRegeln(const std::vector<Regel>& regeln, const Werte& werte);
 
-// The findings filed under that rule id.
+// The findings filed under that rule id, or under any of those ids.
 std::vector<Befund> befundeVon(const Lauf& lauf, const std::string& regelId);
+std::vector<Befund> befundeVon(const Lauf& lauf, const std::set<std::string>& regelIds);
 // The findings of the rules, without those of the formal check.
 std::vector<Befund> regelBefunde(const Lauf& lauf);
 // The timing keys of the rules that ran, in order, with "(0)" behind the document-level ones.
