@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -102,6 +103,39 @@ void setRates(benchmark::State& state, int blocks, std::size_t bytes) {
       blocks, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+// What one timed iteration runs, apart from the set-up: scripts/bench --instructions counts the
+// instructions of these functions alone under callgrind.
+[[gnu::noinline]] void measuredTransfer(const std::string& document,
+                                        const hostsim::TransferHeaderData& header, bool process) {
+  benchmark::DoNotOptimize(runTransfer(document, header, process));
+}
+
+[[gnu::noinline]] void measuredParse(const std::string& document) {
+  lm_bench::bareSax2Parse(document.data(), document.size());
+}
+
+// The compressed-size check's deflate without its frame: level 9, gzip wrapper, memory level 8,
+// the whole data part at once, drained through a 32 KiB buffer. Answers the deflated size.
+[[gnu::noinline]] std::uint64_t measuredDeflate(std::string_view datenTeil,
+                                                std::vector<unsigned char>& buffer) {
+  z_stream stream{};
+  if (deflateInit2(&stream, 9, Z_DEFLATED, 31, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+    throw std::runtime_error("deflateInit2 failed");
+  }
+  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(datenTeil.data()));
+  stream.avail_in = static_cast<uInt>(datenTeil.size());
+  std::uint64_t produced = 0;
+  int status = Z_OK;
+  while (status != Z_STREAM_END) {
+    stream.next_out = buffer.data();
+    stream.avail_out = static_cast<uInt>(buffer.size());
+    status = deflate(&stream, Z_FINISH);
+    produced += buffer.size() - stream.avail_out;
+  }
+  deflateEnd(&stream);
+  return produced;
+}
+
 // The host's two calls for one transfer; `process` false stops after the reading.
 void runPlugin(benchmark::State& state, bool process) {
   const int blocks = static_cast<int>(state.range(0));
@@ -127,9 +161,7 @@ void runPlugin(benchmark::State& state, bool process) {
     state.SkipWithError(message.c_str());
     return;
   }
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(runTransfer(document, header, process));
-  }
+  for (auto _ : state) measuredTransfer(document, header, process);
   setRates(state, blocks, document.size());
   if (process) state.counters["results"] = static_cast<double>(first.results);
 }
@@ -141,44 +173,31 @@ void BM_ReadNutzdaten(benchmark::State& state) { runPlugin(state, false); }
 void BM_FloorSax2Parse(benchmark::State& state) {
   const int blocks = static_cast<int>(state.range(0));
   const std::string& document = transferOf(blocks);
-  for (auto _ : state) lm_bench::bareSax2Parse(document.data(), document.size());
+  for (auto _ : state) measuredParse(document);
   setRates(state, blocks, document.size());
 }
 
-// The compressed-size check's deflate without its frame: level 9, gzip wrapper, memory level 8,
-// the whole data part at once, drained through a 32 KiB buffer.
 void BM_FloorDeflate(benchmark::State& state) {
   const int blocks = static_cast<int>(state.range(0));
   const std::string_view datenTeil = datenTeilOf(transferOf(blocks));
   std::vector<unsigned char> buffer(32768);
   std::uint64_t produced = 0;
-  for (auto _ : state) {
-    z_stream stream{};
-    if (deflateInit2(&stream, 9, Z_DEFLATED, 31, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
-      state.SkipWithError("deflateInit2 failed");
-      return;
-    }
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(datenTeil.data()));
-    stream.avail_in = static_cast<uInt>(datenTeil.size());
-    produced = 0;
-    int status = Z_OK;
-    while (status != Z_STREAM_END) {
-      stream.next_out = buffer.data();
-      stream.avail_out = static_cast<uInt>(buffer.size());
-      status = deflate(&stream, Z_FINISH);
-      produced += buffer.size() - stream.avail_out;
-    }
-    deflateEnd(&stream);
-    benchmark::DoNotOptimize(produced);
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(produced = measuredDeflate(datenTeil, buffer));
   // Throughput over the whole transfer, so that it compares with the other rows.
   setRates(state, blocks, transferOf(blocks).size());
   state.counters["deflated"] = static_cast<double>(produced);
 }
 
+// LM_BENCH_ITERATIONS fixes the iterations, so that an instruction count divides exactly.
+int fixedIterations() {
+  const char* text = std::getenv("LM_BENCH_ITERATIONS");
+  return text == nullptr ? 0 : std::atoi(text);
+}
+
 void sizes(benchmark::internal::Benchmark* benchmark) {
   for (int blocks : kSizes) benchmark->Arg(blocks);
   benchmark->Unit(benchmark::kMicrosecond);
+  if (fixedIterations() > 0) benchmark->Iterations(fixedIterations());
 }
 BENCHMARK(BM_Transfer)->Apply(sizes);
 BENCHMARK(BM_ReadNutzdaten)->Apply(sizes);
@@ -198,7 +217,8 @@ class SummaryReporter final : public benchmark::ConsoleReporter {
       row.skipped = run.error_occurred;
       row.message = run.error_message;
       if (run.error_occurred || run.iterations == 0) continue;
-      row.seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
+      // CPU time: on a shared machine wall time also counts the waits for a core.
+      row.seconds = run.cpu_accumulated_time / static_cast<double>(run.iterations);
       if (run.memory_result != nullptr) row.peakBytes = run.memory_result->max_bytes_used;
     }
   }
@@ -254,8 +274,9 @@ int main(int argc, char** argv) {
   // Lines the plug-in writes are formatted and handed to the host logger as usual, not echoed.
   hostsim::HostLogger::instance().setEcho(false);
   benchmark::Initialize(&argc, argv);
+  // The memory run adds iterations of its own; not while the iterations are fixed.
   lm_bench::HeapMemoryManager memory;
-  benchmark::RegisterMemoryManager(&memory);
+  if (fixedIterations() == 0) benchmark::RegisterMemoryManager(&memory);
   {
     LoadedPlugin plugin;
     loaded = &plugin;
