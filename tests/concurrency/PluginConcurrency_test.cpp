@@ -8,6 +8,7 @@
 #include <latch>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -110,7 +111,12 @@ class ConcurrencyTest : public ::testing::Test {
       transfer.getRequestFlags().transferHeader.data = hostsim::readTransferHeader(document).header;
       seen << "read " << service->readNutzdaten(transfer);
       hostsim::ResultList results;
-      seen << " process " << service->process(transfer, definitionen, results) << "\n";
+      // What the plug-in lets through reaches the host; here it is part of what the host saw.
+      try {
+        seen << " process " << service->process(transfer, definitionen, results) << "\n";
+      } catch (const std::exception& e) {
+        seen << " process threw " << e.what() << "\n";
+      }
       for (const hostsim::ResultEntry& entry : results.entries()) {
         const hostsim::ResultRecord& r = entry.record;
         seen << (entry.kind == hostsim::ResultKind::kFehler ? "F " : "H ") << r.getNutzdatenTicket()
