@@ -253,6 +253,12 @@ class SummaryReporter final : public benchmark::ConsoleReporter {
                     transfer.seconds / (sax.seconds + deflate.seconds));
       out << line;
     }
+    const Row& sax = rows_["BM_FloorSax2Parse"][kSizes[0]];
+    const Row& deflate = rows_["BM_FloorDeflate"][kSizes[0]];
+    std::snprintf(line, sizeof line, "peak heap of the floors: SAX2 %.1f KiB, deflate %.1f KiB\n",
+                  static_cast<double>(sax.peakBytes) / 1024,
+                  static_cast<double>(deflate.peakBytes) / 1024);
+    out << line;
     out.flush();
   }
 
