@@ -52,7 +52,8 @@ HostRun runHost(const std::vector<std::string>& arguments) {
   std::string command =
       quoted(LM_HOST_PATH) + " --plugin " + quoted(LM_PLUGIN_PATH) + " --log-level 5";
   for (const std::string& argument : arguments) command += " " + quoted(argument);
-  command += " 2>/dev/null";
+  // Log lines are silenced, so the error stream holds only the host's own failure line.
+  command += " 2>&1";
   HostRun run;
   FILE* pipe = ::popen(command.c_str(), "r");
   if (pipe == nullptr) return run;
@@ -88,6 +89,13 @@ ProcessRun processTransfer(const std::string& path, const std::vector<std::strin
     }
   }
   return run;
+}
+
+bool validatorMissing(const HostRun& run) {
+  return run.output.find(
+             "the plug-in gave no service for 'vopa_plugin_get_dataprocessing_service_") !=
+             std::string::npos ||
+         run.output.find("the plug-in failed: not built: rkz_") != std::string::npos;
 }
 
 std::string examplePath(const std::string& name) {

@@ -18,7 +18,7 @@ struct Finding {
 
 std::ostream& operator<<(std::ostream& out, const Finding& finding);
 
-// What one run of lindmoor-host printed on its standard output, and its exit status.
+// What one run of lindmoor-host printed, its failure line included, and its exit status.
 struct HostRun {
   int status = -1;
   std::string output;
@@ -40,6 +40,10 @@ struct ProcessRun {
 
 // lindmoor-host [options] process <transfer file>.
 ProcessRun processTransfer(const std::string& path, const std::vector<std::string>& options = {});
+
+// The run ended because the plug-in hands out no data-processing service yet or a rule of the
+// dataset is not built yet.
+bool validatorMissing(const HostRun& run);
 
 // The path of a bundled example of the first dataset, e.g. "gueltig.xml".
 std::string examplePath(const std::string& name);
