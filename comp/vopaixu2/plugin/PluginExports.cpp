@@ -31,7 +31,7 @@ LM_PLUGIN_EXPORT const char* vopa_plugin_get_ixu_labels() {
 #define LM_DATASET_GETTERS(lower, unit)                                                         \
   LM_PLUGIN_EXPORT iface::IKalvorDataProcessingService*                                         \
       vopa_plugin_get_dataprocessing_service_##lower(iface::IHostContext* context) {            \
-    return vopa::ixu2::createDataProcessingService(vopa::ixu2::unit, context);                  \
+    return vopa::ixu2::dataProcessingService(vopa::ixu2::unit, context);                        \
   }                                                                                             \
   LM_PLUGIN_EXPORT iface::IProcessingInfoService*                                               \
       vopa_plugin_get_processinginformation_service_##lower(iface::IHostContext* context) {     \

@@ -182,15 +182,18 @@ TEST_F(PluginExportsTest, ResolverOfEveryDatasetServesLoadableSchemasInBothModes
 
 TEST_F(PluginExportsTest, ServicesWithoutTheirValidatorAreNotOffered) {
   for (const Dataset& ds : kDatasets) {
+    if (std::string(ds.name) == "KTTAnmeldungHH_3") continue;
     SCOPED_TRACE(ds.name);
     EXPECT_EQ(service<iface::IKalvorDataProcessingService>(iface::kGetterDataProcessing, ds.name),
               nullptr);
-    if (std::string(ds.name) == "KTTAnmeldungHH_3") continue;
     EXPECT_EQ(service<iface::ISelectListService>(iface::kGetterSelectList, ds.name), nullptr);
   }
 }
 
-TEST_F(PluginExportsTest, TheFirstDatasetsSelectListsComeFromItsValidator) {
+TEST_F(PluginExportsTest, TheFirstDatasetsServicesWorkThroughItsValidator) {
+  EXPECT_NE(service<iface::IKalvorDataProcessingService>(iface::kGetterDataProcessing,
+                                                         "KTTAnmeldungHH_3"),
+            nullptr);
   auto selectList =
       service<iface::ISelectListService>(iface::kGetterSelectList, "KTTAnmeldungHH_3");
   ASSERT_NE(selectList, nullptr);
