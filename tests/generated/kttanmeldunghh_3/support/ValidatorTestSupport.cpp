@@ -154,6 +154,11 @@ Lauf pruefe(const Werte& werte, int regelart, bool trace, int modus) {
 }
 
 void pruefeIn(Lauf& lauf, const Werte& werte, int regelart, bool trace, int modus) {
+  pruefeIn(lauf, validator(), werte, regelart, trace, modus);
+}
+
+void pruefeIn(Lauf& lauf, IXRValidator& pruefer, const Werte& werte, int regelart, bool trace,
+              int modus) {
   lauf.log.errorOn = true;
   lauf.log.traceOn = trace;
   vopa::ixu2::IXUDaten daten = block(werte);
@@ -161,7 +166,13 @@ void pruefeIn(Lauf& lauf, const Werte& werte, int regelart, bool trace, int modu
   ValidationParameters parameter;
   parameter.regelart = regelart;
   parameter.modus = modus;
-  validator().checkAll(&daten, {}, &ergebnis, parameter, &lauf.log);
+  pruefer.checkAll(&daten, {}, &ergebnis, parameter, &lauf.log);
+}
+
+Lauf pruefeMit(IXRValidator& pruefer, const Werte& werte, int regelart) {
+  Lauf lauf;
+  pruefeIn(lauf, pruefer, werte, regelart, false, 2);
+  return lauf;
 }
 
 Lauf pruefeRegeln(const std::vector<Regel>& regeln, const Werte& werte) {

@@ -7,6 +7,7 @@
 
 #include "comp/vopaixu2/data/IXUDaten.h"
 #include "generated/kttanmeldunghh_3/R_vopa_kttanmeldunghh_3.h"
+#include "kalvorrules/core/IXRValidator.h"
 #include "tests/kalvorrules/core/fakes/RecordingLogger.h"
 
 // Runs the real validator of KTTAnmeldungHH_3 over small blocks and collects what it reports.
@@ -56,6 +57,11 @@ struct Lauf {
 Lauf pruefe(const Werte& werte, int regelart = 3, bool trace = false, int modus = 2);
 // The same into the given record, which keeps what the run filed and logged when it throws.
 void pruefeIn(Lauf& lauf, const Werte& werte, int regelart = 3, bool trace = false, int modus = 2);
+// The same with another validator of the dataset (one over a narrower rule set, say).
+void pruefeIn(Lauf& lauf, kalvorrules_54_0::IXRValidator& pruefer, const Werte& werte, int regelart,
+              bool trace, int modus);
+// pruefe with that validator, without trace, in run mode 2.
+Lauf pruefeMit(kalvorrules_54_0::IXRValidator& pruefer, const Werte& werte, int regelart = 3);
 
 // Only the given rules of the real rule set, with the context index {1}, after the real formal
 // check, so that a family's tests see its own rules whatever the other families do.
