@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,20 @@ class AnhangRegeln : public ::testing::TestWithParam<Fall> {};
 TEST_P(AnhangRegeln, ReportsExactlyTheAttachmentFindings) {
   const Fall& fall = GetParam();
   const Lauf lauf = pruefeAnhaenge(gueltigeAnmeldung() + fall.werte, 3);
+  EXPECT_THAT(anhangBefunde(lauf), ::testing::UnorderedElementsAreArray(fall.erwartet));
+}
+
+// The same through the dataset's whole rule set, once every family is built.
+TEST_P(AnhangRegeln, ReportsTheSameThroughTheWholeRuleSet) {
+  const Fall& fall = GetParam();
+  Lauf lauf;
+  try {
+    pruefeIn(lauf, gueltigeAnmeldung() + fall.werte, 3);
+  } catch (const std::logic_error& e) {
+    // A rule family not yet built stops the run.
+    if (std::string(e.what()).starts_with("not built: ")) GTEST_SKIP() << e.what();
+    throw;
+  }
   EXPECT_THAT(anhangBefunde(lauf), ::testing::UnorderedElementsAreArray(fall.erwartet));
 }
 
