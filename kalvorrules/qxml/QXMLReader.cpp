@@ -22,8 +22,9 @@ namespace {
 
 constexpr XMLCh kNutzdatenStart[] = u"<Nutzdaten>";
 constexpr XMLCh kNutzdatenEnde[] = u"</Nutzdaten>";
-// Far above what a block uses; stops "billion laughs" documents early.
-constexpr XMLSize_t kEntityExpansionLimit = 50000;
+// Far above what a block uses. Each expansion may repeat text as long as the document, so the
+// limit is also the factor by which a document can multiply the parser's work.
+constexpr XMLSize_t kEntityExpansionLimit = 100;
 
 std::unique_ptr<xercesc::SAX2XMLReader> createParser(xercesc::SecurityManager& securityManager) {
   using xercesc::XMLUni;

@@ -30,8 +30,9 @@ namespace vopa::util::xml {
 namespace {
 
 constexpr std::size_t kTranscoderBlockSize = 4096;
-// Far above what any transfer uses; stops "billion laughs" documents early.
-constexpr XMLSize_t kEntityExpansionLimit = 50000;
+// Far above what any transfer uses. Each expansion may repeat text as long as the document, so
+// the limit is also the factor by which a document can multiply the parser's work.
+constexpr XMLSize_t kEntityExpansionLimit = 100;
 
 struct TranscoderDeleter {
   void operator()(xercesc::XMLTranscoder* transcoder) const { delete transcoder; }

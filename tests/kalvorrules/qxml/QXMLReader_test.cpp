@@ -280,7 +280,11 @@ TEST(QXMLReader, LoadsNothingFromOutsideAndBoundsEntityExpansion) {
     laughs += "\">";
   }
   laughs += "]><R version=\"1\"><G><F>&l9;</F></G></R>";
-  for (const std::string& text : {extern_, laughs}) {
+  // Flat, but each of the 200 expansions repeats a long text.
+  std::string breit = "<!DOCTYPE R [<!ENTITY a \"" + std::string(1000, 'x') + "\"><!ENTITY b \"";
+  for (int i = 0; i < 200; ++i) breit += "&a;";
+  breit += "\">]><R version=\"1\"><G><F>&b;</F></G></R>";
+  for (const std::string& text : {extern_, laughs, breit}) {
     Gelesen g;
     EXPECT_THAT(failure(ohneHuelle, text, g), StartsWith("Fehler beim Parsen des qXMLs: "));
     EXPECT_TRUE(werte(g.daten).empty());

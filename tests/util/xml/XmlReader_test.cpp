@@ -385,6 +385,26 @@ TEST(XmlReaderTest, RefusesEntityExpansionBomb) {
   EXPECT_EQ(set.getCount(0), 0u);
 }
 
+// A long entity repeated through a second one costs the parser the repetitions times its
+// length; a few references still read.
+TEST(XmlReaderTest, RefusesDocumentsThatExpandEntitiesTooOften) {
+  const struct {
+    int wiederholungen;
+    bool refused;
+  } rows[] = {{50, false}, {200, true}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.wiederholungen);
+    std::string text = "<!DOCTYPE r [<!ENTITY a \"" + std::string(1000, 'x') + "\"><!ENTITY b \"";
+    for (int i = 0; i < row.wiederholungen; ++i) text += "&a;";
+    text += "\">]><r><a>&b;</a><c>1</c></r>";
+    const XmlResultSet set = query(text, XmlQuery("r/c"));
+    EXPECT_EQ(set.hasError(), row.refused) << set.getErrorMessage();
+    if (!row.refused) {
+      EXPECT_EQ(set.getValue(0), "1");
+    }
+  }
+}
+
 TEST(XmlReaderTest, NeverLoadsExternalEntitiesOrDtds) {
   const std::string file = "file://" + std::string(LM_SOURCE_DIR) + "/README.md";
   const std::string entity =
