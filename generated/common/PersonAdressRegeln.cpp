@@ -1,0 +1,127 @@
+#include "generated/common/PersonAdressRegeln.h"
+
+#include <optional>
+
+namespace vopa::generated {
+
+namespace {
+
+using R = PersonAdressRegeln;
+
+// The template method of the rule's form; false when a bounded rule's context index does not fit.
+bool vorkommen(RuleScope& rule, const R::Vorkommen& v, const R::KontextIndex& kontextIndex) {
+  if (v.grenzen.size() == 0) {
+    rule.fixed(std::vector<int>(v.vorlage));
+    return true;
+  }
+  return rule.bounded(std::vector<int>(v.vorlage), v.grenzen, kontextIndex);
+}
+
+FieldReference bezug(const R::Bezug& b) {
+  return b.name[0] == '/' ? container(b.name, b.ebenen) : field(b.name, b.ebenen);
+}
+
+}  // namespace
+
+void PersonAdressRegeln::angabeFehlt(MainValidatorController& c, const KontextIndex& kontextIndex,
+                                     const AngabeFehlt& r) {
+  RuleScope rule(c, r.regel.pfad, r.regel.schwere);
+  if (!vorkommen(rule, r.vorkommen, kontextIndex)) return;
+  const bool bewacht = r.behaelter.name != nullptr;
+  std::optional<FieldReference> behaelter;
+  if (bewacht) behaelter = bezug(r.behaelter);
+  RefList teileL;
+  for (const Bezug& teil : r.teile) teileL.push_back(bezug(teil));
+  const RefList behaelterL = bewacht ? refs(*behaelter) : RefList{};
+  rule.check(r.regel.feld, r.regel.regelId, r.regel.meldung, [&](const IterationState& s) {
+    if (bewacht && !holds(c.isFilled(s, behaelterL))) return false;
+    switch (r.test) {
+      case Fehltest::isAbsent:
+        return holds(c.isAbsent(s, teileL));
+      case Fehltest::isEmpty:
+        return holds(c.isEmpty(s, teileL));
+      case Fehltest::isAnyAbsent:
+        return holds(c.isAnyAbsent(s, teileL));
+    }
+    return false;
+  });
+}
+
+void PersonAdressRegeln::anschriftNichtEindeutig(MainValidatorController& c,
+                                                 const KontextIndex& kontextIndex,
+                                                 const AnschriftNichtEindeutig& r) {
+  RuleScope rule(c, r.regel.pfad, r.regel.schwere);
+  if (!vorkommen(rule, r.vorkommen, kontextIndex)) return;
+  const FieldReference person = bezug(r.person);
+  const FieldReference inland = bezug(r.inland);
+  const FieldReference ausland = bezug(r.ausland);
+  const RefList personL = refs(person);
+  const RefList adressenL = refs(inland, ausland);
+  rule.check(r.regel.feld, r.regel.regelId, r.regel.meldung, [&](const IterationState& s) {
+    if (!holds(c.isFilled(s, personL))) return false;
+    if (r.einsVorZaehlung) {
+      const IXURationalNumber eins("1");
+      const IXURationalNumber anzahl = c.countFilled(s, adressenL);
+      return holds(c.compareNumbers(OP_NOT_EQUAL, anzahl, eins));
+    }
+    const IXURationalNumber anzahl = c.countFilled(s, adressenL);
+    const IXURationalNumber eins("1");
+    return holds(c.compareNumbers(OP_NOT_EQUAL, anzahl, eins));
+  });
+}
+
+void PersonAdressRegeln::nameFehlt(MainValidatorController& c, const KontextIndex& kontextIndex,
+                                   const NameFehlt& r) {
+  RuleScope rule(c, r.regel.pfad, r.regel.schwere);
+  if (!vorkommen(rule, r.vorkommen, kontextIndex)) return;
+  const FieldReference anrede = bezug(r.anrede);
+  const FieldReference name = bezug(r.name);
+  const FieldReference vorname = bezug(r.vorname);
+  const RefList anredeL = refs(anrede);
+  const RefList namenL = refs(name, vorname);
+  rule.check(r.regel.feld, r.regel.regelId, r.regel.meldung, [&](const IterationState& s) {
+    return holds(c.isPresent(s, anredeL)) && holds(c.isOneOf(s, anrede, "1", "2")) &&
+           holds(c.isAnyAbsent(s, namenL));
+  });
+}
+
+void PersonAdressRegeln::firmaFehlt(MainValidatorController& c, const KontextIndex& kontextIndex,
+                                    const FirmaFehlt& r) {
+  RuleScope rule(c, r.regel.pfad, r.regel.schwere);
+  if (!vorkommen(rule, r.vorkommen, kontextIndex)) return;
+  const FieldReference anrede = bezug(r.anrede);
+  const FieldReference firma = bezug(r.firmenname);
+  const RefList anredeL = refs(anrede);
+  const RefList firmaL = refs(firma);
+  rule.check(r.regel.feld, r.regel.regelId, r.regel.meldung, [&](const IterationState& s) {
+    if (!holds(c.isPresent(s, anredeL))) return false;
+    const IXUString schluessel = c.getStringValue(s, anrede);
+    return holds(c.compareStrings(OP_EQUAL, schluessel, "5")) && holds(c.isAbsent(s, firmaL));
+  });
+}
+
+void PersonAdressRegeln::firmaOderName(MainValidatorController& c, const KontextIndex& kontextIndex,
+                                       const FirmaOderName& r) {
+  RuleScope rule(c, r.regel.pfad, r.regel.schwere);
+  if (!vorkommen(rule, r.vorkommen, kontextIndex)) return;
+  const FieldReference anrede = bezug(r.anrede);
+  const FieldReference name = bezug(r.name);
+  const FieldReference vorname = bezug(r.vorname);
+  const FieldReference firma = bezug(r.firmenname);
+  const RefList anredeL = refs(anrede);
+  const RefList alleL = refs(name, vorname, firma);
+  const RefList namenL = refs(name, vorname);
+  const RefList firmaL = refs(firma);
+  rule.check(r.regel.feld, r.regel.regelId, r.regel.meldung, [&](const IterationState& s) {
+    const auto keineAnrede = [&] {
+      if (!holds(c.isPresent(s, anredeL))) return false;
+      const IXUString schluessel = c.getStringValue(s, anrede);
+      return holds(c.compareStrings(OP_EQUAL, schluessel, "3")) &&
+             (holds(c.isAbsent(s, alleL)) || holds(c.isPartiallyFilled(s, namenL)));
+    };
+    return keineAnrede() || (holds(c.isPresent(s, anredeL)) && holds(c.isAnyPresent(s, namenL)) &&
+                             holds(c.isPresent(s, firmaL)));
+  });
+}
+
+}  // namespace vopa::generated
