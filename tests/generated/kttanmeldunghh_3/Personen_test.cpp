@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <boost/date_time/posix_time/posix_time.hpp>
 #include <ostream>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "generated/kttanmeldunghh_3/Meta_vopa_kttanmeldunghh_3.h"
@@ -15,6 +17,7 @@
 #include "kalvorrules/core/MainValidatorController.h"
 #include "kalvorrules/core/RtExternalIdentifier.h"
 #include "kalvorrules/core/ValidationCommand.h"
+#include "tests/generated/kttanmeldunghh_3/support/ValidatorTestSupport.h"
 
 namespace vopa_kttanmeldunghh_3 {
 namespace {
@@ -404,6 +407,71 @@ TEST(PersonenBetreiber, BoundedRulesRunOnlyForAFittingContextIndex) {
   EXPECT_EQ(pruefe(werte, 0, {0}), (std::vector<Befund>{firma, anrede}));
   EXPECT_EQ(pruefe(werte, 0, {1}), (std::vector<Befund>{firma, anrede}));
   EXPECT_EQ(pruefe(werte, 0, {2}), (std::vector<Befund>{firma}));
+}
+
+// Through checkAll of the validator over a complete return: the lists decide which rules run,
+// and the hint rules file as hints.
+TEST(PersonenValidator, ListsRunTheRulesByKindAndHintsFileAsHints) {
+  namespace support = vopa_kttanmeldunghh_3::testing;
+  const std::string allgPfad = "/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/";
+  const std::string betrPfad = "/Anmeldung_der_KTT/BehBet/NichtNurNatuerlichePerson/";
+  const support::Werte basis = support::gueltigeAnmeldung();
+  const support::Werte strasseAllein =
+      support::ohne(support::ohne(support::ohne(basis, allgPfad + "Inlandsadresse/HausNr"),
+                                  allgPfad + "Inlandsadresse/Plz"),
+                    allgPfad + "Inlandsadresse/Ort");
+  support::Werte betreiber = basis;
+  for (const auto& [feld, wert] :
+       std::vector<std::pair<std::string, std::string>>{{"AnredeId", "1"},
+                                                        {"Name", "Muster"},
+                                                        {"Firmenname", "Pension Elbe"},
+                                                        {"Inlandsadresse/Str", "Elbchaussee"},
+                                                        {"Inlandsadresse/HausNr", "7"},
+                                                        {"Inlandsadresse/Plz", "22763"},
+                                                        {"Inlandsadresse/Ort", "Hamburg"}}) {
+    betreiber = support::mit(betreiber, betrPfad + feld, wert);
+  }
+  const std::string inland =
+      "/Nutzdaten/Anmeldung_der_KTT[1]/AnmPfl[1]/AllgemeineAngaben[1]/Inlandsadresse[1]/";
+  const support::Befund strAdr1{
+      allgPfad + "Inlandsadresse/StrAdr_vollstaendig", "StrAdr_1", allgPfad + "Inlandsadresse/Plz",
+      "Es wurden Angaben zu einer Inlandsanschrift gemacht. Folgende Felder müssen hier "
+      "mindestens ausgefüllt sein: '$" +
+          inland + "Plz[1]$', '$" + inland + "Ort[1]$'.",
+      true};
+  const support::Befund strAdr2{allgPfad + "Inlandsadresse/StrAdr_Hinweis_Str_HausNr", "StrAdr_2",
+                                allgPfad + "Inlandsadresse/Str", kStrHausNrInland, false};
+  const support::Befund namen{betrPfad + "Person_vollstaendig", "KT_A_NNNAT_001",
+                              betrPfad + "AnredeId", kNamen, true};
+  const support::Befund entweder{betrPfad + "NNat_angegeben", "KT_A_NNNAT_005",
+                                 betrPfad + "AnredeId", kEntweder, true};
+  const support::Befund anrede{allgPfad + "AnredeId_angegeben", "KT_A_NNNAT_004",
+                               allgPfad + "NatPers/AnredeId", kAnrede, true};
+  struct Zeile {
+    const char* name;
+    support::Werte werte;
+    int regelart;
+    std::vector<support::Befund> erwartet;
+  };
+  const std::vector<Zeile> zeilen = {
+      {"valid return", basis, 3, {}},
+      {"errors only", strasseAllein, 0, {strAdr1}},
+      {"hints only", strasseAllein, 1, {strAdr2}},
+      {"both", strasseAllein, 3, {strAdr1, strAdr2}},
+      {"operator Herr with company and name only", betreiber, 0, {namen, entweder}},
+      {"no salutation", support::ohne(basis, allgPfad + "NNatPers/AnredeId"), 0, {anrede}},
+  };
+  const std::set<std::string> personenIds = {
+      "KT_A_NNNAT_001", "KT_A_NNNAT_002",   "KT_A_NNNAT_003",   "KT_A_NNNAT_004",
+      "KT_A_NNNAT_005", "StrAdr_1",         "StrAdr_2",         "AuslAdr_1",
+      "AuslAdr_2",      "KTTAnmeldHH_1043", "KTTAnmeldHH_1044", "KTTAnmeldHH_1045"};
+  for (const Zeile& zeile : zeilen) {
+    std::vector<support::Befund> personen;
+    for (const support::Befund& b : support::pruefe(zeile.werte, zeile.regelart).befunde) {
+      if (personenIds.count(b.regelId) != 0) personen.push_back(b);
+    }
+    EXPECT_EQ(personen, zeile.erwartet) << zeile.name;
+  }
 }
 
 }  // namespace
