@@ -74,12 +74,10 @@ struct Row {
   std::vector<Finding> findings;
 };
 
-// Skips the test while the plug-in cannot validate the dataset yet.
 void expectFindings(const Row& row) {
   SCOPED_TRACE(row.what);
   const TempFile transfer("anhaenge.xml", mitAnhaengen(row.anhaenge));
   const ProcessRun run = processTransfer(transfer.path());
-  if (validatorMissing(run.host)) GTEST_SKIP() << run.host.output;
   EXPECT_EQ(run.readCode, "0 VOPA_OK") << run.host.output;
   EXPECT_EQ(run.processCode, row.processCode);
   EXPECT_EQ(run.findings, row.findings);

@@ -131,7 +131,6 @@ TEST(Beispiele, GiveTheirResultCodeAndExactlyTheirFindings) {
   for (const Row& row : rows) {
     SCOPED_TRACE(std::string(row.beispiel) + (row.options.empty() ? "" : " " + row.options[0]));
     const ProcessRun run = processTransfer(examplePath(row.beispiel), row.options);
-    if (validatorMissing(run.host)) GTEST_SKIP() << run.host.output;
     EXPECT_EQ(run.readCode, "0 VOPA_OK") << run.host.output;
     EXPECT_EQ(run.processCode, row.processCode);
     EXPECT_EQ(run.host.status, row.status);

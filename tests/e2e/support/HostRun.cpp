@@ -91,13 +91,6 @@ ProcessRun processTransfer(const std::string& path, const std::vector<std::strin
   return run;
 }
 
-bool validatorMissing(const HostRun& run) {
-  return run.output.find(
-             "the plug-in gave no service for 'vopa_plugin_get_dataprocessing_service_") !=
-             std::string::npos ||
-         run.output.find("the plug-in failed: not built: rkz_") != std::string::npos;
-}
-
 std::string examplePath(const std::string& name) {
   return std::string(LM_SOURCE_DIR) + "/examples/kttanmeldunghh_3/" + name;
 }

@@ -41,10 +41,6 @@ struct ProcessRun {
 // lindmoor-host [options] process <transfer file>.
 ProcessRun processTransfer(const std::string& path, const std::vector<std::string>& options = {});
 
-// The run ended because the plug-in hands out no data-processing service yet or a rule of the
-// dataset is not built yet.
-bool validatorMissing(const HostRun& run);
-
 // The path of a bundled example of the first dataset, e.g. "gueltig.xml".
 std::string examplePath(const std::string& name);
 
