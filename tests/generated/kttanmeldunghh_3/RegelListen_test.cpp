@@ -77,18 +77,6 @@ Keys folge(std::initializer_list<Keys> teile) {
   return result;
 }
 
-// A run over the rule set while one of its families still has placeholder bodies ends at the
-// first of them; the list order can only be seen once every rule is there.
-bool laeuft(testing::Lauf& lauf, const testing::Werte& werte, int regelart) {
-  try {
-    testing::pruefeIn(lauf, werte, regelart, true);
-  } catch (const std::logic_error& e) {
-    if (std::string(e.what()).starts_with("not built: ")) return false;
-    throw;
-  }
-  return true;
-}
-
 testing::Werte mitAnhang() {
   testing::Werte werte = testing::gueltigeAnmeldung();
   werte.push_back({"/Anhaenge/Anhaenge/Rueckmeldung/RueckmeldungGewuenscht", "false"});
@@ -113,15 +101,13 @@ TEST(RegelListen, EachKindRunsItsListsAfterTheStructuralChecks) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.regelart);
-    testing::Lauf lauf;
-    if (!laeuft(lauf, mitAnhang(), row.regelart)) GTEST_SKIP() << "a rule family is not built";
+    const testing::Lauf lauf = testing::pruefe(mitAnhang(), row.regelart, true);
     EXPECT_EQ(testing::gelaufeneRegeln(lauf), row.erwartet);
   }
 }
 
 TEST(RegelListen, WithoutTheAttachmentsOnlyTheirContextListsAreLeftOut) {
-  testing::Lauf lauf;
-  if (!laeuft(lauf, testing::gueltigeAnmeldung(), 3)) GTEST_SKIP() << "a rule family is not built";
+  const testing::Lauf lauf = testing::pruefe(testing::gueltigeAnmeldung(), 3, true);
   EXPECT_EQ(testing::gelaufeneRegeln(lauf), folge({mitIndexNull(kStruktur), mitIndexNull(kDokument),
                                                    kAnmeldungFehler, kAnmeldungHinweis}));
 }
