@@ -113,7 +113,8 @@ class ConcurrencyTest : public ::testing::Test {
       hostsim::ResultList results;
       // What the plug-in lets through reaches the host; here it is part of what the host saw.
       try {
-        seen << " process " << service->process(transfer, definitionen, results) << "\n";
+        const iface::ResultCode code = service->process(transfer, definitionen, results);
+        seen << " process " << code << "\n";
       } catch (const std::exception& e) {
         seen << " process threw " << e.what() << "\n";
       }
@@ -203,6 +204,7 @@ TEST_F(ConcurrencyTest, ThreadsFromTheFirstCallOnSeeWhatASequentialHostSees) {
     }
   }
 
+  ASSERT_EQ(validated[0].rfind("no data-processing service", 0), std::string::npos);
   for (int t = 0; t < kValidating; ++t) {
     EXPECT_EQ(validated[t], processValidated(transfers[t])) << "validating thread " << t;
   }
