@@ -213,8 +213,7 @@ bool MetaDataValidierungIntern::isLegalCharCheckDeactivated() const {
 }
 
 const IMetaFeld* MetaDataValidierungIntern::findMetaFeld(const std::string& name) const {
-  return boost::any_cast<const IMetaFeld*>(
-      datenart_->getWertParams(MetaDatenartKeys::KEY_MetaFeld, {name}));
+  return datenart_->findFeld(name);
 }
 
 const IMetaFeld* MetaDataValidierungIntern::requireMetaFeld(const std::string& name) const {
@@ -227,8 +226,7 @@ const IMetaFeld* MetaDataValidierungIntern::requireMetaFeld(const std::string& n
 
 const IMetaFeld* MetaDataValidierungIntern::findMetaFeldEindeutig(
     const std::string& uniqueName) const {
-  return boost::any_cast<const IMetaFeld*>(
-      datenart_->getWertParams(MetaDatenartKeys::KEY_MetaFeldUnique, {uniqueName}));
+  return datenart_->findFeldEindeutig(uniqueName);
 }
 
 const IMetaFeld* MetaDataValidierungIntern::requireMetaFeldEindeutig(
@@ -241,8 +239,7 @@ const IMetaFeld* MetaDataValidierungIntern::requireMetaFeldEindeutig(
 }
 
 const IMetaContainer* MetaDataValidierungIntern::findMetaContainer(const std::string& pfad) const {
-  return boost::any_cast<const IMetaContainer*>(
-      datenart_->getWertParams(MetaDatenartKeys::KEY_MetaContainer, {pfad}));
+  return datenart_->findContainer(pfad);
 }
 
 const IMetaContainer* MetaDataValidierungIntern::requireMetaContainer(

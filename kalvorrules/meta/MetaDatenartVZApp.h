@@ -68,6 +68,13 @@ class MetaDatenartVZApp final : public IMetaDatenartVZApp, public MetaDatenartKe
   boost::any getWertParams(const std::string& key,
                            const std::vector<boost::any>& parameter) const override;
 
+  // The lookups behind KEY_MetaFeld, KEY_MetaFeldUnique and KEY_MetaContainer of getWertParams,
+  // without boxing name and answer in boost::any (the formal check asks them for every value);
+  // null when there is none.
+  const IMetaFeld* findFeld(const std::string& name) const;
+  const IMetaFeld* findFeldEindeutig(const std::string& uniqueName) const;
+  const IMetaContainer* findContainer(const std::string& pfad) const;
+
  private:
   void buildContainers(const MetaContainerDef* containerTabelle);
   void buildFeld(const MetaFeldDef& def, bool hModell);
@@ -76,9 +83,6 @@ class MetaDatenartVZApp final : public IMetaDatenartVZApp, public MetaDatenartKe
   int maxUSBOfRoot(const std::string& pfad) const;
   std::map<std::string, std::string> readAnnotations(const AnnotationDef* list,
                                                      const std::string& entityName);
-  const IMetaFeld* findFeld(const std::string& name) const;
-  const IMetaFeld* findFeldEindeutig(const std::string& uniqueName) const;
-  const IMetaContainer* findContainer(const std::string& pfad) const;
   MetaContainer& requireContainer(const std::string& pfad) const;
 
   std::string name_;
