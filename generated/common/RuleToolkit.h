@@ -28,7 +28,7 @@
 //   into a named local in that order, never into a nested argument list (argument evaluation
 //   order is unspecified). Use holds() on every ConditionResult, fails() for a negated test.
 // - check() is the guarded loop: one report per state that holds; a std::runtime_error (and only
-//   that family) ends the rule with one evaluation error at the specification's first state.
+//   that family) ends the rule with one evaluation error at the iteration's first state.
 //   Everything before check() lies outside the guard, as does everything not a runtime_error.
 // - Structural checks: checkMandatory() reports "mandatoryField"/94, checkUnique() is the whole
 //   "_unq" body with its cache ("uniqueIndex"/95, evaluation errors under "uniqueField").

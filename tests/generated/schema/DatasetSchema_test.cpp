@@ -136,7 +136,7 @@ constexpr MetaDatenartDef kMiniDatenart{
     .vzBasiert = false,
     .qXMLRootGroupLevelAsRoot = false,
     .qXMLRootElementName = "Mini",
-    .qXMLSchemaSpecificationVersion = "2.0",
+    .qxmlSchemaVersion = "2.0",
     .dvlNamespace = "urn:mini",
     .anhaengeVersion = "3",
     .anhaengeNamespace = "urn:anhaenge",

@@ -21,7 +21,7 @@ TEST(MetaAnnotationsTest, TextGettersReturnTheStoredText) {
     std::function<std::string(const IMetaDatenartVZApp&)> getter;
   } cases[] = {
       {"qXMLRootElementName", getRootElementName},
-      {"qXMLSchemaSpecificationVersion", getSchemaSpecificationVersion},
+      {"qXMLSchemaSpecificationVersion", getQxmlSchemaVersion},
       {"DVLNamespace", getDVLNamespace},
       {"AnhaengeVersion", getAnhaengeVersion},
       {"AnhaengeNamespace", getAnhaengeNamespace},
