@@ -15,6 +15,7 @@
 #include "host/sim/ResultList.h"
 #include "host/sim/SteuernummerDefinitionen.h"
 #include "host/sim/Transfer.h"
+#include "tests/host/CapturedHostLog.h"
 #include "tests/host/TransferText.h"
 
 namespace vopa::hostsim {
@@ -29,17 +30,10 @@ std::string transferOf(const std::vector<std::string>& tickets) {
 }
 
 // The test plug-in loaded as the host loads the real one, with a quiet logger that keeps lines.
-class PluginLibraryTest : public ::testing::Test {
+class PluginLibraryTest : public testing::CapturedHostLogTest {
  protected:
-  void SetUp() override {
-    HostLogger::instance().setEcho(false);
-    HostLogger::instance().setThreshold(0);
-    HostLogger::instance().setCapture(true);
-  }
   void TearDown() override {
-    HostLogger::instance().setCapture(false);
-    HostLogger::instance().setEcho(true);
-    HostLogger::instance().setThreshold(3);
+    CapturedHostLogTest::TearDown();
     setFactoryOffered(iface::kFactoryProgressSink, true);
   }
 
