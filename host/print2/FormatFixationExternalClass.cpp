@@ -1,5 +1,7 @@
 #include "host/print2/FormatFixationExternalClass.h"
 
+#include <utility>
+
 #include "host/print2/EngineLog.h"
 
 namespace vopa::print2 {
