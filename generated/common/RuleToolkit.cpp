@@ -66,14 +66,14 @@ void RuleScope::fixed(std::vector<int> occurrenceTemplate) {
 }
 
 bool RuleScope::ranged(std::vector<int> lower, std::vector<int> upper,
-                       const std::vector<vopa::Long>& kontextIndex) {
+                       const std::vector<vopa::Long>& contextIndex) {
   lower_ = std::move(lower);
   spec_.emplace(lower_, std::move(upper));
-  return spec_->matchesContextIndex(kontextIndex);
+  return spec_->matchesContextIndex(contextIndex);
 }
 
 bool RuleScope::bounded(std::vector<int> lower, std::initializer_list<Bound> bounds,
-                        const std::vector<vopa::Long>& kontextIndex) {
+                        const std::vector<vopa::Long>& contextIndex) {
   lower_ = std::move(lower);
   std::vector<int> upper = lower_;
   for (const Bound& bound : bounds) {
@@ -85,7 +85,7 @@ bool RuleScope::bounded(std::vector<int> lower, std::initializer_list<Bound> bou
   const kalvorrules_54_0::OccurrenceTable* table =
       controller_.getDataContext().getOccurrenceTable();
   spec_.emplace(lower_, std::move(upper), table, -1);
-  return spec_->matchesContextIndex(kontextIndex);
+  return spec_->matchesContextIndex(contextIndex);
 }
 
 void RuleScope::checkUnique(const char* reportedField, const RefList& references, int position) {

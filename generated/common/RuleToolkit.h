@@ -4,7 +4,7 @@
 // entry: occurrence template, references, condition, report.
 //
 //   void R_x::rkz_KTTAnmeldHH_1314(MainValidatorController& c,
-//                                  const std::vector<vopa::Long>& kontextIndex) const {
+//                                  const std::vector<vopa::Long>& contextIndex) const {
 //     RuleScope rule(c, "/Anmeldung_der_KTT/KTTAnmeldHH_1314", kFehler);  // setCurrentRule
 //     rule.fixed({-2, 1, 1});                      // or ranged(...) / bounded(...), see below
 //     const FieldReference finanzamt = field("Finanzamt", {-2, 1, 1});
@@ -21,7 +21,7 @@
 //   field("Jahr", {-2, 1, 1, 1}), container("/Anhaenge/Anhaenge/Anhang", {-2, 1, 1, range(1, 20)}).
 //   A filter goes last: field(..., {...}, &filterObject).
 // - ranged() and bounded() run the context-index test; when it refuses, return at once:
-//     if (!rule.bounded({-2, 1, 1, 1, 1}, {Bound{2, 20}}, kontextIndex)) return;
+//     if (!rule.bounded({-2, 1, 1, 1, 1}, {Bound{2, 20}}, contextIndex)) return;
 //   fixed() never reads the context index.
 // - The condition is a lambda over the state returning whether it holds. Combine tests with
 //   && and || (C++ short-circuits left to right, as the rules do); a value the entry orders goes
@@ -134,11 +134,11 @@ class RuleScope {
   void fixed(std::vector<int> occurrenceTemplate);
   // Literal upper bounds above the lower ones; false when the context index does not fit.
   bool ranged(std::vector<int> lower, std::vector<int> upper,
-              const std::vector<vopa::Long>& kontextIndex);
+              const std::vector<vopa::Long>& contextIndex);
   // Upper bounds computed per bounded level from the data, the run's occurrence table attached,
   // bound level -1; false when the context index does not fit.
   bool bounded(std::vector<int> lower, std::initializer_list<Bound> bounds,
-               const std::vector<vopa::Long>& kontextIndex);
+               const std::vector<vopa::Long>& contextIndex);
 
   // The guarded iteration: for each state, holdsAt(state) decides; when it holds,
   // reportViolation(field, state, ruleId, message). A std::runtime_error ends the loop with one

@@ -8,8 +8,8 @@
 
 namespace vopa::generated {
 
-void logCheckAllFehler(kalvorrules_54_0::ILogger* logger, const char* validatorName,
-                       const std::exception* fehler) {
+void logCheckAllFailure(kalvorrules_54_0::ILogger* logger, const char* validatorName,
+                        const std::exception* fehler) {
   if (logger == nullptr || !logger->isErrorEnabled()) return;
   const std::string validator = std::string("Validator_") + validatorName + "::checkAll()";
   if (fehler != nullptr) {

@@ -18,8 +18,8 @@ namespace vopa::generated {
 // Logs a failed run of the named validator ("vopa_<dataset>") when the logger reports error
 // logging as enabled: the exception's text after "Unerwarteter Fehler in Validator_<name>::
 // checkAll(): ", or "Unbekannte exception in Validator_<name>::checkAll()." without one.
-void logCheckAllFehler(kalvorrules_54_0::ILogger* logger, const char* validatorName,
-                       const std::exception* fehler);
+void logCheckAllFailure(kalvorrules_54_0::ILogger* logger, const char* validatorName,
+                        const std::exception* fehler);
 
 // The E-Bilanz wrapper over the metadata when it carries the annotation that asks for one
 // ("_Cpp_point_colon_instead_substitute"), else null.
@@ -50,7 +50,7 @@ class ValidatorFrame : public kalvorrules_54_0::IXRValidator {
                 kalvorrules_54_0::IErgebnis* ergebnis,
                 const kalvorrules_54_0::ValidationParameters& parameter,
                 kalvorrules_54_0::ILogger* logger) override {
-    einrichten();
+    setUp();
     try {
       if (daten == nullptr || ergebnis == nullptr) {
         throw std::invalid_argument("checkAll ohne Daten oder Ergebnis");
@@ -62,17 +62,17 @@ class ValidatorFrame : public kalvorrules_54_0::IXRValidator {
         validateEBilanz(command, *daten, *ergebnis);
       }
     } catch (const std::exception& fehler) {
-      logCheckAllFehler(logger, validatorName_, &fehler);
+      logCheckAllFailure(logger, validatorName_, &fehler);
       throw;
     } catch (...) {
-      logCheckAllFehler(logger, validatorName_, nullptr);
+      logCheckAllFailure(logger, validatorName_, nullptr);
       throw;
     }
   }
 
   // The wrapper when the dataset asks for one, else the metadata singleton.
   const kalvorrules_54_0::IMetaDatenartVZApp* getMetaDatenartVZApp() override {
-    einrichten();
+    setUp();
     if (ebilanz_ != nullptr) return ebilanz_.get();
     return meta_;
   }
@@ -89,7 +89,7 @@ class ValidatorFrame : public kalvorrules_54_0::IXRValidator {
   constexpr explicit ValidatorFrame(const char* validatorName) : validatorName_(validatorName) {}
 
  private:
-  void einrichten() {
+  void setUp() {
     boost::call_once(once_, [this] { init(); });
   }
 
@@ -114,7 +114,7 @@ class ValidatorFrame : public kalvorrules_54_0::IXRValidator {
 // What the exports of every dataset do: a new validator with all members null, and its release
 // (null is ignored).
 template <class Validator>
-const Validator* erzeugeValidator() {
+const Validator* createValidator() {
   return new Validator();
 }
 

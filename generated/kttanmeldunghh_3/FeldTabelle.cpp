@@ -1,7 +1,7 @@
 // Field table of KTTAnmeldungHH_3 with its format parameter records, value lists and
 // annotation lists.
 
-#include "generated/common/MetaTabellenBau.h"
+#include "generated/common/MetaTableBuilders.h"
 #include "generated/kttanmeldunghh_3/MetaTabellen.h"
 
 namespace vopa_kttanmeldunghh_3 {

@@ -2,7 +2,7 @@
 
 #include "generated/kttanmeldunghh_3/MetaTabellen.h"
 
-#include "generated/common/MetaTabellenBau.h"
+#include "generated/common/MetaTableBuilders.h"
 
 namespace vopa_kttanmeldunghh_3 {
 

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "generated/common/DatasetTabellen.h"
+#include "generated/common/DatasetTables.h"
 #include "kalvorrules/meta/MetaContainerDef.h"
 #include "kalvorrules/meta/MetaDatenartDef.h"
 #include "kalvorrules/meta/MetaFeldDef.h"
@@ -27,8 +27,8 @@ extern const kalvorrules_54_0::MetaFeldDef kFeldTabelle[kFeldAnzahl + 1];
 extern const kalvorrules_54_0::MetaFeldDef* const kFeldTabellen[2];
 
 // All of them, as the metadata model and the schema writer read them.
-inline constexpr vopa::generated::DatasetTabellen kTabellen{kDatenartDef, kContainerTabelle,
-                                                            kFeldTabellen};
+inline constexpr vopa::generated::DatasetTables kTabellen{kDatenartDef, kContainerTabelle,
+                                                          kFeldTabellen};
 
 // The allowed characters are the same in every dataset.
 inline constexpr const auto& kZeichenBereiche = kalvorrules_54_0::kErlaubteZeichenbereiche;

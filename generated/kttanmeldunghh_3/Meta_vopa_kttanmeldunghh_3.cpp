@@ -5,7 +5,7 @@
 
 namespace vopa_kttanmeldunghh_3 {
 
-Meta_vopa_kttanmeldunghh_3::Meta_vopa_kttanmeldunghh_3() : DatasetMetadaten(kTabellen) {}
+Meta_vopa_kttanmeldunghh_3::Meta_vopa_kttanmeldunghh_3() : DatasetMetadata(kTabellen) {}
 
 Meta_vopa_kttanmeldunghh_3* Meta_vopa_kttanmeldunghh_3::instance() {
   static Meta_vopa_kttanmeldunghh_3 metadaten;

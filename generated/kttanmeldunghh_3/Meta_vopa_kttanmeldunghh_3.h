@@ -3,13 +3,13 @@
 #include <boost/any.hpp>
 #include <string>
 
-#include "generated/common/DatasetMetadaten.h"
+#include "generated/common/DatasetMetadata.h"
 
 namespace vopa_kttanmeldunghh_3 {
 
 // The metadata of KTTAnmeldungHH_3: one per process, built from the dataset's static tables on
 // first use and only read afterwards.
-class Meta_vopa_kttanmeldunghh_3 final : public vopa::generated::DatasetMetadaten {
+class Meta_vopa_kttanmeldunghh_3 final : public vopa::generated::DatasetMetadata {
  public:
   Meta_vopa_kttanmeldunghh_3();
 

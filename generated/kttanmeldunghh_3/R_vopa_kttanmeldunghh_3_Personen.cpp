@@ -1,7 +1,7 @@
 // Persons and addresses: the person obliged to file (AnmPfl, single form) and the operator of
 // each establishment (BehBet at path level 1, up to 100 occurrences, bounded form).
 
-#include "generated/common/PersonAdressRegeln.h"
+#include "generated/common/PersonAddressRules.h"
 #include "generated/common/RuleToolkit.h"
 #include "generated/kttanmeldunghh_3/R_vopa_kttanmeldunghh_3.h"
 
@@ -20,7 +20,7 @@ using vopa::generated::OP_GREATER;
 using vopa::generated::RefList;
 using vopa::generated::refs;
 using vopa::generated::RuleScope;
-using P = vopa::generated::PersonAdressRegeln;
+using P = vopa::generated::PersonAddressRules;
 using Fehltest = P::Fehltest;
 
 namespace {

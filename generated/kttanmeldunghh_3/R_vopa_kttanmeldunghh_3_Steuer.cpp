@@ -74,33 +74,33 @@ void gesamtsteuer(MainValidatorController& c, const char* rulePath, const char* 
 }  // namespace
 
 void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1002(MainValidatorController& c,
-                                                   const KontextIndex&) const {
+                                                   const ContextIndex&) const {
   fehlendesFeld(c, "/Anmeldung_der_KTT/AnZr/KTTAnmeldHH_1002", {-2, 1, 1, 1}, "Jahr",
                 "KTTAnmeldHH_1002", "Machen Sie bitte Angaben zum Jahr.");
 }
 
 void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1003(MainValidatorController& c,
-                                                   const KontextIndex&) const {
+                                                   const ContextIndex&) const {
   fehlendesFeld(c, "/Anmeldung_der_KTT/AnZr/KTTAnmeldHH_1003", {-2, 1, 1, 1}, "AnmZR",
                 "KTTAnmeldHH_1003",
                 "Machen Sie bitte Angaben zum Quartal, für das Sie die Anmeldung einreichen.");
 }
 
 void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1004(MainValidatorController& c,
-                                                   const KontextIndex&) const {
+                                                   const ContextIndex&) const {
   fehlendesFeld(
       c, "/Anmeldung_der_KTT/AnZr/KTTAnmeldHH_1004", {-2, 1, 1, 1}, "ArtA", "KTTAnmeldHH_1004",
       "Bitte geben Sie an, ob es sich um eine erstmalige oder berichtigte Anmeldung handelt.");
 }
 
 void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1023(MainValidatorController& c,
-                                                   const KontextIndex&) const {
+                                                   const ContextIndex&) const {
   fehlendesFeld(c, "/Anmeldung_der_KTT/KTTAnmeldHH_1023", {-2, 1, 1}, "StNr", "KTTAnmeldHH_1023",
                 "Bitte geben Sie eine Steuernummer an.");
 }
 
 void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1312(MainValidatorController& c,
-                                                   const KontextIndex&) const {
+                                                   const ContextIndex&) const {
   fehlendesFeld(c, "/Anmeldung_der_KTT/StGesamt/Hinweis/KTTAnmeldHH_1312", {-2, 1, 1, 1, 1},
                 "Hinweis", "KTTAnmeldHH_1312",
                 "Bitte machen Sie Angaben zum Feld \"Den Hinweis habe ich zur Kenntnis "
@@ -108,7 +108,7 @@ void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1312(MainValidatorController& c,
 }
 
 void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1001_vopa(MainValidatorController& c,
-                                                        const KontextIndex&) const {
+                                                        const ContextIndex&) const {
   RuleScope rule(c, "/Anmeldung_der_KTT/KTTAnmeldHH_1001_vopa", kFehler);
   rule.fixed({-2, 1, 1});
   const RefList finanzamt = refs(field("Finanzamt", {-2, 1, 1}));
@@ -121,7 +121,7 @@ void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1001_vopa(MainValidatorController&
 }
 
 void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1314(MainValidatorController& c,
-                                                   const KontextIndex&) const {
+                                                   const ContextIndex&) const {
   RuleScope rule(c, "/Anmeldung_der_KTT/KTTAnmeldHH_1314", kFehler);
   rule.fixed({-2, 1, 1});
   const FieldReference finanzamt = field("Finanzamt", {-2, 1, 1});
@@ -135,7 +135,7 @@ void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1314(MainValidatorController& c,
 }
 
 void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1024(MainValidatorController& c,
-                                                   const KontextIndex&) const {
+                                                   const ContextIndex&) const {
   RuleScope rule(c, "/Anmeldung_der_KTT/KTTAnmeldHH_1024", kFehler);
   rule.fixed({-2, 1, 1});
   const FieldReference stNr = field("StNr", {-2, 1, 1});
@@ -157,7 +157,7 @@ void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1024(MainValidatorController& c,
 }
 
 void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1025(MainValidatorController& c,
-                                                   const KontextIndex&) const {
+                                                   const ContextIndex&) const {
   RuleScope rule(c, "/Anmeldung_der_KTT/KTTAnmeldHH_1025", kFehler);
   rule.fixed({-2, 1, 1});
   const FieldReference stNr = field("StNr", {-2, 1, 1});
@@ -184,7 +184,7 @@ void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1025(MainValidatorController& c,
 }
 
 void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1047(MainValidatorController& c,
-                                                   const KontextIndex&) const {
+                                                   const ContextIndex&) const {
   RuleScope rule(c, "/Anmeldung_der_KTT/AnZr/KTTAnmeldHH_1047", kFehler);
   rule.fixed({-2, 1, 1, 1});
   const FieldReference jahr = field("Jahr", {-2, 1, 1, 1});
@@ -201,7 +201,7 @@ void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1047(MainValidatorController& c,
 }
 
 void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1048(MainValidatorController& c,
-                                                   const KontextIndex&) const {
+                                                   const ContextIndex&) const {
   RuleScope rule(c, "/Anmeldung_der_KTT/AnZr/KTTAnmeldHH_1048", kFehler);
   rule.fixed({-2, 1, 1, 1});
   const FieldReference jahr = field("Jahr", {-2, 1, 1, 1});
@@ -222,7 +222,7 @@ void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1048(MainValidatorController& c,
 }
 
 void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1049(MainValidatorController& c,
-                                                   const KontextIndex&) const {
+                                                   const ContextIndex&) const {
   personArt(c, "/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/KTTAnmeldHH_1049",
             &RuntimeController::isFilled, "AnredeId_0", "KTTAnmeldHH_1049",
             "Sie haben Angaben zu einer natürlichen und nicht natürlichen Person gemacht. Bitte "
@@ -230,7 +230,7 @@ void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1049(MainValidatorController& c,
 }
 
 void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1050(MainValidatorController& c,
-                                                   const KontextIndex&) const {
+                                                   const ContextIndex&) const {
   personArt(c, "/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/KTTAnmeldHH_1050",
             &RuntimeController::isEmpty, "AnredeId_1", "KTTAnmeldHH_1050",
             "Es wurden weder Angaben zu einer natürlichen noch zu einer nicht natürlichen Person "
@@ -238,7 +238,7 @@ void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1050(MainValidatorController& c,
 }
 
 void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1005(MainValidatorController& c,
-                                                   const KontextIndex&) const {
+                                                   const ContextIndex&) const {
   RuleScope rule(c, "/Anmeldung_der_KTT/UeN/KTTAnmeldHH_1005", kFehler);
   rule.fixed({-2, 1, 1, 1});
   const RefList zahlen = fields({"GesUe", "NStb", "Stpfl"}, {-2, 1, 1, 1});
@@ -250,7 +250,7 @@ void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1005(MainValidatorController& c,
 }
 
 void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1046(MainValidatorController& c,
-                                                   const KontextIndex&) const {
+                                                   const ContextIndex&) const {
   RuleScope rule(c, "/Anmeldung_der_KTT/UeN/KTTAnmeldHH_1046", kFehler);
   rule.fixed({-2, 1, 1, 1});
   const FieldReference stpfl = field("Stpfl", {-2, 1, 1, 1});
@@ -268,7 +268,7 @@ void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1046(MainValidatorController& c,
 }
 
 void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1301(MainValidatorController& c,
-                                                   const KontextIndex&) const {
+                                                   const ContextIndex&) const {
   RuleScope rule(c, "/Anmeldung_der_KTT/UeN/KTTAnmeldHH_1301", kFehler);
   rule.fixed({-2, 1, 1, 1});
   const FieldReference stpfl = field("Stpfl", {-2, 1, 1, 1});
@@ -294,7 +294,7 @@ void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1301(MainValidatorController& c,
 }
 
 void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1020(MainValidatorController& c,
-                                                   const KontextIndex&) const {
+                                                   const ContextIndex&) const {
   gesamtsteuer(c, "/Anmeldung_der_KTT/StGesamt/KTTAnmeldHH_1020", "KTTAnmeldHH_1020",
                "Es wurden Einzelsummen angegeben, aber nicht die Gesamtsteuer.",
                [&](const IterationState& s, const FieldReference&, const RefList& gesamt,
@@ -304,7 +304,7 @@ void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1020(MainValidatorController& c,
 }
 
 void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1021(MainValidatorController& c,
-                                                   const KontextIndex&) const {
+                                                   const ContextIndex&) const {
   gesamtsteuer(c, "/Anmeldung_der_KTT/StGesamt/KTTAnmeldHH_1021", "KTTAnmeldHH_1021",
                "Es wurde die Gesamtsteuer angegeben jedoch keine Einzelsummen.",
                [&](const IterationState& s, const FieldReference&, const RefList& gesamt,
@@ -314,7 +314,7 @@ void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1021(MainValidatorController& c,
 }
 
 void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1311(MainValidatorController& c,
-                                                   const KontextIndex&) const {
+                                                   const ContextIndex&) const {
   gesamtsteuer(c, "/Anmeldung_der_KTT/StGesamt/KTTAnmeldHH_1311", "KTTAnmeldHH_1311",
                "Die Steuer gesamt stimmt nicht mit den Einzelangaben überein.",
                [&](const IterationState& s, const FieldReference& steuerGesamt,

@@ -35,7 +35,7 @@ std::string einzug(int tiefe) { return std::string(static_cast<std::size_t>(2 * 
 // The element tree below the root element, built from the tables; the attachments are left out.
 class Baum {
  public:
-  explicit Baum(const DatasetTabellen& t) {
+  explicit Baum(const DatasetTables& t) {
     for (const kalvorrules_54_0::MetaContainerDef* c = t.container; c && c->pfad; ++c) {
       const std::string_view pfad = c->pfad;
       if (unterAnhaenge(pfad)) continue;
@@ -97,7 +97,7 @@ void schreibeInhalt(std::ostream& out, const Gruppe& gruppe, int tiefe) {
 
 }  // namespace
 
-std::string writeDatasetSchema(const DatasetTabellen& tabellen) {
+std::string writeDatasetSchema(const DatasetTables& tabellen) {
   const kalvorrules_54_0::MetaDatenartDef& d = tabellen.datenart;
   const Baum baum(tabellen);
   const std::string ns = d.dvlNamespace;

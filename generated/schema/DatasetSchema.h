@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "generated/common/DatasetTabellen.h"
+#include "generated/common/DatasetTables.h"
 
 namespace vopa::generated {
 
@@ -14,6 +14,6 @@ namespace vopa::generated {
 // a container may repeat up to its maximum, and values are texts: their formats are the formal
 // check's business. Throws std::invalid_argument when a field or container has no parent
 // container in the tables.
-std::string writeDatasetSchema(const DatasetTabellen& tabellen);
+std::string writeDatasetSchema(const DatasetTables& tabellen);
 
 }  // namespace vopa::generated

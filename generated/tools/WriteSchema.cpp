@@ -7,18 +7,22 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "generated/kttanmeldunghh_3/MetaTabellen.h"
+#include "generated/ValidatedDatasets.h"
 #include "generated/schema/DatasetSchema.h"
+#include "resources/DatasetList.h"
 
 namespace {
 
 struct Dataset {
   std::string_view name;
-  vopa::generated::DatasetTabellen tabellen;
+  vopa::generated::DatasetTables tabellen;
 };
 
 const Dataset kDatasets[] = {
-    {"KTTAnmeldungHH_3", vopa_kttanmeldunghh_3::kTabellen},
+#define DATASET(name, lower, unit, validated) \
+  LM_IF_VALIDATED_##validated({#name, vopa_##lower::kTabellen}, )
+#include "resources/Datasets.def"
+#undef DATASET
 };
 
 }  // namespace

@@ -281,9 +281,10 @@ inline constexpr DatasetUnit kWTBAnmeldungHB2{
 
 // The order in which the datasets register with the host.
 inline constexpr std::array<const DatasetUnit*, 10> kRegistrationOrder = {
-    &kKTTAnmeldungHH3, &kKTTAnzeigeHH3,   &kUENSTAnmeldungBE3, &kUENSTAnzeigeBE3,
-    &kVGNAnmeldungBE2, &kVGNAnmeldungHB2, &kVGNAnmeldungHH2,   &kVGNAnzeigeBE3,
-    &kVGNAnzeigeHH3,   &kWTBAnmeldungHB2};
+#define DATASET(name, lower, unit, validated) &unit,
+#include "resources/Datasets.def"
+#undef DATASET
+};
 
 // The order of the label lines in the plug-in's label text (not the registration order).
 inline constexpr std::array<const DatasetUnit*, 10> kLabelOrder = {

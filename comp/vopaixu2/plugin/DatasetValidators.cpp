@@ -3,21 +3,38 @@
 #include "comp/vopaixu2/datasets/DatasetPropertyLists.h"
 #include "comp/vopaixu2/datasets/DatasetUnits.h"
 #include "comp/vopaixu2/datasets/ServiceGetters.h"
-#include "generated/kttanmeldunghh_3/XRValidator_vopa_kttanmeldunghh_3.h"
+#include "generated/ValidatedDatasets.h"
 #include "lindmoor/LindmoorDataProcessingService.h"
+#include "resources/DatasetList.h"
 
 namespace vopa::ixu2 {
 namespace {
 
-vopa_kttanmeldunghh_3::XRValidator_vopa_kttanmeldunghh_3& kttAnmeldungHH3() {
-  static vopa_kttanmeldunghh_3::XRValidator_vopa_kttanmeldunghh_3 validator;
-  return validator;
+// The process-wide validator of one dataset, constant-initialised, destroyed at unload.
+template <class Validator>
+kalvorrules_54_0::IXRValidator* staticValidator() {
+  static Validator validator;
+  return &validator;
 }
+
+struct ValidatorEntry {
+  const DatasetUnit* unit;
+  kalvorrules_54_0::IXRValidator* (*validator)();
+};
+
+constexpr ValidatorEntry kValidators[] = {
+#define DATASET(name, lower, unit, validated) \
+  LM_IF_VALIDATED_##validated({&unit, &staticValidator<vopa_##lower::XRValidator_vopa_##lower>}, )
+#include "resources/Datasets.def"
+#undef DATASET
+};
 
 }  // namespace
 
 kalvorrules_54_0::IXRValidator* datasetValidator(const DatasetUnit& unit) {
-  if (&unit == &kKTTAnmeldungHH3) return &kttAnmeldungHH3();
+  for (const ValidatorEntry& entry : kValidators) {
+    if (entry.unit == &unit) return entry.validator();
+  }
   return nullptr;
 }
 

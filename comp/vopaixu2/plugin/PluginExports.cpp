@@ -47,13 +47,6 @@ LM_PLUGIN_EXPORT const char* vopa_plugin_get_ixu_labels() {
                                                vopa::ixu2::datasetValidator(vopa::ixu2::unit)); \
   }
 
-LM_DATASET_GETTERS(kttanmeldunghh_3, kKTTAnmeldungHH3)
-LM_DATASET_GETTERS(kttanzeigehh_3, kKTTAnzeigeHH3)
-LM_DATASET_GETTERS(uenstanmeldungbe_3, kUENSTAnmeldungBE3)
-LM_DATASET_GETTERS(uenstanzeigebe_3, kUENSTAnzeigeBE3)
-LM_DATASET_GETTERS(vgnanmeldungbe_2, kVGNAnmeldungBE2)
-LM_DATASET_GETTERS(vgnanmeldunghb_2, kVGNAnmeldungHB2)
-LM_DATASET_GETTERS(vgnanmeldunghh_2, kVGNAnmeldungHH2)
-LM_DATASET_GETTERS(vgnanzeigebe_3, kVGNAnzeigeBE3)
-LM_DATASET_GETTERS(vgnanzeigehh_3, kVGNAnzeigeHH3)
-LM_DATASET_GETTERS(wtbanmeldunghb_2, kWTBAnmeldungHB2)
+#define DATASET(name, lower, unit, validated) LM_DATASET_GETTERS(lower, unit)
+#include "resources/Datasets.def"
+#undef DATASET

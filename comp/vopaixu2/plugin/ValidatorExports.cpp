@@ -1,15 +1,21 @@
-// The validator exports of the datasets, for callers outside the plug-in.
+// The validator exports of the datasets whose validator is built, for callers outside the
+// plug-in: ErzeugeXRValidator_vopa_<lower> and ReleaseXRValidator_vopa_<lower>, declared in each
+// dataset's XRValidator header.
 
-#include "generated/kttanmeldunghh_3/XRValidator_vopa_kttanmeldunghh_3.h"
+#include "generated/ValidatedDatasets.h"
+#include "resources/DatasetList.h"
 
-namespace vopa_kttanmeldunghh_3 {
+#define LM_VALIDATOR_EXPORTS(lower)                                                   \
+  namespace vopa_##lower {                                                            \
+    const XRValidator_vopa_##lower* ErzeugeXRValidator_vopa_##lower() {               \
+      return vopa::generated::createValidator<XRValidator_vopa_##lower>();            \
+    }                                                                                 \
+    void ReleaseXRValidator_vopa_##lower(const XRValidator_vopa_##lower* validator) { \
+      vopa::generated::releaseValidator(validator);                                   \
+    }                                                                                 \
+  }
 
-const XRValidator_vopa_kttanmeldunghh_3* ErzeugeXRValidator_vopa_kttanmeldunghh_3() {
-  return vopa::generated::erzeugeValidator<XRValidator_vopa_kttanmeldunghh_3>();
-}
-
-void ReleaseXRValidator_vopa_kttanmeldunghh_3(const XRValidator_vopa_kttanmeldunghh_3* validator) {
-  vopa::generated::releaseValidator(validator);
-}
-
-}  // namespace vopa_kttanmeldunghh_3
+#define DATASET(name, lower, unit, validated) \
+  LM_IF_VALIDATED_##validated(LM_VALIDATOR_EXPORTS(lower))
+#include "resources/Datasets.def"
+#undef DATASET

@@ -146,13 +146,6 @@ TEST(BandEntryRules, IncompleteBandsOfBothGroupsReportEachUnderItsOwnRule) {
 // The validator itself over a complete return: the entry rules speak from its own rule lists,
 // beside whatever else a change makes the other rules say.
 TEST(BandEntryRules, ReportFromTheRuleListsOfTheRealValidator) {
-  // Until every rule family is built, the validator stops at the first unbuilt rule.
-  try {
-    pruefe(gueltigeAnmeldung());
-  } catch (const std::logic_error& e) {
-    if (std::string(e.what()).starts_with("not built: ")) GTEST_SKIP() << e.what();
-    throw;
-  }
   const std::string b100 = "/Anmeldung_der_KTT/Stpfl_UE_V3/Stpfl_UE25_100";
   const std::string b25 = "/Anmeldung_der_KTT/Stpfl_UE/Stpfl_UE_25";
   const struct {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "generated/common/RuleSetFrame.h"
 #include "generated/common/ValidatorFrame.h"
-#include "generated/common/ValidatorFrameRegeln.h"
 #include "generated/kttanmeldunghh_3/Meta_vopa_kttanmeldunghh_3.h"
 #include "generated/kttanmeldunghh_3/R_vopa_kttanmeldunghh_3.h"
 #include "kalvorrules/core/IValidatorIntern.h"
@@ -26,18 +26,25 @@ class AnhangRegelset final : public kalvorrules_54_0::IValidatorIntern {
   void runVkRegeln(MainValidatorController& c) const override { regeln_.runVkRegeln(c); }
   void runRegeln(MainValidatorController& c,
                  const kalvorrules_54_0::ValidationParameters& parameter) const override {
-    vopa::generated::runRegelart(*this, c, parameter.getRegelart());
-  }
-  void runFehlerRegeln(MainValidatorController& c) const {
-    regeln_.rkz_Rueckmeldung_ist_nicht_True(c, {0});
-    regeln_.runKontext_Anhaenge_Fehler(c);
-  }
-  void runHinweisRegeln(MainValidatorController& c) const {
-    regeln_.runKontext_Anhaenge_Hinweis(c);
-  }
-  void runAlleRegeln(MainValidatorController& c) const {
-    regeln_.rkz_Rueckmeldung_ist_nicht_True(c, {0});
-    regeln_.runKontext_Anhaenge_Alle(c);
+    using vopa::generated::RuleKind;
+    using vopa::generated::runContext;
+    using R = R_vopa_kttanmeldunghh_3;
+    constexpr auto kAnhaenge = R::Context::Anhaenge;
+    switch (parameter.getRegelart()) {
+      case 0:
+        vopa::generated::SharedRules<R>::rueckmeldungIstNichtTrue(regeln_, c, {0});
+        runContext<R, kAnhaenge, RuleKind::Fehler>(regeln_, c);
+        return;
+      case 1:
+        runContext<R, kAnhaenge, RuleKind::Hinweis>(regeln_, c);
+        return;
+      case 3:
+        vopa::generated::SharedRules<R>::rueckmeldungIstNichtTrue(regeln_, c, {0});
+        runContext<R, kAnhaenge, RuleKind::Alle>(regeln_, c);
+        return;
+      default:
+        return;
+    }
   }
 
  private:
@@ -113,33 +120,26 @@ struct Fall {
 
 void PrintTo(const Fall& fall, std::ostream* out) { *out << fall.name; }
 
-class AnhangRegeln : public ::testing::TestWithParam<Fall> {};
+class AttachmentRules : public ::testing::TestWithParam<Fall> {};
 
 // Errors and hints requested: every list of the attachments runs after the structural checks.
-TEST_P(AnhangRegeln, ReportsExactlyTheAttachmentFindings) {
+TEST_P(AttachmentRules, ReportsExactlyTheAttachmentFindings) {
   const Fall& fall = GetParam();
   const Lauf lauf = pruefeAnhaenge(gueltigeAnmeldung() + fall.werte, 3);
   EXPECT_THAT(anhangBefunde(lauf), ::testing::UnorderedElementsAreArray(fall.erwartet));
 }
 
 // The same through the dataset's whole rule set, once every family is built.
-TEST_P(AnhangRegeln, ReportsTheSameThroughTheWholeRuleSet) {
+TEST_P(AttachmentRules, ReportsTheSameThroughTheWholeRuleSet) {
   const Fall& fall = GetParam();
-  Lauf lauf;
-  try {
-    pruefeIn(lauf, gueltigeAnmeldung() + fall.werte, 3);
-  } catch (const std::logic_error& e) {
-    // A rule family not yet built stops the run.
-    if (std::string(e.what()).starts_with("not built: ")) GTEST_SKIP() << e.what();
-    throw;
-  }
+  const Lauf lauf = pruefe(gueltigeAnmeldung() + fall.werte, 3);
   EXPECT_THAT(anhangBefunde(lauf), ::testing::UnorderedElementsAreArray(fall.erwartet));
 }
 
 const std::string kGross = "10485760";
 
 INSTANTIATE_TEST_SUITE_P(
-    AlleRegeln, AnhangRegeln,
+    AlleRegeln, AttachmentRules,
     ::testing::Values(
         Fall{"complete attachment: the notice only", pdf(1) + kRueckmeldungTrue, {kHinweis9}},
         Fall{"size at the limit passes", pdf(1, kGross) + kRueckmeldungTrue, {kHinweis9}},
@@ -200,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The rule kind picks the lists. The structural checks run in every kind, but a hints-only run
 // files no formal error, theirs included.
-TEST(AnhangRegelnRegelart, TheNoticeIsTheOnlyFindingOfAHintsOnlyRun) {
+TEST(AttachmentRulesRegelart, TheNoticeIsTheOnlyFindingOfAHintsOnlyRun) {
   const Werte werte = anhang(1, "Beleg.pdf", "image/png", "QUJD", "3") +
                       anhang(2, "", "application/pdf", "QUJD", "3") + kRueckmeldungTrue;
   const std::string pflicht = "F mandatoryField " + anhangAt(2, "Dateibezeichnung");
@@ -226,7 +226,7 @@ struct Meldung {
 
 // Each rule files under its own path with its own text; the file-type rule's path names only the
 // context root although it iterates the attachments.
-TEST(AnhangRegelnMeldungen, EachRuleFilesUnderItsPathWithItsText) {
+TEST(AttachmentRulesMeldungen, EachRuleFilesUnderItsPathWithItsText) {
   const Werte zuGross = anhang(1, "A.pdf", "application/pdf", "QUJD", "10485761");
   const std::vector<Meldung> meldungen{
       {"Anhaenge_2", kRueckmeldungTrue, "/Anhaenge/Anhaenge/Mindestens_ein_Anhang",
@@ -262,7 +262,7 @@ TEST(AnhangRegelnMeldungen, EachRuleFilesUnderItsPathWithItsText) {
   }
 }
 
-TEST(AnhangRegelnMeldungen, TheNoticeIsOneHintOfTheFullText) {
+TEST(AttachmentRulesMeldungen, TheNoticeIsOneHintOfTheFullText) {
   const std::vector<Befund> befunde = befundeVon(pruefeAnhaenge(pdf(1) + pdf(2), 1), "Anhaenge_9");
   ASSERT_EQ(befunde.size(), 1u);
   EXPECT_FALSE(befunde[0].fehler);

@@ -378,13 +378,7 @@ TEST(SteuerRegelnTest, ReportThroughCheckAll) {
   };
   for (const auto& row : cases) {
     support::Lauf lauf;
-    try {
-      support::pruefeIn(lauf, row.werte, 0);
-    } catch (const std::logic_error& e) {
-      // A rule family not yet built stops the run.
-      if (std::string(e.what()).rfind("not built: ", 0) == 0) GTEST_SKIP() << e.what();
-      throw;
-    }
+    support::pruefeIn(lauf, row.werte, 0);
     std::vector<support::Befund> steuer;
     for (const support::Befund& b : lauf.befunde) {
       if (steuerIds.count(b.regelId) != 0) steuer.push_back(b);

@@ -158,13 +158,6 @@ TEST(BandSumRules, SeveralBandsInErrorReportEachOnItsOwnTax) {
 // The validator itself over a complete return: the sum and minimum-tax rules speak from its own
 // rule lists, beside whatever else a change makes the other rules say (the total, for one).
 TEST(BandSumRules, ReportFromTheRuleListsOfTheRealValidator) {
-  // Until every rule family is built, the validator stops at the first unbuilt rule.
-  try {
-    pruefe(gueltigeAnmeldung());
-  } catch (const std::logic_error& e) {
-    if (std::string(e.what()).starts_with("not built: ")) GTEST_SKIP() << e.what();
-    throw;
-  }
   const std::string b100 = kG2 + "100";
   const std::string b25 = kG1 + "25";
   const std::string plus = kG2 + "400_plus";

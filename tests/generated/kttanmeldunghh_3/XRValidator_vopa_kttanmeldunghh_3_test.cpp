@@ -56,13 +56,13 @@ TEST(XRValidator_vopa_kttanmeldunghh_3, SetUpOnceOverTheMetadataSingleton) {
 
 TEST(XRValidator_vopa_kttanmeldunghh_3, ExportsMakeUnsetValidatorsAndReleaseThem) {
   const XRValidator_vopa_kttanmeldunghh_3* unused =
-      vopa::generated::erzeugeValidator<XRValidator_vopa_kttanmeldunghh_3>();
+      vopa::generated::createValidator<XRValidator_vopa_kttanmeldunghh_3>();
   ASSERT_NE(unused, nullptr);
   EXPECT_EQ(unused->getRegeln(), nullptr);
   vopa::generated::releaseValidator(unused);
 
   auto* used = const_cast<XRValidator_vopa_kttanmeldunghh_3*>(
-      vopa::generated::erzeugeValidator<XRValidator_vopa_kttanmeldunghh_3>());
+      vopa::generated::createValidator<XRValidator_vopa_kttanmeldunghh_3>());
   used->getMetaDatenartVZApp();
   EXPECT_NE(used->getRegeln(), nullptr);
   vopa::generated::releaseValidator<XRValidator_vopa_kttanmeldunghh_3>(used);
@@ -91,7 +91,7 @@ TEST(XRValidator_vopa_kttanmeldunghh_3, FailedRunIsLoggedWhenErrorsAreEnabledAnd
 TEST(ValidatorFrame, UnknownExceptionsAreLoggedWithoutText) {
   RecordingLogger log;
   log.errorOn = true;
-  vopa::generated::logCheckAllFehler(&log, "vopa_kttanzeigehh_3", nullptr);
+  vopa::generated::logCheckAllFailure(&log, "vopa_kttanzeigehh_3", nullptr);
   EXPECT_THAT(log.lines,
               ElementsAre(RecordingLogger::Line{"error",
                                                 "Unbekannte exception in "

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "generated/common/MetaTabellenBau.h"
+#include "generated/common/MetaTableBuilders.h"
 #include "generated/kttanmeldunghh_3/MetaTabellen.h"
 #include "tests/comp/vopaixu2/support/SchemaTestSupport.h"
 
@@ -21,7 +21,7 @@ using kalvorrules_54_0::MetaFeldDef;
 
 constexpr const char* kUri = "vopa://KTTAnmeldungHH-3.xsd";
 
-const DatasetTabellen& kKtt = vopa_kttanmeldunghh_3::kTabellen;
+const DatasetTables& kKtt = vopa_kttanmeldunghh_3::kTabellen;
 
 std::string checkedIn() {
   std::ifstream in(std::string(LM_SOURCE_DIR) + "/resources/kttanmeldunghh_3/KTTAnmeldungHH-3.xsd",

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "generated/common/DatasetTabellen.h"
+#include "generated/common/DatasetTables.h"
 #include "kalvorrules/meta/IMetaDatenartVZApp.h"
 #include "kalvorrules/meta/MetaDataValidierungIntern.h"
 #include "kalvorrules/meta/MetaDatenartVZApp.h"
@@ -15,13 +15,13 @@ namespace vopa::generated {
 // The metadata of a generated dataset: owns the dataset's model, built from its static tables,
 // with the dataset's QXML writer and reader, and gives the model's validation facade the allowed
 // characters. Each dataset's metadata class derives from it and adds its process-wide instance.
-class DatasetMetadaten : public kalvorrules_54_0::IMetaDatenartVZApp {
+class DatasetMetadata : public kalvorrules_54_0::IMetaDatenartVZApp {
  public:
   // Builds the model; throws what the model throws for inconsistent tables, and
   // std::invalid_argument when the header's B77DV flag is false (the writer refuses such a model).
-  explicit DatasetMetadaten(const DatasetTabellen& tabellen);
-  DatasetMetadaten(const DatasetMetadaten&) = delete;
-  DatasetMetadaten& operator=(const DatasetMetadaten&) = delete;
+  explicit DatasetMetadata(const DatasetTables& tabellen);
+  DatasetMetadata(const DatasetMetadata&) = delete;
+  DatasetMetadata& operator=(const DatasetMetadata&) = delete;
 
   const std::set<std::string>& getSchluessel() const override { return model_.getSchluessel(); }
   const std::string& getName() const override { return model_.getName(); }

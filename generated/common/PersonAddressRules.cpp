@@ -1,4 +1,4 @@
-#include "generated/common/PersonAdressRegeln.h"
+#include "generated/common/PersonAddressRules.h"
 
 #include <optional>
 
@@ -6,15 +6,15 @@ namespace vopa::generated {
 
 namespace {
 
-using R = PersonAdressRegeln;
+using R = PersonAddressRules;
 
 // The template method of the rule's form; false when a bounded rule's context index does not fit.
-bool vorkommen(RuleScope& rule, const R::Vorkommen& v, const R::KontextIndex& kontextIndex) {
+bool vorkommen(RuleScope& rule, const R::Vorkommen& v, const R::ContextIndex& contextIndex) {
   if (v.grenzen.size() == 0) {
     rule.fixed(std::vector<int>(v.vorlage));
     return true;
   }
-  return rule.bounded(std::vector<int>(v.vorlage), v.grenzen, kontextIndex);
+  return rule.bounded(std::vector<int>(v.vorlage), v.grenzen, contextIndex);
 }
 
 FieldReference bezug(const R::Bezug& b) {
@@ -23,10 +23,10 @@ FieldReference bezug(const R::Bezug& b) {
 
 }  // namespace
 
-void PersonAdressRegeln::angabeFehlt(MainValidatorController& c, const KontextIndex& kontextIndex,
+void PersonAddressRules::angabeFehlt(MainValidatorController& c, const ContextIndex& contextIndex,
                                      const AngabeFehlt& r) {
   RuleScope rule(c, r.regel.pfad, r.regel.schwere);
-  if (!vorkommen(rule, r.vorkommen, kontextIndex)) return;
+  if (!vorkommen(rule, r.vorkommen, contextIndex)) return;
   const bool bewacht = r.behaelter.name != nullptr;
   std::optional<FieldReference> behaelter;
   if (bewacht) behaelter = bezug(r.behaelter);
@@ -47,11 +47,11 @@ void PersonAdressRegeln::angabeFehlt(MainValidatorController& c, const KontextIn
   });
 }
 
-void PersonAdressRegeln::anschriftNichtEindeutig(MainValidatorController& c,
-                                                 const KontextIndex& kontextIndex,
+void PersonAddressRules::anschriftNichtEindeutig(MainValidatorController& c,
+                                                 const ContextIndex& contextIndex,
                                                  const AnschriftNichtEindeutig& r) {
   RuleScope rule(c, r.regel.pfad, r.regel.schwere);
-  if (!vorkommen(rule, r.vorkommen, kontextIndex)) return;
+  if (!vorkommen(rule, r.vorkommen, contextIndex)) return;
   const FieldReference person = bezug(r.person);
   const FieldReference inland = bezug(r.inland);
   const FieldReference ausland = bezug(r.ausland);
@@ -70,10 +70,10 @@ void PersonAdressRegeln::anschriftNichtEindeutig(MainValidatorController& c,
   });
 }
 
-void PersonAdressRegeln::nameFehlt(MainValidatorController& c, const KontextIndex& kontextIndex,
+void PersonAddressRules::nameFehlt(MainValidatorController& c, const ContextIndex& contextIndex,
                                    const NameFehlt& r) {
   RuleScope rule(c, r.regel.pfad, r.regel.schwere);
-  if (!vorkommen(rule, r.vorkommen, kontextIndex)) return;
+  if (!vorkommen(rule, r.vorkommen, contextIndex)) return;
   const FieldReference anrede = bezug(r.anrede);
   const FieldReference name = bezug(r.name);
   const FieldReference vorname = bezug(r.vorname);
@@ -85,10 +85,10 @@ void PersonAdressRegeln::nameFehlt(MainValidatorController& c, const KontextInde
   });
 }
 
-void PersonAdressRegeln::firmaFehlt(MainValidatorController& c, const KontextIndex& kontextIndex,
+void PersonAddressRules::firmaFehlt(MainValidatorController& c, const ContextIndex& contextIndex,
                                     const FirmaFehlt& r) {
   RuleScope rule(c, r.regel.pfad, r.regel.schwere);
-  if (!vorkommen(rule, r.vorkommen, kontextIndex)) return;
+  if (!vorkommen(rule, r.vorkommen, contextIndex)) return;
   const FieldReference anrede = bezug(r.anrede);
   const FieldReference firma = bezug(r.firmenname);
   const RefList anredeL = refs(anrede);
@@ -100,10 +100,10 @@ void PersonAdressRegeln::firmaFehlt(MainValidatorController& c, const KontextInd
   });
 }
 
-void PersonAdressRegeln::firmaOderName(MainValidatorController& c, const KontextIndex& kontextIndex,
+void PersonAddressRules::firmaOderName(MainValidatorController& c, const ContextIndex& contextIndex,
                                        const FirmaOderName& r) {
   RuleScope rule(c, r.regel.pfad, r.regel.schwere);
-  if (!vorkommen(rule, r.vorkommen, kontextIndex)) return;
+  if (!vorkommen(rule, r.vorkommen, contextIndex)) return;
   const FieldReference anrede = bezug(r.anrede);
   const FieldReference name = bezug(r.name);
   const FieldReference vorname = bezug(r.vorname);

@@ -15,11 +15,11 @@ namespace vopa::generated {
 // each instance makes its rule's runtime calls in its rule's order.
 //
 // The descriptions hold initializer lists: pass them as temporaries of the call.
-class PersonAdressRegeln final {
+class PersonAddressRules final {
  public:
-  PersonAdressRegeln() = delete;
+  PersonAddressRules() = delete;
 
-  using KontextIndex = std::vector<vopa::Long>;
+  using ContextIndex = std::vector<vopa::Long>;
 
   // Rule path and severity, then what a firing files: field, rule id and message.
   struct Regel {
@@ -57,7 +57,7 @@ class PersonAdressRegeln final {
     Fehltest test;
     std::initializer_list<Bezug> teile;
   };
-  static void angabeFehlt(MainValidatorController& controller, const KontextIndex& kontextIndex,
+  static void angabeFehlt(MainValidatorController& controller, const ContextIndex& contextIndex,
                           const AngabeFehlt& r);
 
   // KT_A_NNNAT_003, count form: the person container is filled and the number of its filled
@@ -72,7 +72,7 @@ class PersonAdressRegeln final {
     bool einsVorZaehlung = false;
   };
   static void anschriftNichtEindeutig(MainValidatorController& controller,
-                                      const KontextIndex& kontextIndex,
+                                      const ContextIndex& contextIndex,
                                       const AnschriftNichtEindeutig& r);
 
   // KT_A_NNNAT_001: salutation "1" or "2" present and name or first name absent.
@@ -83,7 +83,7 @@ class PersonAdressRegeln final {
     Bezug name;
     Bezug vorname;
   };
-  static void nameFehlt(MainValidatorController& controller, const KontextIndex& kontextIndex,
+  static void nameFehlt(MainValidatorController& controller, const ContextIndex& contextIndex,
                         const NameFehlt& r);
 
   // KT_A_NNNAT_002: salutation "5" present and the company name absent.
@@ -93,7 +93,7 @@ class PersonAdressRegeln final {
     Bezug anrede;
     Bezug firmenname;
   };
-  static void firmaFehlt(MainValidatorController& controller, const KontextIndex& kontextIndex,
+  static void firmaFehlt(MainValidatorController& controller, const ContextIndex& contextIndex,
                          const FirmaFehlt& r);
 
   // KT_A_NNNAT_005: salutation "3" with none of name, first name and company name, or with only
@@ -107,7 +107,7 @@ class PersonAdressRegeln final {
     Bezug vorname;
     Bezug firmenname;
   };
-  static void firmaOderName(MainValidatorController& controller, const KontextIndex& kontextIndex,
+  static void firmaOderName(MainValidatorController& controller, const ContextIndex& contextIndex,
                             const FirmaOderName& r);
 };
 

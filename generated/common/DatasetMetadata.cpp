@@ -1,4 +1,4 @@
-#include "generated/common/DatasetMetadaten.h"
+#include "generated/common/DatasetMetadata.h"
 
 #include <memory>
 
@@ -8,7 +8,7 @@
 
 namespace vopa::generated {
 
-DatasetMetadaten::DatasetMetadaten(const DatasetTabellen& tabellen)
+DatasetMetadata::DatasetMetadata(const DatasetTables& tabellen)
     : model_(&tabellen.datenart, tabellen.feldTabellen, tabellen.container, nullptr) {
   model_.setXMLWriter(std::make_unique<kalvorrules_54_0::QXMLWriter>(&model_));
   // The root group is no path level, and the reader parses the block inside a Nutzdaten element

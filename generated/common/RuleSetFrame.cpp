@@ -1,10 +1,11 @@
-#include "generated/common/ValidatorFrameRegeln.h"
+#include "generated/common/RuleSetFrame.h"
 
 #include <stdexcept>
+#include <string>
 
 namespace vopa::generated {
 
-void throwRegelartNichtUnterstuetzt(int regelart) {
+void throwUnsupportedRuleKind(int regelart) {
   throw std::runtime_error("Regelart " + std::to_string(regelart) + " wird nicht unterstuetzt.");
 }
 

@@ -1,9 +1,9 @@
-#include "generated/common/AnhangRegeln.h"
+#include "generated/common/AttachmentRules.h"
 
 #include "generated/common/RuleToolkit.h"
 #include "kalvorrules/core/RuntimeController.h"
 
-namespace vopa::generated::anhang_regeln {
+namespace vopa::generated::attachment_rules {
 namespace {
 
 // Every attachment rule starts at the first occurrence of each level.
@@ -68,9 +68,9 @@ void pflichtfeld(RuleScope& rule, const char* behaelterPfad, Layers behaelterLay
 
 }  // namespace
 
-void dateitypbeschraenkung(Controller& c, const KontextIndex& kontextIndex, const char* rulePath) {
+void dateitypbeschraenkung(Controller& c, const ContextIndex& contextIndex, const char* rulePath) {
   RuleScope rule(c, rulePath, kFehler);
-  if (!rule.bounded(kUntergrenzen, {kAnhaenge}, kontextIndex)) return;
+  if (!rule.bounded(kUntergrenzen, {kAnhaenge}, contextIndex)) return;
   const FieldReference dateityp = field("Dateityp", {-2, 1, 1, -1, 1});
   const RefList dateitypL = refs(dateityp);
   rule.check("Dateityp", "Anhaenge_16",
@@ -82,7 +82,7 @@ void dateitypbeschraenkung(Controller& c, const KontextIndex& kontextIndex, cons
              });
 }
 
-void bezeichnungEindeutig(Controller& c, const KontextIndex& /*kontextIndex*/) {
+void bezeichnungEindeutig(Controller& c, const ContextIndex& /*contextIndex*/) {
   RuleScope rule(c, "/Anhaenge/Anhaenge/Bezeichnung_eindeutig", kFehler);
   rule.fixed(kUntergrenzen);
   const FieldReference anhaenge = container("/Anhaenge/Anhaenge/Anhang", {-2, 1, 1, range(1, 20)});
@@ -97,7 +97,7 @@ void bezeichnungEindeutig(Controller& c, const KontextIndex& /*kontextIndex*/) {
              });
 }
 
-void mindestensEinAnhang(Controller& c, const KontextIndex& /*kontextIndex*/) {
+void mindestensEinAnhang(Controller& c, const ContextIndex& /*contextIndex*/) {
   RuleScope rule(c, "/Anhaenge/Anhaenge/Mindestens_ein_Anhang", kFehler);
   gruppeUndTeil(
       rule, "/Anhaenge/Anhaenge/Anhang", {-2, 1, 1, range(1, 20)},
@@ -107,7 +107,7 @@ void mindestensEinAnhang(Controller& c, const KontextIndex& /*kontextIndex*/) {
       "angegeben werden.");
 }
 
-void rueckmeldungErforderlich(Controller& c, const KontextIndex& /*kontextIndex*/) {
+void rueckmeldungErforderlich(Controller& c, const ContextIndex& /*contextIndex*/) {
   RuleScope rule(c, "/Anhaenge/Anhaenge/Rueckmeldung_erforderlich", kFehler);
   gruppeUndTeil(
       rule, "/Anhaenge/Anhaenge/Rueckmeldung", {-2, 1, 1, 1},
@@ -116,7 +116,7 @@ void rueckmeldungErforderlich(Controller& c, const KontextIndex& /*kontextIndex*
       "Die Verwendung von Anhängen erfordert Angaben zur Rückmeldung.");
 }
 
-void verarbeitungAnhaengeHinweis(Controller& c, const KontextIndex& /*kontextIndex*/) {
+void verarbeitungAnhaengeHinweis(Controller& c, const ContextIndex& /*contextIndex*/) {
   RuleScope rule(c, "/Anhaenge/Anhaenge/Verarbeitung_Anhaenge_HW", kHinweis);
   gruppeUndTeil(
       rule, "/Anhaenge/Anhaenge/Anhang", {-2, 1, 1, range(1, 20)},
@@ -124,7 +124,7 @@ void verarbeitungAnhaengeHinweis(Controller& c, const KontextIndex& /*kontextInd
       "Dateibezeichnung", "Anhaenge_9", kVerarbeitungHinweis);
 }
 
-void dateigroesseGesamtUeberschritten(Controller& c, const KontextIndex& /*kontextIndex*/) {
+void dateigroesseGesamtUeberschritten(Controller& c, const ContextIndex& /*contextIndex*/) {
   RuleScope rule(c, "/Anhaenge/Anhaenge/Dateigroesse_Anhaenge_Gesamt_ueberschritten", kFehler);
   rule.fixed(kUntergrenzen);
   const FieldReference groessen = field("Dateigroesse", {-2, 1, 1, range(1, 20), 1});
@@ -140,9 +140,9 @@ void dateigroesseGesamtUeberschritten(Controller& c, const KontextIndex& /*konte
              });
 }
 
-void dateieigenschaftenGemeinsam(Controller& c, const KontextIndex& kontextIndex) {
+void dateieigenschaftenGemeinsam(Controller& c, const ContextIndex& contextIndex) {
   RuleScope rule(c, "/Anhaenge/Anhaenge/Anhang/Dateieigenschaften_gemeinsam_vopa", kFehler);
-  if (!rule.bounded(kUntergrenzen, {kAnhaenge}, kontextIndex)) return;
+  if (!rule.bounded(kUntergrenzen, {kAnhaenge}, contextIndex)) return;
   const FieldReference anhang = container("/Anhaenge/Anhaenge/Anhang", {-2, 1, 1, -1});
   const FieldReference bezeichnung = field("Dateibezeichnung", {-2, 1, 1, -1, 1});
   const FieldReference typ = field("Dateityp", {-2, 1, 1, -1, 1});
@@ -156,10 +156,10 @@ void dateieigenschaftenGemeinsam(Controller& c, const KontextIndex& kontextIndex
              });
 }
 
-void dateigroesseEinzelnUeberschritten(Controller& c, const KontextIndex& kontextIndex) {
+void dateigroesseEinzelnUeberschritten(Controller& c, const ContextIndex& contextIndex) {
   RuleScope rule(c, "/Anhaenge/Anhaenge/Anhang/Dateigroesse_einzelner_Anhang_ueberschritten",
                  kFehler);
-  if (!rule.bounded(kUntergrenzen, {kAnhaenge}, kontextIndex)) return;
+  if (!rule.bounded(kUntergrenzen, {kAnhaenge}, contextIndex)) return;
   const FieldReference groesse = field("Dateigroesse", {-2, 1, 1, -1, 1});
   const RefList groesseL = refs(groesse);
   rule.check("Dateigroesse", "Anhaenge_10",
@@ -173,7 +173,7 @@ void dateigroesseEinzelnUeberschritten(Controller& c, const KontextIndex& kontex
              });
 }
 
-void rueckmeldungIstNichtTrue(Controller& c, const KontextIndex& /*kontextIndex*/) {
+void rueckmeldungIstNichtTrue(Controller& c, const ContextIndex& /*contextIndex*/) {
   RuleScope rule(c, "/Anhaenge/Rueckmeldung_ist_nicht_True", kFehler);
   rule.fixed(kUntergrenzen);
   const FieldReference anhaenge = container("/Anhaenge", {-2, 1});
@@ -191,31 +191,31 @@ void rueckmeldungIstNichtTrue(Controller& c, const KontextIndex& /*kontextIndex*
              });
 }
 
-void vkRueckmeldungGewuenschtPflicht(Controller& c, const KontextIndex& /*kontextIndex*/) {
+void vkRueckmeldungGewuenschtPflicht(Controller& c, const ContextIndex& /*contextIndex*/) {
   RuleScope rule(c, "/Anhaenge/Anhaenge/Rueckmeldung/vk_vkRueckmeldungGewuenscht_req", kFehler);
   rule.fixed(kUntergrenzen);
   pflichtfeld(rule, "/Anhaenge/Anhaenge/Rueckmeldung", {-2, 1, 1, 1}, "RueckmeldungGewuenscht",
               {-2, 1, 1, 1, 1});
 }
 
-void vkDateibezeichnungPflicht(Controller& c, const KontextIndex& kontextIndex) {
+void vkDateibezeichnungPflicht(Controller& c, const ContextIndex& contextIndex) {
   RuleScope rule(c, "/Anhaenge/Anhaenge/Anhang/vk_vkDateibezeichnung_req", kFehler);
-  if (!rule.bounded(kUntergrenzen, {kAnhaenge}, kontextIndex)) return;
+  if (!rule.bounded(kUntergrenzen, {kAnhaenge}, contextIndex)) return;
   pflichtfeld(rule, "/Anhaenge/Anhaenge/Anhang", {-2, 1, 1, -1}, "Dateibezeichnung",
               {-2, 1, 1, -1, 1});
 }
 
-void vkDateitypPflicht(Controller& c, const KontextIndex& kontextIndex) {
+void vkDateitypPflicht(Controller& c, const ContextIndex& contextIndex) {
   RuleScope rule(c, "/Anhaenge/Anhaenge/Anhang/vk_vkDateityp_req", kFehler);
-  if (!rule.bounded(kUntergrenzen, {kAnhaenge}, kontextIndex)) return;
+  if (!rule.bounded(kUntergrenzen, {kAnhaenge}, contextIndex)) return;
   pflichtfeld(rule, "/Anhaenge/Anhaenge/Anhang", {-2, 1, 1, -1}, "Dateityp", {-2, 1, 1, -1, 1});
 }
 
-void vkDateibezeichnungEindeutig(Controller& c, const KontextIndex& kontextIndex) {
+void vkDateibezeichnungEindeutig(Controller& c, const ContextIndex& contextIndex) {
   RuleScope rule(c, "/Anhaenge/Anhaenge/vk_vkAnhang_vk_grp_Dateibezeichnung_unq", kFehler);
-  if (!rule.bounded(kUntergrenzen, {kAnhaenge}, kontextIndex)) return;
+  if (!rule.bounded(kUntergrenzen, {kAnhaenge}, contextIndex)) return;
   const FieldReference bezeichnung = field("Dateibezeichnung", {-2, 1, 1, -1, 1});
   rule.checkUnique("Dateibezeichnung", refs(bezeichnung), kAnhangEintrag);
 }
 
-}  // namespace vopa::generated::anhang_regeln
+}  // namespace vopa::generated::attachment_rules
