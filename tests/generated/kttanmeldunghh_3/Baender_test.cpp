@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/generated/kttanmeldunghh_3/support/ValidatorTestSupport.h"
+#include "tests/generated/kttanmeldunghh_3/support/DatasetTestSupport.h"
 
 namespace vopa_kttanmeldunghh_3::testing {
 namespace {
@@ -17,8 +17,8 @@ const char* const kGemeinsam =
     "Bitte geben Sie die Anzahl der Übernachtungen und die Summe der Steuer gemeinsam an.";
 
 struct Band {
-  Regel regel;
-  const char* regelId;
+  Support::Rule regel;
+  const char* ruleId;
   const char* container;
   const char* summe;  // the tax element, null for band 10
 };
@@ -74,15 +74,15 @@ const std::vector<Band> kBaender = {
      "/Anmeldung_der_KTT/Stpfl_UE_V3/Stpfl_UE25_ErsatzBMG", "SummeUE25"},
 };
 
-std::vector<Regel> alleEintragsregeln() {
-  std::vector<Regel> regeln;
+std::vector<Support::Rule> alleEintragsregeln() {
+  std::vector<Support::Rule> regeln;
   for (const Band& b : kBaender) regeln.push_back(b.regel);
   return regeln;
 }
 
 std::set<std::string> regelIds() {
   std::set<std::string> ids;
-  for (const Band& b : kBaender) ids.insert(b.regelId);
+  for (const Band& b : kBaender) ids.insert(b.ruleId);
   return ids;
 }
 
@@ -110,17 +110,17 @@ TEST(BandEntryRules, AGivenBandNeedsItsNumberAndFromBand25OnItsTax) {
     const std::string container = band.container;
     const bool band10 = band.summe == nullptr;
     for (const auto& c : cases) {
-      Werte werte;
+      Values werte;
       if (c.leererContainer) werte.push_back({container, "x"});
       if (c.anzahl != nullptr) werte.push_back({container + "/AnzUe", c.anzahl});
       if (c.summe != nullptr && !band10) werte.push_back({container + "/" + band.summe, c.summe});
-      std::vector<Befund> erwartet;
+      std::vector<Finding> erwartet;
       if (band10 ? c.meldetBand10 : c.meldetAndere) {
-        erwartet.push_back({container + "/" + band.regelId, band.regelId, container + "/AnzUe",
+        erwartet.push_back({container + "/" + band.ruleId, band.ruleId, container + "/AnzUe",
                             band10 ? kAnzahlFehlt : kGemeinsam, true});
       }
-      EXPECT_EQ(pruefeRegeln(alleEintragsregeln(), werte).befunde, erwartet)
-          << band.regelId << ": " << c.label;
+      EXPECT_EQ(Support::checkRules(alleEintragsregeln(), werte).findings, erwartet)
+          << band.ruleId << ": " << c.label;
     }
   }
 }
@@ -129,13 +129,13 @@ TEST(BandEntryRules, AGivenBandNeedsItsNumberAndFromBand25OnItsTax) {
 TEST(BandEntryRules, IncompleteBandsOfBothGroupsReportEachUnderItsOwnRule) {
   const std::string g1 = "/Anmeldung_der_KTT/Stpfl_UE/";
   const std::string g2 = "/Anmeldung_der_KTT/Stpfl_UE_V3/";
-  const Lauf lauf = pruefeRegeln(alleEintragsregeln(), {{g1 + "Stpfl_UE_25/SummeUE", "1.50"},
+  const ValidationRun lauf = Support::checkRules(alleEintragsregeln(), {{g1 + "Stpfl_UE_25/SummeUE", "1.50"},
                                                         {g1 + "Stpfl_UE_50/AnzUe", "2"},
                                                         {g1 + "Stpfl_UE_50/SummeUE", "2.00"},
                                                         {g2 + "Stpfl_UE25_25/AnzUe", "4"},
                                                         {g2 + "Stpfl_UE25_10", "x"}});
-  EXPECT_EQ(lauf.befunde,
-            (std::vector<Befund>{{g1 + "Stpfl_UE_25/KTTAnmeldHH_1009", "KTTAnmeldHH_1009",
+  EXPECT_EQ(lauf.findings,
+            (std::vector<Finding>{{g1 + "Stpfl_UE_25/KTTAnmeldHH_1009", "KTTAnmeldHH_1009",
                                   g1 + "Stpfl_UE_25/AnzUe", kGemeinsam, true},
                                  {g2 + "Stpfl_UE25_10/KTTAnmeldHH_1030", "KTTAnmeldHH_1030",
                                   g2 + "Stpfl_UE25_10/AnzUe", kAnzahlFehlt, true},
@@ -150,19 +150,19 @@ TEST(BandEntryRules, ReportFromTheRuleListsOfTheRealValidator) {
   const std::string b25 = "/Anmeldung_der_KTT/Stpfl_UE/Stpfl_UE_25";
   const struct {
     const char* label;
-    Werte werte;
-    std::vector<Befund> erwartet;
+    Values werte;
+    std::vector<Finding> erwartet;
   } cases[] = {
       {"complete return", gueltigeAnmeldung(), {}},
       {"band without its number",
-       ohne(gueltigeAnmeldung(), b100 + "/AnzUe"),
+       without(gueltigeAnmeldung(), b100 + "/AnzUe"),
        {{b100 + "/KTTAnmeldHH_1033", "KTTAnmeldHH_1033", b100 + "/AnzUe", kGemeinsam, true}}},
       {"band 25 with its tax only",
-       mit(gueltigeAnmeldung(), b25 + "/SummeUE", "1.50"),
+       with(gueltigeAnmeldung(), b25 + "/SummeUE", "1.50"),
        {{b25 + "/KTTAnmeldHH_1009", "KTTAnmeldHH_1009", b25 + "/AnzUe", kGemeinsam, true}}},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(befundeVon(pruefe(c.werte), regelIds()), c.erwartet) << c.label;
+    EXPECT_EQ(findingsOf(Support::check(c.werte), regelIds()), c.erwartet) << c.label;
   }
 }
 

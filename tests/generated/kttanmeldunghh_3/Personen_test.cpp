@@ -17,7 +17,7 @@
 #include "kalvorrules/core/MainValidatorController.h"
 #include "kalvorrules/core/RtExternalIdentifier.h"
 #include "kalvorrules/core/ValidationCommand.h"
-#include "tests/generated/kttanmeldunghh_3/support/ValidatorTestSupport.h"
+#include "tests/generated/kttanmeldunghh_3/support/DatasetTestSupport.h"
 
 namespace vopa_kttanmeldunghh_3 {
 namespace {
@@ -415,12 +415,12 @@ TEST(PersonenValidator, ListsRunTheRulesByKindAndHintsFileAsHints) {
   namespace support = vopa_kttanmeldunghh_3::testing;
   const std::string allgPfad = "/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/";
   const std::string betrPfad = "/Anmeldung_der_KTT/BehBet/NichtNurNatuerlichePerson/";
-  const support::Werte basis = support::gueltigeAnmeldung();
-  const support::Werte strasseAllein =
-      support::ohne(support::ohne(support::ohne(basis, allgPfad + "Inlandsadresse/HausNr"),
+  const support::Values basis = support::gueltigeAnmeldung();
+  const support::Values strasseAllein =
+      support::without(support::without(support::without(basis, allgPfad + "Inlandsadresse/HausNr"),
                                   allgPfad + "Inlandsadresse/Plz"),
                     allgPfad + "Inlandsadresse/Ort");
-  support::Werte betreiber = basis;
+  support::Values betreiber = basis;
   for (const auto& [feld, wert] :
        std::vector<std::pair<std::string, std::string>>{{"AnredeId", "1"},
                                                         {"Name", "Muster"},
@@ -429,29 +429,29 @@ TEST(PersonenValidator, ListsRunTheRulesByKindAndHintsFileAsHints) {
                                                         {"Inlandsadresse/HausNr", "7"},
                                                         {"Inlandsadresse/Plz", "22763"},
                                                         {"Inlandsadresse/Ort", "Hamburg"}}) {
-    betreiber = support::mit(betreiber, betrPfad + feld, wert);
+    betreiber = support::with(betreiber, betrPfad + feld, wert);
   }
   const std::string inland =
       "/Nutzdaten/Anmeldung_der_KTT[1]/AnmPfl[1]/AllgemeineAngaben[1]/Inlandsadresse[1]/";
-  const support::Befund strAdr1{
+  const support::Finding strAdr1{
       allgPfad + "Inlandsadresse/StrAdr_vollstaendig", "StrAdr_1", allgPfad + "Inlandsadresse/Plz",
       "Es wurden Angaben zu einer Inlandsanschrift gemacht. Folgende Felder müssen hier "
       "mindestens ausgefüllt sein: '$" +
           inland + "Plz[1]$', '$" + inland + "Ort[1]$'.",
       true};
-  const support::Befund strAdr2{allgPfad + "Inlandsadresse/StrAdr_Hinweis_Str_HausNr", "StrAdr_2",
+  const support::Finding strAdr2{allgPfad + "Inlandsadresse/StrAdr_Hinweis_Str_HausNr", "StrAdr_2",
                                 allgPfad + "Inlandsadresse/Str", kStrHausNrInland, false};
-  const support::Befund namen{betrPfad + "Person_vollstaendig", "KT_A_NNNAT_001",
+  const support::Finding namen{betrPfad + "Person_vollstaendig", "KT_A_NNNAT_001",
                               betrPfad + "AnredeId", kNamen, true};
-  const support::Befund entweder{betrPfad + "NNat_angegeben", "KT_A_NNNAT_005",
+  const support::Finding entweder{betrPfad + "NNat_angegeben", "KT_A_NNNAT_005",
                                  betrPfad + "AnredeId", kEntweder, true};
-  const support::Befund anrede{allgPfad + "AnredeId_angegeben", "KT_A_NNNAT_004",
+  const support::Finding anrede{allgPfad + "AnredeId_angegeben", "KT_A_NNNAT_004",
                                allgPfad + "NatPers/AnredeId", kAnrede, true};
   struct Zeile {
     const char* name;
-    support::Werte werte;
+    support::Values werte;
     int regelart;
-    std::vector<support::Befund> erwartet;
+    std::vector<support::Finding> erwartet;
   };
   const std::vector<Zeile> zeilen = {
       {"valid return", basis, 3, {}},
@@ -459,16 +459,16 @@ TEST(PersonenValidator, ListsRunTheRulesByKindAndHintsFileAsHints) {
       {"hints only", strasseAllein, 1, {strAdr2}},
       {"both", strasseAllein, 3, {strAdr1, strAdr2}},
       {"operator Herr with company and name only", betreiber, 0, {namen, entweder}},
-      {"no salutation", support::ohne(basis, allgPfad + "NNatPers/AnredeId"), 0, {anrede}},
+      {"no salutation", support::without(basis, allgPfad + "NNatPers/AnredeId"), 0, {anrede}},
   };
   const std::set<std::string> personenIds = {
       "KT_A_NNNAT_001", "KT_A_NNNAT_002",   "KT_A_NNNAT_003",   "KT_A_NNNAT_004",
       "KT_A_NNNAT_005", "StrAdr_1",         "StrAdr_2",         "AuslAdr_1",
       "AuslAdr_2",      "KTTAnmeldHH_1043", "KTTAnmeldHH_1044", "KTTAnmeldHH_1045"};
   for (const Zeile& zeile : zeilen) {
-    std::vector<support::Befund> personen;
-    for (const support::Befund& b : support::pruefe(zeile.werte, zeile.regelart).befunde) {
-      if (personenIds.count(b.regelId) != 0) personen.push_back(b);
+    std::vector<support::Finding> personen;
+    for (const support::Finding& b : support::Support::check(zeile.werte, zeile.regelart).findings) {
+      if (personenIds.count(b.ruleId) != 0) personen.push_back(b);
     }
     EXPECT_EQ(personen, zeile.erwartet) << zeile.name;
   }

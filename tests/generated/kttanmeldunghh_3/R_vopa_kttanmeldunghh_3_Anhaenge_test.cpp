@@ -10,7 +10,7 @@
 #include "generated/kttanmeldunghh_3/Meta_vopa_kttanmeldunghh_3.h"
 #include "generated/kttanmeldunghh_3/R_vopa_kttanmeldunghh_3.h"
 #include "kalvorrules/core/IValidatorIntern.h"
-#include "tests/generated/kttanmeldunghh_3/support/ValidatorTestSupport.h"
+#include "tests/generated/kttanmeldunghh_3/support/DatasetTestSupport.h"
 
 namespace vopa_kttanmeldunghh_3::testing {
 namespace {
@@ -58,9 +58,9 @@ class AnhangValidator final
 };
 
 // checkAll over the attachment rules, with the real formal check before them.
-Lauf pruefeAnhaenge(const Werte& werte, int regelart) {
+ValidationRun pruefeAnhaenge(const Values& werte, int regelart) {
   static AnhangValidator validator;
-  return pruefeMit(validator, werte, regelart);
+  return checkWith(validator, werte, regelart);
 }
 
 const std::string kGruppe = "/Anhaenge/Anhaenge";
@@ -71,35 +71,31 @@ std::string anhangFeld(int n, const std::string& feld) {
 }
 
 // Attachment n with those of its four fields that are not empty.
-Werte anhang(int n, const std::string& bezeichnung, const std::string& typ,
+Values anhang(int n, const std::string& bezeichnung, const std::string& typ,
              const std::string& inhalt, const std::string& groesse) {
-  Werte werte;
+  Values werte;
   if (!bezeichnung.empty()) werte.push_back({anhangFeld(n, "Dateibezeichnung"), bezeichnung});
   if (!typ.empty()) werte.push_back({anhangFeld(n, "Dateityp"), typ});
   if (!inhalt.empty()) werte.push_back({anhangFeld(n, "Dateiinhalt"), inhalt});
   if (!groesse.empty()) werte.push_back({anhangFeld(n, "Dateigroesse"), groesse});
   return werte;
 }
-Werte pdf(int n, const std::string& groesse = "9") {
+Values pdf(int n, const std::string& groesse = "9") {
   return anhang(n, "Beleg" + std::to_string(n) + ".pdf", "application/pdf", "JVBERi0xLjQK",
                 groesse);
 }
-Werte operator+(Werte a, const Werte& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-const Werte kRueckmeldungTrue{{kGewuenscht, "true"}};
+const Values kRueckmeldungTrue{{kGewuenscht, "true"}};
 
 // A finding in short: the id, the reported field path with its occurrences and error or hint.
-std::string kurz(const Befund& befund) {
-  return (befund.fehler ? "F " : "H ") + befund.regelId + " " + befund.feld;
+std::string kurz(const Finding& befund) {
+  return (befund.isError ? "F " : "H ") + befund.ruleId + " " + befund.field;
 }
 
 // The findings on the attachments part, in the order filed.
-std::vector<std::string> anhangBefunde(const Lauf& lauf) {
+std::vector<std::string> anhangBefunde(const ValidationRun& lauf) {
   std::vector<std::string> result;
-  for (const Befund& befund : lauf.befunde) {
-    if (befund.feld.starts_with("/Anhaenge")) result.push_back(kurz(befund));
+  for (const Finding& befund : lauf.findings) {
+    if (befund.field.starts_with("/Anhaenge")) result.push_back(kurz(befund));
   }
   return result;
 }
@@ -114,7 +110,7 @@ const std::string kHinweis9 = "H Anhaenge_9 " + anhangAt(1, "Dateibezeichnung");
 
 struct Fall {
   const char* name;
-  Werte werte;
+  Values werte;
   std::vector<std::string> erwartet;
 };
 
@@ -125,14 +121,14 @@ class AttachmentRules : public ::testing::TestWithParam<Fall> {};
 // Errors and hints requested: every list of the attachments runs after the structural checks.
 TEST_P(AttachmentRules, ReportsExactlyTheAttachmentFindings) {
   const Fall& fall = GetParam();
-  const Lauf lauf = pruefeAnhaenge(gueltigeAnmeldung() + fall.werte, 3);
+  const ValidationRun lauf = pruefeAnhaenge(gueltigeAnmeldung() + fall.werte, 3);
   EXPECT_THAT(anhangBefunde(lauf), ::testing::UnorderedElementsAreArray(fall.erwartet));
 }
 
 // The same through the dataset's whole rule set, once every family is built.
 TEST_P(AttachmentRules, ReportsTheSameThroughTheWholeRuleSet) {
   const Fall& fall = GetParam();
-  const Lauf lauf = pruefe(gueltigeAnmeldung() + fall.werte, 3);
+  const ValidationRun lauf = Support::check(gueltigeAnmeldung() + fall.werte, 3);
   EXPECT_THAT(anhangBefunde(lauf), ::testing::UnorderedElementsAreArray(fall.erwartet));
 }
 
@@ -179,15 +175,15 @@ INSTANTIATE_TEST_SUITE_P(
               "F uniqueIndex " + anhangAt(3, "Dateibezeichnung"),
               "F uniqueIndex " + anhangAt(4, "Dateibezeichnung"), kHinweis9}},
         Fall{"reply request false",
-             pdf(1) + Werte{{kGewuenscht, "false"}},
+             pdf(1) + Values{{kGewuenscht, "false"}},
              {"F Anhaenge_21 " + kGewuenschtAt, kHinweis9}},
         // The formal check refuses the value, so the rule sees it neither present nor absent.
         Fall{"reply request True",
-             pdf(1) + Werte{{kGewuenscht, "True"}},
+             pdf(1) + Values{{kGewuenscht, "True"}},
              {"F feldJaNeinFalsch " + kGewuenschtAt, kHinweis9}},
         // Excluded by its mandatory check, the field is neither present nor absent for the rule.
         Fall{"reply part without the request",
-             pdf(1) + Werte{{kGruppe + "/Rueckmeldung/EmailRueckmeldung", "info@example.org"}},
+             pdf(1) + Values{{kGruppe + "/Rueckmeldung/EmailRueckmeldung", "info@example.org"}},
              {"F mandatoryField " + kGewuenschtAt, kHinweis9}},
         Fall{"no reply part",
              pdf(1),
@@ -201,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The rule kind picks the lists. The structural checks run in every kind, but a hints-only run
 // files no formal error, theirs included.
 TEST(AttachmentRulesRegelart, TheNoticeIsTheOnlyFindingOfAHintsOnlyRun) {
-  const Werte werte = anhang(1, "Beleg.pdf", "image/png", "QUJD", "3") +
+  const Values werte = anhang(1, "Beleg.pdf", "image/png", "QUJD", "3") +
                       anhang(2, "", "application/pdf", "QUJD", "3") + kRueckmeldungTrue;
   const std::string pflicht = "F mandatoryField " + anhangAt(2, "Dateibezeichnung");
   const std::string typ = "F Anhaenge_16 " + anhangAt(1, "Dateityp");
@@ -218,16 +214,16 @@ TEST(AttachmentRulesRegelart, TheNoticeIsTheOnlyFindingOfAHintsOnlyRun) {
 }
 
 struct Meldung {
-  const char* regelId;
-  Werte werte;
-  const char* regelPfad;
+  const char* ruleId;
+  Values werte;
+  const char* rulePath;
   std::string text;
 };
 
 // Each rule files under its own path with its own text; the file-type rule's path names only the
 // context root although it iterates the attachments.
 TEST(AttachmentRulesMeldungen, EachRuleFilesUnderItsPathWithItsText) {
-  const Werte zuGross = anhang(1, "A.pdf", "application/pdf", "QUJD", "10485761");
+  const Values zuGross = anhang(1, "A.pdf", "application/pdf", "QUJD", "10485761");
   const std::vector<Meldung> meldungen{
       {"Anhaenge_2", kRueckmeldungTrue, "/Anhaenge/Anhaenge/Mindestens_ein_Anhang",
        "Werden Anhänge verwendet, so müssen die vollständigen Daten zu mindestens einem Anhang "
@@ -248,25 +244,25 @@ TEST(AttachmentRulesMeldungen, EachRuleFilesUnderItsPathWithItsText) {
       {"Anhaenge_16", anhang(1, "A.pdf", "image/png", "QUJD", "3"),
        "/Anhaenge/Dateitypbeschraenkung_Anh_KTTAnmeldungHH",
        "Aktuell werden nur Anhänge vom Dateityp \"application/pdf\" unterstützt."},
-      {"Anhaenge_21", pdf(1) + Werte{{kGewuenscht, "false"}},
+      {"Anhaenge_21", pdf(1) + Values{{kGewuenscht, "false"}},
        "/Anhaenge/Rueckmeldung_ist_nicht_True",
        "Bei dieser Datenart ist die automatische Kalvor-Rückmeldung verpflichtend."},
   };
   for (const Meldung& meldung : meldungen) {
-    const std::vector<Befund> befunde =
-        befundeVon(pruefeAnhaenge(meldung.werte, 0), meldung.regelId);
-    ASSERT_EQ(befunde.size(), 1u) << meldung.regelId;
-    EXPECT_EQ(befunde[0].regelPfad, meldung.regelPfad);
+    const std::vector<Finding> befunde =
+        findingsOf(pruefeAnhaenge(meldung.werte, 0), meldung.ruleId);
+    ASSERT_EQ(befunde.size(), 1u) << meldung.ruleId;
+    EXPECT_EQ(befunde[0].rulePath, meldung.rulePath);
     EXPECT_EQ(befunde[0].text, meldung.text);
-    EXPECT_TRUE(befunde[0].fehler) << meldung.regelId;
+    EXPECT_TRUE(befunde[0].isError) << meldung.ruleId;
   }
 }
 
 TEST(AttachmentRulesMeldungen, TheNoticeIsOneHintOfTheFullText) {
-  const std::vector<Befund> befunde = befundeVon(pruefeAnhaenge(pdf(1) + pdf(2), 1), "Anhaenge_9");
+  const std::vector<Finding> befunde = findingsOf(pruefeAnhaenge(pdf(1) + pdf(2), 1), "Anhaenge_9");
   ASSERT_EQ(befunde.size(), 1u);
-  EXPECT_FALSE(befunde[0].fehler);
-  EXPECT_EQ(befunde[0].regelPfad, "/Anhaenge/Anhaenge/Verarbeitung_Anhaenge_HW");
+  EXPECT_FALSE(befunde[0].isError);
+  EXPECT_EQ(befunde[0].rulePath, "/Anhaenge/Anhaenge/Verarbeitung_Anhaenge_HW");
   EXPECT_EQ(befunde[0].text.size(), 1711u);
   EXPECT_THAT(befunde[0].text,
               ::testing::AllOf(::testing::StartsWith("Ihre Anhänge werden auf den Servern der "

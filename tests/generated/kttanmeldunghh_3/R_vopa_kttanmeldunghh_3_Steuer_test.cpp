@@ -17,7 +17,7 @@
 #include "kalvorrules/core/LoggerImpl.h"
 #include "kalvorrules/core/RuntimeDataContext.h"
 #include "kalvorrules/core/ValidationCommand.h"
-#include "tests/generated/kttanmeldunghh_3/support/ValidatorTestSupport.h"
+#include "tests/generated/kttanmeldunghh_3/support/DatasetTestSupport.h"
 #include "tests/kalvorrules/core/ControllerFixture.h"
 
 namespace vopa_kttanmeldunghh_3 {
@@ -326,7 +326,7 @@ TEST(SteuerRegelnTest, FireOnTheirEntriesThroughTheFormalCheck) {
 // only the findings of this part are compared.
 TEST(SteuerRegelnTest, ReportThroughCheckAll) {
   namespace support = vopa_kttanmeldunghh_3::testing;
-  using support::Werte;
+  using support::Values;
   const std::string a = "/Anmeldung_der_KTT";
   const std::set<std::string> steuerIds = {
       "KTTAnmeldHH_1001_vopa", "KTTAnmeldHH_1002", "KTTAnmeldHH_1003", "KTTAnmeldHH_1004",
@@ -337,51 +337,51 @@ TEST(SteuerRegelnTest, ReportThroughCheckAll) {
   const std::string naechstesJahr =
       std::to_string(kalvorrules_54_0::germanLocalNow().date().year() + 1);
   auto befund = [&](const char* pfad, const char* id, const std::string& feld, const char* text) {
-    return support::Befund{a + pfad, id, a + feld, text, true};
+    return support::Finding{a + pfad, id, a + feld, text, true};
   };
-  const Werte basis = support::gueltigeAnmeldung();
+  const support::Values basis = support::gueltigeAnmeldung();
   const struct {
     const char* name;
-    Werte werte;
-    std::vector<support::Befund> erwartet;
+    support::Values werte;
+    std::vector<support::Finding> erwartet;
   } cases[] = {
       {"valid return", basis, {}},
       {"neither Finanzamt nor TestFA",
-       support::ohne(basis, a + "/Finanzamt"),
+       support::without(basis, a + "/Finanzamt"),
        {befund("/KTTAnmeldHH_1001_vopa", "KTTAnmeldHH_1001_vopa", "/TestFA", k1001)}},
       {"tax number of 2211",
-       support::mit(basis, a + "/StNr", "2211012345678"),
+       support::with(basis, a + "/StNr", "2211012345678"),
        {befund("/KTTAnmeldHH_1024", "KTTAnmeldHH_1024", "/StNr", k1024)}},
       // The formal check withholds a tax office outside the value list, so no rule sees it.
-      {"test office number as Finanzamt", support::mit(basis, a + "/Finanzamt", "2293"), {}},
+      {"test office number as Finanzamt", support::with(basis, a + "/Finanzamt", "2293"), {}},
       {"year after this one",
-       support::mit(basis, a + "/AnZr/Jahr", naechstesJahr),
+       support::with(basis, a + "/AnZr/Jahr", naechstesJahr),
        {befund("/AnZr/KTTAnmeldHH_1047", "KTTAnmeldHH_1047", "/AnZr/Jahr", k1047)}},
       {"2024 with bands from 2025",
-       support::mit(basis, a + "/AnZr/Jahr", "2024"),
+       support::with(basis, a + "/AnZr/Jahr", "2024"),
        {befund("/AnZr/KTTAnmeldHH_1048", "KTTAnmeldHH_1048", "/AnZr/Jahr", k1048)}},
       {"no person",
-       support::ohne(support::ohne(basis, a + "/AnmPfl/AllgemeineAngaben/NNatPers/AnredeId"),
+       support::without(support::without(basis, a + "/AnmPfl/AllgemeineAngaben/NNatPers/AnredeId"),
                      a + "/AnmPfl/AllgemeineAngaben/NNatPers/Firmenname"),
        {befund("/AnmPfl/AllgemeineAngaben/KTTAnmeldHH_1050", "KTTAnmeldHH_1050",
                "/AnmPfl/AllgemeineAngaben/NatPers/AnredeId", k1050)}},
       {"taxable count absent",
-       support::ohne(basis, a + "/UeN/Stpfl"),
+       support::without(basis, a + "/UeN/Stpfl"),
        {befund("/UeN/KTTAnmeldHH_1005", "KTTAnmeldHH_1005", "/UeN/GesUe", k1005)}},
       {"total off by a cent",
-       support::mit(basis, a + "/StGesamt/SteuerGesamt", "240.01"),
+       support::with(basis, a + "/StGesamt/SteuerGesamt", "240.01"),
        {befund("/StGesamt/KTTAnmeldHH_1311", "KTTAnmeldHH_1311", "/StGesamt/SteuerGesamt", k1311)}},
       {"no acknowledgement",
-       support::ohne(basis, a + "/StGesamt/Hinweis/Hinweis"),
+       support::without(basis, a + "/StGesamt/Hinweis/Hinweis"),
        {befund("/StGesamt/Hinweis/KTTAnmeldHH_1312", "KTTAnmeldHH_1312",
                "/StGesamt/Hinweis/Hinweis", k1312)}},
   };
   for (const auto& row : cases) {
-    support::Lauf lauf;
-    support::pruefeIn(lauf, row.werte, 0);
-    std::vector<support::Befund> steuer;
-    for (const support::Befund& b : lauf.befunde) {
-      if (steuerIds.count(b.regelId) != 0) steuer.push_back(b);
+    support::ValidationRun lauf;
+    support::Support::checkInto(lauf, row.werte, 0);
+    std::vector<support::Finding> steuer;
+    for (const support::Finding& b : lauf.findings) {
+      if (steuerIds.count(b.ruleId) != 0) steuer.push_back(b);
     }
     EXPECT_EQ(steuer, row.erwartet) << row.name;
   }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/generated/kttanmeldunghh_3/support/ValidatorTestSupport.h"
+#include "tests/generated/kttanmeldunghh_3/support/DatasetTestSupport.h"
 
 namespace vopa_kttanmeldunghh_3 {
 namespace {
@@ -77,13 +77,33 @@ Keys folge(std::initializer_list<Keys> teile) {
   return result;
 }
 
-testing::Werte mitAnhang() {
-  testing::Werte werte = testing::gueltigeAnmeldung();
+testing::Values mitAnhang() {
+  testing::Values werte = testing::gueltigeAnmeldung();
   werte.push_back({"/Anhaenge/Anhaenge/Rueckmeldung/RueckmeldungGewuenscht", "false"});
   werte.push_back({"/Anhaenge/Anhaenge/Anhang/Dateibezeichnung", "Beleg 1"});
   werte.push_back({"/Anhaenge/Anhaenge/Anhang/Dateityp", "pdf"});
   werte.push_back({"/Anhaenge/Anhaenge/Anhang/Dateiinhalt", "JVBERi0="});
   return werte;
+}
+
+// Rules.def expands into exactly the lists of the design, entry for entry.
+TEST(RegelListen, RulesDefExpandsIntoTheListsOfTheDesign) {
+  using vopa::generated::RuleKind;
+  using Context = R_vopa_kttanmeldunghh_3::Context;
+  using testing::Support;
+  EXPECT_EQ(Support::listKeys(Context::Dokument, RuleKind::Fehler), kDokument);
+  EXPECT_EQ(Support::listKeys(Context::Dokument, RuleKind::Hinweis), Keys{});
+  EXPECT_EQ(Support::listKeys(Context::Dokument, RuleKind::Alle), kDokument);
+  EXPECT_EQ(Support::listKeys(Context::Anmeldung_der_KTT, RuleKind::Fehler), kAnmeldungFehler);
+  EXPECT_EQ(Support::listKeys(Context::Anmeldung_der_KTT, RuleKind::Hinweis), kAnmeldungHinweis);
+  EXPECT_EQ(Support::listKeys(Context::Anmeldung_der_KTT, RuleKind::Alle),
+            folge({kAnmeldungFehler, kAnmeldungHinweis}));
+  EXPECT_EQ(Support::listKeys(Context::Anmeldung_der_KTT, RuleKind::Vk), Keys{});
+  EXPECT_EQ(Support::listKeys(Context::Anhaenge, RuleKind::Fehler), kAnhaengeFehler);
+  EXPECT_EQ(Support::listKeys(Context::Anhaenge, RuleKind::Hinweis), kAnhaengeHinweis);
+  EXPECT_EQ(Support::listKeys(Context::Anhaenge, RuleKind::Vk), kStruktur);
+  // 94 rules, each in exactly one list.
+  EXPECT_EQ(std::size(vopa::generated::RuleTables<R_vopa_kttanmeldunghh_3>::rules), 94u);
 }
 
 TEST(RegelListen, EachKindRunsItsListsAfterTheStructuralChecks) {
@@ -101,29 +121,29 @@ TEST(RegelListen, EachKindRunsItsListsAfterTheStructuralChecks) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.regelart);
-    const testing::Lauf lauf = testing::pruefe(mitAnhang(), row.regelart, true);
-    EXPECT_EQ(testing::gelaufeneRegeln(lauf), row.erwartet);
+    const testing::ValidationRun lauf = testing::Support::check(mitAnhang(), row.regelart, true);
+    EXPECT_EQ(testing::rulesRun(lauf), row.erwartet);
   }
 }
 
 TEST(RegelListen, WithoutTheAttachmentsOnlyTheirContextListsAreLeftOut) {
-  const testing::Lauf lauf = testing::pruefe(testing::gueltigeAnmeldung(), 3, true);
-  EXPECT_EQ(testing::gelaufeneRegeln(lauf), folge({mitIndexNull(kStruktur), mitIndexNull(kDokument),
+  const testing::ValidationRun lauf = testing::Support::check(testing::gueltigeAnmeldung(), 3, true);
+  EXPECT_EQ(testing::rulesRun(lauf), folge({mitIndexNull(kStruktur), mitIndexNull(kDokument),
                                                    kAnmeldungFehler, kAnmeldungHinweis}));
 }
 
 TEST(RegelListen, AnUnsupportedKindEndsTheRunAfterTheStructuralChecks) {
   for (const int regelart : {4, -1}) {
     SCOPED_TRACE(regelart);
-    testing::Lauf lauf;
+    testing::ValidationRun lauf;
     const std::string text = "Regelart " + std::to_string(regelart) + " wird nicht unterstuetzt.";
     try {
-      testing::pruefeIn(lauf, mitAnhang(), regelart, true);
+      testing::Support::checkInto(lauf, mitAnhang(), regelart, true);
       ADD_FAILURE() << "no error";
     } catch (const std::runtime_error& e) {
       EXPECT_EQ(e.what(), text);
     }
-    EXPECT_EQ(testing::gelaufeneRegeln(lauf), mitIndexNull(kStruktur));
+    EXPECT_EQ(testing::rulesRun(lauf), mitIndexNull(kStruktur));
     std::vector<std::string> fehler;
     for (const auto& line : lauf.log.lines) {
       if (line.level == "error") fehler.push_back(line.text);

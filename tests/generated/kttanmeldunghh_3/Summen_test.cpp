@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/generated/kttanmeldunghh_3/support/ValidatorTestSupport.h"
+#include "tests/generated/kttanmeldunghh_3/support/DatasetTestSupport.h"
 
 namespace vopa_kttanmeldunghh_3::testing {
 namespace {
@@ -23,8 +23,8 @@ const std::string kG1 = "/Anmeldung_der_KTT/Stpfl_UE/Stpfl_UE_";
 const std::string kG2 = "/Anmeldung_der_KTT/Stpfl_UE_V3/Stpfl_UE25_";
 
 struct Band {
-  Regel regel;
-  const char* regelId;
+  Support::Rule regel;
+  const char* ruleId;
   std::string container;
   const char* summe;  // the tax element
   int centProUe;      // the amount per stay, in cents
@@ -54,15 +54,15 @@ const std::vector<Band> kBaender = {
     {&R::rkz_KTTAnmeldHH_1042, "KTTAnmeldHH_1042", kG2 + "400_plus", "SummeUE25", 1080, true},
 };
 
-std::vector<Regel> alleSummenregeln() {
-  std::vector<Regel> regeln;
+std::vector<Support::Rule> alleSummenregeln() {
+  std::vector<Support::Rule> regeln;
   for (const Band& b : kBaender) regeln.push_back(b.regel);
   return regeln;
 }
 
 std::set<std::string> regelIds() {
   std::set<std::string> ids;
-  for (const Band& b : kBaender) ids.insert(b.regelId);
+  for (const Band& b : kBaender) ids.insert(b.ruleId);
   return ids;
 }
 
@@ -72,19 +72,19 @@ std::string betrag(int cent) {
   return std::to_string(cent / 100) + "." + (rest.size() == 1 ? "0" + rest : rest);
 }
 
-const Band& band(const char* regelId) {
+const Band& band(const char* ruleId) {
   for (const Band& b : kBaender)
-    if (std::string(b.regelId) == regelId) return b;
-  throw std::invalid_argument(regelId);
+    if (std::string(b.ruleId) == ruleId) return b;
+  throw std::invalid_argument(ruleId);
 }
 
-Befund befund(const Band& b) {
-  return {b.container + "/" + b.regelId, b.regelId, b.container + "/" + b.summe,
+Finding befund(const Band& b) {
+  return {b.container + "/" + b.ruleId, b.ruleId, b.container + "/" + b.summe,
           b.mindeststeuer ? kZuGering : kSummeFalsch, true};
 }
 
-Werte werteVon(const Band& b, const char* anzahl, const std::string& summe) {
-  Werte werte;
+Values werteVon(const Band& b, const char* anzahl, const std::string& summe) {
+  Values werte;
   if (anzahl != nullptr) werte.push_back({b.container + "/AnzUe", anzahl});
   if (!summe.empty()) werte.push_back({b.container + "/" + b.summe, summe});
   return werte;
@@ -109,10 +109,10 @@ TEST(BandSumRules, TheTaxOfABandIsTheNumberOfStaysTimesItsAmount) {
   for (const Band& b : kBaender) {
     for (const auto& c : cases) {
       const std::string summe = c.mitSumme ? betrag(7 * b.centProUe + c.centAbweichung) : "";
-      std::vector<Befund> erwartet;
+      std::vector<Finding> erwartet;
       if (b.mindeststeuer ? c.meldetMindeststeuer : c.meldetSumme) erwartet.push_back(befund(b));
-      EXPECT_EQ(pruefeRegeln(alleSummenregeln(), werteVon(b, c.anzahl, summe)).befunde, erwartet)
-          << b.regelId << ": " << c.label << " (" << summe << ")";
+      EXPECT_EQ(Support::checkRules(alleSummenregeln(), werteVon(b, c.anzahl, summe)).findings, erwartet)
+          << b.ruleId << ": " << c.label << " (" << summe << ")";
     }
   }
 }
@@ -121,7 +121,7 @@ TEST(BandSumRules, TheTaxOfABandIsTheNumberOfStaysTimesItsAmount) {
 // between rationals of different notation ("1.2" x 7 against "8.40").
 TEST(BandSumRules, ExactComparisonWithoutToleranceAtTheEdges) {
   const struct {
-    const char* regelId;
+    const char* ruleId;
     const char* anzahl;
     const char* summe;
     bool meldet;
@@ -135,23 +135,23 @@ TEST(BandSumRules, ExactComparisonWithoutToleranceAtTheEdges) {
       {"KTTAnmeldHH_1042", "10", "108.00", false}, {"KTTAnmeldHH_1042", "10", "107.99", true},
   };
   for (const auto& c : cases) {
-    const Band& b = band(c.regelId);
-    std::vector<Befund> erwartet;
+    const Band& b = band(c.ruleId);
+    std::vector<Finding> erwartet;
     if (c.meldet) erwartet.push_back(befund(b));
-    EXPECT_EQ(pruefeRegeln(alleSummenregeln(), werteVon(b, c.anzahl, c.summe)).befunde, erwartet)
-        << c.regelId << " " << c.anzahl << " x " << c.summe;
+    EXPECT_EQ(Support::checkRules(alleSummenregeln(), werteVon(b, c.anzahl, c.summe)).findings, erwartet)
+        << c.ruleId << " " << c.anzahl << " x " << c.summe;
   }
 }
 
 // Several bands in error report once each, on its own tax field, in the order the rules run.
 TEST(BandSumRules, SeveralBandsInErrorReportEachOnItsOwnTax) {
-  Werte werte;
-  for (const char* regelId : {"KTTAnmeldHH_1302", "KTTAnmeldHH_1310", "KTTAnmeldHH_1042"}) {
-    for (const Wert& w : werteVon(band(regelId), "1", "0.01")) werte.push_back(w);
+  Values werte;
+  for (const char* ruleId : {"KTTAnmeldHH_1302", "KTTAnmeldHH_1310", "KTTAnmeldHH_1042"}) {
+    for (const Value& w : werteVon(band(ruleId), "1", "0.01")) werte.push_back(w);
   }
-  for (const Wert& w : werteVon(band("KTTAnmeldHH_1303"), "1", "1.00")) werte.push_back(w);
-  EXPECT_EQ(pruefeRegeln(alleSummenregeln(), werte).befunde,
-            (std::vector<Befund>{befund(band("KTTAnmeldHH_1302")), befund(band("KTTAnmeldHH_1310")),
+  for (const Value& w : werteVon(band("KTTAnmeldHH_1303"), "1", "1.00")) werte.push_back(w);
+  EXPECT_EQ(Support::checkRules(alleSummenregeln(), werte).findings,
+            (std::vector<Finding>{befund(band("KTTAnmeldHH_1302")), befund(band("KTTAnmeldHH_1310")),
                                  befund(band("KTTAnmeldHH_1042"))}));
 }
 
@@ -163,25 +163,25 @@ TEST(BandSumRules, ReportFromTheRuleListsOfTheRealValidator) {
   const std::string plus = kG2 + "400_plus";
   const struct {
     const char* label;
-    Werte werte;
-    std::vector<Befund> erwartet;
+    Values werte;
+    std::vector<Finding> erwartet;
   } cases[] = {
       {"complete return", gueltigeAnmeldung(), {}},
       {"band tax a cent off",
-       mit(gueltigeAnmeldung(), b100 + "/SummeUE25", "240.01"),
+       with(gueltigeAnmeldung(), b100 + "/SummeUE25", "240.01"),
        {befund(band("KTTAnmeldHH_1322"))}},
       {"band 25: 3 stays at 1.50",
-       mit(mit(gueltigeAnmeldung(), b25 + "/AnzUe", "3"), b25 + "/SummeUE", "1.50"),
+       with(with(gueltigeAnmeldung(), b25 + "/AnzUe", "3"), b25 + "/SummeUE", "1.50"),
        {}},
       {"band 25: 3 stays at 1.49",
-       mit(mit(gueltigeAnmeldung(), b25 + "/AnzUe", "3"), b25 + "/SummeUE", "1.49"),
+       with(with(gueltigeAnmeldung(), b25 + "/AnzUe", "3"), b25 + "/SummeUE", "1.49"),
        {befund(band("KTTAnmeldHH_1302"))}},
       {"400_plus under the minimum tax",
-       mit(mit(gueltigeAnmeldung(), plus + "/AnzUe", "10"), plus + "/SummeUE25", "107.99"),
+       with(with(gueltigeAnmeldung(), plus + "/AnzUe", "10"), plus + "/SummeUE25", "107.99"),
        {befund(band("KTTAnmeldHH_1042"))}},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(befundeVon(pruefe(c.werte), regelIds()), c.erwartet) << c.label;
+    EXPECT_EQ(findingsOf(Support::check(c.werte), regelIds()), c.erwartet) << c.label;
   }
 }
 

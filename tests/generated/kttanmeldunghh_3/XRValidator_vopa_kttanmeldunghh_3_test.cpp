@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "tests/generated/kttanmeldunghh_3/support/ValidatorTestSupport.h"
+#include "tests/generated/kttanmeldunghh_3/support/DatasetTestSupport.h"
 #include "tests/kalvorrules/core/fakes/RecordingLogger.h"
 
 namespace vopa_kttanmeldunghh_3 {
@@ -101,8 +101,8 @@ TEST(ValidatorFrame, UnknownExceptionsAreLoggedWithoutText) {
 // Run mode 0: only the formal check runs, against the dataset's own formats.
 TEST(XRValidator_vopa_kttanmeldunghh_3, FormalCheckUsesTheDatasetsFormats) {
   struct Row {
-    const char* pfad;
-    const char* wert;
+    const char* path;
+    const char* value;
     bool befund;
   };
   const Row rows[] = {
@@ -118,15 +118,15 @@ TEST(XRValidator_vopa_kttanmeldunghh_3, FormalCheckUsesTheDatasetsFormats) {
       {"/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/NNatPers/Firmenname", "Hotel \xC2\xA4", true},
   };
   for (const Row& row : rows) {
-    SCOPED_TRACE(std::string(row.pfad) + "=" + row.wert);
-    const testing::Lauf lauf = testing::pruefe(
-        testing::mit(testing::gueltigeAnmeldung(), row.pfad, row.wert), 3, false, 0);
+    SCOPED_TRACE(std::string(row.path) + "=" + row.value);
+    const testing::ValidationRun lauf = testing::Support::check(
+        testing::with(testing::gueltigeAnmeldung(), row.path, row.value), 3, false, 0);
     bool gefunden = false;
-    for (const testing::Befund& b : lauf.befunde) {
-      EXPECT_EQ(b.regelPfad, "formalePruefung") << ::testing::PrintToString(b);
-      gefunden = gefunden || b.feld == row.pfad;
+    for (const testing::Finding& b : lauf.findings) {
+      EXPECT_EQ(b.rulePath, "formalePruefung") << ::testing::PrintToString(b);
+      gefunden = gefunden || b.field == row.path;
     }
-    EXPECT_EQ(gefunden, row.befund) << ::testing::PrintToString(lauf.befunde);
+    EXPECT_EQ(gefunden, row.befund) << ::testing::PrintToString(lauf.findings);
   }
 }
 
