@@ -3,17 +3,17 @@
 // The body every generated rule shares, written once, so that a rule method reads like its
 // entry: occurrence template, references, condition, report.
 //
-//   void R_x::rkz_KTTAnmeldHH_1314(MainValidatorController& c,
-//                                  const std::vector<vopa::Long>& contextIndex) const {
-//     RuleScope rule(c, "/Anmeldung_der_KTT/KTTAnmeldHH_1314", kFehler);  // setCurrentRule
+//   void R_x::rkz_KTTAnmeldHH_1314(Controller& controller,
+//                                  const ContextIndex& /*contextIndex*/) const {
+//     RuleScope rule(controller, "/Anmeldung_der_KTT/KTTAnmeldHH_1314", kFehler);
 //     rule.fixed({-2, 1, 1});                      // or ranged(...) / bounded(...), see below
 //     const FieldReference finanzamt = field("Finanzamt", {-2, 1, 1});
 //     const RefList finanzamtL = refs(finanzamt);
 //     rule.check("Finanzamt", "KTTAnmeldHH_1314", "Bitte geben Sie das korrekte Finanzamt an.",
 //                [&](const IterationState& s) {
-//                  if (!holds(c.isPresent(s, finanzamtL))) return false;
-//                  const IXUString wert = c.getStringValue(s, finanzamt);
-//                  return holds(c.compareStrings(OP_NOT_EQUAL, wert, "2210"));
+//                  if (!holds(controller.isPresent(s, finanzamtL))) return false;
+//                  const IXUString value = controller.getStringValue(s, finanzamt);
+//                  return holds(controller.compareStrings(OP_NOT_EQUAL, value, "2210"));
 //                });
 //   }
 //

@@ -43,146 +43,146 @@ void bandEintrag(MainValidatorController& c, const char* regelId, const char* ba
 
 }  // namespace
 
-void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1008(MainValidatorController& controller,
-                                                   const std::vector<vopa::Long>&) const {
+void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1008(Controller& controller,
+                                                   const ContextIndex& /*contextIndex*/) const {
   bandEintrag(controller, "KTTAnmeldHH_1008", "/Anmeldung_der_KTT/Stpfl_UE/Stpfl_UE_10", "AnzUe_0",
               nullptr);
 }
 
-void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1009(MainValidatorController& controller,
-                                                   const std::vector<vopa::Long>&) const {
+void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1009(Controller& controller,
+                                                   const ContextIndex& /*contextIndex*/) const {
   bandEintrag(controller, "KTTAnmeldHH_1009", "/Anmeldung_der_KTT/Stpfl_UE/Stpfl_UE_25", "AnzUe_4",
               "SummeUE_3");
 }
 
-void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1010(MainValidatorController& controller,
-                                                   const std::vector<vopa::Long>&) const {
+void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1010(Controller& controller,
+                                                   const ContextIndex& /*contextIndex*/) const {
   bandEintrag(controller, "KTTAnmeldHH_1010", "/Anmeldung_der_KTT/Stpfl_UE/Stpfl_UE_50", "AnzUe_10",
               "SummeUE_9");
 }
 
-void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1011(MainValidatorController& controller,
-                                                   const std::vector<vopa::Long>&) const {
+void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1011(Controller& controller,
+                                                   const ContextIndex& /*contextIndex*/) const {
   bandEintrag(controller, "KTTAnmeldHH_1011", "/Anmeldung_der_KTT/Stpfl_UE/Stpfl_UE_100", "AnzUe_1",
               "SummeUE_0");
 }
 
-void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1012(MainValidatorController& controller,
-                                                   const std::vector<vopa::Long>&) const {
+void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1012(Controller& controller,
+                                                   const ContextIndex& /*contextIndex*/) const {
   bandEintrag(controller, "KTTAnmeldHH_1012", "/Anmeldung_der_KTT/Stpfl_UE/Stpfl_UE_150", "AnzUe_2",
               "SummeUE_1");
 }
 
-void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1013(MainValidatorController& controller,
-                                                   const std::vector<vopa::Long>&) const {
+void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1013(Controller& controller,
+                                                   const ContextIndex& /*contextIndex*/) const {
   bandEintrag(controller, "KTTAnmeldHH_1013", "/Anmeldung_der_KTT/Stpfl_UE/Stpfl_UE_200", "AnzUe_3",
               "SummeUE_2");
 }
 
-void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1014(MainValidatorController& controller,
-                                                   const std::vector<vopa::Long>&) const {
+void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1014(Controller& controller,
+                                                   const ContextIndex& /*contextIndex*/) const {
   bandEintrag(controller, "KTTAnmeldHH_1014", "/Anmeldung_der_KTT/Stpfl_UE/Stpfl_UE_250", "AnzUe_5",
               "SummeUE_4");
 }
 
-void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1015(MainValidatorController& controller,
-                                                   const std::vector<vopa::Long>&) const {
+void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1015(Controller& controller,
+                                                   const ContextIndex& /*contextIndex*/) const {
   bandEintrag(controller, "KTTAnmeldHH_1015", "/Anmeldung_der_KTT/Stpfl_UE/Stpfl_UE_300", "AnzUe_6",
               "SummeUE_5");
 }
 
-void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1016(MainValidatorController& controller,
-                                                   const std::vector<vopa::Long>&) const {
+void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1016(Controller& controller,
+                                                   const ContextIndex& /*contextIndex*/) const {
   bandEintrag(controller, "KTTAnmeldHH_1016", "/Anmeldung_der_KTT/Stpfl_UE/Stpfl_UE_350", "AnzUe_7",
               "SummeUE_6");
 }
 
-void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1017(MainValidatorController& controller,
-                                                   const std::vector<vopa::Long>&) const {
+void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1017(Controller& controller,
+                                                   const ContextIndex& /*contextIndex*/) const {
   bandEintrag(controller, "KTTAnmeldHH_1017", "/Anmeldung_der_KTT/Stpfl_UE/Stpfl_UE_400", "AnzUe_8",
               "SummeUE_7");
 }
 
-void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1018(MainValidatorController& controller,
-                                                   const std::vector<vopa::Long>&) const {
+void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1018(Controller& controller,
+                                                   const ContextIndex& /*contextIndex*/) const {
   bandEintrag(controller, "KTTAnmeldHH_1018", "/Anmeldung_der_KTT/Stpfl_UE/Stpfl_UE_400_plus",
               "AnzUe_9", "SummeUE_8");
 }
 
-void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1019(MainValidatorController& controller,
-                                                   const std::vector<vopa::Long>&) const {
+void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1019(Controller& controller,
+                                                   const ContextIndex& /*contextIndex*/) const {
   bandEintrag(controller, "KTTAnmeldHH_1019", "/Anmeldung_der_KTT/Stpfl_UE/Stpfl_UE_ErsatzBMG",
               "AnzUe_11", "SummeUE_10");
 }
 
-void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1030(MainValidatorController& controller,
-                                                   const std::vector<vopa::Long>&) const {
+void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1030(Controller& controller,
+                                                   const ContextIndex& /*contextIndex*/) const {
   bandEintrag(controller, "KTTAnmeldHH_1030", "/Anmeldung_der_KTT/Stpfl_UE_V3/Stpfl_UE25_10",
               "AnzUe_12", nullptr);
 }
 
-void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1031(MainValidatorController& controller,
-                                                   const std::vector<vopa::Long>&) const {
+void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1031(Controller& controller,
+                                                   const ContextIndex& /*contextIndex*/) const {
   bandEintrag(controller, "KTTAnmeldHH_1031", "/Anmeldung_der_KTT/Stpfl_UE_V3/Stpfl_UE25_25",
               "AnzUe_16", "SummeUE25_3");
 }
 
-void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1032(MainValidatorController& controller,
-                                                   const std::vector<vopa::Long>&) const {
+void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1032(Controller& controller,
+                                                   const ContextIndex& /*contextIndex*/) const {
   bandEintrag(controller, "KTTAnmeldHH_1032", "/Anmeldung_der_KTT/Stpfl_UE_V3/Stpfl_UE25_50",
               "AnzUe_22", "SummeUE25_9");
 }
 
-void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1033(MainValidatorController& controller,
-                                                   const std::vector<vopa::Long>&) const {
+void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1033(Controller& controller,
+                                                   const ContextIndex& /*contextIndex*/) const {
   bandEintrag(controller, "KTTAnmeldHH_1033", "/Anmeldung_der_KTT/Stpfl_UE_V3/Stpfl_UE25_100",
               "AnzUe_13", "SummeUE25_0");
 }
 
-void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1034(MainValidatorController& controller,
-                                                   const std::vector<vopa::Long>&) const {
+void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1034(Controller& controller,
+                                                   const ContextIndex& /*contextIndex*/) const {
   bandEintrag(controller, "KTTAnmeldHH_1034", "/Anmeldung_der_KTT/Stpfl_UE_V3/Stpfl_UE25_150",
               "AnzUe_14", "SummeUE25_1");
 }
 
-void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1035(MainValidatorController& controller,
-                                                   const std::vector<vopa::Long>&) const {
+void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1035(Controller& controller,
+                                                   const ContextIndex& /*contextIndex*/) const {
   bandEintrag(controller, "KTTAnmeldHH_1035", "/Anmeldung_der_KTT/Stpfl_UE_V3/Stpfl_UE25_200",
               "AnzUe_15", "SummeUE25_2");
 }
 
-void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1036(MainValidatorController& controller,
-                                                   const std::vector<vopa::Long>&) const {
+void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1036(Controller& controller,
+                                                   const ContextIndex& /*contextIndex*/) const {
   bandEintrag(controller, "KTTAnmeldHH_1036", "/Anmeldung_der_KTT/Stpfl_UE_V3/Stpfl_UE25_250",
               "AnzUe_17", "SummeUE25_4");
 }
 
-void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1037(MainValidatorController& controller,
-                                                   const std::vector<vopa::Long>&) const {
+void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1037(Controller& controller,
+                                                   const ContextIndex& /*contextIndex*/) const {
   bandEintrag(controller, "KTTAnmeldHH_1037", "/Anmeldung_der_KTT/Stpfl_UE_V3/Stpfl_UE25_300",
               "AnzUe_18", "SummeUE25_5");
 }
 
-void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1038(MainValidatorController& controller,
-                                                   const std::vector<vopa::Long>&) const {
+void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1038(Controller& controller,
+                                                   const ContextIndex& /*contextIndex*/) const {
   bandEintrag(controller, "KTTAnmeldHH_1038", "/Anmeldung_der_KTT/Stpfl_UE_V3/Stpfl_UE25_350",
               "AnzUe_19", "SummeUE25_6");
 }
 
-void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1039(MainValidatorController& controller,
-                                                   const std::vector<vopa::Long>&) const {
+void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1039(Controller& controller,
+                                                   const ContextIndex& /*contextIndex*/) const {
   bandEintrag(controller, "KTTAnmeldHH_1039", "/Anmeldung_der_KTT/Stpfl_UE_V3/Stpfl_UE25_400",
               "AnzUe_20", "SummeUE25_7");
 }
 
-void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1040(MainValidatorController& controller,
-                                                   const std::vector<vopa::Long>&) const {
+void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1040(Controller& controller,
+                                                   const ContextIndex& /*contextIndex*/) const {
   bandEintrag(controller, "KTTAnmeldHH_1040", "/Anmeldung_der_KTT/Stpfl_UE_V3/Stpfl_UE25_400_plus",
               "AnzUe_21", "SummeUE25_8");
 }
 
-void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1041(MainValidatorController& controller,
-                                                   const std::vector<vopa::Long>&) const {
+void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1041(Controller& controller,
+                                                   const ContextIndex& /*contextIndex*/) const {
   bandEintrag(controller, "KTTAnmeldHH_1041", "/Anmeldung_der_KTT/Stpfl_UE_V3/Stpfl_UE25_ErsatzBMG",
               "AnzUe_23", "SummeUE25_10");
 }

@@ -35,10 +35,10 @@ constexpr const char* kStrHausNrInland =
 
 // --- Document level ---
 
-void R_vopa_kttanmeldunghh_3::rkz_AnredeId_angegeben_0(MainValidatorController& c,
-                                                       const std::vector<vopa::Long>& k) const {
+void R_vopa_kttanmeldunghh_3::rkz_AnredeId_angegeben_0(Controller& controller,
+                                                       const ContextIndex& contextIndex) const {
   P::angabeFehlt(
-      c, k,
+      controller, contextIndex,
       {.regel = {"/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/AnredeId_angegeben", kFehler,
                  "AnredeId_1", "KT_A_NNNAT_004", "Bitte geben Sie eine Anrede an."},
        .vorkommen = {{-2, 1, 1, 1, 1, 1}},
@@ -47,10 +47,10 @@ void R_vopa_kttanmeldunghh_3::rkz_AnredeId_angegeben_0(MainValidatorController& 
        .teile = {{"AnredeId_1", {-2, 1, 1, 1, 1, 1}}, {"AnredeId_0", {-2, 1, 1, 1, 1, 1}}}});
 }
 
-void R_vopa_kttanmeldunghh_3::rkz_Anschrift_angegeben_0(MainValidatorController& c,
-                                                        const std::vector<vopa::Long>& k) const {
+void R_vopa_kttanmeldunghh_3::rkz_Anschrift_angegeben_0(Controller& controller,
+                                                        const ContextIndex& contextIndex) const {
   P::anschriftNichtEindeutig(
-      c, k,
+      controller, contextIndex,
       {.regel = {"/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/Anschrift_angegeben", kFehler,
                  "Str_1", "KT_A_NNNAT_003",
                  "Bitte geben Sie eine Inlandsadresse oder eine Auslandsadresse an."},
@@ -62,10 +62,10 @@ void R_vopa_kttanmeldunghh_3::rkz_Anschrift_angegeben_0(MainValidatorController&
 
 // --- The person obliged to file ---
 
-void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1043(MainValidatorController& c,
-                                                   const std::vector<vopa::Long>& k) const {
+void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1043(Controller& controller,
+                                                   const ContextIndex& contextIndex) const {
   P::angabeFehlt(
-      c, k,
+      controller, contextIndex,
       {.regel = {"/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/NatPers/KTTAnmeldHH_1043", kFehler,
                  "IdNr", "KTTAnmeldHH_1043",
                  "Machen Sie bitte Angaben zu Ihrer Identifikationsnummer."},
@@ -75,10 +75,10 @@ void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1043(MainValidatorController& c,
        .teile = {{"IdNr", {-2, 1, 1, 1, 1, 1}}}});
 }
 
-void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1044(MainValidatorController& c,
-                                                   const std::vector<vopa::Long>& k) const {
+void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1044(Controller& controller,
+                                                   const ContextIndex& contextIndex) const {
   P::angabeFehlt(
-      c, k,
+      controller, contextIndex,
       {.regel = {"/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/NatPers/KTTAnmeldHH_1044", kFehler,
                  "GebDat", "KTTAnmeldHH_1044", "Geben Sie bitte Ihr Geburtsdatum an."},
        .vorkommen = {{-2, 1, 1, 1, 1, 1}},
@@ -88,9 +88,9 @@ void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1044(MainValidatorController& c,
 }
 
 // The date of birth lies after the reference day.
-void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1045(MainValidatorController& c,
-                                                   const std::vector<vopa::Long>&) const {
-  RuleScope rule(c, "/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/NatPers/KTTAnmeldHH_1045",
+void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1045(Controller& controller,
+                                                   const ContextIndex& /*contextIndex*/) const {
+  RuleScope rule(controller, "/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/NatPers/KTTAnmeldHH_1045",
                  kFehler);
   rule.fixed({-2, 1, 1, 1, 1, 1});
   const FieldReference gebDat = field("GebDat", {-2, 1, 1, 1, 1, 1});
@@ -98,17 +98,17 @@ void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1045(MainValidatorController& c,
   rule.check("GebDat", "KTTAnmeldHH_1045",
              "Ihr Geburtsdatum liegt in der Zukunft. Bitte überprüfen Sie ihre Eingabe.",
              [&](const IterationState& s) {
-               if (!holds(c.isPresent(s, gebDatL))) return false;
-               const IXUDate geburt = c.getDateValue(s, gebDat);
-               const IXUDate heute = c.getToday();
-               return holds(c.compareDates(OP_GREATER, geburt, heute));
+               if (!holds(controller.isPresent(s, gebDatL))) return false;
+               const IXUDate geburt = controller.getDateValue(s, gebDat);
+               const IXUDate heute = controller.getToday();
+               return holds(controller.compareDates(OP_GREATER, geburt, heute));
              });
 }
 
-void R_vopa_kttanmeldunghh_3::rkz_Person_vollstaendig_0(MainValidatorController& c,
-                                                        const std::vector<vopa::Long>& k) const {
+void R_vopa_kttanmeldunghh_3::rkz_Person_vollstaendig_0(Controller& controller,
+                                                        const ContextIndex& contextIndex) const {
   P::nameFehlt(
-      c, k,
+      controller, contextIndex,
       {.regel = {"/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/NatPers/Person_vollstaendig", kFehler,
                  "AnredeId_1", "KT_A_NNNAT_001", "Bitte geben Sie Vorname und Name an."},
        .vorkommen = {{-2, 1, 1, 1, 1, 1}},
@@ -117,10 +117,10 @@ void R_vopa_kttanmeldunghh_3::rkz_Person_vollstaendig_0(MainValidatorController&
        .vorname = {"Vorname_0", {-2, 1, 1, 1, 1, 1}}});
 }
 
-void R_vopa_kttanmeldunghh_3::rkz_Firma_vollstaendig_0(MainValidatorController& c,
-                                                       const std::vector<vopa::Long>& k) const {
+void R_vopa_kttanmeldunghh_3::rkz_Firma_vollstaendig_0(Controller& controller,
+                                                       const ContextIndex& contextIndex) const {
   P::firmaFehlt(
-      c, k,
+      controller, contextIndex,
       {.regel = {"/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/NNatPers/Firma_vollstaendig", kFehler,
                  "Firmenname_0", "KT_A_NNNAT_002", "Bitte geben Sie den Firmennamen an."},
        .vorkommen = {{-2, 1, 1, 1, 1, 1}},
@@ -128,10 +128,10 @@ void R_vopa_kttanmeldunghh_3::rkz_Firma_vollstaendig_0(MainValidatorController& 
        .firmenname = {"Firmenname_0", {-2, 1, 1, 1, 1, 1}}});
 }
 
-void R_vopa_kttanmeldunghh_3::rkz_StrAdr_vollstaendig_0(MainValidatorController& c,
-                                                        const std::vector<vopa::Long>& k) const {
+void R_vopa_kttanmeldunghh_3::rkz_StrAdr_vollstaendig_0(Controller& controller,
+                                                        const ContextIndex& contextIndex) const {
   P::angabeFehlt(
-      c, k,
+      controller, contextIndex,
       {.regel = {"/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/Inlandsadresse/StrAdr_vollstaendig",
                  kFehler, "Plz_0", "StrAdr_1",
                  "Es wurden Angaben zu einer Inlandsanschrift gemacht. Folgende Felder müssen hier "
@@ -143,10 +143,10 @@ void R_vopa_kttanmeldunghh_3::rkz_StrAdr_vollstaendig_0(MainValidatorController&
        .teile = {{"Plz_0", {-2, 1, 1, 1, 1, 1}}, {"Ort_1", {-2, 1, 1, 1, 1, 1}}}});
 }
 
-void R_vopa_kttanmeldunghh_3::rkz_AuslAdr_vollstaendig(MainValidatorController& c,
-                                                       const std::vector<vopa::Long>& k) const {
+void R_vopa_kttanmeldunghh_3::rkz_AuslAdr_vollstaendig(Controller& controller,
+                                                       const ContextIndex& contextIndex) const {
   P::angabeFehlt(
-      c, k,
+      controller, contextIndex,
       {.regel = {"/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/AuslandAdr/AuslAdr_vollstaendig",
                  kFehler, "AuslPlz", "AuslAdr_1",
                  "Es wurden Angaben zu einer Auslandsanschrift gemacht. Folgende Felder müssen "
@@ -161,8 +161,8 @@ void R_vopa_kttanmeldunghh_3::rkz_AuslAdr_vollstaendig(MainValidatorController& 
 }
 
 void R_vopa_kttanmeldunghh_3::rkz_StrAdr_Hinweis_Str_HausNr_0(
-    MainValidatorController& c, const std::vector<vopa::Long>& k) const {
-  P::angabeFehlt(c, k,
+    Controller& controller, const ContextIndex& contextIndex) const {
+  P::angabeFehlt(controller, contextIndex,
                  {.regel = {"/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/Inlandsadresse/"
                             "StrAdr_Hinweis_Str_HausNr",
                             kHinweis, "Str_1", "StrAdr_2", kStrHausNrInland},
@@ -174,9 +174,9 @@ void R_vopa_kttanmeldunghh_3::rkz_StrAdr_Hinweis_Str_HausNr_0(
 }
 
 void R_vopa_kttanmeldunghh_3::rkz_AuslAdr_Hinweis_Str_HausNr(
-    MainValidatorController& c, const std::vector<vopa::Long>& k) const {
+    Controller& controller, const ContextIndex& contextIndex) const {
   P::angabeFehlt(
-      c, k,
+      controller, contextIndex,
       {.regel = {"/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/AuslandAdr/"
                  "AuslAdr_Hinweis_Str_HausNr",
                  kHinweis, "Str_0", "AuslAdr_2",
@@ -190,10 +190,10 @@ void R_vopa_kttanmeldunghh_3::rkz_AuslAdr_Hinweis_Str_HausNr(
 
 // --- The operator of each establishment ---
 
-void R_vopa_kttanmeldunghh_3::rkz_Person_vollstaendig_1(MainValidatorController& c,
-                                                        const std::vector<vopa::Long>& k) const {
+void R_vopa_kttanmeldunghh_3::rkz_Person_vollstaendig_1(Controller& controller,
+                                                        const ContextIndex& contextIndex) const {
   P::nameFehlt(
-      c, k,
+      controller, contextIndex,
       {.regel = {"/Anmeldung_der_KTT/BehBet/NichtNurNatuerlichePerson/Person_vollstaendig", kFehler,
                  "AnredeId_2", "KT_A_NNNAT_001", "Bitte geben Sie Vorname und Name an."},
        .vorkommen = {{-2, 1, 1, 1, 1}, {Bound{1, 100}}},
@@ -202,10 +202,10 @@ void R_vopa_kttanmeldunghh_3::rkz_Person_vollstaendig_1(MainValidatorController&
        .vorname = {"Vorname_1", {-2, 1, -1, 1, 1}}});
 }
 
-void R_vopa_kttanmeldunghh_3::rkz_Firma_vollstaendig_1(MainValidatorController& c,
-                                                       const std::vector<vopa::Long>& k) const {
+void R_vopa_kttanmeldunghh_3::rkz_Firma_vollstaendig_1(Controller& controller,
+                                                       const ContextIndex& contextIndex) const {
   P::firmaFehlt(
-      c, k,
+      controller, contextIndex,
       {.regel = {"/Anmeldung_der_KTT/BehBet/NichtNurNatuerlichePerson/Firma_vollstaendig", kFehler,
                  "Firmenname_1", "KT_A_NNNAT_002", "Bitte geben Sie den Firmennamen an."},
        .vorkommen = {{-2, 1, 1, 1, 1}, {Bound{1, 100}}},
@@ -213,10 +213,10 @@ void R_vopa_kttanmeldunghh_3::rkz_Firma_vollstaendig_1(MainValidatorController& 
        .firmenname = {"Firmenname_1", {-2, 1, -1, 1, 1}}});
 }
 
-void R_vopa_kttanmeldunghh_3::rkz_Anschrift_angegeben_1(MainValidatorController& c,
-                                                        const std::vector<vopa::Long>& k) const {
+void R_vopa_kttanmeldunghh_3::rkz_Anschrift_angegeben_1(Controller& controller,
+                                                        const ContextIndex& contextIndex) const {
   P::angabeFehlt(
-      c, k,
+      controller, contextIndex,
       {.regel = {"/Anmeldung_der_KTT/BehBet/NichtNurNatuerlichePerson/Anschrift_angegeben", kFehler,
                  "Str_2", "KT_A_NNNAT_003", "Bitte geben Sie eine Inlandsadresse an."},
        .vorkommen = {{-2, 1, 1, 1, 1, 1}, {Bound{1, 100}}},
@@ -226,10 +226,10 @@ void R_vopa_kttanmeldunghh_3::rkz_Anschrift_angegeben_1(MainValidatorController&
                   {-2, 1, -1, 1, 1}}}});
 }
 
-void R_vopa_kttanmeldunghh_3::rkz_AnredeId_angegeben_1(MainValidatorController& c,
-                                                       const std::vector<vopa::Long>& k) const {
+void R_vopa_kttanmeldunghh_3::rkz_AnredeId_angegeben_1(Controller& controller,
+                                                       const ContextIndex& contextIndex) const {
   P::angabeFehlt(
-      c, k,
+      controller, contextIndex,
       {.regel = {"/Anmeldung_der_KTT/BehBet/NichtNurNatuerlichePerson/AnredeId_angegeben", kFehler,
                  "AnredeId_2", "KT_A_NNNAT_004", "Bitte geben Sie eine Anrede an."},
        .vorkommen = {{-2, 1, 1, 1, 1}, {Bound{1, 100}}},
@@ -238,9 +238,9 @@ void R_vopa_kttanmeldunghh_3::rkz_AnredeId_angegeben_1(MainValidatorController& 
        .teile = {{"AnredeId_2", {-2, 1, -1, 1, 1}}}});
 }
 
-void R_vopa_kttanmeldunghh_3::rkz_NNat_angegeben(MainValidatorController& c,
-                                                 const std::vector<vopa::Long>& k) const {
-  P::firmaOderName(c, k,
+void R_vopa_kttanmeldunghh_3::rkz_NNat_angegeben(Controller& controller,
+                                                 const ContextIndex& contextIndex) const {
+  P::firmaOderName(controller, contextIndex,
                    {.regel = {"/Anmeldung_der_KTT/BehBet/NichtNurNatuerlichePerson/NNat_angegeben",
                               kFehler, "AnredeId_2", "KT_A_NNNAT_005", kFirmaOderName},
                     .vorkommen = {{-2, 1, 1, 1, 1}, {Bound{1, 100}}},
@@ -250,10 +250,10 @@ void R_vopa_kttanmeldunghh_3::rkz_NNat_angegeben(MainValidatorController& c,
                     .firmenname = {"Firmenname_1", {-2, 1, -1, 1, 1}}});
 }
 
-void R_vopa_kttanmeldunghh_3::rkz_StrAdr_vollstaendig_1(MainValidatorController& c,
-                                                        const std::vector<vopa::Long>& k) const {
+void R_vopa_kttanmeldunghh_3::rkz_StrAdr_vollstaendig_1(Controller& controller,
+                                                        const ContextIndex& contextIndex) const {
   P::angabeFehlt(
-      c, k,
+      controller, contextIndex,
       {.regel = {"/Anmeldung_der_KTT/BehBet/NichtNurNatuerlichePerson/Inlandsadresse/"
                  "StrAdr_vollstaendig",
                  kFehler, "Plz_1", "StrAdr_1",
@@ -267,9 +267,9 @@ void R_vopa_kttanmeldunghh_3::rkz_StrAdr_vollstaendig_1(MainValidatorController&
 }
 
 void R_vopa_kttanmeldunghh_3::rkz_StrAdr_Hinweis_Str_HausNr_1(
-    MainValidatorController& c, const std::vector<vopa::Long>& k) const {
+    Controller& controller, const ContextIndex& contextIndex) const {
   P::angabeFehlt(
-      c, k,
+      controller, contextIndex,
       {.regel = {"/Anmeldung_der_KTT/BehBet/NichtNurNatuerlichePerson/Inlandsadresse/"
                  "StrAdr_Hinweis_Str_HausNr",
                  kHinweis, "Str_2", "StrAdr_2", kStrHausNrInland},

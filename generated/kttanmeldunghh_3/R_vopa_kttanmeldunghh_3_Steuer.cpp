@@ -73,92 +73,97 @@ void gesamtsteuer(MainValidatorController& c, const char* rulePath, const char* 
 
 }  // namespace
 
-void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1002(MainValidatorController& c,
-                                                   const ContextIndex&) const {
-  fehlendesFeld(c, "/Anmeldung_der_KTT/AnZr/KTTAnmeldHH_1002", {-2, 1, 1, 1}, "Jahr",
+void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1002(Controller& controller,
+                                                   const ContextIndex& /*contextIndex*/) const {
+  fehlendesFeld(controller, "/Anmeldung_der_KTT/AnZr/KTTAnmeldHH_1002", {-2, 1, 1, 1}, "Jahr",
                 "KTTAnmeldHH_1002", "Machen Sie bitte Angaben zum Jahr.");
 }
 
-void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1003(MainValidatorController& c,
-                                                   const ContextIndex&) const {
-  fehlendesFeld(c, "/Anmeldung_der_KTT/AnZr/KTTAnmeldHH_1003", {-2, 1, 1, 1}, "AnmZR",
+void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1003(Controller& controller,
+                                                   const ContextIndex& /*contextIndex*/) const {
+  fehlendesFeld(controller, "/Anmeldung_der_KTT/AnZr/KTTAnmeldHH_1003", {-2, 1, 1, 1}, "AnmZR",
                 "KTTAnmeldHH_1003",
                 "Machen Sie bitte Angaben zum Quartal, für das Sie die Anmeldung einreichen.");
 }
 
-void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1004(MainValidatorController& c,
-                                                   const ContextIndex&) const {
+void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1004(Controller& controller,
+                                                   const ContextIndex& /*contextIndex*/) const {
   fehlendesFeld(
-      c, "/Anmeldung_der_KTT/AnZr/KTTAnmeldHH_1004", {-2, 1, 1, 1}, "ArtA", "KTTAnmeldHH_1004",
+      controller, "/Anmeldung_der_KTT/AnZr/KTTAnmeldHH_1004", {-2, 1, 1, 1}, "ArtA",
+      "KTTAnmeldHH_1004",
       "Bitte geben Sie an, ob es sich um eine erstmalige oder berichtigte Anmeldung handelt.");
 }
 
-void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1023(MainValidatorController& c,
-                                                   const ContextIndex&) const {
-  fehlendesFeld(c, "/Anmeldung_der_KTT/KTTAnmeldHH_1023", {-2, 1, 1}, "StNr", "KTTAnmeldHH_1023",
-                "Bitte geben Sie eine Steuernummer an.");
+void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1023(Controller& controller,
+                                                   const ContextIndex& /*contextIndex*/) const {
+  fehlendesFeld(controller, "/Anmeldung_der_KTT/KTTAnmeldHH_1023", {-2, 1, 1}, "StNr",
+                "KTTAnmeldHH_1023", "Bitte geben Sie eine Steuernummer an.");
 }
 
-void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1312(MainValidatorController& c,
-                                                   const ContextIndex&) const {
-  fehlendesFeld(c, "/Anmeldung_der_KTT/StGesamt/Hinweis/KTTAnmeldHH_1312", {-2, 1, 1, 1, 1},
-                "Hinweis", "KTTAnmeldHH_1312",
+void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1312(Controller& controller,
+                                                   const ContextIndex& /*contextIndex*/) const {
+  fehlendesFeld(controller, "/Anmeldung_der_KTT/StGesamt/Hinweis/KTTAnmeldHH_1312",
+                {-2, 1, 1, 1, 1}, "Hinweis", "KTTAnmeldHH_1312",
                 "Bitte machen Sie Angaben zum Feld \"Den Hinweis habe ich zur Kenntnis "
                 "genommen\".");
 }
 
-void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1001_vopa(MainValidatorController& c,
-                                                        const ContextIndex&) const {
-  RuleScope rule(c, "/Anmeldung_der_KTT/KTTAnmeldHH_1001_vopa", kFehler);
+void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1001_vopa(
+    Controller& controller, const ContextIndex& /*contextIndex*/) const {
+  RuleScope rule(controller, "/Anmeldung_der_KTT/KTTAnmeldHH_1001_vopa", kFehler);
   rule.fixed({-2, 1, 1});
   const RefList finanzamt = refs(field("Finanzamt", {-2, 1, 1}));
   const RefList testFa = refs(field("TestFA", {-2, 1, 1}));
   rule.check("TestFA", "KTTAnmeldHH_1001_vopa", "Bitte geben Sie das Finanzamt an.",
              [&](const IterationState& s) {
-               return (holds(c.isAbsent(s, finanzamt)) && holds(c.isAbsent(s, testFa))) ||
-                      (holds(c.isPresent(s, finanzamt)) && holds(c.isPresent(s, testFa)));
+               return (holds(controller.isAbsent(s, finanzamt)) &&
+                       holds(controller.isAbsent(s, testFa))) ||
+                      (holds(controller.isPresent(s, finanzamt)) &&
+                       holds(controller.isPresent(s, testFa)));
              });
 }
 
-void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1314(MainValidatorController& c,
-                                                   const ContextIndex&) const {
-  RuleScope rule(c, "/Anmeldung_der_KTT/KTTAnmeldHH_1314", kFehler);
+void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1314(Controller& controller,
+                                                   const ContextIndex& /*contextIndex*/) const {
+  RuleScope rule(controller, "/Anmeldung_der_KTT/KTTAnmeldHH_1314", kFehler);
   rule.fixed({-2, 1, 1});
   const FieldReference finanzamt = field("Finanzamt", {-2, 1, 1});
   const RefList finanzamtL = refs(finanzamt);
   rule.check("Finanzamt", "KTTAnmeldHH_1314", "Bitte geben Sie das korrekte Finanzamt an.",
              [&](const IterationState& s) {
-               if (!holds(c.isPresent(s, finanzamtL))) return false;
-               const IXUString text = c.getStringValue(s, finanzamt);
-               return holds(c.compareStrings(OP_NOT_EQUAL, text, std::string("2210")));
+               if (!holds(controller.isPresent(s, finanzamtL))) return false;
+               const IXUString text = controller.getStringValue(s, finanzamt);
+               return holds(controller.compareStrings(OP_NOT_EQUAL, text, std::string("2210")));
              });
 }
 
-void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1024(MainValidatorController& c,
-                                                   const ContextIndex&) const {
-  RuleScope rule(c, "/Anmeldung_der_KTT/KTTAnmeldHH_1024", kFehler);
+void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1024(Controller& controller,
+                                                   const ContextIndex& /*contextIndex*/) const {
+  RuleScope rule(controller, "/Anmeldung_der_KTT/KTTAnmeldHH_1024", kFehler);
   rule.fixed({-2, 1, 1});
   const FieldReference stNr = field("StNr", {-2, 1, 1});
   const RefList stNrL = refs(stNr);
-  rule.check("StNr", "KTTAnmeldHH_1024",
-             "Bitte geben Sie eine korrekte Steuernummer an. Erlaubt sind nur Steuernummern des "
-             "Finanzamts \"Hamburg für Verkehrsteuern und Grundbesitz\".",
-             [&](const IterationState& s) {
-               if (!holds(c.isPresent(s, stNrL))) return false;
-               const RtInternalIdentifier nummer = c.resolveIdentifier(s, stNr);
-               const IXUString finanzamt = c.getSubstring(nummer, 0, 4);
-               if (!holds(c.compareStrings(OP_NOT_EQUAL, finanzamt, std::string("2210")))) {
-                 return false;
-               }
-               const RtInternalIdentifier nochmals = c.resolveIdentifier(s, stNr);
-               const IXUString finanzamtNochmals = c.getSubstring(nochmals, 0, 4);
-               return holds(c.compareStrings(OP_NOT_EQUAL, finanzamtNochmals, std::string("2293")));
-             });
+  rule.check(
+      "StNr", "KTTAnmeldHH_1024",
+      "Bitte geben Sie eine korrekte Steuernummer an. Erlaubt sind nur Steuernummern des "
+      "Finanzamts \"Hamburg für Verkehrsteuern und Grundbesitz\".",
+      [&](const IterationState& s) {
+        if (!holds(controller.isPresent(s, stNrL))) return false;
+        const RtInternalIdentifier nummer = controller.resolveIdentifier(s, stNr);
+        const IXUString finanzamt = controller.getSubstring(nummer, 0, 4);
+        if (!holds(controller.compareStrings(OP_NOT_EQUAL, finanzamt, std::string("2210")))) {
+          return false;
+        }
+        const RtInternalIdentifier nochmals = controller.resolveIdentifier(s, stNr);
+        const IXUString finanzamtNochmals = controller.getSubstring(nochmals, 0, 4);
+        return holds(
+            controller.compareStrings(OP_NOT_EQUAL, finanzamtNochmals, std::string("2293")));
+      });
 }
 
-void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1025(MainValidatorController& c,
-                                                   const ContextIndex&) const {
-  RuleScope rule(c, "/Anmeldung_der_KTT/KTTAnmeldHH_1025", kFehler);
+void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1025(Controller& controller,
+                                                   const ContextIndex& /*contextIndex*/) const {
+  RuleScope rule(controller, "/Anmeldung_der_KTT/KTTAnmeldHH_1025", kFehler);
   rule.fixed({-2, 1, 1});
   const FieldReference stNr = field("StNr", {-2, 1, 1});
   const FieldReference ersatz =
@@ -178,14 +183,15 @@ void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1025(MainValidatorController& c,
              "2 Abs. 3 HmbKTTG berechnet wurden bzw. für die Übernachtungen mit einem "
              "Nettoentgelt pro Person von mehr als 400 Euro eine zugehörige Anlage bei.",
              [&](const IterationState& s) {
-               return holds(c.isPresent(s, stNrL)) && holds(c.isAnyFilled(s, baender)) &&
-                      holds(c.isEmpty(s, anhaenge));
+               return holds(controller.isPresent(s, stNrL)) &&
+                      holds(controller.isAnyFilled(s, baender)) &&
+                      holds(controller.isEmpty(s, anhaenge));
              });
 }
 
-void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1047(MainValidatorController& c,
-                                                   const ContextIndex&) const {
-  RuleScope rule(c, "/Anmeldung_der_KTT/AnZr/KTTAnmeldHH_1047", kFehler);
+void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1047(Controller& controller,
+                                                   const ContextIndex& /*contextIndex*/) const {
+  RuleScope rule(controller, "/Anmeldung_der_KTT/AnZr/KTTAnmeldHH_1047", kFehler);
   rule.fixed({-2, 1, 1, 1});
   const FieldReference jahr = field("Jahr", {-2, 1, 1, 1});
   const RefList jahrL = refs(jahr);
@@ -193,16 +199,16 @@ void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1047(MainValidatorController& c,
              "Das angegebene Kalenderjahr liegt in der Zukunft. Bitte überprüfen Sie ihre "
              "Eingabe.",
              [&](const IterationState& s) {
-               if (!holds(c.isPresent(s, jahrL))) return false;
-               const IXUDate heute = c.getToday();
-               const IXUDate datum = c.getDateValue(s, jahr);
-               return holds(c.compareDates(OP_GREATER, datum, heute));
+               if (!holds(controller.isPresent(s, jahrL))) return false;
+               const IXUDate heute = controller.getToday();
+               const IXUDate datum = controller.getDateValue(s, jahr);
+               return holds(controller.compareDates(OP_GREATER, datum, heute));
              });
 }
 
-void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1048(MainValidatorController& c,
-                                                   const ContextIndex&) const {
-  RuleScope rule(c, "/Anmeldung_der_KTT/AnZr/KTTAnmeldHH_1048", kFehler);
+void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1048(Controller& controller,
+                                                   const ContextIndex& /*contextIndex*/) const {
+  RuleScope rule(controller, "/Anmeldung_der_KTT/AnZr/KTTAnmeldHH_1048", kFehler);
   rule.fixed({-2, 1, 1, 1});
   const FieldReference jahr = field("Jahr", {-2, 1, 1, 1});
   const RefList jahrL = refs(jahr);
@@ -212,46 +218,46 @@ void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1048(MainValidatorController& c,
              "Übernachtungen für verbindliche Buchungen ab 01.01.2025\" nicht möglich. Bitte "
              "überprüfen Sie ihre Eingabe.",
              [&](const IterationState& s) {
-               if (!holds(c.isPresent(s, jahrL))) return false;
+               if (!holds(controller.isPresent(s, jahrL))) return false;
                const IXURationalNumber grenze("2025");
-               const IXUDate datum = c.getDateValue(s, jahr);
-               const IXURationalNumber kalenderjahr = c.getYear(datum);
-               return holds(c.compareNumbers(OP_LESS, kalenderjahr, grenze)) &&
-                      holds(c.isFilled(s, ab2025));
+               const IXUDate datum = controller.getDateValue(s, jahr);
+               const IXURationalNumber kalenderjahr = controller.getYear(datum);
+               return holds(controller.compareNumbers(OP_LESS, kalenderjahr, grenze)) &&
+                      holds(controller.isFilled(s, ab2025));
              });
 }
 
-void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1049(MainValidatorController& c,
-                                                   const ContextIndex&) const {
-  personArt(c, "/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/KTTAnmeldHH_1049",
+void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1049(Controller& controller,
+                                                   const ContextIndex& /*contextIndex*/) const {
+  personArt(controller, "/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/KTTAnmeldHH_1049",
             &RuntimeController::isFilled, "AnredeId_0", "KTTAnmeldHH_1049",
             "Sie haben Angaben zu einer natürlichen und nicht natürlichen Person gemacht. Bitte "
             "überprüfen Sie Ihre Angaben.");
 }
 
-void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1050(MainValidatorController& c,
-                                                   const ContextIndex&) const {
-  personArt(c, "/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/KTTAnmeldHH_1050",
+void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1050(Controller& controller,
+                                                   const ContextIndex& /*contextIndex*/) const {
+  personArt(controller, "/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/KTTAnmeldHH_1050",
             &RuntimeController::isEmpty, "AnredeId_1", "KTTAnmeldHH_1050",
             "Es wurden weder Angaben zu einer natürlichen noch zu einer nicht natürlichen Person "
             "gemacht. Bitte überprüfen Sie Ihre Angaben.");
 }
 
-void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1005(MainValidatorController& c,
-                                                   const ContextIndex&) const {
-  RuleScope rule(c, "/Anmeldung_der_KTT/UeN/KTTAnmeldHH_1005", kFehler);
+void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1005(Controller& controller,
+                                                   const ContextIndex& /*contextIndex*/) const {
+  RuleScope rule(controller, "/Anmeldung_der_KTT/UeN/KTTAnmeldHH_1005", kFehler);
   rule.fixed({-2, 1, 1, 1});
   const RefList zahlen = fields({"GesUe", "NStb", "Stpfl"}, {-2, 1, 1, 1});
   rule.check("GesUe", "KTTAnmeldHH_1005",
              "Bitte machen Sie Angaben zur Gesamtzahl der Übernachtungen, zu den nicht steuerbaren "
              "Übernachtungen und zu den steuerpflichtigen Übernachtungen. Tragen sie "
              "gegebenenfalls bitte 0 ein.",
-             [&](const IterationState& s) { return holds(c.isAnyAbsent(s, zahlen)); });
+             [&](const IterationState& s) { return holds(controller.isAnyAbsent(s, zahlen)); });
 }
 
-void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1046(MainValidatorController& c,
-                                                   const ContextIndex&) const {
-  RuleScope rule(c, "/Anmeldung_der_KTT/UeN/KTTAnmeldHH_1046", kFehler);
+void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1046(Controller& controller,
+                                                   const ContextIndex& /*contextIndex*/) const {
+  RuleScope rule(controller, "/Anmeldung_der_KTT/UeN/KTTAnmeldHH_1046", kFehler);
   rule.fixed({-2, 1, 1, 1});
   const FieldReference stpfl = field("Stpfl", {-2, 1, 1, 1});
   const RefList baender = anzahlen();
@@ -260,16 +266,16 @@ void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1046(MainValidatorController& c,
              "Die Anzahl der erklärten steuerpflichtigen Übernachtungen stimmt nicht mit der Summe "
              "der steuerpflichtigen Übernachtungen überein. Bitte prüfen Sie Ihre Eingaben.",
              [&](const IterationState& s) {
-               if (!holds(c.isPresent(s, stpflL))) return false;
-               const IXURationalNumber summe = c.sum(s, baender);
-               const IXURationalNumber wert = c.getNumberValue(s, stpfl);
-               return holds(c.compareNumbers(OP_NOT_EQUAL, wert, summe));
+               if (!holds(controller.isPresent(s, stpflL))) return false;
+               const IXURationalNumber summe = controller.sum(s, baender);
+               const IXURationalNumber wert = controller.getNumberValue(s, stpfl);
+               return holds(controller.compareNumbers(OP_NOT_EQUAL, wert, summe));
              });
 }
 
-void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1301(MainValidatorController& c,
-                                                   const ContextIndex&) const {
-  RuleScope rule(c, "/Anmeldung_der_KTT/UeN/KTTAnmeldHH_1301", kFehler);
+void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1301(Controller& controller,
+                                                   const ContextIndex& /*contextIndex*/) const {
+  RuleScope rule(controller, "/Anmeldung_der_KTT/UeN/KTTAnmeldHH_1301", kFehler);
   rule.fixed({-2, 1, 1, 1});
   const FieldReference stpfl = field("Stpfl", {-2, 1, 1, 1});
   const FieldReference gesUe = field("GesUe", {-2, 1, 1, 1});
@@ -282,49 +288,53 @@ void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1301(MainValidatorController& c,
       "mit der Angabe zur Gesamtzahl der Übernachtungen überein. Bitte prüfen Sie Ihre "
       "Angaben.",
       [&](const IterationState& s) {
-        if (!holds(c.isPresent(s, stpflL)) || !holds(c.isAnyPresent(s, gesamtUndNicht))) {
+        if (!holds(controller.isPresent(s, stpflL)) ||
+            !holds(controller.isAnyPresent(s, gesamtUndNicht))) {
           return false;
         }
-        const IXURationalNumber nichtSteuerbar = c.getNumberValue(s, nStb);
-        const IXURationalNumber gesamt = c.getNumberValue(s, gesUe);
+        const IXURationalNumber nichtSteuerbar = controller.getNumberValue(s, nStb);
+        const IXURationalNumber gesamt = controller.getNumberValue(s, gesUe);
         const IXURationalNumber differenz = gesamt.subtract(nichtSteuerbar);
-        const IXURationalNumber wert = c.getNumberValue(s, stpfl);
-        return holds(c.compareNumbers(OP_NOT_EQUAL, wert, differenz));
+        const IXURationalNumber wert = controller.getNumberValue(s, stpfl);
+        return holds(controller.compareNumbers(OP_NOT_EQUAL, wert, differenz));
       });
 }
 
-void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1020(MainValidatorController& c,
-                                                   const ContextIndex&) const {
-  gesamtsteuer(c, "/Anmeldung_der_KTT/StGesamt/KTTAnmeldHH_1020", "KTTAnmeldHH_1020",
+void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1020(Controller& controller,
+                                                   const ContextIndex& /*contextIndex*/) const {
+  gesamtsteuer(controller, "/Anmeldung_der_KTT/StGesamt/KTTAnmeldHH_1020", "KTTAnmeldHH_1020",
                "Es wurden Einzelsummen angegeben, aber nicht die Gesamtsteuer.",
                [&](const IterationState& s, const FieldReference&, const RefList& gesamt,
                    const RefList& baender) {
-                 return holds(c.isAbsent(s, gesamt)) && holds(c.isAnyPresent(s, baender));
+                 return holds(controller.isAbsent(s, gesamt)) &&
+                        holds(controller.isAnyPresent(s, baender));
                });
 }
 
-void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1021(MainValidatorController& c,
-                                                   const ContextIndex&) const {
-  gesamtsteuer(c, "/Anmeldung_der_KTT/StGesamt/KTTAnmeldHH_1021", "KTTAnmeldHH_1021",
+void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1021(Controller& controller,
+                                                   const ContextIndex& /*contextIndex*/) const {
+  gesamtsteuer(controller, "/Anmeldung_der_KTT/StGesamt/KTTAnmeldHH_1021", "KTTAnmeldHH_1021",
                "Es wurde die Gesamtsteuer angegeben jedoch keine Einzelsummen.",
                [&](const IterationState& s, const FieldReference&, const RefList& gesamt,
                    const RefList& baender) {
-                 return holds(c.isPresent(s, gesamt)) && holds(c.isAbsent(s, baender));
+                 return holds(controller.isPresent(s, gesamt)) &&
+                        holds(controller.isAbsent(s, baender));
                });
 }
 
-void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1311(MainValidatorController& c,
-                                                   const ContextIndex&) const {
-  gesamtsteuer(c, "/Anmeldung_der_KTT/StGesamt/KTTAnmeldHH_1311", "KTTAnmeldHH_1311",
+void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1311(Controller& controller,
+                                                   const ContextIndex& /*contextIndex*/) const {
+  gesamtsteuer(controller, "/Anmeldung_der_KTT/StGesamt/KTTAnmeldHH_1311", "KTTAnmeldHH_1311",
                "Die Steuer gesamt stimmt nicht mit den Einzelangaben überein.",
                [&](const IterationState& s, const FieldReference& steuerGesamt,
                    const RefList& gesamt, const RefList& baender) {
-                 if (!holds(c.isPresent(s, gesamt)) || !holds(c.isAnyPresent(s, baender))) {
+                 if (!holds(controller.isPresent(s, gesamt)) ||
+                     !holds(controller.isAnyPresent(s, baender))) {
                    return false;
                  }
-                 const IXURationalNumber summe = c.sum(s, baender);
-                 const IXURationalNumber wert = c.getNumberValue(s, steuerGesamt);
-                 return holds(c.compareNumbers(OP_NOT_EQUAL, wert, summe));
+                 const IXURationalNumber summe = controller.sum(s, baender);
+                 const IXURationalNumber wert = controller.getNumberValue(s, steuerGesamt);
+                 return holds(controller.compareNumbers(OP_NOT_EQUAL, wert, summe));
                });
 }
 
