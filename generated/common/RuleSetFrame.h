@@ -16,6 +16,7 @@
 // makes no runtime call at all.
 
 #include <cstddef>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -146,11 +147,12 @@ void runList(const RuleSet& rules, Controller& controller, const ContextIndex& c
 template <class RuleSet, auto context, RuleKind kind>
 void runContext(const RuleSet& rules, Controller& controller) {
   constexpr ContextEntry entry = RuleTables<RuleSet>::contexts[static_cast<int>(context) - 1];
-  if (controller.containerExists(entry.name, 0, 0) == kalvorrules_54_0::COND_FALSE) return;
+  const std::string name(entry.name);
+  if (controller.containerExists(name, 0, 0) == kalvorrules_54_0::COND_FALSE) return;
   int count = controller.getOccurrenceCount(0);
   if (count > entry.maximum) count = entry.maximum;
   for (int i = 1; i <= count; ++i) {
-    if (controller.containerExists(entry.name, i, 0) == kalvorrules_54_0::COND_FALSE) continue;
+    if (controller.containerExists(name, i, 0) == kalvorrules_54_0::COND_FALSE) continue;
     runList<RuleSet, context, kind>(rules, controller, ContextIndex{i});
   }
 }

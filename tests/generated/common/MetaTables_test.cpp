@@ -63,7 +63,9 @@ TEST_P(MetaTables, ContainerTableHasItsEndRecordAndParentsBeforeChildren) {
     const std::string_view path = c->pfad;
     ASSERT_TRUE(path.starts_with("/"));
     const std::string_view parent = parentOf(path);
-    if (!parent.empty()) EXPECT_TRUE(seen.contains(parent)) << "parent after child";
+    if (!parent.empty()) {
+      EXPECT_TRUE(seen.contains(parent)) << "parent after child";
+    }
     EXPECT_TRUE(seen.insert(path).second) << "path twice";
     EXPECT_GE(c->maxVorkommen, 1);
   }

@@ -129,18 +129,19 @@ TEST(BandEntryRules, AGivenBandNeedsItsNumberAndFromBand25OnItsTax) {
 TEST(BandEntryRules, IncompleteBandsOfBothGroupsReportEachUnderItsOwnRule) {
   const std::string g1 = "/Anmeldung_der_KTT/Stpfl_UE/";
   const std::string g2 = "/Anmeldung_der_KTT/Stpfl_UE_V3/";
-  const ValidationRun lauf = Support::checkRules(alleEintragsregeln(), {{g1 + "Stpfl_UE_25/SummeUE", "1.50"},
-                                                        {g1 + "Stpfl_UE_50/AnzUe", "2"},
-                                                        {g1 + "Stpfl_UE_50/SummeUE", "2.00"},
-                                                        {g2 + "Stpfl_UE25_25/AnzUe", "4"},
-                                                        {g2 + "Stpfl_UE25_10", "x"}});
+  const ValidationRun lauf =
+      Support::checkRules(alleEintragsregeln(), {{g1 + "Stpfl_UE_25/SummeUE", "1.50"},
+                                                 {g1 + "Stpfl_UE_50/AnzUe", "2"},
+                                                 {g1 + "Stpfl_UE_50/SummeUE", "2.00"},
+                                                 {g2 + "Stpfl_UE25_25/AnzUe", "4"},
+                                                 {g2 + "Stpfl_UE25_10", "x"}});
   EXPECT_EQ(lauf.findings,
             (std::vector<Finding>{{g1 + "Stpfl_UE_25/KTTAnmeldHH_1009", "KTTAnmeldHH_1009",
-                                  g1 + "Stpfl_UE_25/AnzUe", kGemeinsam, true},
-                                 {g2 + "Stpfl_UE25_10/KTTAnmeldHH_1030", "KTTAnmeldHH_1030",
-                                  g2 + "Stpfl_UE25_10/AnzUe", kAnzahlFehlt, true},
-                                 {g2 + "Stpfl_UE25_25/KTTAnmeldHH_1031", "KTTAnmeldHH_1031",
-                                  g2 + "Stpfl_UE25_25/AnzUe", kGemeinsam, true}}));
+                                   g1 + "Stpfl_UE_25/AnzUe", kGemeinsam, true},
+                                  {g2 + "Stpfl_UE25_10/KTTAnmeldHH_1030", "KTTAnmeldHH_1030",
+                                   g2 + "Stpfl_UE25_10/AnzUe", kAnzahlFehlt, true},
+                                  {g2 + "Stpfl_UE25_25/KTTAnmeldHH_1031", "KTTAnmeldHH_1031",
+                                   g2 + "Stpfl_UE25_25/AnzUe", kGemeinsam, true}}));
 }
 
 // The validator itself over a complete return: the entry rules speak from its own rule lists,

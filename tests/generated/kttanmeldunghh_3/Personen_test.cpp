@@ -418,8 +418,8 @@ TEST(PersonenValidator, ListsRunTheRulesByKindAndHintsFileAsHints) {
   const support::Values basis = support::gueltigeAnmeldung();
   const support::Values strasseAllein =
       support::without(support::without(support::without(basis, allgPfad + "Inlandsadresse/HausNr"),
-                                  allgPfad + "Inlandsadresse/Plz"),
-                    allgPfad + "Inlandsadresse/Ort");
+                                        allgPfad + "Inlandsadresse/Plz"),
+                       allgPfad + "Inlandsadresse/Ort");
   support::Values betreiber = basis;
   for (const auto& [feld, wert] :
        std::vector<std::pair<std::string, std::string>>{{"AnredeId", "1"},
@@ -440,13 +440,13 @@ TEST(PersonenValidator, ListsRunTheRulesByKindAndHintsFileAsHints) {
           inland + "Plz[1]$', '$" + inland + "Ort[1]$'.",
       true};
   const support::Finding strAdr2{allgPfad + "Inlandsadresse/StrAdr_Hinweis_Str_HausNr", "StrAdr_2",
-                                allgPfad + "Inlandsadresse/Str", kStrHausNrInland, false};
+                                 allgPfad + "Inlandsadresse/Str", kStrHausNrInland, false};
   const support::Finding namen{betrPfad + "Person_vollstaendig", "KT_A_NNNAT_001",
-                              betrPfad + "AnredeId", kNamen, true};
+                               betrPfad + "AnredeId", kNamen, true};
   const support::Finding entweder{betrPfad + "NNat_angegeben", "KT_A_NNNAT_005",
-                                 betrPfad + "AnredeId", kEntweder, true};
+                                  betrPfad + "AnredeId", kEntweder, true};
   const support::Finding anrede{allgPfad + "AnredeId_angegeben", "KT_A_NNNAT_004",
-                               allgPfad + "NatPers/AnredeId", kAnrede, true};
+                                allgPfad + "NatPers/AnredeId", kAnrede, true};
   struct Zeile {
     const char* name;
     support::Values werte;
@@ -467,7 +467,8 @@ TEST(PersonenValidator, ListsRunTheRulesByKindAndHintsFileAsHints) {
       "AuslAdr_2",      "KTTAnmeldHH_1043", "KTTAnmeldHH_1044", "KTTAnmeldHH_1045"};
   for (const Zeile& zeile : zeilen) {
     std::vector<support::Finding> personen;
-    for (const support::Finding& b : support::Support::check(zeile.werte, zeile.regelart).findings) {
+    for (const support::Finding& b :
+         support::Support::check(zeile.werte, zeile.regelart).findings) {
       if (personenIds.count(b.ruleId) != 0) personen.push_back(b);
     }
     EXPECT_EQ(personen, zeile.erwartet) << zeile.name;

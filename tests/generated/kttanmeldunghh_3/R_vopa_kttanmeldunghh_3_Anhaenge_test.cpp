@@ -72,7 +72,7 @@ std::string anhangFeld(int n, const std::string& feld) {
 
 // Attachment n with those of its four fields that are not empty.
 Values anhang(int n, const std::string& bezeichnung, const std::string& typ,
-             const std::string& inhalt, const std::string& groesse) {
+              const std::string& inhalt, const std::string& groesse) {
   Values werte;
   if (!bezeichnung.empty()) werte.push_back({anhangFeld(n, "Dateibezeichnung"), bezeichnung});
   if (!typ.empty()) werte.push_back({anhangFeld(n, "Dateityp"), typ});
@@ -198,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
 // files no formal error, theirs included.
 TEST(AttachmentRulesRegelart, TheNoticeIsTheOnlyFindingOfAHintsOnlyRun) {
   const Values werte = anhang(1, "Beleg.pdf", "image/png", "QUJD", "3") +
-                      anhang(2, "", "application/pdf", "QUJD", "3") + kRueckmeldungTrue;
+                       anhang(2, "", "application/pdf", "QUJD", "3") + kRueckmeldungTrue;
   const std::string pflicht = "F mandatoryField " + anhangAt(2, "Dateibezeichnung");
   const std::string typ = "F Anhaenge_16 " + anhangAt(1, "Dateityp");
   struct Zeile {

@@ -362,7 +362,7 @@ TEST(SteuerRegelnTest, ReportThroughCheckAll) {
        {befund("/AnZr/KTTAnmeldHH_1048", "KTTAnmeldHH_1048", "/AnZr/Jahr", k1048)}},
       {"no person",
        support::without(support::without(basis, a + "/AnmPfl/AllgemeineAngaben/NNatPers/AnredeId"),
-                     a + "/AnmPfl/AllgemeineAngaben/NNatPers/Firmenname"),
+                        a + "/AnmPfl/AllgemeineAngaben/NNatPers/Firmenname"),
        {befund("/AnmPfl/AllgemeineAngaben/KTTAnmeldHH_1050", "KTTAnmeldHH_1050",
                "/AnmPfl/AllgemeineAngaben/NatPers/AnredeId", k1050)}},
       {"taxable count absent",

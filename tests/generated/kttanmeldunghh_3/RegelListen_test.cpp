@@ -127,9 +127,10 @@ TEST(RegelListen, EachKindRunsItsListsAfterTheStructuralChecks) {
 }
 
 TEST(RegelListen, WithoutTheAttachmentsOnlyTheirContextListsAreLeftOut) {
-  const testing::ValidationRun lauf = testing::Support::check(testing::gueltigeAnmeldung(), 3, true);
+  const testing::ValidationRun lauf =
+      testing::Support::check(testing::gueltigeAnmeldung(), 3, true);
   EXPECT_EQ(testing::rulesRun(lauf), folge({mitIndexNull(kStruktur), mitIndexNull(kDokument),
-                                                   kAnmeldungFehler, kAnmeldungHinweis}));
+                                            kAnmeldungFehler, kAnmeldungHinweis}));
 }
 
 TEST(RegelListen, AnUnsupportedKindEndsTheRunAfterTheStructuralChecks) {

@@ -111,7 +111,8 @@ TEST(BandSumRules, TheTaxOfABandIsTheNumberOfStaysTimesItsAmount) {
       const std::string summe = c.mitSumme ? betrag(7 * b.centProUe + c.centAbweichung) : "";
       std::vector<Finding> erwartet;
       if (b.mindeststeuer ? c.meldetMindeststeuer : c.meldetSumme) erwartet.push_back(befund(b));
-      EXPECT_EQ(Support::checkRules(alleSummenregeln(), werteVon(b, c.anzahl, summe)).findings, erwartet)
+      EXPECT_EQ(Support::checkRules(alleSummenregeln(), werteVon(b, c.anzahl, summe)).findings,
+                erwartet)
           << b.ruleId << ": " << c.label << " (" << summe << ")";
     }
   }
@@ -138,7 +139,8 @@ TEST(BandSumRules, ExactComparisonWithoutToleranceAtTheEdges) {
     const Band& b = band(c.ruleId);
     std::vector<Finding> erwartet;
     if (c.meldet) erwartet.push_back(befund(b));
-    EXPECT_EQ(Support::checkRules(alleSummenregeln(), werteVon(b, c.anzahl, c.summe)).findings, erwartet)
+    EXPECT_EQ(Support::checkRules(alleSummenregeln(), werteVon(b, c.anzahl, c.summe)).findings,
+              erwartet)
         << c.ruleId << " " << c.anzahl << " x " << c.summe;
   }
 }
@@ -150,9 +152,10 @@ TEST(BandSumRules, SeveralBandsInErrorReportEachOnItsOwnTax) {
     for (const Value& w : werteVon(band(ruleId), "1", "0.01")) werte.push_back(w);
   }
   for (const Value& w : werteVon(band("KTTAnmeldHH_1303"), "1", "1.00")) werte.push_back(w);
-  EXPECT_EQ(Support::checkRules(alleSummenregeln(), werte).findings,
-            (std::vector<Finding>{befund(band("KTTAnmeldHH_1302")), befund(band("KTTAnmeldHH_1310")),
-                                 befund(band("KTTAnmeldHH_1042"))}));
+  EXPECT_EQ(
+      Support::checkRules(alleSummenregeln(), werte).findings,
+      (std::vector<Finding>{befund(band("KTTAnmeldHH_1302")), befund(band("KTTAnmeldHH_1310")),
+                            befund(band("KTTAnmeldHH_1042"))}));
 }
 
 // The validator itself over a complete return: the sum and minimum-tax rules speak from its own

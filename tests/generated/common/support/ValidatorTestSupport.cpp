@@ -82,8 +82,8 @@ vopa::ixu2::IXUDaten block(const Values& values) {
 }
 
 Values with(Values values, const std::string& path, const std::string& value) {
-  auto it = std::find_if(values.begin(), values.end(),
-                         [&](const Value& v) { return v.path == path; });
+  auto it =
+      std::find_if(values.begin(), values.end(), [&](const Value& v) { return v.path == path; });
   if (it == values.end()) {
     values.push_back({path, value});
   } else {
@@ -107,8 +107,8 @@ void PrintTo(const Finding& finding, std::ostream* out) {
        << " (" << finding.rulePath << "): " << finding.text;
 }
 
-void checkInto(ValidationRun& run, IXRValidator& validator, const Values& values, int ruleKind, bool trace,
-               int mode) {
+void checkInto(ValidationRun& run, IXRValidator& validator, const Values& values, int ruleKind,
+               bool trace, int mode) {
   run.log.errorOn = true;
   run.log.traceOn = trace;
   vopa::ixu2::IXUDaten data = block(values);
@@ -126,7 +126,7 @@ ValidationRun checkWith(IXRValidator& validator, const Values& values, int ruleK
 }
 
 ValidationRun checkRuleSet(const IValidatorIntern& rules, const IMetaDataValidierung& metadata,
-                 const Values& values) {
+                           const Values& values) {
   ValidationRun run;
   run.log.errorOn = true;
   vopa::ixu2::IXUDaten data = block(values);

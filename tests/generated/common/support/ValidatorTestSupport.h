@@ -61,11 +61,13 @@ struct ValidationRun {
 void checkInto(ValidationRun& run, kalvorrules_54_0::IXRValidator& validator, const Values& values,
                int ruleKind = 3, bool trace = false, int mode = 2);
 // checkInto with a fresh record, without trace, in run mode 2.
-ValidationRun checkWith(kalvorrules_54_0::IXRValidator& validator, const Values& values, int ruleKind = 3);
+ValidationRun checkWith(kalvorrules_54_0::IXRValidator& validator, const Values& values,
+                        int ruleKind = 3);
 // A rule set run directly through the validation command over the metadata's facade, after the
 // real formal check, in run mode 2.
 ValidationRun checkRuleSet(const kalvorrules_54_0::IValidatorIntern& rules,
-                 const kalvorrules_54_0::IMetaDataValidierung& metadata, const Values& values);
+                           const kalvorrules_54_0::IMetaDataValidierung& metadata,
+                           const Values& values);
 
 // The findings filed under that rule id, or under any of those ids.
 std::vector<Finding> findingsOf(const ValidationRun& run, const std::string& ruleId);
@@ -87,13 +89,14 @@ struct ValidatorTestSupport {
     return instance;
   }
 
-  static ValidationRun check(const Values& values, int ruleKind = 3, bool trace = false, int mode = 2) {
+  static ValidationRun check(const Values& values, int ruleKind = 3, bool trace = false,
+                             int mode = 2) {
     ValidationRun run;
     checkInto(run, values, ruleKind, trace, mode);
     return run;
   }
-  static void checkInto(ValidationRun& run, const Values& values, int ruleKind = 3, bool trace = false,
-                        int mode = 2) {
+  static void checkInto(ValidationRun& run, const Values& values, int ruleKind = 3,
+                        bool trace = false, int mode = 2) {
     testing::checkInto(run, validator(), values, ruleKind, trace, mode);
   }
 
