@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/AllocationCounter.h"
-#include "kalvorrules/core/RationalNumber.h"
+#include "kalvorrules/base/RationalNumber.h"
 
 namespace {
 

@@ -1,6 +1,22 @@
+# lm_expose(<target> <PUBLIC|INTERFACE> <path>...)
+# Makes the given folders or headers (relative to the source root) includable through the target
+# and nothing else: each target gets its own include root under the build folder holding links to
+# just these paths, and a consumer sees only the roots of the targets it declares. An include of a
+# folder that is not a declared dependency therefore fails to compile.
+function(lm_expose target scope)
+  set(root ${CMAKE_BINARY_DIR}/include/${target})
+  foreach(path ${ARGN})
+    get_filename_component(parent ${root}/${path} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${path} ${root}/${path} SYMBOLIC)
+  endforeach()
+  target_include_directories(${target} ${scope} ${root})
+endfunction()
+
 # lm_add_library(<target> DIRS <dir>... [DEPS <target>...])
-# A static library made of every .cpp below the given folders (tests excluded),
-# so that adding a source file needs no build-file change.
+# A static library made of every .cpp below the given folders (tests excluded), so that adding a
+# source file needs no build-file change. Its folders are includable by itself and by whoever
+# links it; DEPS are the layers below it, and only their headers are visible to it.
 function(lm_add_library target)
   cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
   set(sources)
@@ -11,11 +27,11 @@ function(lm_add_library target)
   list(FILTER sources EXCLUDE REGEX "_test\\.cpp$")
   if(sources)
     add_library(${target} STATIC ${sources})
-    target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
+    lm_expose(${target} PUBLIC ${ARG_DIRS})
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
   else()
     add_library(${target} INTERFACE)
-    target_include_directories(${target} INTERFACE ${CMAKE_SOURCE_DIR})
+    lm_expose(${target} INTERFACE ${ARG_DIRS})
     target_link_libraries(${target} INTERFACE ${ARG_DEPS})
   endif()
 endfunction()

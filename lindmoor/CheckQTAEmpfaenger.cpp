@@ -9,7 +9,7 @@
 #include "comp/vopaixu2/frame/ResultCodes.h"
 #include "comp/vopaixu2/pipeline/MetaLookup.h"
 #include "host/iface/ILogger.h"
-#include "kalvorrules/meta/MetaKeys.h"
+#include "kalvorrules/base/MetaKeys.h"
 #include "util/Conversion.h"
 #include "util/StringUtil.h"
 

@@ -14,7 +14,7 @@
 #include "comp/vopaixu2/services/ProcessingContext.h"
 #include "comp/vopaixu2/services/ReadNutzdaten.h"
 #include "host/iface/ILogger.h"
-#include "kalvorrules/meta/IMetaDatenartVZApp.h"
+#include "kalvorrules/base/IMetaDatenartVZApp.h"
 #include "kalvorrules/qxml/IXMLReader.h"
 #include "lindmoor/LindmoorProcessingSteps.h"
 #include "util/Base64.h"

@@ -4,7 +4,7 @@
 
 #include "comp/vopaixu2/data/FeldIdentifier.h"
 #include "comp/vopaixu2/pipeline/MetaLookup.h"
-#include "kalvorrules/meta/MetaKeys.h"
+#include "kalvorrules/base/MetaKeys.h"
 
 namespace vopa::lindmoor {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "comp/vopaixu2/data/IXUIdentifier.h"
 #include "comp/vopaixu2/pipeline/IOrdnungsbegriff.h"
-#include "kalvorrules/meta/IMetaDatenartVZApp.h"
+#include "kalvorrules/base/IMetaDatenartVZApp.h"
 
 namespace vopa::lindmoor {
 

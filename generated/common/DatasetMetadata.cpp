@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "kalvorrules/meta/ZeichenBereich.h"
+#include "kalvorrules/base/ZeichenBereich.h"
 #include "kalvorrules/qxml/QXMLReader.h"
 #include "kalvorrules/qxml/QXMLWriter.h"
 

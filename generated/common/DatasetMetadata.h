@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "generated/common/DatasetTables.h"
-#include "kalvorrules/meta/IMetaDatenartVZApp.h"
+#include "kalvorrules/base/IMetaDatenartVZApp.h"
 #include "kalvorrules/meta/MetaDataValidierungIntern.h"
 #include "kalvorrules/meta/MetaDatenartVZApp.h"
 

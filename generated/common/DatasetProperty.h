@@ -3,7 +3,7 @@
 #include <boost/any.hpp>
 #include <string>
 
-#include "kalvorrules/meta/MetaDatenartDef.h"
+#include "kalvorrules/base/MetaDatenartDef.h"
 
 namespace vopa::generated {
 

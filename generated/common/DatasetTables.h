@@ -1,8 +1,8 @@
 #pragma once
 
-#include "kalvorrules/meta/MetaContainerDef.h"
-#include "kalvorrules/meta/MetaDatenartDef.h"
-#include "kalvorrules/meta/MetaFeldDef.h"
+#include "kalvorrules/base/MetaContainerDef.h"
+#include "kalvorrules/base/MetaDatenartDef.h"
+#include "kalvorrules/base/MetaFeldDef.h"
 
 namespace vopa::generated {
 

@@ -10,8 +10,8 @@
 #include "kalvorrules/formats/FormatStringDef.h"
 #include "kalvorrules/formats/FormatVordefiniertDef.h"
 #include "kalvorrules/formats/FormatZahlDef.h"
-#include "kalvorrules/meta/MetaContainerDef.h"
-#include "kalvorrules/meta/MetaFeldDef.h"
+#include "kalvorrules/base/MetaContainerDef.h"
+#include "kalvorrules/base/MetaFeldDef.h"
 
 // Builders of the static metadata records that every generated dataset writes, so a table reads
 // one line per record and the members that are alike in every record are written once.

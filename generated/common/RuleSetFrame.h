@@ -20,7 +20,7 @@
 #include <utility>
 #include <vector>
 
-#include "kalvorrules/core/ConditionResult.h"
+#include "kalvorrules/base/ConditionResult.h"
 #include "kalvorrules/core/MainValidatorController.h"
 #include "util/platform/Types.h"
 

@@ -4,7 +4,7 @@
 #include "kalvorrules/meta/EBilanzErgebnis.h"
 #include "kalvorrules/meta/EBilanzIdentifierCache.h"
 #include "kalvorrules/meta/EBilanzMetaDatenartVZApp.h"
-#include "kalvorrules/meta/MetaKeys.h"
+#include "kalvorrules/base/MetaKeys.h"
 
 namespace vopa::generated {
 

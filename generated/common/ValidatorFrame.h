@@ -11,7 +11,7 @@
 
 #include "kalvorrules/core/IXRValidator.h"
 #include "kalvorrules/core/ValidationCommand.h"
-#include "kalvorrules/meta/IMetaDatenartVZApp.h"
+#include "kalvorrules/base/IMetaDatenartVZApp.h"
 
 namespace vopa::generated {
 

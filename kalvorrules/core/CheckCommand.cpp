@@ -4,23 +4,23 @@
 #include <stdexcept>
 
 #include "kalvorrules/core/FeldWerteIteratorWrapper.h"
-#include "kalvorrules/core/IDaten.h"
-#include "kalvorrules/core/IErgebnis.h"
-#include "kalvorrules/core/IIdentifier.h"
+#include "kalvorrules/base/IDaten.h"
+#include "kalvorrules/base/IErgebnis.h"
+#include "kalvorrules/base/IIdentifier.h"
 #include "kalvorrules/core/IdentifierOperations.h"
-#include "kalvorrules/core/PathHelpers.h"
-#include "kalvorrules/core/RtExternalIdentifier.h"
+#include "kalvorrules/base/PathHelpers.h"
+#include "kalvorrules/base/RtExternalIdentifier.h"
 #include "kalvorrules/core/RuntimeTexts.h"
-#include "kalvorrules/core/StringHelpers.h"
+#include "kalvorrules/base/StringHelpers.h"
 #include "kalvorrules/formats/DefaultFehlerLookup.h"
 #include "kalvorrules/formats/FehlerKeys.h"
 #include "kalvorrules/formats/FormatDefinitionString.h"
 #include "kalvorrules/formats/FormatReport.h"
-#include "kalvorrules/formats/IFormaleFehlerConstants.h"
+#include "kalvorrules/base/IFormaleFehlerConstants.h"
 #include "kalvorrules/formats/IFormatDefinition.h"
 #include "kalvorrules/formats/Utf8CodePoints.h"
-#include "kalvorrules/meta/IMetaDataValidierung.h"
-#include "kalvorrules/meta/MetaKeys.h"
+#include "kalvorrules/base/IMetaDataValidierung.h"
+#include "kalvorrules/base/MetaKeys.h"
 
 namespace kalvorrules_54_0 {
 namespace {

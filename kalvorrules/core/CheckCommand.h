@@ -6,13 +6,13 @@
 #include <utility>
 #include <vector>
 
-#include "kalvorrules/core/DarstellungsOptionen.h"
+#include "kalvorrules/base/DarstellungsOptionen.h"
 #include "kalvorrules/core/IFormalFindingReporter.h"
-#include "kalvorrules/core/ILogger.h"
+#include "kalvorrules/base/ILogger.h"
 #include "kalvorrules/core/LegalCharTester.h"
-#include "kalvorrules/core/RtInternalIdentifier.h"
+#include "kalvorrules/base/RtInternalIdentifier.h"
 #include "kalvorrules/core/RuntimeDataContext.h"
-#include "kalvorrules/core/ValidationLogger.h"
+#include "kalvorrules/base/ValidationLogger.h"
 #include "kalvorrules/core/ValidationParameters.h"
 #include "util/platform/Types.h"
 

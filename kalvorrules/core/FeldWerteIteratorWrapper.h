@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "kalvorrules/core/IDatenIterator.h"
-#include "kalvorrules/core/IIdentifier.h"
-#include "kalvorrules/core/ILogger.h"
+#include "kalvorrules/base/IDatenIterator.h"
+#include "kalvorrules/base/IIdentifier.h"
+#include "kalvorrules/base/ILogger.h"
 
 namespace kalvorrules_54_0 {
 

@@ -7,10 +7,10 @@
 #include "kalvorrules/core/FieldReferenceBuilder.h"
 #include "kalvorrules/core/IterationSpec.h"
 #include "kalvorrules/core/IterationState.h"
-#include "kalvorrules/core/RtInternalIdentifier.h"
+#include "kalvorrules/base/RtInternalIdentifier.h"
 #include "kalvorrules/core/RuntimeTexts.h"
 #include "kalvorrules/core/SemanticIndexTemplate.h"
-#include "kalvorrules/core/StringHelpers.h"
+#include "kalvorrules/base/StringHelpers.h"
 
 namespace kalvorrules_54_0 {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "kalvorrules/core/IterationState.h"
 #include "kalvorrules/core/IterationStateIterator.h"
-#include "kalvorrules/core/RtInternalIdentifier.h"
-#include "kalvorrules/core/SemanticIndexSpec.h"
+#include "kalvorrules/base/RtInternalIdentifier.h"
+#include "kalvorrules/base/SemanticIndexSpec.h"
 
 namespace kalvorrules_54_0 {
 

@@ -3,7 +3,7 @@
 #include "kalvorrules/core/Combiner.h"
 #include "kalvorrules/core/IXUDate.h"
 #include "kalvorrules/core/IXUDateRange.h"
-#include "kalvorrules/core/IXUString.h"
+#include "kalvorrules/base/IXUString.h"
 
 namespace kalvorrules_54_0 {
 

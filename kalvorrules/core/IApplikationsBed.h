@@ -2,9 +2,9 @@
 
 #include <set>
 
-#include "kalvorrules/core/IDaten.h"
-#include "kalvorrules/core/IIdentifier.h"
-#include "kalvorrules/core/ILogger.h"
+#include "kalvorrules/base/IDaten.h"
+#include "kalvorrules/base/IIdentifier.h"
+#include "kalvorrules/base/ILogger.h"
 
 namespace kalvorrules_54_0 {
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "kalvorrules/core/IApplikationsBed.h"
-#include "kalvorrules/core/IDaten.h"
-#include "kalvorrules/core/IErgebnis.h"
-#include "kalvorrules/core/ILogger.h"
+#include "kalvorrules/base/IDaten.h"
+#include "kalvorrules/base/IErgebnis.h"
+#include "kalvorrules/base/ILogger.h"
 #include "kalvorrules/core/ValidationParameters.h"
 
 namespace kalvorrules_54_0 {

@@ -3,8 +3,8 @@
 #include <boost/date_time/posix_time/posix_time_types.hpp>
 
 #include "kalvorrules/core/IXUDateRange.h"
-#include "kalvorrules/core/IXUValue.h"
-#include "kalvorrules/core/RationalNumber.h"
+#include "kalvorrules/base/IXUValue.h"
+#include "kalvorrules/base/RationalNumber.h"
 
 namespace kalvorrules_54_0 {
 

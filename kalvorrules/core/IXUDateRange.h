@@ -2,7 +2,7 @@
 
 #include <boost/date_time/posix_time/posix_time_types.hpp>
 
-#include "kalvorrules/core/IXUValue.h"
+#include "kalvorrules/base/IXUValue.h"
 
 namespace kalvorrules_54_0 {
 

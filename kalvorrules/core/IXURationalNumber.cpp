@@ -1,4 +1,4 @@
-#include "kalvorrules/core/RationalNumber.h"
+#include "kalvorrules/base/RationalNumber.h"
 
 namespace kalvorrules_54_0 {
 namespace {

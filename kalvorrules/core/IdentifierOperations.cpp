@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "kalvorrules/core/StringHelpers.h"
-#include "kalvorrules/meta/IMetaDataValidierung.h"
+#include "kalvorrules/base/StringHelpers.h"
+#include "kalvorrules/base/IMetaDataValidierung.h"
 
 namespace kalvorrules_54_0 {
 

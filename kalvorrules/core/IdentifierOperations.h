@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "kalvorrules/core/IIdentifier.h"
-#include "kalvorrules/core/RtExternalIdentifier.h"
-#include "kalvorrules/core/RtInternalIdentifier.h"
+#include "kalvorrules/base/IIdentifier.h"
+#include "kalvorrules/base/RtExternalIdentifier.h"
+#include "kalvorrules/base/RtInternalIdentifier.h"
 
 namespace kalvorrules_54_0 {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "kalvorrules/formats/Utf8CodePoints.h"
-#include "kalvorrules/meta/ZeichenBereich.h"
+#include "kalvorrules/base/ZeichenBereich.h"
 
 namespace kalvorrules_54_0 {
 namespace {

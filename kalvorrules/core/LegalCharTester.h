@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "kalvorrules/meta/IMetaDataValidierung.h"
-#include "kalvorrules/meta/ZeichenSequenzBaum.h"
+#include "kalvorrules/base/IMetaDataValidierung.h"
+#include "kalvorrules/base/ZeichenSequenzBaum.h"
 
 namespace kalvorrules_54_0 {
 

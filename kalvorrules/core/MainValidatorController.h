@@ -4,10 +4,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "kalvorrules/core/ConditionResult.h"
+#include "kalvorrules/base/ConditionResult.h"
 #include "kalvorrules/core/IterationState.h"
-#include "kalvorrules/core/RtExternalIdentifier.h"
-#include "kalvorrules/core/RtInternalIdentifier.h"
+#include "kalvorrules/base/RtExternalIdentifier.h"
+#include "kalvorrules/base/RtInternalIdentifier.h"
 #include "kalvorrules/core/RuntimeController.h"
 
 namespace kalvorrules_54_0 {

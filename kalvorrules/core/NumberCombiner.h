@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kalvorrules/core/Combiner.h"
-#include "kalvorrules/core/RationalNumber.h"
+#include "kalvorrules/base/RationalNumber.h"
 
 namespace kalvorrules_54_0::NumberCombiner {
 

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "kalvorrules/core/Combiner.h"
-#include "kalvorrules/core/RationalNumber.h"
+#include "kalvorrules/base/RationalNumber.h"
 
 namespace kalvorrules_54_0 {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "kalvorrules/core/LayerSpec.h"
-#include "kalvorrules/core/RtInternalIdentifier.h"
-#include "kalvorrules/core/SemanticIndexSpec.h"
+#include "kalvorrules/base/RtInternalIdentifier.h"
+#include "kalvorrules/base/SemanticIndexSpec.h"
 
 namespace kalvorrules_54_0 {
 

@@ -1,6 +1,6 @@
 #include "kalvorrules/core/OccurrenceTable.h"
 
-#include "kalvorrules/core/RtInternalIdentifier.h"
+#include "kalvorrules/base/RtInternalIdentifier.h"
 
 namespace kalvorrules_54_0 {
 

@@ -4,7 +4,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "kalvorrules/core/IdentifierHash.h"
+#include "kalvorrules/base/IdentifierHash.h"
 
 namespace kalvorrules_54_0 {
 

@@ -2,7 +2,7 @@
 
 #include "kalvorrules/core/FieldReferenceCursor.h"
 #include "kalvorrules/core/ResolvedFieldReference.h"
-#include "kalvorrules/core/RtInternalIdentifier.h"
+#include "kalvorrules/base/RtInternalIdentifier.h"
 
 namespace kalvorrules_54_0 {
 

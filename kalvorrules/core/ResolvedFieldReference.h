@@ -6,7 +6,7 @@
 
 #include "kalvorrules/core/IterationSpec.h"
 #include "kalvorrules/core/IterationState.h"
-#include "kalvorrules/core/RtInternalIdentifier.h"
+#include "kalvorrules/base/RtInternalIdentifier.h"
 #include "kalvorrules/core/SemanticIndexTemplate.h"
 
 namespace kalvorrules_54_0 {

@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "kalvorrules/core/ConditionResult.h"
+#include "kalvorrules/base/ConditionResult.h"
 #include "kalvorrules/core/FieldReference.h"
 #include "kalvorrules/core/IXUDate.h"
 #include "kalvorrules/core/IXUDateRange.h"
-#include "kalvorrules/core/IXUString.h"
+#include "kalvorrules/base/IXUString.h"
 #include "kalvorrules/core/IterationState.h"
-#include "kalvorrules/core/RationalNumber.h"
-#include "kalvorrules/core/RtInternalIdentifier.h"
-#include "kalvorrules/core/ValidationLogger.h"
-#include "kalvorrules/formats/DatumParser.h"
+#include "kalvorrules/base/RationalNumber.h"
+#include "kalvorrules/base/RtInternalIdentifier.h"
+#include "kalvorrules/base/ValidationLogger.h"
+#include "kalvorrules/base/DatumParser.h"
 
 namespace kalvorrules_54_0 {
 

@@ -8,7 +8,7 @@
 #include "kalvorrules/core/ReferenceWalk.h"
 #include "kalvorrules/core/RuntimeController.h"
 #include "kalvorrules/core/RuntimeDataContext.h"
-#include "kalvorrules/meta/IMetaDataValidierung.h"
+#include "kalvorrules/base/IMetaDataValidierung.h"
 
 // The aggregates over field references: the walk that feeds a combiner, and the built-ins that
 // build one.

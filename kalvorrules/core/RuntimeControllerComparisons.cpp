@@ -4,8 +4,8 @@
 #include "kalvorrules/core/RuntimeController.h"
 #include "kalvorrules/core/RuntimeDataContext.h"
 #include "kalvorrules/core/ValidationParameters.h"
-#include "kalvorrules/formats/FormatDefinitionVordefiniert.h"
-#include "kalvorrules/formats/Regex.h"
+#include "kalvorrules/verifiers/FormatDefinitionVordefiniert.h"
+#include "kalvorrules/base/Regex.h"
 #include "kalvorrules/formats/RegexCache.h"
 
 // The comparisons by operator code, the pattern test and the predefined-type tests.

@@ -6,7 +6,7 @@
 #include "kalvorrules/core/ReferenceWalk.h"
 #include "kalvorrules/core/RuntimeController.h"
 #include "kalvorrules/core/RuntimeDataContext.h"
-#include "kalvorrules/core/ValidationLogger.h"
+#include "kalvorrules/base/ValidationLogger.h"
 
 // Occurrence counts, index positions, the numbering of USBs and rows, and the rule timing.
 namespace kalvorrules_54_0 {

@@ -5,8 +5,8 @@
 #include "kalvorrules/core/RuntimeController.h"
 #include "kalvorrules/formats/DatumBereich.h"
 #include "kalvorrules/formats/FormatDefinitionDatum.h"
-#include "kalvorrules/formats/TeilbekanntesDatum.h"
-#include "kalvorrules/meta/IMetaDataValidierung.h"
+#include "kalvorrules/base/TeilbekanntesDatum.h"
+#include "kalvorrules/base/IMetaDataValidierung.h"
 
 // Building rule dates and date ranges from numbers, texts and field values.
 namespace kalvorrules_54_0 {

@@ -10,7 +10,7 @@
 #include "kalvorrules/core/RuntimeDataContext.h"
 #include "kalvorrules/formats/FormatDefinitionString.h"
 #include "kalvorrules/formats/FormatDefinitionZahl.h"
-#include "kalvorrules/meta/IMetaDataValidierung.h"
+#include "kalvorrules/base/IMetaDataValidierung.h"
 
 // Duplicates among occurrences, unique repetitions of a group's key fields, and value sets.
 namespace kalvorrules_54_0 {

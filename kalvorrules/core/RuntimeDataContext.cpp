@@ -4,13 +4,13 @@
 #include <stdexcept>
 
 #include "kalvorrules/core/IdentifierOperations.h"
-#include "kalvorrules/core/PathHelpers.h"
+#include "kalvorrules/base/PathHelpers.h"
 #include "kalvorrules/core/RuntimeTexts.h"
 #include "kalvorrules/formats/FormatDefinitionString.h"
 #include "kalvorrules/formats/IFormatDefinition.h"
-#include "kalvorrules/meta/IMetaDataValidierung.h"
-#include "kalvorrules/meta/IMetaFeld.h"
-#include "kalvorrules/meta/MetaKeys.h"
+#include "kalvorrules/base/IMetaDataValidierung.h"
+#include "kalvorrules/base/IMetaFeld.h"
+#include "kalvorrules/base/MetaKeys.h"
 
 namespace kalvorrules_54_0 {
 namespace {

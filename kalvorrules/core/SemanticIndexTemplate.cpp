@@ -2,7 +2,7 @@
 
 #include "kalvorrules/core/IterationState.h"
 #include "kalvorrules/core/OccurrenceIdentifiers.h"
-#include "kalvorrules/core/StringHelpers.h"
+#include "kalvorrules/base/StringHelpers.h"
 
 namespace kalvorrules_54_0 {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "kalvorrules/core/FieldReference.h"
-#include "kalvorrules/core/SemanticIndexSpec.h"
+#include "kalvorrules/base/SemanticIndexSpec.h"
 
 namespace kalvorrules_54_0 {
 

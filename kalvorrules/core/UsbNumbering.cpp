@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <boost/lexical_cast.hpp>
 
-#include "kalvorrules/core/PathHelpers.h"
-#include "kalvorrules/core/RtInternalIdentifier.h"
-#include "kalvorrules/meta/IMetaDataValidierung.h"
+#include "kalvorrules/base/PathHelpers.h"
+#include "kalvorrules/base/RtInternalIdentifier.h"
+#include "kalvorrules/base/IMetaDataValidierung.h"
 
 namespace kalvorrules_54_0 {
 

@@ -1,6 +1,6 @@
 #include "kalvorrules/core/ValidationCommand.h"
 
-#include "kalvorrules/core/IErgebnis.h"
+#include "kalvorrules/base/IErgebnis.h"
 #include "kalvorrules/core/IValidatorIntern.h"
 #include "kalvorrules/core/MainValidatorController.h"
 

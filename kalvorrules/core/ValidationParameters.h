@@ -3,9 +3,9 @@
 #include <boost/date_time/posix_time/ptime.hpp>
 #include <cstdint>
 
-#include "kalvorrules/core/GermanLocalTime.h"
-#include "kalvorrules/core/IDefdatenSteuernummer.h"
-#include "kalvorrules/meta/DarstellungsInformation.h"
+#include "kalvorrules/base/GermanLocalTime.h"
+#include "kalvorrules/base/IDefdatenSteuernummer.h"
+#include "kalvorrules/base/DarstellungsInformation.h"
 
 namespace kalvorrules_54_0 {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kalvorrules/core/ConditionResult.h"
+#include "kalvorrules/base/ConditionResult.h"
 
 // The three-valued "or" and "and" of rule conditions; a is the left operand.
 namespace kalvorrules_54_0 {

@@ -4,7 +4,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "kalvorrules/core/GermanLocalTime.h"
+#include "kalvorrules/base/GermanLocalTime.h"
 
 namespace kalvorrules_54_0 {
 

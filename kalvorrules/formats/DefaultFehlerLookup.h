@@ -4,7 +4,7 @@
 #include <string>
 
 #include "kalvorrules/formats/IFeldtypVordefiniertFehlerIds.h"
-#include "kalvorrules/formats/IFormaleFehlerConstants.h"
+#include "kalvorrules/base/IFormaleFehlerConstants.h"
 
 namespace kalvorrules_54_0 {
 

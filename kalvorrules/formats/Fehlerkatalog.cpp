@@ -9,7 +9,7 @@
 #include <stdexcept>
 
 #include "kalvorrules/formats/IFeldtypVordefiniertFehlerIds.h"
-#include "kalvorrules/formats/IFormaleFehlerConstants.h"
+#include "kalvorrules/base/IFormaleFehlerConstants.h"
 #include "kalvorrules/formats/Platzhalter.h"
 
 namespace kalvorrules_54_0 {

@@ -4,15 +4,15 @@
 #include <boost/date_time/gregorian/gregorian_types.hpp>
 #include <stdexcept>
 
-#include "kalvorrules/core/DarstellungsOptionen.h"
-#include "kalvorrules/core/StringHelpers.h"
-#include "kalvorrules/core/ValidationLogger.h"
+#include "kalvorrules/base/DarstellungsOptionen.h"
+#include "kalvorrules/base/StringHelpers.h"
+#include "kalvorrules/base/ValidationLogger.h"
 #include "kalvorrules/formats/DefaultFehlerLookup.h"
 #include "kalvorrules/formats/FehlerKeys.h"
 #include "kalvorrules/formats/FormatReport.h"
-#include "kalvorrules/formats/TeilbekanntesDatum.h"
-#include "kalvorrules/meta/IMetaDataValidierung.h"
-#include "kalvorrules/meta/MetaKeys.h"
+#include "kalvorrules/base/TeilbekanntesDatum.h"
+#include "kalvorrules/base/IMetaDataValidierung.h"
+#include "kalvorrules/base/MetaKeys.h"
 
 namespace kalvorrules_54_0 {
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "kalvorrules/formats/DatumParser.h"
+#include "kalvorrules/base/DatumParser.h"
 #include "kalvorrules/formats/FormatDatumDef.h"
 #include "kalvorrules/formats/IFormatDefinition.h"
 

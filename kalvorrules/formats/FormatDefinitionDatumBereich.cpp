@@ -3,11 +3,11 @@
 #include <stdexcept>
 #include <vector>
 
-#include "kalvorrules/core/DarstellungsOptionen.h"
-#include "kalvorrules/core/StringHelpers.h"
-#include "kalvorrules/formats/DatumBereichSplit.h"
+#include "kalvorrules/base/DarstellungsOptionen.h"
+#include "kalvorrules/base/StringHelpers.h"
+#include "kalvorrules/base/DatumBereichSplit.h"
 #include "kalvorrules/formats/FehlerKeys.h"
-#include "kalvorrules/formats/IFormaleFehlerConstants.h"
+#include "kalvorrules/base/IFormaleFehlerConstants.h"
 
 namespace kalvorrules_54_0 {
 

@@ -1,11 +1,11 @@
 #include "kalvorrules/formats/FormatDefinitionJa.h"
 
-#include "kalvorrules/core/DarstellungsOptionen.h"
-#include "kalvorrules/core/StringHelpers.h"
+#include "kalvorrules/base/DarstellungsOptionen.h"
+#include "kalvorrules/base/StringHelpers.h"
 #include "kalvorrules/formats/DefaultFehlerLookup.h"
 #include "kalvorrules/formats/FehlerKeys.h"
 #include "kalvorrules/formats/FormatReport.h"
-#include "kalvorrules/meta/MetaKeys.h"
+#include "kalvorrules/base/MetaKeys.h"
 
 namespace kalvorrules_54_0 {
 

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "kalvorrules/core/DarstellungsOptionen.h"
-#include "kalvorrules/core/StringHelpers.h"
+#include "kalvorrules/base/DarstellungsOptionen.h"
+#include "kalvorrules/base/StringHelpers.h"
 #include "kalvorrules/formats/DefaultFehlerLookup.h"
 #include "kalvorrules/formats/FehlerKeys.h"
 #include "kalvorrules/formats/FormatReport.h"
-#include "kalvorrules/formats/Regex.h"
+#include "kalvorrules/base/Regex.h"
 #include "kalvorrules/formats/Utf8CodePoints.h"
-#include "kalvorrules/meta/MetaKeys.h"
+#include "kalvorrules/base/MetaKeys.h"
 
 namespace kalvorrules_54_0 {
 namespace {

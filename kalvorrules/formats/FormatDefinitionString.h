@@ -13,7 +13,7 @@
 #include "kalvorrules/formats/FormatStringDef.h"
 #include "kalvorrules/formats/FormatTabellenEnumerationDef.h"
 #include "kalvorrules/formats/IFormatDefinition.h"
-#include "kalvorrules/meta/ITableCache.h"
+#include "kalvorrules/base/ITableCache.h"
 
 namespace kalvorrules_54_0 {
 

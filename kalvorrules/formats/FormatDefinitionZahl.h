@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "kalvorrules/core/RationalNumber.h"
+#include "kalvorrules/base/RationalNumber.h"
 #include "kalvorrules/formats/FormatZahlDef.h"
 #include "kalvorrules/formats/IFormatDefinition.h"
 

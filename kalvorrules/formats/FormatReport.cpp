@@ -1,9 +1,9 @@
 #include "kalvorrules/formats/FormatReport.h"
 
-#include "kalvorrules/core/IDaten.h"
-#include "kalvorrules/core/IErgebnis.h"
-#include "kalvorrules/core/IIdentifier.h"
-#include "kalvorrules/core/StringHelpers.h"
+#include "kalvorrules/base/IDaten.h"
+#include "kalvorrules/base/IErgebnis.h"
+#include "kalvorrules/base/IIdentifier.h"
+#include "kalvorrules/base/StringHelpers.h"
 #include "kalvorrules/formats/FehlerKeys.h"
 
 namespace kalvorrules_54_0 {

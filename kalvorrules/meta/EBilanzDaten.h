@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "kalvorrules/core/IDaten.h"
-#include "kalvorrules/core/IDatenIterator.h"
+#include "kalvorrules/base/IDaten.h"
+#include "kalvorrules/base/IDatenIterator.h"
 
 namespace kalvorrules_54_0 {
 

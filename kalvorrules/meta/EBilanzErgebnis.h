@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "kalvorrules/core/IErgebnis.h"
+#include "kalvorrules/base/IErgebnis.h"
 
 namespace kalvorrules_54_0 {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "kalvorrules/core/IIdentifier.h"
+#include "kalvorrules/base/IIdentifier.h"
 
 namespace kalvorrules_54_0 {
 

@@ -4,7 +4,7 @@
 
 #include "kalvorrules/meta/EBilanzMetaRegistry.h"
 #include "kalvorrules/meta/EBilanzNamen.h"
-#include "kalvorrules/meta/MetaKeys.h"
+#include "kalvorrules/base/MetaKeys.h"
 
 namespace kalvorrules_54_0 {
 

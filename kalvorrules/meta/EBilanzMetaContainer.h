@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "kalvorrules/meta/EBilanzCachedValue.h"
-#include "kalvorrules/meta/IMetaContainer.h"
+#include "kalvorrules/base/IMetaContainer.h"
 
 namespace kalvorrules_54_0 {
 

@@ -5,9 +5,9 @@
 
 #include "kalvorrules/meta/EBilanzMetaRegistry.h"
 #include "kalvorrules/meta/EBilanzNamen.h"
-#include "kalvorrules/meta/IMetaContainer.h"
-#include "kalvorrules/meta/IMetaFeld.h"
-#include "kalvorrules/meta/MetaKeys.h"
+#include "kalvorrules/base/IMetaContainer.h"
+#include "kalvorrules/base/IMetaFeld.h"
+#include "kalvorrules/base/MetaKeys.h"
 
 namespace kalvorrules_54_0 {
 namespace {

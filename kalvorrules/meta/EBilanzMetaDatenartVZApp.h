@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "kalvorrules/meta/EBilanzCachedValue.h"
-#include "kalvorrules/meta/IMetaDatenartVZApp.h"
+#include "kalvorrules/base/IMetaDatenartVZApp.h"
 
 namespace kalvorrules_54_0 {
 

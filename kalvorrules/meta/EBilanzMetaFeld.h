@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "kalvorrules/meta/EBilanzCachedValue.h"
-#include "kalvorrules/meta/IMetaFeld.h"
+#include "kalvorrules/base/IMetaFeld.h"
 
 namespace kalvorrules_54_0 {
 

@@ -1,6 +1,6 @@
 #include "kalvorrules/meta/EBilanzNamen.h"
 
-#include "kalvorrules/core/StringHelpers.h"
+#include "kalvorrules/base/StringHelpers.h"
 
 namespace kalvorrules_54_0 {
 namespace {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "kalvorrules/meta/IMetaContainer.h"
-#include "kalvorrules/meta/MetaContainerDef.h"
+#include "kalvorrules/base/IMetaContainer.h"
+#include "kalvorrules/base/MetaContainerDef.h"
 #include "kalvorrules/meta/MetaEntity.h"
-#include "kalvorrules/meta/MetaKeys.h"
+#include "kalvorrules/base/MetaKeys.h"
 #include "util/platform/Types.h"
 
 namespace kalvorrules_54_0 {

@@ -3,11 +3,11 @@
 #include <stdexcept>
 
 #include "kalvorrules/formats/DefaultFehlerLookup.h"
-#include "kalvorrules/formats/IFormaleFehlerConstants.h"
-#include "kalvorrules/meta/IMetaContainer.h"
-#include "kalvorrules/meta/IMetaFeld.h"
+#include "kalvorrules/base/IFormaleFehlerConstants.h"
+#include "kalvorrules/base/IMetaContainer.h"
+#include "kalvorrules/base/IMetaFeld.h"
 #include "kalvorrules/meta/MetaDatenartVZApp.h"
-#include "kalvorrules/meta/MetaKeys.h"
+#include "kalvorrules/base/MetaKeys.h"
 
 namespace kalvorrules_54_0 {
 namespace {

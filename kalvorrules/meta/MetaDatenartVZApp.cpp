@@ -5,7 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "kalvorrules/core/PathHelpers.h"
+#include "kalvorrules/base/PathHelpers.h"
 #include "kalvorrules/meta/MetaContainer.h"
 #include "kalvorrules/meta/MetaDataValidierungIntern.h"
 #include "kalvorrules/meta/MetaFeld.h"

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "kalvorrules/meta/IMetaDatenartVZApp.h"
-#include "kalvorrules/meta/MetaContainerDef.h"
-#include "kalvorrules/meta/MetaDatenartDef.h"
+#include "kalvorrules/base/IMetaDatenartVZApp.h"
+#include "kalvorrules/base/MetaContainerDef.h"
+#include "kalvorrules/base/MetaDatenartDef.h"
 #include "kalvorrules/meta/MetaEntity.h"
-#include "kalvorrules/meta/MetaFeldDef.h"
-#include "kalvorrules/meta/MetaKeys.h"
+#include "kalvorrules/base/MetaFeldDef.h"
+#include "kalvorrules/base/MetaKeys.h"
 
 namespace kalvorrules_54_0 {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "kalvorrules/meta/IMetaEntity.h"
+#include "kalvorrules/base/IMetaEntity.h"
 
 namespace kalvorrules_54_0 {
 

@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
-#include "kalvorrules/meta/IMetaFeld.h"
+#include "kalvorrules/base/IMetaFeld.h"
 #include "kalvorrules/meta/MetaEntity.h"
-#include "kalvorrules/meta/MetaFeldDef.h"
-#include "kalvorrules/meta/MetaKeys.h"
+#include "kalvorrules/base/MetaFeldDef.h"
+#include "kalvorrules/base/MetaKeys.h"
 #include "util/platform/Types.h"
 
 namespace kalvorrules_54_0 {

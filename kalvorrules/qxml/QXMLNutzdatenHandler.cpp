@@ -5,10 +5,10 @@
 #include <xercesc/sax2/Attributes.hpp>
 #include <xercesc/util/XMLString.hpp>
 
-#include "kalvorrules/core/IDaten.h"
-#include "kalvorrules/core/ILogger.h"
-#include "kalvorrules/core/IRabeDaten.h"
-#include "kalvorrules/core/ISteuerungsInformation.h"
+#include "kalvorrules/base/IDaten.h"
+#include "kalvorrules/base/ILogger.h"
+#include "kalvorrules/base/IRabeDaten.h"
+#include "kalvorrules/base/ISteuerungsInformation.h"
 #include "kalvorrules/qxml/QXMLIdentifierImpl.h"
 
 namespace kalvorrules_54_0 {

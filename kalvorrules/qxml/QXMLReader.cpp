@@ -11,8 +11,8 @@
 #include <xercesc/util/XMLException.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
-#include "kalvorrules/core/ILogger.h"
-#include "kalvorrules/core/ISteuerungsInformation.h"
+#include "kalvorrules/base/ILogger.h"
+#include "kalvorrules/base/ISteuerungsInformation.h"
 #include "kalvorrules/qxml/MemBufSequenceInputSource.h"
 #include "kalvorrules/qxml/QXMLReaderDebugOutput.h"
 #include "kalvorrules/qxml/XMLException.h"

@@ -4,9 +4,9 @@
 #include <exception>
 #include <vector>
 
-#include "kalvorrules/core/IDaten.h"
-#include "kalvorrules/core/ILogger.h"
-#include "kalvorrules/core/StringHelpers.h"
+#include "kalvorrules/base/IDaten.h"
+#include "kalvorrules/base/ILogger.h"
+#include "kalvorrules/base/StringHelpers.h"
 
 namespace kalvorrules_54_0 {
 namespace {

@@ -3,8 +3,8 @@
 #include <boost/any.hpp>
 #include <stdexcept>
 
-#include "kalvorrules/meta/IMetaDatenartVZApp.h"
-#include "kalvorrules/meta/MetaKeys.h"
+#include "kalvorrules/base/IMetaDatenartVZApp.h"
+#include "kalvorrules/base/MetaKeys.h"
 #include "kalvorrules/qxml/QXMLWriterInternal.h"
 #include "kalvorrules/qxml/XMLWriterModus.h"
 

@@ -5,13 +5,13 @@
 #include <stdexcept>
 #include <utility>
 
-#include "kalvorrules/core/IDaten.h"
-#include "kalvorrules/core/IRabeDaten.h"
-#include "kalvorrules/core/MetaAnnotations.h"
-#include "kalvorrules/meta/IMetaContainer.h"
-#include "kalvorrules/meta/IMetaDatenartVZApp.h"
-#include "kalvorrules/meta/IMetaFeld.h"
-#include "kalvorrules/meta/MetaKeys.h"
+#include "kalvorrules/base/IDaten.h"
+#include "kalvorrules/base/IRabeDaten.h"
+#include "kalvorrules/base/MetaAnnotations.h"
+#include "kalvorrules/base/IMetaContainer.h"
+#include "kalvorrules/base/IMetaDatenartVZApp.h"
+#include "kalvorrules/base/IMetaFeld.h"
+#include "kalvorrules/base/MetaKeys.h"
 #include "kalvorrules/qxml/XMLWriterModus.h"
 
 namespace kalvorrules_54_0 {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "kalvorrules/core/RtInternalIdentifier.h"
+#include "kalvorrules/base/RtInternalIdentifier.h"
 
 namespace kalvorrules_54_0 {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kalvorrules/core/KalvorRulesException.h"
+#include "kalvorrules/base/KalvorRulesException.h"
 
 namespace kalvorrules_54_0 {
 

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "kalvorrules/formats/IFeldtypVordefiniertFehlerIds.h"
-#include "kalvorrules/formats/Regex.h"
+#include "kalvorrules/base/Regex.h"
 
 namespace kalvorrules_54_0 {
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "kalvorrules/formats/IFeldtypVordefiniertFehlerIds.h"
-#include "kalvorrules/formats/Regex.h"
+#include "kalvorrules/base/Regex.h"
 #include "kalvorrules/verifiers/MusterTest.h"
 
 namespace kalvorrules_54_0 {

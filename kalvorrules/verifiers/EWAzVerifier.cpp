@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "kalvorrules/core/IDefdatenSteuernummer.h"
-#include "kalvorrules/core/StringHelpers.h"
+#include "kalvorrules/base/IDefdatenSteuernummer.h"
+#include "kalvorrules/base/StringHelpers.h"
 #include "kalvorrules/formats/FehlerKeys.h"
 #include "kalvorrules/formats/UtilFehlerLookup.h"
 #include "kalvorrules/verifiers/Dezimalzahl.h"

@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "kalvorrules/formats/Regex.h"
+#include "kalvorrules/base/Regex.h"
 #include "kalvorrules/verifiers/IFeldtypVordefiniert.h"
 
 namespace kalvorrules_54_0 {

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "kalvorrules/formats/IFeldtypVordefiniertFehlerIds.h"
-#include "kalvorrules/formats/Regex.h"
+#include "kalvorrules/base/Regex.h"
 #include "kalvorrules/verifiers/IbanLaenderMuster.h"
 
 namespace kalvorrules_54_0 {

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "kalvorrules/formats/IFeldtypVordefiniertFehlerIds.h"
-#include "kalvorrules/formats/Regex.h"
+#include "kalvorrules/base/Regex.h"
 #include "kalvorrules/verifiers/MusterTest.h"
 #include "kalvorrules/verifiers/PruefzifferRoutinen.h"
 #include "kalvorrules/verifiers/UstIdNrLaenderValidatoren.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "kalvorrules/formats/Regex.h"
+#include "kalvorrules/base/Regex.h"
 
 namespace kalvorrules_54_0 {
 

@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "kalvorrules/core/IDefdatenSteuernummer.h"
-#include "kalvorrules/core/StringHelpers.h"
+#include "kalvorrules/base/IDefdatenSteuernummer.h"
+#include "kalvorrules/base/StringHelpers.h"
 #include "kalvorrules/formats/DefaultFehlerLookup.h"
 #include "kalvorrules/formats/FehlerKeys.h"
 #include "kalvorrules/verifiers/Dezimalzahl.h"

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "kalvorrules/formats/Regex.h"
+#include "kalvorrules/base/Regex.h"
 #include "kalvorrules/verifiers/IFeldtypVordefiniert.h"
 
 namespace kalvorrules_54_0 {

@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <utility>
 
-#include "kalvorrules/core/DarstellungsOptionen.h"
-#include "kalvorrules/core/StringHelpers.h"
+#include "kalvorrules/base/DarstellungsOptionen.h"
+#include "kalvorrules/base/StringHelpers.h"
 #include "kalvorrules/formats/FehlerKeys.h"
 #include "kalvorrules/formats/FormatCheckArgs.h"
 #include "kalvorrules/formats/FormatReport.h"

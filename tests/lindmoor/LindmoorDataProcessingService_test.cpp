@@ -15,7 +15,7 @@
 #include "host/sim/ResultList.h"
 #include "host/sim/SteuernummerDefinitionen.h"
 #include "host/sim/Transfer.h"
-#include "kalvorrules/meta/MetaKeys.h"
+#include "kalvorrules/base/MetaKeys.h"
 #include "tests/comp/vopaixu2/support/CapturedLog.h"
 #include "tests/comp/vopaixu2/support/FakeQxml.h"
 #include "tests/comp/vopaixu2/support/FakeValidator.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "kalvorrules/meta/MetaKeys.h"
+#include "kalvorrules/base/MetaKeys.h"
 #include "tests/comp/vopaixu2/support/FakeValidator.h"
 #include "tests/comp/vopaixu2/support/PipelineFixture.h"
 #include "tests/lindmoor/LindmoorFixture.h"

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "comp/vopaixu2/data/IXUErklDaten.h"
-#include "kalvorrules/meta/IMetaContainer.h"
-#include "kalvorrules/meta/MetaKeys.h"
+#include "kalvorrules/base/IMetaContainer.h"
+#include "kalvorrules/base/MetaKeys.h"
 
 namespace vopa::ixu2 {
 

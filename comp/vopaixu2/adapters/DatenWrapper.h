@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "comp/vopaixu2/data/IXUDaten.h"
-#include "kalvorrules/meta/IMetaDatenartVZApp.h"
+#include "kalvorrules/base/IMetaDatenartVZApp.h"
 
 namespace vopa::ixu2 {
 

@@ -9,9 +9,9 @@
 #include "comp/vopaixu2/data/IXUErklDaten.h"
 #include "comp/vopaixu2/data/IXUIdentifier.h"
 #include "comp/vopaixu2/data/IdentifierTexts.h"
-#include "kalvorrules/meta/IMetaContainer.h"
-#include "kalvorrules/meta/IMetaFeld.h"
-#include "kalvorrules/meta/MetaKeys.h"
+#include "kalvorrules/base/IMetaContainer.h"
+#include "kalvorrules/base/IMetaFeld.h"
+#include "kalvorrules/base/MetaKeys.h"
 
 namespace vopa::ixu2 {
 

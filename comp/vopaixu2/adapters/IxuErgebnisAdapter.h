@@ -8,8 +8,8 @@
 #include "host/iface/IRequestFlags.h"
 #include "host/iface/IResultList.h"
 #include "host/iface/IResultRecord.h"
-#include "kalvorrules/core/IErgebnis.h"
-#include "kalvorrules/meta/IMetaDatenartVZApp.h"
+#include "kalvorrules/base/IErgebnis.h"
+#include "kalvorrules/base/IMetaDatenartVZApp.h"
 
 namespace vopa::ixu2 {
 

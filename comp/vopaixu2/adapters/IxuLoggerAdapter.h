@@ -4,7 +4,7 @@
 
 #include "host/iface/IHostContext.h"
 #include "host/iface/ISettings.h"
-#include "kalvorrules/core/ILogger.h"
+#include "kalvorrules/base/ILogger.h"
 
 namespace vopa::ixu2 {
 

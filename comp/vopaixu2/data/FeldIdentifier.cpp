@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "kalvorrules/meta/IMetaFeld.h"
-#include "kalvorrules/meta/MetaKeys.h"
+#include "kalvorrules/base/IMetaFeld.h"
+#include "kalvorrules/base/MetaKeys.h"
 
 namespace vopa::ixu2 {
 

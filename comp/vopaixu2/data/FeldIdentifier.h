@@ -3,7 +3,7 @@
 #include <string>
 
 #include "comp/vopaixu2/data/IXUIdentifier.h"
-#include "kalvorrules/meta/IMetaDatenartVZApp.h"
+#include "kalvorrules/base/IMetaDatenartVZApp.h"
 
 namespace vopa::ixu2 {
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "comp/vopaixu2/data/IdentifierTexts.h"
-#include "comp/vopaixu2/datasets/SchemaNamespaces.h"
+#include "comp/vopaixu2/frame/SchemaNamespaces.h"
 #include "comp/vopaixu2/frame/Logger.h"
 #include "host/iface/ILogger.h"
 #include "util/exception/VopaException.h"

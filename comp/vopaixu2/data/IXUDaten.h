@@ -10,8 +10,8 @@
 #include "comp/vopaixu2/data/WerteIterator.h"
 #include "host/iface/INutzdatenblockTh12.h"
 #include "host/iface/IPrintDatenIterator.h"
-#include "kalvorrules/core/IDaten.h"
-#include "kalvorrules/core/IDatenIterator.h"
+#include "kalvorrules/base/IDaten.h"
+#include "kalvorrules/base/IDatenIterator.h"
 
 namespace vopa::util::xml {
 class XmlStreamWriter;

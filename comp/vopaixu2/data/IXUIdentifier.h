@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "host/iface/IPrintIdentifier.h"
-#include "kalvorrules/core/IIdentifier.h"
+#include "kalvorrules/base/IIdentifier.h"
 
 namespace vopa::ixu2 {
 

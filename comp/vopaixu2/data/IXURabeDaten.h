@@ -7,7 +7,7 @@
 
 #include "comp/vopaixu2/data/IXUIdentifier.h"
 #include "comp/vopaixu2/data/WerteIterator.h"
-#include "kalvorrules/core/IRabeDaten.h"
+#include "kalvorrules/base/IRabeDaten.h"
 
 namespace vopa::ixu2 {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "kalvorrules/core/IIdentifier.h"
+#include "kalvorrules/base/IIdentifier.h"
 
 namespace vopa::ixu2 {
 

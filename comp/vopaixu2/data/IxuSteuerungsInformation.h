@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "kalvorrules/core/ISteuerungsInformation.h"
+#include "kalvorrules/base/ISteuerungsInformation.h"
 
 namespace vopa::ixu2 {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "comp/vopaixu2/pipeline/INutzdatenProcessingStep.h"
-#include "kalvorrules/meta/IMetaDatenartVZApp.h"
+#include "kalvorrules/base/IMetaDatenartVZApp.h"
 
 namespace vopa::ixu2 {
 

@@ -7,7 +7,7 @@
 #include "comp/vopaixu2/frame/ResultCodes.h"
 #include "comp/vopaixu2/pipeline/MetaLookup.h"
 #include "host/iface/ILogger.h"
-#include "kalvorrules/meta/MetaKeys.h"
+#include "kalvorrules/base/MetaKeys.h"
 
 namespace vopa::ixu2 {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "comp/vopaixu2/pipeline/INutzdatenProcessingStep.h"
-#include "kalvorrules/meta/IMetaDatenartVZApp.h"
+#include "kalvorrules/base/IMetaDatenartVZApp.h"
 
 namespace vopa::ixu2 {
 

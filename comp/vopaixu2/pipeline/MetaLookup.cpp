@@ -1,6 +1,6 @@
 #include "comp/vopaixu2/pipeline/MetaLookup.h"
 
-#include "kalvorrules/meta/MetaKeys.h"
+#include "kalvorrules/base/MetaKeys.h"
 
 namespace vopa::ixu2 {
 namespace {

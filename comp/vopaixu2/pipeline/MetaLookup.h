@@ -3,9 +3,9 @@
 #include <boost/any.hpp>
 #include <string>
 
-#include "kalvorrules/meta/IMetaContainer.h"
-#include "kalvorrules/meta/IMetaDatenartVZApp.h"
-#include "kalvorrules/meta/IMetaFeld.h"
+#include "kalvorrules/base/IMetaContainer.h"
+#include "kalvorrules/base/IMetaDatenartVZApp.h"
+#include "kalvorrules/base/IMetaFeld.h"
 
 namespace vopa::ixu2 {
 

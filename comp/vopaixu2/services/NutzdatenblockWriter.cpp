@@ -6,7 +6,7 @@
 #include <new>
 
 #include "comp/vopaixu2/adapters/IxuLoggerAdapter.h"
-#include "comp/vopaixu2/datasets/SchemaNamespaces.h"
+#include "comp/vopaixu2/frame/SchemaNamespaces.h"
 #include "comp/vopaixu2/frame/Logger.h"
 #include "comp/vopaixu2/frame/ProgressSink.h"
 #include "comp/vopaixu2/frame/ResultCodes.h"

@@ -6,7 +6,7 @@
 #include "comp/vopaixu2/data/IXUNutzdatenListe.h"
 #include "host/iface/IHostContext.h"
 #include "host/iface/ResultCode.h"
-#include "kalvorrules/meta/IMetaDatenartVZApp.h"
+#include "kalvorrules/base/IMetaDatenartVZApp.h"
 #include "kalvorrules/qxml/IXMLWriter.h"
 #include "kalvorrules/qxml/XMLWriterModus.h"
 

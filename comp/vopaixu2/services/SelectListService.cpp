@@ -6,9 +6,9 @@
 #include "comp/vopaixu2/frame/Logger.h"
 #include "comp/vopaixu2/frame/TraceScope.h"
 #include "comp/vopaixu2/services/SelectListWriter.h"
-#include "kalvorrules/meta/IMetaContainer.h"
-#include "kalvorrules/meta/IMetaFeld.h"
-#include "kalvorrules/meta/MetaKeys.h"
+#include "kalvorrules/base/IMetaContainer.h"
+#include "kalvorrules/base/IMetaFeld.h"
+#include "kalvorrules/base/MetaKeys.h"
 
 namespace vopa::ixu2 {
 

@@ -4,7 +4,7 @@
 
 #include "comp/vopaixu2/frame/BasePluginService.h"
 #include "host/iface/ISelectListService.h"
-#include "kalvorrules/meta/IMetaDatenartVZApp.h"
+#include "kalvorrules/base/IMetaDatenartVZApp.h"
 
 namespace vopa::ixu2 {
 

@@ -7,7 +7,7 @@
 #include "comp/vopaixu2/validation/FormatierungImpl.h"
 #include "comp/vopaixu2/validation/PruefziffernverfahrenDefinitionImpl.h"
 #include "host/iface/IDefdaten.h"
-#include "kalvorrules/core/IDefdatenSteuernummer.h"
+#include "kalvorrules/base/IDefdatenSteuernummer.h"
 
 namespace vopa::ixu2 {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "host/iface/IDefdaten.h"
-#include "kalvorrules/core/IFormatierung.h"
+#include "kalvorrules/base/IFormatierung.h"
 
 namespace vopa::ixu2 {
 

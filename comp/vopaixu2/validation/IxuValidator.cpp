@@ -13,11 +13,11 @@
 #include "host/iface/FactoryFunc.h"
 #include "host/iface/ISettings.h"
 #include "host/iface/SettingKeys.h"
-#include "kalvorrules/core/GermanLocalTime.h"
+#include "kalvorrules/base/GermanLocalTime.h"
 #include "kalvorrules/core/ValidationParameters.h"
-#include "kalvorrules/core/ValidatorException.h"
-#include "kalvorrules/meta/IMetaContainer.h"
-#include "kalvorrules/meta/MetaKeys.h"
+#include "kalvorrules/base/ValidatorException.h"
+#include "kalvorrules/base/IMetaContainer.h"
+#include "kalvorrules/base/MetaKeys.h"
 
 namespace vopa::ixu2 {
 

@@ -15,7 +15,7 @@
 #include "host/iface/IResultList.h"
 #include "host/iface/ResultCode.h"
 #include "kalvorrules/core/IXRValidator.h"
-#include "kalvorrules/meta/IMetaDatenartVZApp.h"
+#include "kalvorrules/base/IMetaDatenartVZApp.h"
 
 namespace vopa::ixu2 {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "host/iface/IDefdaten.h"
-#include "kalvorrules/core/IPruefziffernverfahrenDefinition.h"
+#include "kalvorrules/base/IPruefziffernverfahrenDefinition.h"
 
 namespace vopa::ixu2 {
 

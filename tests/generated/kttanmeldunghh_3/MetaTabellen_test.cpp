@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "comp/vopaixu2/datasets/SchemaNamespaces.h"
+#include "comp/vopaixu2/frame/SchemaNamespaces.h"
 #include "kalvorrules/formats/FormatDatumDef.h"
 #include "kalvorrules/formats/FormatEnumerationDef.h"
 #include "kalvorrules/formats/FormatJaDef.h"

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "generated/kttanmeldunghh_3/MetaTabellen.h"
-#include "kalvorrules/meta/IMetaContainer.h"
-#include "kalvorrules/meta/IMetaFeld.h"
-#include "kalvorrules/meta/MetaKeys.h"
+#include "kalvorrules/base/IMetaContainer.h"
+#include "kalvorrules/base/IMetaFeld.h"
+#include "kalvorrules/base/MetaKeys.h"
 #include "kalvorrules/qxml/IXMLReader.h"
 #include "kalvorrules/qxml/IXMLWriter.h"
 #include "kalvorrules/qxml/XMLWriterModus.h"

@@ -10,12 +10,12 @@
 
 #include "generated/kttanmeldunghh_3/Meta_vopa_kttanmeldunghh_3.h"
 #include "generated/kttanmeldunghh_3/R_vopa_kttanmeldunghh_3.h"
-#include "kalvorrules/core/DatenImpl.h"
-#include "kalvorrules/core/IErgebnis.h"
+#include "kalvorrules/base/DatenImpl.h"
+#include "kalvorrules/base/IErgebnis.h"
 #include "kalvorrules/core/IValidatorIntern.h"
-#include "kalvorrules/core/LoggerImpl.h"
+#include "kalvorrules/base/LoggerImpl.h"
 #include "kalvorrules/core/MainValidatorController.h"
-#include "kalvorrules/core/RtExternalIdentifier.h"
+#include "kalvorrules/base/RtExternalIdentifier.h"
 #include "kalvorrules/core/ValidationCommand.h"
 #include "tests/generated/kttanmeldunghh_3/support/DatasetTestSupport.h"
 

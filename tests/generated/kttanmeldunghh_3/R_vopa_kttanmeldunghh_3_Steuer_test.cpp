@@ -13,8 +13,8 @@
 
 #include "generated/kttanmeldunghh_3/Meta_vopa_kttanmeldunghh_3.h"
 #include "generated/kttanmeldunghh_3/R_vopa_kttanmeldunghh_3.h"
-#include "kalvorrules/core/DatenImpl.h"
-#include "kalvorrules/core/LoggerImpl.h"
+#include "kalvorrules/base/DatenImpl.h"
+#include "kalvorrules/base/LoggerImpl.h"
 #include "kalvorrules/core/RuntimeDataContext.h"
 #include "kalvorrules/core/ValidationCommand.h"
 #include "tests/generated/kttanmeldunghh_3/support/DatasetTestSupport.h"

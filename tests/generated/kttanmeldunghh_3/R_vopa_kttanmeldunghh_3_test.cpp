@@ -7,10 +7,10 @@
 #include <string>
 
 #include "generated/kttanmeldunghh_3/Meta_vopa_kttanmeldunghh_3.h"
-#include "kalvorrules/core/IErgebnis.h"
+#include "kalvorrules/base/IErgebnis.h"
 #include "kalvorrules/core/IFormalFindingReporter.h"
 #include "kalvorrules/core/RuntimeDataContext.h"
-#include "kalvorrules/core/ValidationLogger.h"
+#include "kalvorrules/base/ValidationLogger.h"
 #include "tests/kalvorrules/core/fakes/RecordingLogger.h"
 
 namespace vopa_kttanmeldunghh_3 {

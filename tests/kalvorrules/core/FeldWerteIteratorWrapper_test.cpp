@@ -5,8 +5,8 @@
 
 #include <stdexcept>
 
-#include "kalvorrules/core/DatenImpl.h"
-#include "kalvorrules/core/RtExternalIdentifier.h"
+#include "kalvorrules/base/DatenImpl.h"
+#include "kalvorrules/base/RtExternalIdentifier.h"
 #include "tests/kalvorrules/core/fakes/RecordingLogger.h"
 
 namespace kalvorrules_54_0 {

@@ -8,7 +8,7 @@
 #include "kalvorrules/core/FieldReferenceBuilder.h"
 #include "kalvorrules/core/FilterPredicate.h"
 #include "kalvorrules/core/IterationSpec.h"
-#include "kalvorrules/core/RtInternalIdentifier.h"
+#include "kalvorrules/base/RtInternalIdentifier.h"
 #include "kalvorrules/core/SemanticIndexTemplate.h"
 
 namespace kalvorrules_54_0 {

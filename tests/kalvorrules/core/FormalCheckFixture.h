@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "kalvorrules/core/CheckCommand.h"
-#include "kalvorrules/core/DatenImpl.h"
-#include "kalvorrules/core/ErgebnisFacade.h"
-#include "kalvorrules/core/RtExternalIdentifier.h"
+#include "kalvorrules/base/DatenImpl.h"
+#include "kalvorrules/base/ErgebnisFacade.h"
+#include "kalvorrules/base/RtExternalIdentifier.h"
 #include "kalvorrules/core/ValidationParameters.h"
 #include "kalvorrules/formats/FormatDefinitionString.h"
 #include "kalvorrules/formats/FormatStringDef.h"
-#include "kalvorrules/meta/ZeichenBereich.h"
+#include "kalvorrules/base/ZeichenBereich.h"
 #include "tests/kalvorrules/core/fakes/FakeFormatDefinition.h"
 #include "tests/kalvorrules/core/fakes/FakeMetaDataValidierung.h"
 #include "tests/kalvorrules/core/fakes/FakeValidatorIntern.h"

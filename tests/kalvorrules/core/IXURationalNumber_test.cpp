@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "kalvorrules/core/RationalNumber.h"
+#include "kalvorrules/base/RationalNumber.h"
 #include "kalvorrules/formats/FormatDefinitionJa.h"
 #include "kalvorrules/formats/FormatDefinitionZahl.h"
 #include "tests/kalvorrules/core/NumberFlags.h"

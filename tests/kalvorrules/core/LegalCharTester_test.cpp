@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "kalvorrules/meta/ZeichenBereich.h"
+#include "kalvorrules/base/ZeichenBereich.h"
 
 namespace kalvorrules_54_0 {
 namespace {

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "kalvorrules/core/IApplikationsBed.h"
-#include "kalvorrules/core/ValidatorException.h"
+#include "kalvorrules/base/ValidatorException.h"
 #include "kalvorrules/formats/DefaultFehlerLookup.h"
 #include "kalvorrules/formats/FormatDefinitionString.h"
-#include "kalvorrules/meta/FormalUngueltigException.h"
+#include "kalvorrules/base/FormalUngueltigException.h"
 #include "tests/kalvorrules/core/ControllerFixture.h"
 
 namespace kalvorrules_54_0 {

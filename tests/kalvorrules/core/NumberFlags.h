@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "kalvorrules/core/RationalNumber.h"
+#include "kalvorrules/base/RationalNumber.h"
 
 namespace kalvorrules_54_0::test_support {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "kalvorrules/core/IXUDate.h"
-#include "kalvorrules/core/IXUString.h"
+#include "kalvorrules/base/IXUString.h"
 #include "tests/kalvorrules/core/NumberFlags.h"
 
 namespace kalvorrules_54_0 {

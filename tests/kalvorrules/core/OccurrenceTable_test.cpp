@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "kalvorrules/core/RtInternalIdentifier.h"
+#include "kalvorrules/base/RtInternalIdentifier.h"
 
 namespace kalvorrules_54_0 {
 namespace {

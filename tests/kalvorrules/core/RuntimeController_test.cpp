@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "kalvorrules/core/RationalNumber.h"
+#include "kalvorrules/base/RationalNumber.h"
 #include "tests/kalvorrules/core/ControllerFixture.h"
 
 namespace kalvorrules_54_0 {

@@ -4,7 +4,7 @@
 
 #include <boost/lexical_cast.hpp>
 
-#include "kalvorrules/core/RtInternalIdentifier.h"
+#include "kalvorrules/base/RtInternalIdentifier.h"
 #include "tests/kalvorrules/core/fakes/FakeMetaDataValidierung.h"
 
 namespace kalvorrules_54_0 {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "kalvorrules/core/GermanLocalTime.h"
+#include "kalvorrules/base/GermanLocalTime.h"
 
 namespace kalvorrules_54_0 {
 namespace {

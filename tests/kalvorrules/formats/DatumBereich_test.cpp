@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "kalvorrules/core/ValidationLogger.h"
+#include "kalvorrules/base/ValidationLogger.h"
 
 namespace kalvorrules_54_0 {
 namespace {

@@ -5,14 +5,14 @@
 #include <utility>
 #include <vector>
 
-#include "kalvorrules/core/DarstellungsOptionen.h"
-#include "kalvorrules/core/DatenImpl.h"
-#include "kalvorrules/core/ErgebnisFacade.h"
-#include "kalvorrules/core/RtExternalIdentifier.h"
+#include "kalvorrules/base/DarstellungsOptionen.h"
+#include "kalvorrules/base/DatenImpl.h"
+#include "kalvorrules/base/ErgebnisFacade.h"
+#include "kalvorrules/base/RtExternalIdentifier.h"
 #include "kalvorrules/formats/DefaultFehlerLookup.h"
 #include "kalvorrules/formats/FormatCheckArgs.h"
 #include "kalvorrules/formats/IFormatDefinition.h"
-#include "kalvorrules/meta/DarstellungsInformation.h"
+#include "kalvorrules/base/DarstellungsInformation.h"
 
 namespace kalvorrules_54_0::testing {
 

@@ -5,7 +5,7 @@
 #include <boost/any.hpp>
 #include <string>
 
-#include "kalvorrules/formats/DatumBereichSplit.h"
+#include "kalvorrules/base/DatumBereichSplit.h"
 #include "tests/kalvorrules/formats/DatumCheckRun.h"
 
 namespace kalvorrules_54_0 {

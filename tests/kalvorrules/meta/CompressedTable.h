@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "kalvorrules/meta/TabellenDef.h"
+#include "kalvorrules/base/TabellenDef.h"
 
 namespace kalvorrules_54_0::testing {
 

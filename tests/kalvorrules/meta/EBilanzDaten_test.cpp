@@ -4,9 +4,9 @@
 
 #include <stdexcept>
 
-#include "kalvorrules/core/DatenImpl.h"
-#include "kalvorrules/core/ErgebnisFacade.h"
-#include "kalvorrules/core/RtExternalIdentifier.h"
+#include "kalvorrules/base/DatenImpl.h"
+#include "kalvorrules/base/ErgebnisFacade.h"
+#include "kalvorrules/base/RtExternalIdentifier.h"
 #include "kalvorrules/meta/EBilanzErgebnis.h"
 #include "kalvorrules/meta/EBilanzIdentifierCache.h"
 

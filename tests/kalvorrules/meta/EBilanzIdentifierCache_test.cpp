@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "kalvorrules/core/RtExternalIdentifier.h"
+#include "kalvorrules/base/RtExternalIdentifier.h"
 
 namespace kalvorrules_54_0 {
 namespace {

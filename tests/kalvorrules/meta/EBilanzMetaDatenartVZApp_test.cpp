@@ -7,8 +7,8 @@
 
 #include "kalvorrules/meta/EBilanzMetaContainer.h"
 #include "kalvorrules/meta/EBilanzMetaFeld.h"
-#include "kalvorrules/meta/IMetaContainer.h"
-#include "kalvorrules/meta/IMetaFeld.h"
+#include "kalvorrules/base/IMetaContainer.h"
+#include "kalvorrules/base/IMetaFeld.h"
 #include "tests/kalvorrules/meta/MetaTestTabellen.h"
 
 namespace kalvorrules_54_0 {

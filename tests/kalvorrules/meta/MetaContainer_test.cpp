@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "kalvorrules/meta/IMetaFeld.h"
+#include "kalvorrules/base/IMetaFeld.h"
 #include "kalvorrules/meta/MetaDatenartVZApp.h"
 #include "kalvorrules/meta/SchluesselNichtDefiniertException.h"
 #include "tests/kalvorrules/core/fakes/FakeMetaEntity.h"

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "kalvorrules/formats/DefaultFehlerLookup.h"
-#include "kalvorrules/formats/IFormaleFehlerConstants.h"
-#include "kalvorrules/meta/IMetaFeld.h"
+#include "kalvorrules/base/IFormaleFehlerConstants.h"
+#include "kalvorrules/base/IMetaFeld.h"
 #include "kalvorrules/meta/MetaDatenartVZApp.h"
 #include "kalvorrules/meta/MetaFeld.h"
-#include "kalvorrules/meta/ZeichenBereich.h"
+#include "kalvorrules/base/ZeichenBereich.h"
 #include "tests/kalvorrules/meta/MetaTestTabellen.h"
 
 namespace kalvorrules_54_0 {

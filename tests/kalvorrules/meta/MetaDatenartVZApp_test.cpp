@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "kalvorrules/meta/IMetaContainer.h"
-#include "kalvorrules/meta/IMetaFeld.h"
+#include "kalvorrules/base/IMetaContainer.h"
+#include "kalvorrules/base/IMetaFeld.h"
 #include "kalvorrules/meta/MetaFeld.h"
 #include "kalvorrules/meta/SchluesselNichtDefiniertException.h"
 #include "kalvorrules/qxml/IXMLReader.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "kalvorrules/meta/MetaKeys.h"
+#include "kalvorrules/base/MetaKeys.h"
 #include "kalvorrules/meta/SchluesselNichtDefiniertException.h"
 #include "util/platform/Types.h"
 

@@ -12,10 +12,10 @@
 #include "kalvorrules/formats/FormatStringDef.h"
 #include "kalvorrules/formats/FormatVordefiniertDef.h"
 #include "kalvorrules/formats/FormatZahlDef.h"
-#include "kalvorrules/meta/MetaContainerDef.h"
-#include "kalvorrules/meta/MetaDatenartDef.h"
+#include "kalvorrules/base/MetaContainerDef.h"
+#include "kalvorrules/base/MetaDatenartDef.h"
 #include "kalvorrules/meta/MetaDatenartVZApp.h"
-#include "kalvorrules/meta/MetaFeldDef.h"
+#include "kalvorrules/base/MetaFeldDef.h"
 
 // A small dataset in the shape of the generated tables: a return root with a repeating group
 // and the attachments part, whose attachment container has "Dateibezeichnung" as index field.

@@ -7,10 +7,10 @@
 #include <tuple>
 #include <vector>
 
-#include "kalvorrules/core/DatenImpl.h"
-#include "kalvorrules/core/IRabeDaten.h"
-#include "kalvorrules/core/ISteuerungsInformation.h"
-#include "kalvorrules/core/RtExternalIdentifier.h"
+#include "kalvorrules/base/DatenImpl.h"
+#include "kalvorrules/base/IRabeDaten.h"
+#include "kalvorrules/base/ISteuerungsInformation.h"
+#include "kalvorrules/base/RtExternalIdentifier.h"
 #include "kalvorrules/qxml/QXMLModelError.h"
 #include "kalvorrules/qxml/QXMLReadTargets.h"
 #include "kalvorrules/qxml/QXMLReader.h"

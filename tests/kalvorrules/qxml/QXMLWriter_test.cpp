@@ -5,7 +5,7 @@
 
 #include <stdexcept>
 
-#include "kalvorrules/core/RtExternalIdentifier.h"
+#include "kalvorrules/base/RtExternalIdentifier.h"
 #include "kalvorrules/qxml/XMLWriterModus.h"
 #include "tests/kalvorrules/meta/MetaTestTabellen.h"
 #include "tests/kalvorrules/qxml/QXMLTestSupport.h"

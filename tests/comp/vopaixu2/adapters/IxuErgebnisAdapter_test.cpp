@@ -12,7 +12,7 @@
 #include "comp/vopaixu2/data/IXUErklDaten.h"
 #include "host/sim/RequestFlags.h"
 #include "host/sim/ResultList.h"
-#include "kalvorrules/core/RtExternalIdentifier.h"
+#include "kalvorrules/base/RtExternalIdentifier.h"
 #include "tests/comp/vopaixu2/support/FakeMetadata.h"
 
 namespace vopa::ixu2 {

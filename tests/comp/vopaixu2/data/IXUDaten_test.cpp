@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "host/sim/HostLogger.h"
-#include "kalvorrules/core/RtExternalIdentifier.h"
+#include "kalvorrules/base/RtExternalIdentifier.h"
 #include "tests/comp/vopaixu2/support/CapturedLog.h"
 #include "util/exception/VopaException.h"
 

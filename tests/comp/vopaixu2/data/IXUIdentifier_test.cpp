@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "kalvorrules/core/RtExternalIdentifier.h"
+#include "kalvorrules/base/RtExternalIdentifier.h"
 
 namespace vopa::ixu2 {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "comp/vopaixu2/datasets/DatasetUnits.h"
-#include "comp/vopaixu2/datasets/SchemaNamespaces.h"
+#include "comp/vopaixu2/frame/SchemaNamespaces.h"
 #include "tests/comp/vopaixu2/support/SchemaTestSupport.h"
 
 namespace vopa::ixu2 {

@@ -10,7 +10,7 @@
 
 #include "comp/vopaixu2/services/SelectListWriter.h"
 #include "kalvorrules/formats/FormatOffeneEnumerationDef.h"
-#include "kalvorrules/meta/IMetaContainer.h"
+#include "kalvorrules/base/IMetaContainer.h"
 #include "kalvorrules/meta/MetaDatenartVZApp.h"
 #include "tests/comp/vopaixu2/support/CapturedLog.h"
 #include "tests/comp/vopaixu2/support/TestContext.h"

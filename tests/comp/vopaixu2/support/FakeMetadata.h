@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "kalvorrules/meta/IMetaContainer.h"
-#include "kalvorrules/meta/IMetaDatenartVZApp.h"
-#include "kalvorrules/meta/IMetaFeld.h"
+#include "kalvorrules/base/IMetaContainer.h"
+#include "kalvorrules/base/IMetaDatenartVZApp.h"
+#include "kalvorrules/base/IMetaFeld.h"
 #include "tests/kalvorrules/core/fakes/FakeMetaEntity.h"
 
 namespace vopa::ixu2::testing {

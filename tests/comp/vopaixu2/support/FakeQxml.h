@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "comp/vopaixu2/data/IXUIdentifier.h"
-#include "kalvorrules/core/IDaten.h"
-#include "kalvorrules/core/IRabeDaten.h"
-#include "kalvorrules/core/ISteuerungsInformation.h"
-#include "kalvorrules/meta/IMetaDatenartVZApp.h"
+#include "kalvorrules/base/IDaten.h"
+#include "kalvorrules/base/IRabeDaten.h"
+#include "kalvorrules/base/ISteuerungsInformation.h"
+#include "kalvorrules/base/IMetaDatenartVZApp.h"
 #include "kalvorrules/qxml/IXMLReader.h"
 #include "kalvorrules/qxml/IXMLWriter.h"
 #include "kalvorrules/qxml/QXMLModelError.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "kalvorrules/core/IXRValidator.h"
-#include "kalvorrules/meta/IMetaDatenartVZApp.h"
+#include "kalvorrules/base/IMetaDatenartVZApp.h"
 
 namespace vopa::ixu2::testing {
 

@@ -15,7 +15,7 @@
 #include "host/sim/RequestFlags.h"
 #include "host/sim/ResultList.h"
 #include "host/sim/SteuernummerDefinitionen.h"
-#include "kalvorrules/core/ValidatorException.h"
+#include "kalvorrules/base/ValidatorException.h"
 #include "tests/comp/vopaixu2/support/CapturedLog.h"
 #include "tests/kalvorrules/meta/MetaTestTabellen.h"
 

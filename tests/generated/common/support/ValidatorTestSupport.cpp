@@ -4,7 +4,7 @@
 #include <map>
 
 #include "comp/vopaixu2/data/IXUIdentifier.h"
-#include "kalvorrules/core/IErgebnis.h"
+#include "kalvorrules/base/IErgebnis.h"
 #include "kalvorrules/core/IValidatorIntern.h"
 #include "kalvorrules/core/ValidationCommand.h"
 #include "kalvorrules/core/ValidationParameters.h"

@@ -14,7 +14,7 @@
 #include "generated/common/RuleSetFrame.h"
 #include "kalvorrules/core/IValidatorIntern.h"
 #include "kalvorrules/core/IXRValidator.h"
-#include "kalvorrules/meta/IMetaDataValidierung.h"
+#include "kalvorrules/base/IMetaDataValidierung.h"
 #include "tests/kalvorrules/core/fakes/RecordingLogger.h"
 
 namespace vopa::generated::testing {

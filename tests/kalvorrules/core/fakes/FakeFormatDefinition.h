@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "kalvorrules/core/IErgebnis.h"
+#include "kalvorrules/base/IErgebnis.h"
 #include "kalvorrules/formats/IFormatDefinition.h"
 
 namespace kalvorrules_54_0::fakes {

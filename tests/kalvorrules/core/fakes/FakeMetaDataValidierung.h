@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "kalvorrules/meta/IMetaDataValidierung.h"
+#include "kalvorrules/base/IMetaDataValidierung.h"
 
 namespace kalvorrules_54_0::fakes {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "kalvorrules/meta/IMetaDatenartVZApp.h"
-#include "kalvorrules/meta/IMetaFeld.h"
+#include "kalvorrules/base/IMetaDatenartVZApp.h"
+#include "kalvorrules/base/IMetaFeld.h"
 #include "kalvorrules/meta/SchluesselNichtDefiniertException.h"
 
 namespace kalvorrules_54_0::fakes {

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "kalvorrules/core/ILogger.h"
+#include "kalvorrules/base/ILogger.h"
 
 namespace kalvorrules_54_0::fakes {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "kalvorrules/core/IDefdatenSteuernummer.h"
+#include "kalvorrules/base/IDefdatenSteuernummer.h"
 
 namespace kalvorrules_54_0::fakes {
 

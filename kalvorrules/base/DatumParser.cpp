@@ -1,0 +1,330 @@
+#include "kalvorrules/base/DatumParser.h"
+
+#define PCRE2_CODE_UNIT_WIDTH 8
+#include <pcre2.h>
+
+#include <algorithm>
+#include <boost/date_time/gregorian/gregorian_types.hpp>
+#include <iomanip>
+#include <locale>
+#include <sstream>
+#include <stdexcept>
+#include <string_view>
+#include <utility>
+
+#include "kalvorrules/base/StringHelpers.h"
+
+namespace kalvorrules_54_0 {
+
+namespace {
+
+const std::string kQuotedT = "'T'";
+constexpr const char* kPartLetters = "yMdHms";
+
+bool isPartLetter(char c) { return std::string_view(kPartLetters).find(c) != std::string::npos; }
+
+bool contains(const std::string& text, char c) { return text.find(c) != std::string::npos; }
+
+bool isDigits(const std::string& text) {
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::uint16_t toUint16(const std::string& digits) {
+  unsigned value = 0;
+  for (char c : digits) {
+    value = value * 10 + static_cast<unsigned>(c - '0');
+  }
+  return static_cast<std::uint16_t>(value);
+}
+
+// Days of a month as the value check counts them: February has 29 only in a known leap year.
+int monthLength(int month, bool leapYear) {
+  static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return month == 2 && leapYear ? 29 : kDays[month - 1];
+}
+
+bool isGregorianLeapYear(int year) { return year % 400 == 0 || (year % 4 == 0 && year % 100 != 0); }
+
+void writeTwoDigits(std::ostream& out, long value) {
+  out << std::setw(2) << std::setfill('0') << value;
+}
+
+}  // namespace
+
+bool DatumParser::Teil::contains(const std::string& text) const {
+  return text.find(buchstabe_) != std::string::npos;
+}
+
+std::vector<char> getPartLetters(const std::string& pattern) {
+  if (pattern == "yyyy") {
+    return {'y'};
+  }
+  std::vector<std::pair<std::size_t, char>> found;
+  auto record = [&](std::size_t pos, char letter) {
+    if (pos != std::string::npos) {
+      found.emplace_back(pos, letter);
+    }
+  };
+  auto twoOrOne = [&](const char* two, char letter) {
+    const std::size_t pos = pattern.find(two);
+    record(pos != std::string::npos ? pos : pattern.find(letter), letter);
+  };
+  twoOrOne("dd", 'd');
+  twoOrOne("MM", 'M');
+  record(pattern.find("yyyy"), 'y');
+  record(pattern.find("HH"), 'H');
+  record(pattern.find("mm"), 'm');
+  record(pattern.find("ss"), 's');
+  std::sort(found.begin(), found.end());
+  std::vector<char> letters;
+  for (const auto& [pos, letter] : found) {
+    letters.push_back(letter);
+  }
+  return letters;
+}
+
+std::vector<char> getLiterals(const std::string& pattern) {
+  std::vector<char> literals;
+  for (char c : replaceAll(pattern, kQuotedT, "T")) {
+    if (!isPartLetter(c)) {
+      literals.push_back(c);
+    }
+  }
+  return literals;
+}
+
+Regex buildRegex(const std::string& pattern) {
+  const std::vector<char> literals = getLiterals(pattern);
+  std::string expression = replaceChars(replaceAll(pattern, kQuotedT, "T"), literals, "(.)");
+  static const std::pair<const char*, const char*> kGroups[] = {
+      {"MM", "([0-1][0-9])"}, {"M", "([0-1]?[0-9])"},  {"dd", "([0-3][0-9])"},
+      {"d", "([0-3]?[0-9])"}, {"yyyy", "([0-9]{4})"}, {"HH", "([0-2][0-9])"},
+      {"mm", "([0-5][0-9])"}, {"ss", "([0-5][0-9])"},
+  };
+  for (const auto& [group, regex] : kGroups) {
+    expression = replaceAll(expression, group, regex);
+  }
+  return Regex(expression);
+}
+
+std::vector<std::uint16_t> matchNumbers(const DatumParser& parser, const std::string& pattern) {
+  std::vector<std::uint16_t> numbers;
+  const Regex regex = buildRegex(pattern);
+  RegexMatcher matcher(parser.value, regex);
+  if (!matcher.matches()) {
+    return numbers;
+  }
+  std::uint32_t groupCount = 0;
+  pcre2_pattern_info(regex.code(), PCRE2_INFO_CAPTURECOUNT, &groupCount);
+  const std::vector<char> literals = getLiterals(pattern);
+  std::size_t nextLiteral = 0;
+  for (std::uint32_t n = 1; n <= groupCount; ++n) {
+    const std::string text = matcher.group(n);
+    if (isDigits(text)) {
+      numbers.push_back(toUint16(text));
+    } else if (nextLiteral < literals.size() && text == std::string(1, literals[nextLiteral])) {
+      ++nextLiteral;
+    } else {
+      numbers.clear();
+      break;
+    }
+  }
+  return numbers;
+}
+
+datumPartsList buildDatumPartsList(const DatumParser& parser, const std::string& pattern) {
+  datumPartsList parts;
+  const std::vector<char> letters = getPartLetters(pattern);
+  if (letters.empty()) {
+    return parts;
+  }
+  const std::vector<std::uint16_t> numbers = matchNumbers(parser, pattern);
+  if (numbers.size() == letters.size()) {
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+      parts[letters[i]] = numbers[i];
+    }
+  }
+  return parts;
+}
+
+std::uint16_t getPart(const datumPartsList& parts, char letter, std::uint16_t defaultValue) {
+  const auto it = parts.find(letter);
+  return it != parts.end() ? it->second : defaultValue;
+}
+
+bool areValuesValid(const datumPartsList& parts) {
+  const auto month = parts.find('M');
+  if (month != parts.end() && (month->second < 1 || month->second > 12)) {
+    return false;
+  }
+  const auto year = parts.find('y');
+  const auto day = parts.find('d');
+  if (day != parts.end()) {
+    int length = 31;
+    if (month != parts.end()) {
+      length = monthLength(month->second,
+                           year != parts.end() && isGregorianLeapYear(year->second));
+    }
+    if (day->second < 1 || day->second > length) {
+      return false;
+    }
+  }
+  if (year != parts.end() && (year->second < 1400 || year->second > 9999)) {
+    return false;
+  }
+  return getPart(parts, 'H', 0) < 24 && getPart(parts, 'm', 0) < 60 && getPart(parts, 's', 0) < 60;
+}
+
+boost::posix_time::ptime partsToPtime(const datumPartsList& parts) {
+  const boost::gregorian::date date(getPart(parts, 'y', 1970), getPart(parts, 'M', 1),
+                                    getPart(parts, 'd', 1));
+  const long seconds = getPart(parts, 'H', 0) * 3600L + getPart(parts, 'm', 0) * 60L +
+                       getPart(parts, 's', 0);
+  return boost::posix_time::ptime(date, boost::posix_time::seconds(seconds));
+}
+
+bool DatumParser::isParsable() const { return !buildDatumPartsList(*this, pattern).empty(); }
+
+boost::posix_time::ptime DatumParser::toPtime() const {
+  const datumPartsList parts = buildDatumPartsList(*this, pattern);
+  // An unreadable text is no date; it must not pass for 1 January 1970.
+  if (parts.empty()) {
+    return boost::posix_time::not_a_date_time;
+  }
+  return partsToPtime(parts);
+}
+
+boost::posix_time::ptime DatumParser::parse() const {
+  const datumPartsList parts = buildDatumPartsList(*this, pattern);
+  if (parts.empty()) {
+    throw std::runtime_error(
+        "ParserFehler - es konnte keine \"datumPartsList\" aufgebaut werden.");
+  }
+  if (!areValuesValid(parts)) {
+    throw std::runtime_error(
+        "ParserFehler - Die einzelnen Werte fuer Tag, Monat, Jahr, Stunde, Minute und Sekunde "
+        "sind ungueltig.");
+  }
+  return partsToPtime(parts);
+}
+
+std::string formatDatum(const boost::posix_time::ptime& time, const std::string& pattern) {
+  if (time.is_special()) {
+    throw std::invalid_argument("formatDatum: kein Zeitpunkt fuer Muster '" + pattern + "'");
+  }
+  const boost::gregorian::date date = time.date();
+  const boost::posix_time::time_duration clock = time.time_of_day();
+  const std::vector<char> letters = getPartLetters(pattern);
+  const std::vector<char> literals = getLiterals(pattern);
+  std::ostringstream out;
+  out.imbue(std::locale::classic());
+  if (letters.empty()) {
+    const std::string separator = literals.empty() ? "" : std::string(1, literals.front());
+    out << date.day().as_number() << separator << date.month().as_number() << separator
+        << static_cast<int>(date.year());
+    return out.str();
+  }
+  std::size_t nextLiteral = 0;
+  for (std::size_t i = 0; i < letters.size(); ++i) {
+    switch (letters[i]) {
+      case 'H':
+        writeTwoDigits(out, clock.hours());
+        break;
+      case 'M':
+        writeTwoDigits(out, date.month().as_number());
+        break;
+      case 'd':
+        writeTwoDigits(out, date.day().as_number());
+        break;
+      case 'm':
+        writeTwoDigits(out, clock.minutes());
+        break;
+      case 's':
+        writeTwoDigits(out, clock.seconds());
+        break;
+      default:
+        out << static_cast<int>(date.year());
+        break;
+    }
+    if (i + 1 < letters.size() && nextLiteral < literals.size()) {
+      out << literals[nextLiteral++];
+    }
+  }
+  if (!pattern.empty() && !literals.empty() && pattern.back() == literals.back()) {
+    out << literals.back();
+  }
+  return out.str();
+}
+
+std::string getTrenner(const std::string& pattern) {
+  const std::size_t pos = pattern.find_first_not_of("dMy");
+  return pos == std::string::npos ? std::string() : pattern.substr(pos, 1);
+}
+
+bool isDatumOhneJahr(const std::string& pattern) {
+  return !contains(pattern, 'y') && contains(pattern, 'd') && contains(pattern, 'M');
+}
+
+void DatumParser::addJahr(std::int32_t jahr) {
+  if (contains(pattern, 'y') || contains(pattern, 'H')) {
+    return;
+  }
+  const std::string trenner = getTrenner(pattern);
+  if (!endsWith(pattern, trenner)) {
+    pattern += trenner;
+    value += trenner;
+  }
+  pattern += "yyyy";
+  value += std::to_string(jahr);
+}
+
+void DatumParser::alignTrenner() {
+  const std::string trenner = getTrenner(pattern);
+  const bool valueEnds = endsWith(value, trenner);
+  const bool patternEnds = endsWith(pattern, trenner);
+  if (valueEnds && !patternEnds) {
+    pattern += trenner;
+  } else if (patternEnds && !valueEnds) {
+    value += trenner;
+  }
+}
+
+void DatumParser::prepare(const std::string& formatPattern, bool align, std::int32_t jahr) {
+  if (align) {
+    alignTrenner();
+  }
+  if (isDatumOhneJahr(formatPattern)) {
+    addJahr(jahr);
+  }
+}
+
+boost::posix_time::ptime parseDatum(DatumParser& parser, std::int32_t jahr) {
+  try {
+    parser.addJahr(jahr);
+    return parser.toPtime();
+  } catch (const std::exception&) {
+    return boost::posix_time::not_a_date_time;
+  }
+}
+
+std::string getMonatMuster(bool optional) { return optional ? "M" : "MM"; }
+
+std::string getTagMuster(bool optional) { return optional ? "d" : "dd"; }
+
+std::string toMusterOhneNullen(const std::string& pattern) {
+  return replaceAll(replaceAll(pattern, "dd", "d"), "MM", "M");
+}
+
+std::string toMusterMitNullen(const std::string& pattern) {
+  std::string result = pattern;
+  if (result.find("dd") == std::string::npos) {
+    result = replaceAll(result, "d", "dd");
+  }
+  if (result.find("MM") == std::string::npos) {
+    result = replaceAll(result, "M", "MM");
+  }
+  return result;
+}
+
+}  // namespace kalvorrules_54_0

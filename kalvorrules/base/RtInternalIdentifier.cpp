@@ -1,0 +1,90 @@
+#include "kalvorrules/base/RtInternalIdentifier.h"
+
+#include <stdexcept>
+
+#include "kalvorrules/base/IdentifierHash.h"
+
+namespace kalvorrules_54_0 {
+
+RtInternalIdentifier::RtInternalIdentifier(std::string name, std::vector<int> indices,
+                                           int firstIndex)
+    : firstIndex_(firstIndex), indices_(std::move(indices)), name_(std::move(name)) {}
+
+RtInternalIdentifier::RtInternalIdentifier(std::string name, std::vector<int> indices,
+                                           int firstIndex, std::string text,
+                                           const SemanticIndexSpec& semanticIndex)
+    : firstIndex_(firstIndex),
+      indices_(std::move(indices)),
+      name_(std::move(name)),
+      semanticIndex_(semanticIndex),
+      text_(std::move(text)) {}
+
+RtInternalIdentifier::RtInternalIdentifier(std::string name, const std::vector<int>& allIndices,
+                                           std::string text, const SemanticIndexSpec& semanticIndex)
+    : name_(std::move(name)), semanticIndex_(semanticIndex), text_(std::move(text)) {
+  if (allIndices.empty()) {
+    throw std::invalid_argument("RtInternalIdentifier <" + name_ + "> ohne Indizes");
+  }
+  firstIndex_ = allIndices.front();
+  indices_.assign(allIndices.begin() + 1, allIndices.end());
+}
+
+void RtInternalIdentifier::assign(const std::string& name, const int* indicesBegin,
+                                  const int* indicesEnd, int firstIndex, const std::string& text,
+                                  const SemanticIndexSpec& semanticIndex) {
+  name_.assign(name);
+  indices_.assign(indicesBegin, indicesEnd);
+  firstIndex_ = firstIndex;
+  text_.assign(text);
+  if (!(semanticIndex.isEmpty() && semanticIndex_.isEmpty())) semanticIndex_ = semanticIndex;
+}
+
+std::unique_ptr<RtInternalIdentifier> RtInternalIdentifier::clone() const {
+  return std::make_unique<RtInternalIdentifier>(*this);
+}
+
+std::vector<int> RtInternalIdentifier::getAllIndices() const {
+  std::vector<int> all;
+  appendAllIndices(*this, all);
+  return all;
+}
+
+void appendAllIndices(const RtInternalIdentifier& identifier, std::vector<int>& out) {
+  out.reserve(out.size() + identifier.getIndices().size() + 1);
+  out.push_back(identifier.getFirstIndex());
+  out.insert(out.end(), identifier.getIndices().begin(), identifier.getIndices().end());
+}
+
+int RtInternalIdentifier::getLastIndex() const {
+  if (indices_.empty()) {
+    throw std::out_of_range("RtInternalIdentifier <" + name_ + "> hat keinen letzten Index");
+  }
+  return indices_.back();
+}
+
+bool RtInternalIdentifier::isAbsolute() const { return !name_.empty() && name_[0] == '/'; }
+
+bool RtInternalIdentifier::operator==(const RtInternalIdentifier& other) const {
+  return name_ == other.name_ && firstIndex_ == other.firstIndex_ && indices_ == other.indices_ &&
+         semanticIndex_ == other.semanticIndex_;
+}
+
+bool RtInternalIdentifier::operator<(const RtInternalIdentifier& other) const {
+  if (name_.size() != other.name_.size()) return name_.size() < other.name_.size();
+  if (indices_.size() != other.indices_.size()) return indices_.size() < other.indices_.size();
+  if (firstIndex_ != other.firstIndex_) return firstIndex_ < other.firstIndex_;
+  if (indices_ != other.indices_) return indices_ < other.indices_;
+  if (int c = name_.compare(other.name_); c != 0) return c < 0;
+  return semanticIndex_ < other.semanticIndex_;
+}
+
+std::uint64_t RtInternalIdentifier::hash() const {
+  std::uint64_t seed = 0;
+  seed = hashCombine(seed, hashBytes(name_));
+  seed = hashCombine(seed, hashIndices(indices_));
+  seed = hashCombine(seed, hashInt(firstIndex_));
+  seed = hashCombine(seed, hashUint64(semanticIndex_.hash()));
+  return seed;
+}
+
+}  // namespace kalvorrules_54_0

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "kalvorrules/base/SemanticIndexSpec.h"
+
+namespace kalvorrules_54_0 {
+
+// The runtime's identifier of an occurrence: the key of its value maps and identifier sets. Beside
+// name and indices it carries a semantic index and the enumeration category (text) through which
+// the value is read; text takes no part in equality, order or hash.
+class RtInternalIdentifier {
+ public:
+  RtInternalIdentifier(std::string name, std::vector<int> indices, int firstIndex);
+  RtInternalIdentifier(std::string name, std::vector<int> indices, int firstIndex, std::string text,
+                       const SemanticIndexSpec& semanticIndex);
+  // The first entry of allIndices becomes the first index, the others the indices; throws
+  // std::invalid_argument when allIndices is empty.
+  RtInternalIdentifier(std::string name, const std::vector<int>& allIndices, std::string text,
+                       const SemanticIndexSpec& semanticIndex);
+  RtInternalIdentifier(const RtInternalIdentifier&) = default;
+  RtInternalIdentifier(RtInternalIdentifier&&) = default;
+  RtInternalIdentifier& operator=(const RtInternalIdentifier&) = default;
+  RtInternalIdentifier& operator=(RtInternalIdentifier&&) = default;
+  virtual ~RtInternalIdentifier() = default;
+
+  const std::string& getName() const { return name_; }
+  const std::vector<int>& getIndices() const { return indices_; }
+  int getFirstIndex() const { return firstIndex_; }
+  const SemanticIndexSpec& getSemanticIndex() const { return semanticIndex_; }
+  const std::string& getText() const { return text_; }
+  void setFirstIndex(int firstIndex) { firstIndex_ = firstIndex; }
+  // Throws std::out_of_range beyond the indices.
+  void setIndex(std::size_t position, int index) { indices_.at(position) = index; }
+  // Overwrites every part, reusing this identifier's buffers: walks that build one identifier
+  // per step then allocate nothing.
+  void assign(const std::string& name, const int* indicesBegin, const int* indicesEnd,
+              int firstIndex, const std::string& text, const SemanticIndexSpec& semanticIndex);
+
+  // A heap copy owned by the caller.
+  std::unique_ptr<RtInternalIdentifier> clone() const;
+  // The first index followed by the indices: one entry per level, root first.
+  std::vector<int> getAllIndices() const;
+  // The last of the indices; throws std::out_of_range when there is none.
+  int getLastIndex() const;
+  // The name starts with "/".
+  bool isAbsolute() const;
+
+  bool operator==(const RtInternalIdentifier& other) const;
+  bool operator!=(const RtInternalIdentifier& other) const { return !(*this == other); }
+  // By name length, number of indices, first index, indices, name bytes, semantic index.
+  bool operator<(const RtInternalIdentifier& other) const;
+  std::uint64_t hash() const;
+
+ private:
+  std::int32_t firstIndex_;
+  std::vector<int> indices_;
+  std::string name_;
+  SemanticIndexSpec semanticIndex_;
+  std::string text_;
+};
+
+// Appends the identifier's first index and indices to the vector.
+void appendAllIndices(const RtInternalIdentifier& identifier, std::vector<int>& out);
+
+}  // namespace kalvorrules_54_0
+
+template <>
+struct std::hash<kalvorrules_54_0::RtInternalIdentifier> {
+  std::size_t operator()(const kalvorrules_54_0::RtInternalIdentifier& id) const {
+    return static_cast<std::size_t>(id.hash());
+  }
+};
