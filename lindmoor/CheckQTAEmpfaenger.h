@@ -15,8 +15,9 @@ class CheckQTAEmpfaenger final : public ixu2::INutzdatenProcessingStep {
   // metadata has no such field.
   explicit CheckQTAEmpfaenger(const kalvorrules_54_0::IMetaDatenartVZApp& metadata);
 
-  // 610001869 for receiver id "L", or for id "F" with a receiver that is no tax-office number,
-  // lies in another state or differs from the Finanzamt field (with a level-4 line); else 0.
+  // kVopaGlobalNutzdatenheaderEmpfaengerNichtKorrekt for receiver id "L", or for id "F" with a
+  // receiver that is no tax-office number, lies in another state or differs from the Finanzamt
+  // field (with a level-4 line); else 0.
   plugin2::iface::ResultCode run(const plugin2::iface::IRequestFlags& flags, ixu2::IXUDaten& block,
                                  const ixu2::ProcessingContext& context,
                                  plugin2::iface::IResultList& results) override;

@@ -19,7 +19,7 @@ inline constexpr std::uint64_t kCompressedSizeLimit = 52428800 - 8000;
 class LindmoorDataProcessingService final : public ixu2::KalvorDataProcessingService {
  public:
   // Borrows the validator and the static template; takes the context over. Without print
-  // support both print operations answer 610001001 (nothing to print).
+  // support both print operations answer kVopaGlobalUnknown (nothing to print).
   LindmoorDataProcessingService(
       kalvorrules_54_0::IXRValidator& validator, const unsigned char* templateData,
       std::uint32_t templateCompressedSize, std::uint32_t templateInflatedSize,
@@ -29,7 +29,7 @@ class LindmoorDataProcessingService final : public ixu2::KalvorDataProcessingSer
 
   // Throws boost::bad_any_cast when the metadata holds no reader under "XMLReader".
   plugin2::iface::ResultCode readNutzdaten(plugin2::iface::ITransfer& transfer) override;
-  // 610001863, always.
+  // kVopaGlobalFunktionNichtUnterstuetzt, always.
   plugin2::iface::ResultCode notSupported() override;
   plugin2::iface::ResultCode transformNutzdaten(plugin2::iface::ITransfer& transfer,
                                                 plugin2::iface::IPrintParameters* printValue,

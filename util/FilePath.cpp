@@ -4,6 +4,7 @@
 #include <ostream>
 #include <vector>
 
+#include "util/ResultCodes.h"
 #include "util/exception/VopaException.h"
 #include "util/platform/FileSystem.h"
 
@@ -12,9 +13,6 @@ namespace {
 
 using exception::VopaException;
 
-constexpr int kUnknown = 610001001;         // VOPA_GLOBAL_UNKNOWN
-constexpr int kFileNotFound = 610001014;    // VOPA_GLOBAL_DATEI_NICHT_GEFUNDEN
-constexpr int kAccessDenied = 610001053;    // VOPA_GLOBAL_DATEIZUGRIFF_VERWEIGERT
 constexpr std::size_t kMaxShortPath = 260;  // longer paths take the UTF-16 query
 constexpr std::size_t kMaxFullPath = 32767;
 constexpr std::size_t kMaxExecutableBuffer = 5242880;
@@ -94,7 +92,7 @@ FilePath systemDirectory(bool (*query)(std::string&, std::uint32_t&), const char
   std::string directory;
   std::uint32_t error = 0;
   if (!query(directory, error)) {
-    throw VopaException(kFileNotFound,
+    throw VopaException(kVopaGlobalDateiNichtGefunden,
                         std::string(failure) + ", Systemfehlercode " + decimal(error));
   }
   return FilePath(directory);
@@ -245,7 +243,7 @@ FilePath FilePath::canonical(const FilePath& path) {
   if (path.path_.empty()) return getCurrentDirectory();
   std::string absolute;
   if (!platform::fullPath(path.path_, kMaxFullPath, absolute)) {
-    throw VopaException(kAccessDenied,
+    throw VopaException(kVopaGlobalDateizugriffVerweigert,
                         "Der Dateipfad von \"" + path.path_ + "\" konnte nicht kanonisiert werden");
   }
   return FilePath(absolute);
@@ -257,7 +255,7 @@ std::u16string FilePath::toWidePath(const FilePath& path) {
   std::u16string wide;
   std::uint32_t error = 0;
   if (!platform::toWide(extended.path_, wide, error)) {
-    throw VopaException(kUnknown, "Fehler bei der Pfadkonvertierung von " + path.path_ +
+    throw VopaException(kVopaGlobalUnknown, "Fehler bei der Pfadkonvertierung von " + path.path_ +
                                       " nach UTF-16, Systemfehlercode " + decimal(error));
   }
   return wide;
@@ -290,12 +288,12 @@ std::string fromWidePath(const char16_t* path) {
   std::uint32_t error = 0;
   if (!platform::fromWide(path, narrow, unmappable, error)) {
     if (unmappable) {
-      throw VopaException(kFileNotFound,
+      throw VopaException(kVopaGlobalDateiNichtGefunden,
                           "Unicode-Pfad enthaelt Zeichen, die in der FileAPI-Codepage nicht "
                           "vorhanden sind");
     }
     throw VopaException(
-        kUnknown,
+        kVopaGlobalUnknown,
         "Fehler bei der Pfadkonvertierung von Unicode- nach Multibyte-Encoding" + decimal(error));
   }
   return narrow;
@@ -313,7 +311,7 @@ FileStatus getFileStatus(const FilePath& path) {
       std::end(kNotFoundErrors)) {
     return FileStatus::NOT_FOUND;
   }
-  throw VopaException(kAccessDenied, "Die Dateiattribute von " + path.string() +
+  throw VopaException(kVopaGlobalDateizugriffVerweigert, "Die Dateiattribute von " + path.string() +
                                          " konnten nicht gelesen werden, Systemfehlercode " +
                                          decimal(error));
 }

@@ -68,10 +68,10 @@ class FilePath {
   bool isAbsolute() const { return pathKind() != PathKind::RELATIVE; }
 
   // The absolute form, "." and ".." resolved; the empty path gives getCurrentDirectory.
-  // Throws VopaException 610001053 when it cannot be made.
+  // Throws VopaException kVopaGlobalDateizugriffVerweigert when it cannot be made.
   static FilePath canonical(const FilePath& path);
   // The canonical path with the extended-length prefix "\\?\" (unless it starts with two
-  // backslashes), in UTF-16. Throws VopaException 610001001 when the conversion fails.
+  // backslashes), in UTF-16. Throws VopaException kVopaGlobalUnknown when the conversion fails.
   static std::u16string toWidePath(const FilePath& path);
 
  private:
@@ -96,19 +96,20 @@ inline bool operator!=(const FilePath& left, const char* right) { return !(left 
 
 std::ostream& operator<<(std::ostream& out, const FilePath& path);
 
-// A zero-terminated UTF-16 text (null: the empty text) in the code page of the file
-// functions. Throws VopaException 610001014 when a character has no mapping there,
-// 610001001 when the conversion fails otherwise.
+// A zero-terminated UTF-16 text (null: the empty text) in the code page of the file functions.
+// Throws VopaException kVopaGlobalDateiNichtGefunden when a character has no mapping there,
+// kVopaGlobalUnknown when the conversion fails otherwise.
 std::string fromWidePath(const char16_t* path);
 
-// Throws VopaException 610001053 when the status cannot be read for another reason than a
-// missing file, path, drive, device or an invalid name.
+// Throws VopaException kVopaGlobalDateizugriffVerweigert when the status cannot be read for another
+// reason than a missing file, path, drive, device or an invalid name.
 FileStatus getFileStatus(const FilePath& path);
 bool fileExists(const FilePath& path);
 
-// Throws VopaException 610001014 when the system cannot tell.
+// Throws VopaException kVopaGlobalDateiNichtGefunden when the system cannot tell.
 FilePath getCurrentDirectory();
-// With a trailing separator. Throws VopaException 610001014 when the system cannot tell.
+// With a trailing separator. Throws VopaException kVopaGlobalDateiNichtGefunden when the system
+// cannot tell.
 FilePath getTempDirectory();
 // The empty path when the system cannot tell; never throws.
 FilePath getExecutablePath();

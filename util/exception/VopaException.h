@@ -3,13 +3,15 @@
 #include <exception>
 #include <string>
 
+#include "util/ResultCodes.h"
+
 namespace vopa::exception {
 
 // A failure that carries one of the host's result codes with a German message.
 // Derives from std::exception alone; what() returns the stored message.
 class VopaException : public std::exception {
  public:
-  static constexpr int kDefaultCode = 610001001;  // VOPA_GLOBAL_UNKNOWN
+  static constexpr int kDefaultCode = util::kVopaGlobalUnknown;
 
   explicit VopaException(const std::string& message);
   // A null pointer gives the empty message.

@@ -7,6 +7,7 @@
 #include "comp/vopaixu2/data/IdentifierTexts.h"
 #include "comp/vopaixu2/frame/SchemaNamespaces.h"
 #include "comp/vopaixu2/frame/Logger.h"
+#include "comp/vopaixu2/frame/ResultCodes.h"
 #include "host/iface/ILogger.h"
 #include "util/exception/VopaException.h"
 #include "util/xml/XmlStreamWriter.h"
@@ -15,7 +16,6 @@ namespace vopa::ixu2 {
 
 namespace {
 
-constexpr int kFunktionNichtUnterstuetzt = 610001863;
 // Info elements of a header beyond which no further Info is added.
 constexpr std::size_t kMaxZusatzInfos = 10;
 
@@ -80,7 +80,7 @@ void IXUDaten::setTh12Text(const std::string& text) {
 
 void IXUDaten::checkTh12Allowed() const {
   if (ndhVersion_ == "12") {
-    throw exception::VopaException(kFunktionNichtUnterstuetzt,
+    throw exception::VopaException(kVopaGlobalFunktionNichtUnterstuetzt,
                                    "Interner Fehler: Nutzdatenheader-Element ungueltig");
   }
 }

@@ -49,7 +49,7 @@ class IXUDaten : public kalvorrules_54_0::IDaten, public plugin2::iface::INutzda
   virtual void addZusatzInfo(const std::string& info) { zusatzInfos_.push_back(info); }
 
   const std::string& getNutzdatenTicket() const override { return nutzdatenTicket_; }
-  // Both throw VopaException 610001863 when the header version is "12".
+  // Both throw VopaException kVopaGlobalFunktionNichtUnterstuetzt when the header version is "12".
   const std::string& getTh12Text() const override;
   void setTh12Text(const std::string& text) override;
 

@@ -23,7 +23,7 @@ class AnreichernAnhaengeDateigroesse final : public INutzdatenProcessingStep {
                                  std::string prefix);
 
   // 0 after storing prefix + "Dateigroesse" beside every prefix + "Dateiinhalt" of the block,
-  // replacing a value given; 610001032 for a broken iterator.
+  // replacing a value given; kVopaGlobalInternerFehler for a broken iterator.
   plugin2::iface::ResultCode run(const plugin2::iface::IRequestFlags& flags, IXUDaten& block,
                                  const ProcessingContext& context,
                                  plugin2::iface::IResultList& results) override;

@@ -8,7 +8,7 @@ namespace vopa::ixu2 {
 // the Landeskuerzel of its state; the id becomes "L".
 class AnreichernEmpfaenger final : public IProcessingStep {
  public:
-  // 0; 610001032 without changing the header when there is no block of the plug-in.
+  // 0; kVopaGlobalInternerFehler without changing the header when there is no block of the plug-in.
   plugin2::iface::ResultCode run(plugin2::iface::ITransfer& transfer,
                                  const ProcessingContext& context,
                                  plugin2::iface::IResultList& results) override;

@@ -14,7 +14,7 @@ class AnreichernOrdnungsbegriff final : public INutzdatenProcessingStep {
   explicit AnreichernOrdnungsbegriff(std::unique_ptr<IOrdnungsbegriff> ordnungsbegriff)
       : ordnungsbegriff_(std::move(ordnungsbegriff)) {}
 
-  // 0; 610001032 without a function.
+  // 0; kVopaGlobalInternerFehler without a function.
   plugin2::iface::ResultCode run(const plugin2::iface::IRequestFlags& flags, IXUDaten& block,
                                  const ProcessingContext& context,
                                  plugin2::iface::IResultList& results) override;

@@ -14,9 +14,9 @@ namespace vopa::ixu2 {
 std::unique_ptr<plugin2::iface::IPublicKeyChecker> createPublicKeyChecker(
     plugin2::iface::IHostContext* context);
 
-// 0 for an empty value; else the host's answer on the base64-decoded value, with a level-4
-// line when it is not 0; 610001048 when the value is not base64, 610001032 when the host has
-// no checker. pfad names the element in the lines.
+// 0 for an empty value; else the host's answer on the base64-decoded value, with a level-4 line
+// when it is not 0; kVopaGlobalOeffentlicherSchluesselUngueltig when the value is not base64,
+// kVopaGlobalInternerFehler when the host has no checker. pfad names the element in the lines.
 plugin2::iface::ResultCode checkPublicKeyElement(const std::string& wert, const std::string& pfad,
                                                  plugin2::iface::IHostContext* context);
 
@@ -24,8 +24,8 @@ plugin2::iface::ResultCode checkPublicKeyElement(const std::string& wert, const 
 // host.
 class CheckAnhaengeSchluesselRueckmeldung final : public INutzdatenProcessingStep {
  public:
-  // checkPublicKeyElement of the block's first SchluesselRueckmeldung; 610001032 for a broken
-  // iterator.
+  // checkPublicKeyElement of the block's first SchluesselRueckmeldung; kVopaGlobalInternerFehler
+  // for a broken iterator.
   plugin2::iface::ResultCode run(const plugin2::iface::IRequestFlags& flags, IXUDaten& block,
                                  const ProcessingContext& context,
                                  plugin2::iface::IResultList& results) override;

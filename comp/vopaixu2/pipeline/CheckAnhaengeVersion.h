@@ -11,7 +11,7 @@ class CheckAnhaengeVersion final : public INutzdatenProcessingStep {
  public:
   explicit CheckAnhaengeVersion(std::string required) : required_(std::move(required)) {}
 
-  // 610301200 with a level-4 line for another version, else 0.
+  // kVopaIoReaderSchemaValidierungsfehler with a level-4 line for another version, else 0.
   plugin2::iface::ResultCode run(const plugin2::iface::IRequestFlags& flags, IXUDaten& block,
                                  const ProcessingContext& context,
                                  plugin2::iface::IResultList& results) override;

@@ -19,7 +19,7 @@ class CheckCompressedSize final : public IProcessingStep {
  public:
   explicit CheckCompressedSize(std::uint64_t limit) : limit_(limit) {}
 
-  // 0, or 610001026 with a level-4 line naming both sizes.
+  // 0, or kVopaGlobalDatensatzZuGross with a level-4 line naming both sizes.
   plugin2::iface::ResultCode run(plugin2::iface::ITransfer& transfer,
                                  const ProcessingContext& context,
                                  plugin2::iface::IResultList& results) override;

@@ -12,8 +12,8 @@ class CheckEingefuegtKennzeichen final : public INutzdatenProcessingStep {
   explicit CheckEingefuegtKennzeichen(const kalvorrules_54_0::IMetaDatenartVZApp& metadata)
       : metadata_(metadata) {}
 
-  // 610301106 after logging every marked field of the block, 610001032 for a broken iterator
-  // or metadata, else 0.
+  // kVopaIoReaderUnerwarteteElemente after logging every marked field of the block,
+  // kVopaGlobalInternerFehler for a broken iterator or metadata, else 0.
   plugin2::iface::ResultCode run(const plugin2::iface::IRequestFlags& flags, IXUDaten& block,
                                  const ProcessingContext& context,
                                  plugin2::iface::IResultList& results) override;

@@ -19,7 +19,8 @@ class CheckEmpfaenger final : public INutzdatenProcessingStep {
   plugin2::iface::ResultCode run(const plugin2::iface::IRequestFlags& flags, IXUDaten& block,
                                  const ProcessingContext& context,
                                  plugin2::iface::IResultList& results) override;
-  // 0, or 610001869, 610001038 or 610001528 with a level-4 line; the id is tested first.
+  // 0, or kVopaGlobalNutzdatenheaderEmpfaengerNichtKorrekt, kVopaGlobalBufaNrUnbekannt or
+  // kVopaGlobalEwazLandeskuerzelUnbekannt with a level-4 line; the id is tested first.
   virtual plugin2::iface::ResultCode checkEmpfaenger(
       const std::string& empfaenger, const std::string& empfaengerId,
       const plugin2::iface::IDefdaten& defdaten) const;

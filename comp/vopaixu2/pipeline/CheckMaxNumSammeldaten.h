@@ -12,8 +12,9 @@ class CheckMaxNumSammeldaten final : public IProcessingStep {
   // maximum: the dataset's getAllowMultipleData.
   explicit CheckMaxNumSammeldaten(std::uint64_t maximum) : maximum_(maximum) {}
 
-  // 610001017 for a foreign block list, 610001032 for none, 610301110 (maximum 1) or 610301115
-  // for too many, else 0.
+  // kVopaGlobalIllegalState for a foreign block list, kVopaGlobalInternerFehler for none,
+  // kVopaIoReaderMehrfacheNutzdatenblockElemente (maximum 1) or
+  // kVopaIoReaderZuVieleNutzdatenblockElemente for too many, else 0.
   plugin2::iface::ResultCode run(plugin2::iface::ITransfer& transfer,
                                  const ProcessingContext& context,
                                  plugin2::iface::IResultList& results) override;

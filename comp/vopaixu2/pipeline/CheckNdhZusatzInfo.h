@@ -8,7 +8,7 @@ namespace vopa::ixu2 {
 // version "12".
 class CheckNdhZusatzInfo final : public INutzdatenProcessingStep {
  public:
-  // 610301006 with a level-4 line for the first such text, else 0.
+  // kVopaIoParseFehler with a level-4 line for the first such text, else 0.
   plugin2::iface::ResultCode run(const plugin2::iface::IRequestFlags& flags, IXUDaten& block,
                                  const ProcessingContext& context,
                                  plugin2::iface::IResultList& results) override;

@@ -8,8 +8,9 @@ namespace vopa::ixu2 {
 // part of one: with several blocks, or when the PDFs are named after the tickets.
 class CheckNutzdatenTickets final : public IProcessingStep {
  public:
-  // 610001017 for a foreign block list, 610001032 for none, 610001865 for a ticket seen before,
-  // 610301107 for a ticket not usable in a file name, else 0.
+  // kVopaGlobalIllegalState for a foreign block list, kVopaGlobalInternerFehler for none,
+  // kVopaGlobalNutzdatenticketsNichtEindeutig for a ticket seen before, kVopaIoReaderFormaleFehler
+  // for a ticket not usable in a file name, else 0.
   plugin2::iface::ResultCode run(plugin2::iface::ITransfer& transfer,
                                  const ProcessingContext& context,
                                  plugin2::iface::IResultList& results) override;

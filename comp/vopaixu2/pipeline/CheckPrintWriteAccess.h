@@ -9,9 +9,10 @@
 
 namespace vopa::ixu2 {
 
-// The PDF of every ticket, named as the request directs, can be written: an existing file is
-// opened for writing, a missing one is created and removed again. 610001032 when the host has
-// no file system or no name can be given, 610501004 when a file cannot be written, else 0.
+// The PDF of every ticket, named as the request directs, can be written: an existing file is opened
+// for writing, a missing one is created and removed again. kVopaGlobalInternerFehler when the host
+// has no file system or no name can be given, kVopaPrintUngueltigerDateiPfad when a file cannot be
+// written, else 0.
 plugin2::iface::ResultCode checkPrintWriteAccess(plugin2::iface::IHostContext* context,
                                                  const plugin2::iface::IRequestFlags& flags,
                                                  const std::vector<std::string>& tickets);
@@ -24,7 +25,8 @@ plugin2::iface::ResultCode checkPrintWriteAccessIfRequested(
 // Before a print request, the PDF files of all blocks must be writable.
 class CheckPrintWriteAccess final : public IProcessingStep {
  public:
-  // 0 when no PDF is wanted, 610001017 for a foreign block list, else checkPrintWriteAccess.
+  // 0 when no PDF is wanted, kVopaGlobalIllegalState for a foreign block list, else
+  // checkPrintWriteAccess.
   plugin2::iface::ResultCode run(plugin2::iface::ITransfer& transfer,
                                  const ProcessingContext& context,
                                  plugin2::iface::IResultList& results) override;

@@ -27,8 +27,9 @@ class CheckRabeDaten final : public INutzdatenProcessingStep {
   CheckRabeDaten(const kalvorrules_54_0::IMetaDatenartVZApp& metadata, bool rabeErlaubt,
                  bool nurTestmerker, std::string testmerker);
 
-  // 0 for a block without RABE information or with well-formed, permitted information; else
-  // one of 610301170 to 610301176 or 610001032 with its log line.
+  // 0 for a block without RABE information or with well-formed, permitted information; else one of
+  // kVopaIoReaderRabeFehler to kVopaIoReaderRabeReferenzIdsNichtEindeutig or
+  // kVopaGlobalInternerFehler with its log line.
   plugin2::iface::ResultCode run(const plugin2::iface::IRequestFlags& flags, IXUDaten& block,
                                  const ProcessingContext& context,
                                  plugin2::iface::IResultList& results) override;

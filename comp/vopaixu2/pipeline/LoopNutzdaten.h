@@ -14,8 +14,8 @@ class LoopNutzdaten final : public IProcessingStep {
  public:
   explicit LoopNutzdaten(std::unique_ptr<NutzdatenProcessingSteps> steps);
 
-  // 610001017 for a block list the plug-in did not read; else the folded codes of the blocks,
-  // stopping after the first block that leaves them no longer continuable.
+  // kVopaGlobalIllegalState for a block list the plug-in did not read; else the folded codes of the
+  // blocks, stopping after the first block that leaves them no longer continuable.
   plugin2::iface::ResultCode run(plugin2::iface::ITransfer& transfer,
                                  const ProcessingContext& context,
                                  plugin2::iface::IResultList& results) override;

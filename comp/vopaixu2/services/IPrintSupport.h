@@ -39,7 +39,7 @@ class IPrintSupport {
   // A new print-engine factory with the six print classes of the set registered by name.
   virtual std::shared_ptr<print2::ObjectFactory> createObjectFactory(PrintClassSet set) const = 0;
   // Prints every block of the transfer into its own PDF where the request directs; 0 or the
-  // first failing code (610001001 for a foreign block list or a caught exception).
+  // first failing code (kVopaGlobalUnknown for a foreign block list or a caught exception).
   virtual plugin2::iface::ResultCode createPdfs(
       plugin2::iface::IHostContext* context, plugin2::iface::ITransfer& transfer,
       plugin2::iface::IPrinter& printer, print2::ObjectFactory& factory,

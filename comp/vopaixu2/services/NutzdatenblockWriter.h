@@ -24,8 +24,8 @@ kalvorrules_54_0::XMLWriterModus makeXmlWriterModus();
 
 // Appends the block as one Nutzdatenblock element to output: its header, and inside Nutzdaten the
 // dataset writer's XML and, when pdf is not empty, the element Pdf. The RABE switch hands the
-// block's RABE data to the dataset writer. Answers 0, or 610001032 after logging when the dataset
-// writer fails; what was appended before stays (the caller discards it).
+// block's RABE data to the dataset writer. Answers 0, or kVopaGlobalInternerFehler after logging
+// when the dataset writer fails; what was appended before stays (the caller discards it).
 plugin2::iface::ResultCode writeNutzdatenblock(plugin2::iface::IHostContext* context,
                                                const kalvorrules_54_0::IXMLWriter& writer,
                                                const IXUDaten& block, std::string& output,
@@ -33,7 +33,8 @@ plugin2::iface::ResultCode writeNutzdatenblock(plugin2::iface::IHostContext* con
                                                const kalvorrules_54_0::XMLWriterModus& modus);
 
 // Replaces output by all blocks of the list, written as writeNutzdatenblock does without PDFs.
-// Answers 0, 610001017 for an empty list, 610001032 without a writer, or a block's failure code.
+// Answers 0, kVopaGlobalIllegalState for an empty list, kVopaGlobalInternerFehler without a writer,
+// or a block's failure code.
 plugin2::iface::ResultCode writeNutzdatenListe(plugin2::iface::IHostContext* context,
                                                const kalvorrules_54_0::IMetaDatenartVZApp& meta,
                                                const IXUNutzdatenListe& liste, std::string& output,

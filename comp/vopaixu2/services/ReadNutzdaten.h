@@ -11,7 +11,7 @@
 namespace vopa::ixu2 {
 
 // Reads the transfer document into one block per Nutzdatenblock, each filled by the dataset's
-// reader (may be null: then the first block fails with 610301001), and hands the block list to
+// reader (may be null: then the first block fails with kVopaIoFehler), and hands the block list to
 // the transfer. Declaration mode makes declaration blocks. Answers 0 or the code of the first
 // failure, after which the transfer holds no list; the data part location is handed over
 // before any block is read.
@@ -21,8 +21,9 @@ plugin2::iface::ResultCode readNutzdaten(plugin2::iface::IHostContext* context,
                                          bool declarationMode);
 
 // Reads the raw text of one Nutzdaten element (start, length) into the block with the reader;
-// blockNumber counts from 1 and is only logged. Answers 0, 610301006 for an unreadable text or
-// reader errors, 610001001 for any other runtime error; memory exhaustion propagates.
+// blockNumber counts from 1 and is only logged. Answers 0, kVopaIoParseFehler for an unreadable
+// text or reader errors, kVopaGlobalUnknown for any other runtime error; memory exhaustion
+// propagates.
 plugin2::iface::ResultCode readXml(plugin2::iface::IHostContext* context, const char* start,
                                    std::size_t length, std::size_t blockNumber,
                                    const kalvorrules_54_0::IXMLReader& reader, IXUDaten& block,

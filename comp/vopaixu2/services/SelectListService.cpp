@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "comp/vopaixu2/frame/Logger.h"
+#include "comp/vopaixu2/frame/ResultCodes.h"
 #include "comp/vopaixu2/frame/TraceScope.h"
 #include "comp/vopaixu2/services/SelectListWriter.h"
 #include "kalvorrules/base/IMetaContainer.h"
@@ -22,8 +23,6 @@ using kalvorrules_54_0::MetaContainerKeys;
 using kalvorrules_54_0::MetaDatenartKeys;
 using kalvorrules_54_0::MetaFeldKeys;
 
-constexpr iface::ResultCode kKeineDatenVorhanden = 610001008;  // VOPA_GLOBAL_KEINE_DATEN_VORHANDEN
-constexpr iface::ResultCode kInternerFehler = 610001032;       // VOPA_GLOBAL_INTERNER_FEHLER
 
 const std::string kOffeneEnumeration = "NichtAbgeschlosseneEnumeration";
 
@@ -62,7 +61,7 @@ iface::ResultCode collectOne(const kalvorrules_54_0::IMetaDatenartVZApp& metadat
   const auto* feld = boost::any_cast<const IMetaFeld*>(&antwort);
   if (feld == nullptr || *feld == nullptr) {
     writeLog(iface::kLogProgress, "Keine Informationen zu Feld " + feldkennung + " gefunden.");
-    return kKeineDatenVorhanden;
+    return kVopaGlobalKeineDatenVorhanden;
   }
   if (isOffeneEnumeration(**feld)) writer.add(feldkennung, werteOf(**feld));
   return iface::kVopaOk;
@@ -82,7 +81,7 @@ iface::ResultCode collectAll(const kalvorrules_54_0::IMetaDatenartVZApp& metadat
     const auto* key = boost::any_cast<std::string>(&feld->getWert(nameKey));
     if (key == nullptr) {
       writeLog(iface::kLogError, "Keine Informationen zu Feld Feldkennung gefunden.");
-      return kInternerFehler;
+      return kVopaGlobalInternerFehler;
     }
     if (isOffeneEnumeration(*feld) && !writer.contains(*key)) writer.add(*key, werteOf(*feld));
   }
@@ -121,7 +120,7 @@ iface::ResultCode SelectListService::getSelectList(const std::string& feldkennun
   if (answer.size() == before) {
     writeLog(iface::kLogInfo,
              "Keine Auswahllisten-Daten fuer die angegebene Datenart-Version vorhanden.");
-    return kKeineDatenVorhanden;
+    return kVopaGlobalKeineDatenVorhanden;
   }
   return iface::kVopaOk;
 }

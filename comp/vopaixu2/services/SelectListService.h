@@ -17,9 +17,10 @@ class SelectListService final : public BasePluginService<plugin2::iface::ISelect
                     const kalvorrules_54_0::IMetaDatenartVZApp& metadata);
   ~SelectListService() override;
 
-  // 0 with the document appended, 610001008 when there is nothing to answer, 610001032 for a
-  // field without name during the walk over all fields (what was found before it is written).
-  // A metadata value of the wrong type throws after the lists found so far are written.
+  // 0 with the document appended, kVopaGlobalKeineDatenVorhanden when there is nothing to answer,
+  // kVopaGlobalInternerFehler for a field without name during the walk over all fields (what was
+  // found before it is written). A metadata value of the wrong type throws after the lists found so
+  // far are written.
   plugin2::iface::ResultCode getSelectList(const std::string& feldkennung,
                                            std::string& answer) override;
 

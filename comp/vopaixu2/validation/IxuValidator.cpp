@@ -8,6 +8,7 @@
 #include "comp/vopaixu2/adapters/IxuErgebnisAdapter.h"
 #include "comp/vopaixu2/adapters/IxuLoggerAdapter.h"
 #include "comp/vopaixu2/frame/Logger.h"
+#include "comp/vopaixu2/frame/ResultCodes.h"
 #include "comp/vopaixu2/validation/CheckFreigabedatumPruefen.h"
 #include "comp/vopaixu2/validation/DefdatenSteuernummerImpl.h"
 #include "host/iface/FactoryFunc.h"
@@ -26,11 +27,6 @@ namespace {
 namespace iface = plugin2::iface;
 using kalvorrules_54_0::IMetaDatenartVZApp;
 
-constexpr iface::ResultCode kEchtfallNichtErlaubt =
-    610001019;                                            // VOPA_GLOBAL_ECHTFALL_NICHT_ERLAUBT
-constexpr iface::ResultCode kInternerFehler = 610001032;  // VOPA_GLOBAL_INTERNER_FEHLER
-constexpr iface::ResultCode kEinstellungUngueltig =
-    610001861;  // VOPA_GLOBAL_EINSTELLUNG_WERT_UNGUELTIG
 
 bool isDigits(const std::string& text, std::size_t from, std::size_t count) {
   if (text.size() < from + count) return false;
@@ -62,14 +58,14 @@ iface::ResultCode applyTestDatum(const iface::IRequestFlags& requestFlags,
              "Wenn in den Einstellungen ein Test-Datum gesetzt ist, darf kein Echtfall "
              "\xC3\xBC"
              "bergeben werden.");
-    return kEchtfallNichtErlaubt;
+    return kVopaGlobalEchtfallNichtErlaubt;
   }
   try {
     referenzzeit = parseTestDatum(value);
   } catch (const std::exception& e) {
     writeLog(iface::kLogError,
              "Fehler beim Auswerten des Test-Datums '" + value + "': " + e.what());
-    return kEinstellungUngueltig;
+    return kVopaGlobalEinstellungWertUngueltig;
   }
   return iface::kVopaOk;
 }
@@ -136,7 +132,7 @@ iface::ResultCode IxuValidator::meldeLeereKontexte(const IXUDaten& block,
     const kalvorrules_54_0::IIdentifier* identifier = it->getIdentifier();
     if (identifier == nullptr) {
       writeLog(iface::kLogError, "Daten-Iterator liefert einen ungueltigen Identifier");
-      return kInternerFehler;
+      return kVopaGlobalInternerFehler;
     }
     boost::any container;
     try {
@@ -146,7 +142,7 @@ iface::ResultCode IxuValidator::meldeLeereKontexte(const IXUDaten& block,
       writeLog(iface::kLogError,
                "Unerwarteter Fehler beim Zugriff auf die Meta-Informationen zu \"" +
                    identifier->getName() + "\" : " + e.what());
-      return kInternerFehler;
+      return kVopaGlobalInternerFehler;
     }
     const auto* gefunden = boost::any_cast<const kalvorrules_54_0::IMetaContainer*>(&container);
     if (gefunden == nullptr || *gefunden == nullptr) continue;
@@ -202,7 +198,7 @@ iface::ResultCode IxuValidator::run(const iface::IRequestFlags& requestFlags, IX
   } catch (const kalvorrules_54_0::ValidatorException& e) {
     vergissLauf();
     writeLog(iface::kLogError, std::string("Aufruf des Validators scheiterte: ") + e.what());
-    return kInternerFehler;
+    return kVopaGlobalInternerFehler;
   } catch (...) {
     vergissLauf();
     throw;

@@ -29,9 +29,10 @@ class IxuValidator final {
   IxuValidator& operator=(const IxuValidator&) = delete;
   ~IxuValidator();
 
-  // 0, 610001002 (errors or empty contexts), 610001003 (hints only), 610001019 (test date on a
-  // real case), 610001861 (unreadable test date) or 610001032 (internal failure). Empty contexts
-  // go into the result list. Other failures of the rules propagate. Everything is borrowed.
+  // 0, kVopaGlobalPruefFehler (errors or empty contexts), kVopaGlobalHinweise (hints only),
+  // kVopaGlobalEchtfallNichtErlaubt (test date on a real case), kVopaGlobalEinstellungWertUngueltig
+  // (unreadable test date) or kVopaGlobalInternerFehler (internal failure). Empty contexts go into
+  // the result list. Other failures of the rules propagate. Everything is borrowed.
   plugin2::iface::ResultCode run(const plugin2::iface::IRequestFlags& requestFlags, IXUDaten& block,
                                  plugin2::iface::IHostContext* context,
                                  const plugin2::iface::IDefdaten& defdaten,
