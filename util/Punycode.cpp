@@ -58,26 +58,9 @@ char digitChar(std::uint32_t digit) {
   return static_cast<char>(digit < 26 ? 'a' + digit : '0' + (digit - 26));
 }
 
-// Writes a code point as UTF-8 of up to four bytes. Surrogates are written like any other
-// value (the result is then not well-formed); beyond U+10FFFF no UTF-8 form exists.
+// Beyond U+10FFFF no UTF-8 form exists.
 void appendCodePoint(std::string& out, std::uint32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp <= 0x10FFFF) {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    throw PunycodeException(kInvalidSource);
-  }
+  if (!appendFullUtf8(out, cp)) throw PunycodeException(kInvalidSource);
 }
 
 }  // namespace

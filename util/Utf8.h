@@ -44,6 +44,11 @@ std::ostream& writeUtf8(std::ostream& out, CodePoint codePoint);
 // Appends the code point to `out` in the form writeUtf8 writes.
 void appendUtf8(std::string& out, CodePoint codePoint);
 
+// Appends a full code point as one to four UTF-8 bytes, for the callers that meet code points
+// beyond the 16-bit range. Surrogates are written like any other value (the result is then not
+// well-formed). False, appending nothing, beyond U+10FFFF, where no UTF-8 form exists.
+bool appendFullUtf8(std::string& out, std::uint32_t codePoint);
+
 // Maps the letters of the character table to lower case; "j" followed by U+030C becomes U+01F0,
 // and a byte b that does not decode comes out as the UTF-8 form of 0xFF00 + b.
 std::string toLower(std::string_view text);

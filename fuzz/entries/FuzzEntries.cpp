@@ -14,8 +14,6 @@
 
 #include "comp/vopaixu2/data/IXUDaten.h"
 #include "comp/vopaixu2/data/IXUIdentifier.h"
-#include "comp/vopaixu2/data/IXURabeDaten.h"
-#include "comp/vopaixu2/data/IxuSteuerungsInformation.h"
 #include "comp/vopaixu2/services/ReadNutzdaten.h"
 #include "comp/vopaixu2/validation/DefdatenSteuernummerImpl.h"
 #include "generated/kttanmeldunghh_3/MetaTabellen.h"
@@ -32,7 +30,6 @@
 #include "kalvorrules/base/IMetaDataValidierung.h"
 #include "kalvorrules/meta/MetaFeld.h"
 #include "kalvorrules/qxml/QXMLModelError.h"
-#include "kalvorrules/qxml/QXMLReadTargets.h"
 #include "kalvorrules/qxml/QXMLReader.h"
 #include "kalvorrules/qxml/XMLException.h"
 
@@ -62,21 +59,12 @@ std::string_view asText(const std::uint8_t* data, std::size_t size) {
 
 // Reads the text with the reader; the documented failures of an unreadable text end the read.
 void readQxml(const kalvorrules_54_0::IXMLReader& reader, const std::string& text) {
-  ixu2::IxuSteuerungsInformation steuerung;
   ixu2::IXUDaten daten("/Kalvor[1]/DatenTeil[1]/Nutzdatenblock[1]/Nutzdaten[1]");
-  ixu2::IXUDaten aliasDaten("");
-  ixu2::IXURabeDaten rabeDaten;
-  std::map<std::string, std::string> zusatzDaten;
-  kalvorrules_54_0::QXMLReadTargets targets;
-  targets.steuerung = &steuerung;
-  targets.daten = &daten;
-  targets.zusatzDaten = &zusatzDaten;
-  targets.aliasDaten = &aliasDaten;
-  targets.rabeDaten = &rabeDaten;
+  ixu2::BlockReadTargets read(daten);
   std::vector<kalvorrules_54_0::QXMLModelError> errors;
   kalvorrules_54_0::LoggerImpl logger;
   try {
-    reader.read(text, &targets, &logger, &errors);
+    reader.read(text, &read.targets, &logger, &errors);
   } catch (const kalvorrules_54_0::XMLException&) {
   } catch (const std::runtime_error&) {
     // Only the empty text is refused this way.

@@ -120,6 +120,28 @@ TEST(Utf8Test, WritesOneToThreeBytes) {
   }
 }
 
+TEST(Utf8Test, AppendsFullCodePointsUpToTheEndOfUnicode) {
+  const struct {
+    std::uint32_t codePoint;
+    std::string_view expected;
+    bool written;
+  } cases[] = {
+      {0x7F, "\x7F", true},
+      {0x7FF, "\xDF\xBF", true},
+      {0xFFFF, "\xEF\xBF\xBF", true},
+      {0x10000, "\xF0\x90\x80\x80", true},
+      {0x1F600, "\xF0\x9F\x98\x80", true},
+      {0x10FFFF, "\xF4\x8F\xBF\xBF", true},
+      {0x110000, "", false},
+      {0xFFFFFFFF, "", false},
+  };
+  for (const auto& c : cases) {
+    std::string out = "x";
+    EXPECT_EQ(appendFullUtf8(out, c.codePoint), c.written) << c.codePoint;
+    EXPECT_EQ(out, "x" + std::string(c.expected)) << c.codePoint;
+  }
+}
+
 TEST(Utf8Test, ToLowerUsesTheCharacterTable) {
   const std::pair<std::string_view, std::string_view> cases[] = {
       {"\xC3\x84\xC3\x96\xC3\x9C ABC", "\xC3\xA4\xC3\xB6\xC3\xBC abc"},

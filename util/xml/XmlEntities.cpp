@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "util/Conversion.h"
+#include "util/Utf8.h"
 #include "util/xml/XmlResultSet.h"
 
 namespace vopa::util::xml {
@@ -36,25 +37,6 @@ bool equalsIgnoreAsciiCase(std::string_view a, std::string_view b) {
     if (lower != b[i]) return false;
   }
   return true;
-}
-
-// Code points beyond Unicode take four bytes, which the library's 16-bit writer cannot give.
-void appendUtf8(std::string& out, std::uint32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
 }
 
 // The reference as it stands in the text, for the message: up to its ";", or up to the first
@@ -109,7 +91,7 @@ std::size_t decodeReference(std::string_view raw, std::size_t at, std::string& o
                                          toString(static_cast<unsigned int>(value)) +
                                          " nicht zulaessig bei ");
     }
-    appendUtf8(out, value);
+    appendFullUtf8(out, value);  // in range: checked above
     return i + 1;
   }
   const std::size_t semicolon = raw.find(';', i);

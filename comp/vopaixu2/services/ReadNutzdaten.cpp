@@ -189,33 +189,32 @@ iface::ResultCode readNutzdaten(iface::IHostContext* context, iface::ITransfer& 
   return kVopaOk;
 }
 
+BlockReadTargets::BlockReadTargets(IXUDaten& block) {
+  targets.steuerung = &steuerung;
+  targets.daten = &block;
+  targets.zusatzDaten = &zusatzDaten;
+  targets.aliasDaten = &aliasDaten;
+  targets.rabeDaten = &rabeDaten;
+}
+
 iface::ResultCode readXml(iface::IHostContext* context, const char* start, std::size_t length,
                           std::size_t blockNumber, const kalvorrules_54_0::IXMLReader& reader,
                           IXUDaten& block, bool declarationMode) {
   const TraceScope trace(kLogProgress, traceName(kLogProgress, "vopa::ixu2::readXml"));
   writeLog(kLogProgress, "nutzdatenIdx=" + std::to_string(blockNumber));
   const std::string text(start, length);
-  IxuSteuerungsInformation steuerung;
-  IXUDaten::ZusatzDaten zusatzDaten;
-  IXUDaten aliasDaten("");
-  IXURabeDaten rabeDaten;
-  kalvorrules_54_0::QXMLReadTargets targets{};
-  targets.steuerung = &steuerung;
-  targets.daten = &block;
-  targets.zusatzDaten = &zusatzDaten;
-  targets.aliasDaten = &aliasDaten;
-  targets.rabeDaten = &rabeDaten;
+  BlockReadTargets read(block);
   std::vector<kalvorrules_54_0::QXMLModelError> fehler;
   IxuLoggerAdapter logger(context);
   writeLog(kLogProgress, "Beginne einlesen XML...");
   try {
-    reader.read(text, &targets, &logger, &fehler);
-    block.setZusatzDaten(zusatzDaten);
+    reader.read(text, &read.targets, &logger, &fehler);
+    block.setZusatzDaten(read.zusatzDaten);
     if (declarationMode) {
-      block.setRabeDaten(rabeDaten);
-      registerAliases(aliasDaten, block);
+      block.setRabeDaten(read.rabeDaten);
+      registerAliases(read.aliasDaten, block);
     }
-    block.setAnhaengeVersion(steuerung.getAnhaengeVersion());
+    block.setAnhaengeVersion(read.steuerung.getAnhaengeVersion());
     writeLog(kLogProgress, "Ende einlesen XML.");
   } catch (const kalvorrules_54_0::XMLException& e) {
     writeLog(kLogError, std::string("XMLException aufgetreten, Nachricht: ") + e.what());
@@ -224,8 +223,8 @@ iface::ResultCode readXml(iface::IHostContext* context, const char* start, std::
     writeLog(kLogError, std::string("Laufzeitfehler aufgetreten, Nachricht: ") + e.what());
     return kVopaGlobalUnknown;
   }
-  block.setNutzdatenVersion(steuerung.getVersion());
-  block.setArt(steuerung.getArt());
+  block.setNutzdatenVersion(read.steuerung.getVersion());
+  block.setArt(read.steuerung.getArt());
   if (!fehler.empty()) {
     writeLog(kLogError, "Das Einlesen durch den IXU-Reader hat " + std::to_string(fehler.size()) +
                             " Fehler geliefert: ");

@@ -3,12 +3,30 @@
 #include <cstddef>
 
 #include "comp/vopaixu2/data/IXUDaten.h"
+#include "comp/vopaixu2/data/IXURabeDaten.h"
+#include "comp/vopaixu2/data/IxuSteuerungsInformation.h"
 #include "host/iface/IHostContext.h"
 #include "host/iface/ITransfer.h"
 #include "host/iface/ResultCode.h"
 #include "kalvorrules/qxml/IXMLReader.h"
+#include "kalvorrules/qxml/QXMLReadTargets.h"
 
 namespace vopa::ixu2 {
+
+// What one read of a block's Nutzdaten fills: the block takes the leaf values, the members the
+// control data, additional data, aliases and RABE attributes, which the caller takes over.
+// targets points into the members, so the set stays where it was made.
+struct BlockReadTargets {
+  explicit BlockReadTargets(IXUDaten& block);
+  BlockReadTargets(const BlockReadTargets&) = delete;
+  BlockReadTargets& operator=(const BlockReadTargets&) = delete;
+
+  IxuSteuerungsInformation steuerung;
+  IXUDaten::ZusatzDaten zusatzDaten;
+  IXUDaten aliasDaten{""};
+  IXURabeDaten rabeDaten;
+  kalvorrules_54_0::QXMLReadTargets targets{};
+};
 
 // Reads the transfer document into one block per Nutzdatenblock, each filled by the dataset's
 // reader (may be null: then the first block fails with kVopaIoFehler), and hands the block list to
