@@ -9,10 +9,10 @@
 #include <xercesc/util/PlatformUtils.hpp>
 
 #include "bench/BareSax2Parse.h"
-#include "kalvorrules/base/LoggerImpl.h"
 #include "kalvorrules/base/DatenImpl.h"
 #include "kalvorrules/base/ILogger.h"
 #include "kalvorrules/base/ISteuerungsInformation.h"
+#include "kalvorrules/base/LoggerImpl.h"
 #include "kalvorrules/qxml/QXMLReader.h"
 
 namespace {

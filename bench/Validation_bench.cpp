@@ -8,21 +8,21 @@
 #include <vector>
 
 #include "bench/AllocationCounter.h"
-#include "kalvorrules/core/ComparisonOperator.h"
 #include "kalvorrules/base/DatenImpl.h"
 #include "kalvorrules/base/ErgebnisFacade.h"
+#include "kalvorrules/base/LoggerImpl.h"
+#include "kalvorrules/base/RtExternalIdentifier.h"
+#include "kalvorrules/base/ZeichenBereich.h"
+#include "kalvorrules/core/ComparisonOperator.h"
 #include "kalvorrules/core/FieldReferenceBuilder.h"
 #include "kalvorrules/core/IValidatorIntern.h"
 #include "kalvorrules/core/IterationSpec.h"
 #include "kalvorrules/core/IterationStateIterator.h"
-#include "kalvorrules/base/LoggerImpl.h"
 #include "kalvorrules/core/MainValidatorController.h"
 #include "kalvorrules/core/RepetitionNotUniqueErrorCache.h"
-#include "kalvorrules/base/RtExternalIdentifier.h"
 #include "kalvorrules/core/ValidationCommand.h"
 #include "kalvorrules/formats/FormatDefinitionString.h"
 #include "kalvorrules/formats/FormatDefinitionZahl.h"
-#include "kalvorrules/base/ZeichenBereich.h"
 #include "tests/kalvorrules/core/fakes/FakeMetaDataValidierung.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "comp/vopaixu2/datasets/DatasetUnits.h"
 #include "comp/vopaixu2/datasets/Registration.h"
 #include "comp/vopaixu2/datasets/ServiceGetters.h"
-#include "plugin/DatasetValidators.h"
 #include "host/iface/ServiceType.h"
+#include "plugin/DatasetValidators.h"
 
 #define LM_PLUGIN_EXPORT extern "C" __attribute__((visibility("default")))
 

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "kalvorrules/base/MetaContainerDef.h"
+#include "kalvorrules/base/MetaFeldDef.h"
 #include "kalvorrules/formats/FormatDatumDef.h"
 #include "kalvorrules/formats/FormatEnumerationDef.h"
 #include "kalvorrules/formats/FormatJaDef.h"
@@ -10,8 +12,6 @@
 #include "kalvorrules/formats/FormatStringDef.h"
 #include "kalvorrules/formats/FormatVordefiniertDef.h"
 #include "kalvorrules/formats/FormatZahlDef.h"
-#include "kalvorrules/base/MetaContainerDef.h"
-#include "kalvorrules/base/MetaFeldDef.h"
 
 // Builders of the static metadata records that every generated dataset writes, so a table reads
 // one line per record and the members that are alike in every record are written once.

@@ -40,17 +40,17 @@
 #include <string>
 #include <vector>
 
-#include "kalvorrules/core/ComparisonOperator.h"
 #include "kalvorrules/base/ConditionResult.h"
+#include "kalvorrules/base/IXUString.h"
+#include "kalvorrules/base/RationalNumber.h"
+#include "kalvorrules/core/ComparisonOperator.h"
 #include "kalvorrules/core/FieldReference.h"
 #include "kalvorrules/core/FilterPredicate.h"
 #include "kalvorrules/core/IXUDate.h"
-#include "kalvorrules/base/IXUString.h"
 #include "kalvorrules/core/IterationSpec.h"
 #include "kalvorrules/core/IterationState.h"
 #include "kalvorrules/core/IterationStateIterator.h"
 #include "kalvorrules/core/MainValidatorController.h"
-#include "kalvorrules/base/RationalNumber.h"
 #include "kalvorrules/core/RepetitionNotUniqueErrorCache.h"
 #include "util/platform/Types.h"
 

@@ -1,10 +1,10 @@
 #include "generated/common/ValidatorFrame.h"
 
+#include "kalvorrules/base/MetaKeys.h"
 #include "kalvorrules/meta/EBilanzDaten.h"
 #include "kalvorrules/meta/EBilanzErgebnis.h"
 #include "kalvorrules/meta/EBilanzIdentifierCache.h"
 #include "kalvorrules/meta/EBilanzMetaDatenartVZApp.h"
-#include "kalvorrules/base/MetaKeys.h"
 
 namespace vopa::generated {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "kalvorrules/base/IMetaDatenartVZApp.h"
 #include "kalvorrules/core/IXRValidator.h"
 #include "kalvorrules/core/ValidationCommand.h"
-#include "kalvorrules/base/IMetaDatenartVZApp.h"
 
 namespace vopa::generated {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "kalvorrules/base/DatumDarstellung.h"
 #include "kalvorrules/base/DarstellungsInformation.h"
+#include "kalvorrules/base/DatumDarstellung.h"
 
 namespace kalvorrules_54_0 {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "kalvorrules/base/DarstellungsInformation.h"
+#include "kalvorrules/base/DatumBereichSplit.h"
 #include "kalvorrules/base/StringHelpers.h"
 #include "kalvorrules/base/UngueltigeDarstellungsInformationException.h"
-#include "kalvorrules/base/DatumBereichSplit.h"
-#include "kalvorrules/base/DarstellungsInformation.h"
 
 namespace kalvorrules_54_0 {
 

@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "kalvorrules/base/StringHelpers.h"
 #include "kalvorrules/base/IFormaleFehlerConstants.h"
+#include "kalvorrules/base/StringHelpers.h"
 
 namespace kalvorrules_54_0 {
 

@@ -3,24 +3,24 @@
 #include <optional>
 #include <stdexcept>
 
-#include "kalvorrules/core/FeldWerteIteratorWrapper.h"
 #include "kalvorrules/base/IDaten.h"
 #include "kalvorrules/base/IErgebnis.h"
+#include "kalvorrules/base/IFormaleFehlerConstants.h"
 #include "kalvorrules/base/IIdentifier.h"
-#include "kalvorrules/core/IdentifierOperations.h"
+#include "kalvorrules/base/IMetaDataValidierung.h"
+#include "kalvorrules/base/MetaKeys.h"
 #include "kalvorrules/base/PathHelpers.h"
 #include "kalvorrules/base/RtExternalIdentifier.h"
-#include "kalvorrules/core/RuntimeTexts.h"
 #include "kalvorrules/base/StringHelpers.h"
+#include "kalvorrules/core/FeldWerteIteratorWrapper.h"
+#include "kalvorrules/core/IdentifierOperations.h"
+#include "kalvorrules/core/RuntimeTexts.h"
 #include "kalvorrules/formats/DefaultFehlerLookup.h"
 #include "kalvorrules/formats/FehlerKeys.h"
 #include "kalvorrules/formats/FormatDefinitionString.h"
 #include "kalvorrules/formats/FormatReport.h"
-#include "kalvorrules/base/IFormaleFehlerConstants.h"
 #include "kalvorrules/formats/IFormatDefinition.h"
 #include "kalvorrules/formats/Utf8CodePoints.h"
-#include "kalvorrules/base/IMetaDataValidierung.h"
-#include "kalvorrules/base/MetaKeys.h"
 
 namespace kalvorrules_54_0 {
 namespace {

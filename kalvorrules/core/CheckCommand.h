@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "kalvorrules/base/DarstellungsOptionen.h"
-#include "kalvorrules/core/IFormalFindingReporter.h"
 #include "kalvorrules/base/ILogger.h"
-#include "kalvorrules/core/LegalCharTester.h"
 #include "kalvorrules/base/RtInternalIdentifier.h"
-#include "kalvorrules/core/RuntimeDataContext.h"
 #include "kalvorrules/base/ValidationLogger.h"
+#include "kalvorrules/core/IFormalFindingReporter.h"
+#include "kalvorrules/core/LegalCharTester.h"
+#include "kalvorrules/core/RuntimeDataContext.h"
 #include "kalvorrules/core/ValidationParameters.h"
 #include "util/platform/Types.h"
 

@@ -4,13 +4,13 @@
 #include <stdexcept>
 #include <utility>
 
+#include "kalvorrules/base/RtInternalIdentifier.h"
+#include "kalvorrules/base/StringHelpers.h"
 #include "kalvorrules/core/FieldReferenceBuilder.h"
 #include "kalvorrules/core/IterationSpec.h"
 #include "kalvorrules/core/IterationState.h"
-#include "kalvorrules/base/RtInternalIdentifier.h"
 #include "kalvorrules/core/RuntimeTexts.h"
 #include "kalvorrules/core/SemanticIndexTemplate.h"
-#include "kalvorrules/base/StringHelpers.h"
 
 namespace kalvorrules_54_0 {
 namespace {

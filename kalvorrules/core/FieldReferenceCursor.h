@@ -1,9 +1,9 @@
 #pragma once
 
-#include "kalvorrules/core/IterationState.h"
-#include "kalvorrules/core/IterationStateIterator.h"
 #include "kalvorrules/base/RtInternalIdentifier.h"
 #include "kalvorrules/base/SemanticIndexSpec.h"
+#include "kalvorrules/core/IterationState.h"
+#include "kalvorrules/core/IterationStateIterator.h"
 
 namespace kalvorrules_54_0 {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "kalvorrules/base/IXUString.h"
 #include "kalvorrules/core/Combiner.h"
 #include "kalvorrules/core/IXUDate.h"
 #include "kalvorrules/core/IXUDateRange.h"
-#include "kalvorrules/base/IXUString.h"
 
 namespace kalvorrules_54_0 {
 

@@ -4,10 +4,10 @@
 #include <map>
 #include <string>
 
-#include "kalvorrules/core/IApplikationsBed.h"
 #include "kalvorrules/base/IDaten.h"
 #include "kalvorrules/base/IErgebnis.h"
 #include "kalvorrules/base/ILogger.h"
+#include "kalvorrules/core/IApplikationsBed.h"
 #include "kalvorrules/core/ValidationParameters.h"
 
 namespace kalvorrules_54_0 {

@@ -2,9 +2,9 @@
 
 #include <boost/date_time/posix_time/posix_time_types.hpp>
 
-#include "kalvorrules/core/IXUDateRange.h"
 #include "kalvorrules/base/IXUValue.h"
 #include "kalvorrules/base/RationalNumber.h"
+#include "kalvorrules/core/IXUDateRange.h"
 
 namespace kalvorrules_54_0 {
 

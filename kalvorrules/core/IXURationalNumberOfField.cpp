@@ -1,5 +1,5 @@
-#include "kalvorrules/core/NumberFormatSign.h"
 #include "kalvorrules/base/RationalNumber.h"
+#include "kalvorrules/core/NumberFormatSign.h"
 
 namespace kalvorrules_54_0 {
 namespace {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "kalvorrules/base/StringHelpers.h"
 #include "kalvorrules/base/IMetaDataValidierung.h"
+#include "kalvorrules/base/StringHelpers.h"
 
 namespace kalvorrules_54_0 {
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <boost/any.hpp>
 
-#include "kalvorrules/base/PathHelpers.h"
-#include "kalvorrules/formats/FormatDefinitionZahl.h"
-#include "kalvorrules/formats/IFormatDefinition.h"
 #include "kalvorrules/base/IMetaDataValidierung.h"
 #include "kalvorrules/base/IMetaFeld.h"
 #include "kalvorrules/base/MetaKeys.h"
+#include "kalvorrules/base/PathHelpers.h"
+#include "kalvorrules/formats/FormatDefinitionZahl.h"
+#include "kalvorrules/formats/IFormatDefinition.h"
 
 namespace kalvorrules_54_0 {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "kalvorrules/formats/Utf8CodePoints.h"
 #include "kalvorrules/base/ZeichenBereich.h"
+#include "kalvorrules/formats/Utf8CodePoints.h"
 
 namespace kalvorrules_54_0 {
 namespace {

@@ -4,29 +4,29 @@
 #include <exception>
 #include <vector>
 
-#include "kalvorrules/core/FieldReference.h"
-#include "kalvorrules/core/IApplikationsBed.h"
+#include "kalvorrules/base/FormalUngueltigException.h"
 #include "kalvorrules/base/IDaten.h"
 #include "kalvorrules/base/IErgebnis.h"
+#include "kalvorrules/base/IMetaDataValidierung.h"
+#include "kalvorrules/base/IMetaFeld.h"
+#include "kalvorrules/base/Regex.h"
+#include "kalvorrules/base/StringHelpers.h"
+#include "kalvorrules/base/ValidationLogger.h"
+#include "kalvorrules/base/ValidatorException.h"
+#include "kalvorrules/core/FieldReference.h"
+#include "kalvorrules/core/IApplikationsBed.h"
 #include "kalvorrules/core/IFormalFindingReporter.h"
 #include "kalvorrules/core/OccurrenceIdentifiers.h"
 #include "kalvorrules/core/ResolvedFieldReference.h"
 #include "kalvorrules/core/RuntimeDataContext.h"
 #include "kalvorrules/core/RuntimeTexts.h"
-#include "kalvorrules/base/StringHelpers.h"
 #include "kalvorrules/core/SubVector.h"
-#include "kalvorrules/base/ValidationLogger.h"
 #include "kalvorrules/core/ValidationParameters.h"
-#include "kalvorrules/base/ValidatorException.h"
 #include "kalvorrules/formats/DefaultFehlerLookup.h"
 #include "kalvorrules/formats/FormatCheckArgs.h"
 #include "kalvorrules/formats/FormatDefinitionString.h"
 #include "kalvorrules/formats/FormatReport.h"
 #include "kalvorrules/formats/IFormatDefinition.h"
-#include "kalvorrules/base/Regex.h"
-#include "kalvorrules/base/FormalUngueltigException.h"
-#include "kalvorrules/base/IMetaDataValidierung.h"
-#include "kalvorrules/base/IMetaFeld.h"
 
 namespace kalvorrules_54_0 {
 namespace {

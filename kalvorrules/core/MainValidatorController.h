@@ -5,9 +5,9 @@
 #include <string>
 
 #include "kalvorrules/base/ConditionResult.h"
-#include "kalvorrules/core/IterationState.h"
 #include "kalvorrules/base/RtExternalIdentifier.h"
 #include "kalvorrules/base/RtInternalIdentifier.h"
+#include "kalvorrules/core/IterationState.h"
 #include "kalvorrules/core/RuntimeController.h"
 
 namespace kalvorrules_54_0 {

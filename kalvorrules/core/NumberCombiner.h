@@ -1,7 +1,7 @@
 #pragma once
 
-#include "kalvorrules/core/Combiner.h"
 #include "kalvorrules/base/RationalNumber.h"
+#include "kalvorrules/core/Combiner.h"
 
 namespace kalvorrules_54_0::NumberCombiner {
 

@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "kalvorrules/core/Combiner.h"
 #include "kalvorrules/base/RationalNumber.h"
+#include "kalvorrules/core/Combiner.h"
 
 namespace kalvorrules_54_0 {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "kalvorrules/core/LayerSpec.h"
 #include "kalvorrules/base/RtInternalIdentifier.h"
 #include "kalvorrules/base/SemanticIndexSpec.h"
+#include "kalvorrules/core/LayerSpec.h"
 
 namespace kalvorrules_54_0 {
 

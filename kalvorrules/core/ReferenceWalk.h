@@ -1,8 +1,8 @@
 #pragma once
 
+#include "kalvorrules/base/RtInternalIdentifier.h"
 #include "kalvorrules/core/FieldReferenceCursor.h"
 #include "kalvorrules/core/ResolvedFieldReference.h"
-#include "kalvorrules/base/RtInternalIdentifier.h"
 
 namespace kalvorrules_54_0 {
 

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "kalvorrules/base/RtInternalIdentifier.h"
 #include "kalvorrules/core/IterationSpec.h"
 #include "kalvorrules/core/IterationState.h"
-#include "kalvorrules/base/RtInternalIdentifier.h"
 #include "kalvorrules/core/SemanticIndexTemplate.h"
 
 namespace kalvorrules_54_0 {

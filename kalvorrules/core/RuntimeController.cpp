@@ -2,14 +2,14 @@
 
 #include <utility>
 
-#include "kalvorrules/core/FieldReferenceCursor.h"
+#include "kalvorrules/base/IMetaDataValidierung.h"
 #include "kalvorrules/base/IXUValue.h"
-#include "kalvorrules/core/OccurrenceIdentifiers.h"
 #include "kalvorrules/base/PathHelpers.h"
+#include "kalvorrules/core/FieldReferenceCursor.h"
+#include "kalvorrules/core/OccurrenceIdentifiers.h"
 #include "kalvorrules/core/ResolvedFieldReference.h"
 #include "kalvorrules/core/RuntimeDataContext.h"
 #include "kalvorrules/core/ValidationParameters.h"
-#include "kalvorrules/base/IMetaDataValidierung.h"
 
 // The presence tests and what they share with the getters and aggregates.
 namespace kalvorrules_54_0 {

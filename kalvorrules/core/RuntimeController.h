@@ -7,15 +7,15 @@
 #include <vector>
 
 #include "kalvorrules/base/ConditionResult.h"
-#include "kalvorrules/core/FieldReference.h"
-#include "kalvorrules/core/IXUDate.h"
-#include "kalvorrules/core/IXUDateRange.h"
+#include "kalvorrules/base/DatumParser.h"
 #include "kalvorrules/base/IXUString.h"
-#include "kalvorrules/core/IterationState.h"
 #include "kalvorrules/base/RationalNumber.h"
 #include "kalvorrules/base/RtInternalIdentifier.h"
 #include "kalvorrules/base/ValidationLogger.h"
-#include "kalvorrules/base/DatumParser.h"
+#include "kalvorrules/core/FieldReference.h"
+#include "kalvorrules/core/IXUDate.h"
+#include "kalvorrules/core/IXUDateRange.h"
+#include "kalvorrules/core/IterationState.h"
 
 namespace kalvorrules_54_0 {
 

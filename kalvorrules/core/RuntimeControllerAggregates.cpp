@@ -1,6 +1,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "kalvorrules/base/IMetaDataValidierung.h"
 #include "kalvorrules/core/DateCombiner.h"
 #include "kalvorrules/core/FirstValueCombiners.h"
 #include "kalvorrules/core/NumberCombiner.h"
@@ -8,7 +9,6 @@
 #include "kalvorrules/core/ReferenceWalk.h"
 #include "kalvorrules/core/RuntimeController.h"
 #include "kalvorrules/core/RuntimeDataContext.h"
-#include "kalvorrules/base/IMetaDataValidierung.h"
 
 // The aggregates over field references: the walk that feeds a combiner, and the built-ins that
 // build one.

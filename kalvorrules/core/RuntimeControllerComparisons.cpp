@@ -1,12 +1,12 @@
 #include <stdexcept>
 
+#include "kalvorrules/base/Regex.h"
 #include "kalvorrules/core/ComparisonOperator.h"
 #include "kalvorrules/core/RuntimeController.h"
 #include "kalvorrules/core/RuntimeDataContext.h"
 #include "kalvorrules/core/ValidationParameters.h"
-#include "kalvorrules/verifiers/FormatDefinitionVordefiniert.h"
-#include "kalvorrules/base/Regex.h"
 #include "kalvorrules/formats/RegexCache.h"
+#include "kalvorrules/verifiers/FormatDefinitionVordefiniert.h"
 
 // The comparisons by operator code, the pattern test and the predefined-type tests.
 namespace kalvorrules_54_0 {

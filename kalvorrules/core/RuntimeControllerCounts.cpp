@@ -2,11 +2,11 @@
 #include <cstdint>
 #include <set>
 
+#include "kalvorrules/base/ValidationLogger.h"
 #include "kalvorrules/core/MultiFieldIterator.h"
 #include "kalvorrules/core/ReferenceWalk.h"
 #include "kalvorrules/core/RuntimeController.h"
 #include "kalvorrules/core/RuntimeDataContext.h"
-#include "kalvorrules/base/ValidationLogger.h"
 
 // Occurrence counts, index positions, the numbering of USBs and rows, and the rule timing.
 namespace kalvorrules_54_0 {

@@ -1,10 +1,10 @@
 #include <vector>
 
+#include "kalvorrules/base/IMetaDataValidierung.h"
 #include "kalvorrules/core/ReferenceWalk.h"
 #include "kalvorrules/core/RuntimeController.h"
 #include "kalvorrules/core/RuntimeDataContext.h"
 #include "kalvorrules/formats/DatumBereich.h"
-#include "kalvorrules/base/IMetaDataValidierung.h"
 
 // The reference date, the date-part and date-arithmetic wrappers, and the overlap of ranges.
 namespace kalvorrules_54_0 {

@@ -2,11 +2,11 @@
 #include <stdexcept>
 #include <utility>
 
+#include "kalvorrules/base/IMetaDataValidierung.h"
+#include "kalvorrules/base/TeilbekanntesDatum.h"
 #include "kalvorrules/core/RuntimeController.h"
 #include "kalvorrules/formats/DatumBereich.h"
 #include "kalvorrules/formats/FormatDefinitionDatum.h"
-#include "kalvorrules/base/TeilbekanntesDatum.h"
-#include "kalvorrules/base/IMetaDataValidierung.h"
 
 // Building rule dates and date ranges from numbers, texts and field values.
 namespace kalvorrules_54_0 {

@@ -2,6 +2,7 @@
 #include <utility>
 #include <vector>
 
+#include "kalvorrules/base/IMetaDataValidierung.h"
 #include "kalvorrules/core/IterationSpec.h"
 #include "kalvorrules/core/IterationStateIterator.h"
 #include "kalvorrules/core/ReferenceWalk.h"
@@ -10,7 +11,6 @@
 #include "kalvorrules/core/RuntimeDataContext.h"
 #include "kalvorrules/formats/FormatDefinitionString.h"
 #include "kalvorrules/formats/FormatDefinitionZahl.h"
-#include "kalvorrules/base/IMetaDataValidierung.h"
 
 // Duplicates among occurrences, unique repetitions of a group's key fields, and value sets.
 namespace kalvorrules_54_0 {

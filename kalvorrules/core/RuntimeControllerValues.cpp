@@ -1,16 +1,16 @@
 #include <utility>
 
 #include "kalvorrules/base/DarstellungsOptionen.h"
+#include "kalvorrules/base/DatumBereichSplit.h"
+#include "kalvorrules/base/IMetaDataValidierung.h"
+#include "kalvorrules/base/StringHelpers.h"
+#include "kalvorrules/base/TeilbekanntesDatum.h"
 #include "kalvorrules/core/RuntimeController.h"
 #include "kalvorrules/core/RuntimeDataContext.h"
-#include "kalvorrules/base/StringHelpers.h"
 #include "kalvorrules/core/ValidationParameters.h"
-#include "kalvorrules/base/DatumBereichSplit.h"
 #include "kalvorrules/formats/FormatDefinitionDatum.h"
 #include "kalvorrules/formats/FormatDefinitionDatumBereich.h"
-#include "kalvorrules/base/TeilbekanntesDatum.h"
 #include "kalvorrules/formats/Utf8CodePoints.h"
-#include "kalvorrules/base/IMetaDataValidierung.h"
 
 // The value getters and the rounding wrappers.
 namespace kalvorrules_54_0 {

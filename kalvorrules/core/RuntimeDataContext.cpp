@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "kalvorrules/core/IdentifierOperations.h"
-#include "kalvorrules/base/PathHelpers.h"
-#include "kalvorrules/core/RuntimeTexts.h"
-#include "kalvorrules/formats/FormatDefinitionString.h"
-#include "kalvorrules/formats/IFormatDefinition.h"
 #include "kalvorrules/base/IMetaDataValidierung.h"
 #include "kalvorrules/base/IMetaFeld.h"
 #include "kalvorrules/base/MetaKeys.h"
+#include "kalvorrules/base/PathHelpers.h"
+#include "kalvorrules/core/IdentifierOperations.h"
+#include "kalvorrules/core/RuntimeTexts.h"
+#include "kalvorrules/formats/FormatDefinitionString.h"
+#include "kalvorrules/formats/IFormatDefinition.h"
 
 namespace kalvorrules_54_0 {
 namespace {

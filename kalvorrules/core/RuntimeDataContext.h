@@ -8,12 +8,12 @@
 #include <utility>
 #include <vector>
 
+#include "kalvorrules/base/RtExternalIdentifier.h"
+#include "kalvorrules/base/RtInternalIdentifier.h"
 #include "kalvorrules/core/IApplikationsBed.h"
 #include "kalvorrules/core/IndexFieldKeyRegistry.h"
 #include "kalvorrules/core/IterationState.h"
 #include "kalvorrules/core/OccurrenceTable.h"
-#include "kalvorrules/base/RtExternalIdentifier.h"
-#include "kalvorrules/base/RtInternalIdentifier.h"
 #include "kalvorrules/core/UsbNumbering.h"
 
 namespace kalvorrules_54_0 {

@@ -1,8 +1,8 @@
 #include "kalvorrules/core/SemanticIndexTemplate.h"
 
+#include "kalvorrules/base/StringHelpers.h"
 #include "kalvorrules/core/IterationState.h"
 #include "kalvorrules/core/OccurrenceIdentifiers.h"
-#include "kalvorrules/base/StringHelpers.h"
 
 namespace kalvorrules_54_0 {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "kalvorrules/core/FieldReference.h"
 #include "kalvorrules/base/SemanticIndexSpec.h"
+#include "kalvorrules/core/FieldReference.h"
 
 namespace kalvorrules_54_0 {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <boost/lexical_cast.hpp>
 
+#include "kalvorrules/base/IMetaDataValidierung.h"
 #include "kalvorrules/base/PathHelpers.h"
 #include "kalvorrules/base/RtInternalIdentifier.h"
-#include "kalvorrules/base/IMetaDataValidierung.h"
 
 namespace kalvorrules_54_0 {
 

@@ -3,9 +3,9 @@
 #include <boost/date_time/posix_time/ptime.hpp>
 #include <cstdint>
 
+#include "kalvorrules/base/DarstellungsInformation.h"
 #include "kalvorrules/base/GermanLocalTime.h"
 #include "kalvorrules/base/IDefdatenSteuernummer.h"
-#include "kalvorrules/base/DarstellungsInformation.h"
 
 namespace kalvorrules_54_0 {
 

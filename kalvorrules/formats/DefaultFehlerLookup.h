@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "kalvorrules/formats/IFeldtypVordefiniertFehlerIds.h"
 #include "kalvorrules/base/IFormaleFehlerConstants.h"
+#include "kalvorrules/formats/IFeldtypVordefiniertFehlerIds.h"
 
 namespace kalvorrules_54_0 {
 

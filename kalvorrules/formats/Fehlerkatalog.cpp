@@ -8,8 +8,8 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "kalvorrules/formats/IFeldtypVordefiniertFehlerIds.h"
 #include "kalvorrules/base/IFormaleFehlerConstants.h"
+#include "kalvorrules/formats/IFeldtypVordefiniertFehlerIds.h"
 #include "kalvorrules/formats/Platzhalter.h"
 
 namespace kalvorrules_54_0 {

@@ -5,14 +5,14 @@
 #include <stdexcept>
 
 #include "kalvorrules/base/DarstellungsOptionen.h"
+#include "kalvorrules/base/IMetaDataValidierung.h"
+#include "kalvorrules/base/MetaKeys.h"
 #include "kalvorrules/base/StringHelpers.h"
+#include "kalvorrules/base/TeilbekanntesDatum.h"
 #include "kalvorrules/base/ValidationLogger.h"
 #include "kalvorrules/formats/DefaultFehlerLookup.h"
 #include "kalvorrules/formats/FehlerKeys.h"
 #include "kalvorrules/formats/FormatReport.h"
-#include "kalvorrules/base/TeilbekanntesDatum.h"
-#include "kalvorrules/base/IMetaDataValidierung.h"
-#include "kalvorrules/base/MetaKeys.h"
 
 namespace kalvorrules_54_0 {
 

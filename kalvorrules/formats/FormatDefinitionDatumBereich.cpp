@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "kalvorrules/base/DarstellungsOptionen.h"
-#include "kalvorrules/base/StringHelpers.h"
 #include "kalvorrules/base/DatumBereichSplit.h"
-#include "kalvorrules/formats/FehlerKeys.h"
 #include "kalvorrules/base/IFormaleFehlerConstants.h"
+#include "kalvorrules/base/StringHelpers.h"
+#include "kalvorrules/formats/FehlerKeys.h"
 
 namespace kalvorrules_54_0 {
 

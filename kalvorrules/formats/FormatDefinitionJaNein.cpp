@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "kalvorrules/base/DarstellungsOptionen.h"
+#include "kalvorrules/base/MetaKeys.h"
 #include "kalvorrules/base/StringHelpers.h"
 #include "kalvorrules/formats/DefaultFehlerLookup.h"
 #include "kalvorrules/formats/FehlerKeys.h"
 #include "kalvorrules/formats/FormatReport.h"
-#include "kalvorrules/base/MetaKeys.h"
 
 namespace kalvorrules_54_0 {
 namespace {

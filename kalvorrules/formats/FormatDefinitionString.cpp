@@ -4,13 +4,13 @@
 #include <stdexcept>
 
 #include "kalvorrules/base/DarstellungsOptionen.h"
+#include "kalvorrules/base/MetaKeys.h"
+#include "kalvorrules/base/Regex.h"
 #include "kalvorrules/base/StringHelpers.h"
 #include "kalvorrules/formats/DefaultFehlerLookup.h"
 #include "kalvorrules/formats/FehlerKeys.h"
 #include "kalvorrules/formats/FormatReport.h"
-#include "kalvorrules/base/Regex.h"
 #include "kalvorrules/formats/Utf8CodePoints.h"
-#include "kalvorrules/base/MetaKeys.h"
 
 namespace kalvorrules_54_0 {
 namespace {

@@ -8,12 +8,12 @@
 #include <unordered_set>
 #include <vector>
 
+#include "kalvorrules/base/ITableCache.h"
 #include "kalvorrules/formats/FormatEnumerationDef.h"
 #include "kalvorrules/formats/FormatOffeneEnumerationDef.h"
 #include "kalvorrules/formats/FormatStringDef.h"
 #include "kalvorrules/formats/FormatTabellenEnumerationDef.h"
 #include "kalvorrules/formats/IFormatDefinition.h"
-#include "kalvorrules/base/ITableCache.h"
 
 namespace kalvorrules_54_0 {
 

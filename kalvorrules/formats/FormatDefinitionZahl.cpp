@@ -1,13 +1,13 @@
 #include "kalvorrules/formats/FormatDefinitionZahl.h"
 
 #include "kalvorrules/base/DarstellungsOptionen.h"
+#include "kalvorrules/base/IMetaDataValidierung.h"
+#include "kalvorrules/base/MetaKeys.h"
+#include "kalvorrules/base/Regex.h"
 #include "kalvorrules/base/StringHelpers.h"
 #include "kalvorrules/formats/DefaultFehlerLookup.h"
 #include "kalvorrules/formats/FehlerKeys.h"
 #include "kalvorrules/formats/FormatReport.h"
-#include "kalvorrules/base/Regex.h"
-#include "kalvorrules/base/IMetaDataValidierung.h"
-#include "kalvorrules/base/MetaKeys.h"
 
 namespace kalvorrules_54_0 {
 

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
+#include "kalvorrules/base/MetaKeys.h"
 #include "kalvorrules/meta/EBilanzMetaRegistry.h"
 #include "kalvorrules/meta/EBilanzNamen.h"
-#include "kalvorrules/base/MetaKeys.h"
 
 namespace kalvorrules_54_0 {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "kalvorrules/meta/EBilanzCachedValue.h"
 #include "kalvorrules/base/IMetaContainer.h"
+#include "kalvorrules/meta/EBilanzCachedValue.h"
 
 namespace kalvorrules_54_0 {
 

@@ -3,11 +3,11 @@
 #include <boost/thread/lock_algorithms.hpp>
 #include <stdexcept>
 
-#include "kalvorrules/meta/EBilanzMetaRegistry.h"
-#include "kalvorrules/meta/EBilanzNamen.h"
 #include "kalvorrules/base/IMetaContainer.h"
 #include "kalvorrules/base/IMetaFeld.h"
 #include "kalvorrules/base/MetaKeys.h"
+#include "kalvorrules/meta/EBilanzMetaRegistry.h"
+#include "kalvorrules/meta/EBilanzNamen.h"
 
 namespace kalvorrules_54_0 {
 namespace {

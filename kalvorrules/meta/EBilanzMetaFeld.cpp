@@ -1,8 +1,8 @@
 #include "kalvorrules/meta/EBilanzMetaFeld.h"
 
+#include "kalvorrules/base/MetaKeys.h"
 #include "kalvorrules/meta/EBilanzMetaRegistry.h"
 #include "kalvorrules/meta/EBilanzNamen.h"
-#include "kalvorrules/base/MetaKeys.h"
 
 namespace kalvorrules_54_0 {
 

@@ -3,15 +3,15 @@
 #include <array>
 #include <stdexcept>
 
+#include "kalvorrules/base/ITableCache.h"
 #include "kalvorrules/formats/FormatDefinitionDatum.h"
 #include "kalvorrules/formats/FormatDefinitionDatumBereich.h"
 #include "kalvorrules/formats/FormatDefinitionJa.h"
 #include "kalvorrules/formats/FormatDefinitionJaNein.h"
 #include "kalvorrules/formats/FormatDefinitionString.h"
-#include "kalvorrules/verifiers/FormatDefinitionVordefiniert.h"
 #include "kalvorrules/formats/FormatDefinitionZahl.h"
 #include "kalvorrules/formats/FormatReport.h"
-#include "kalvorrules/base/ITableCache.h"
+#include "kalvorrules/verifiers/FormatDefinitionVordefiniert.h"
 
 namespace kalvorrules_54_0 {
 namespace {

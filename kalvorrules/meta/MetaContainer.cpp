@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "kalvorrules/base/IMetaFeld.h"
 #include "kalvorrules/base/PathHelpers.h"
 #include "kalvorrules/base/StringHelpers.h"
-#include "kalvorrules/base/IMetaFeld.h"
 
 namespace kalvorrules_54_0 {
 

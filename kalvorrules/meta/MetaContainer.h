@@ -8,8 +8,8 @@
 
 #include "kalvorrules/base/IMetaContainer.h"
 #include "kalvorrules/base/MetaContainerDef.h"
-#include "kalvorrules/meta/MetaEntity.h"
 #include "kalvorrules/base/MetaKeys.h"
+#include "kalvorrules/meta/MetaEntity.h"
 #include "util/platform/Types.h"
 
 namespace kalvorrules_54_0 {

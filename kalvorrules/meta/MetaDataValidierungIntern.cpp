@@ -2,12 +2,12 @@
 
 #include <stdexcept>
 
-#include "kalvorrules/formats/DefaultFehlerLookup.h"
 #include "kalvorrules/base/IFormaleFehlerConstants.h"
 #include "kalvorrules/base/IMetaContainer.h"
 #include "kalvorrules/base/IMetaFeld.h"
-#include "kalvorrules/meta/MetaDatenartVZApp.h"
 #include "kalvorrules/base/MetaKeys.h"
+#include "kalvorrules/formats/DefaultFehlerLookup.h"
+#include "kalvorrules/meta/MetaDatenartVZApp.h"
 
 namespace kalvorrules_54_0 {
 namespace {

@@ -11,9 +11,9 @@
 #include "kalvorrules/base/IMetaDatenartVZApp.h"
 #include "kalvorrules/base/MetaContainerDef.h"
 #include "kalvorrules/base/MetaDatenartDef.h"
-#include "kalvorrules/meta/MetaEntity.h"
 #include "kalvorrules/base/MetaFeldDef.h"
 #include "kalvorrules/base/MetaKeys.h"
+#include "kalvorrules/meta/MetaEntity.h"
 
 namespace kalvorrules_54_0 {
 

@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "kalvorrules/base/DarstellungsInformation.h"
 #include "kalvorrules/base/DarstellungsOptionen.h"
 #include "kalvorrules/base/DatenImpl.h"
 #include "kalvorrules/base/ErgebnisFacade.h"
+#include "kalvorrules/base/FormalUngueltigException.h"
+#include "kalvorrules/base/IFormaleFehlerConstants.h"
+#include "kalvorrules/base/IMetaContainer.h"
 #include "kalvorrules/base/LoggerImpl.h"
 #include "kalvorrules/base/PathHelpers.h"
 #include "kalvorrules/base/RtExternalIdentifier.h"
@@ -14,13 +18,9 @@
 #include "kalvorrules/formats/FormatCheckArgs.h"
 #include "kalvorrules/formats/FormatDefinitionDatum.h"
 #include "kalvorrules/formats/FormatDefinitionDatumBereich.h"
-#include "kalvorrules/meta/FormatDefinitionFactory.h"
 #include "kalvorrules/formats/FormatDefinitionString.h"
-#include "kalvorrules/base/IFormaleFehlerConstants.h"
 #include "kalvorrules/formats/Utf8CodePoints.h"
-#include "kalvorrules/base/DarstellungsInformation.h"
-#include "kalvorrules/base/FormalUngueltigException.h"
-#include "kalvorrules/base/IMetaContainer.h"
+#include "kalvorrules/meta/FormatDefinitionFactory.h"
 #include "kalvorrules/meta/MetaDataValidierungIntern.h"
 #include "kalvorrules/meta/MetaDatenartVZApp.h"
 #include "kalvorrules/meta/ValidType.h"

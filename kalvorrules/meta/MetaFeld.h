@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "kalvorrules/base/IMetaFeld.h"
-#include "kalvorrules/meta/MetaEntity.h"
 #include "kalvorrules/base/MetaFeldDef.h"
 #include "kalvorrules/base/MetaKeys.h"
+#include "kalvorrules/meta/MetaEntity.h"
 #include "util/platform/Types.h"
 
 namespace kalvorrules_54_0 {

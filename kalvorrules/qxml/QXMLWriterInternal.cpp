@@ -6,11 +6,11 @@
 #include <utility>
 
 #include "kalvorrules/base/IDaten.h"
-#include "kalvorrules/base/IRabeDaten.h"
-#include "kalvorrules/base/MetaAnnotations.h"
 #include "kalvorrules/base/IMetaContainer.h"
 #include "kalvorrules/base/IMetaDatenartVZApp.h"
 #include "kalvorrules/base/IMetaFeld.h"
+#include "kalvorrules/base/IRabeDaten.h"
+#include "kalvorrules/base/MetaAnnotations.h"
 #include "kalvorrules/base/MetaKeys.h"
 #include "kalvorrules/qxml/XMLWriterModus.h"
 

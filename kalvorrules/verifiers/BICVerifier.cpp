@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "kalvorrules/formats/IFeldtypVordefiniertFehlerIds.h"
 #include "kalvorrules/base/Regex.h"
+#include "kalvorrules/formats/IFeldtypVordefiniertFehlerIds.h"
 
 namespace kalvorrules_54_0 {
 

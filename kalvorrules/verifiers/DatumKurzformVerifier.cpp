@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "kalvorrules/formats/IFeldtypVordefiniertFehlerIds.h"
 #include "kalvorrules/base/Regex.h"
+#include "kalvorrules/formats/IFeldtypVordefiniertFehlerIds.h"
 #include "kalvorrules/verifiers/MusterTest.h"
 
 namespace kalvorrules_54_0 {

@@ -1,8 +1,8 @@
 #include "kalvorrules/verifiers/EMailVerifier.h"
 
+#include "kalvorrules/base/Regex.h"
 #include "kalvorrules/base/StringHelpers.h"
 #include "kalvorrules/formats/IFeldtypVordefiniertFehlerIds.h"
-#include "kalvorrules/base/Regex.h"
 #include "kalvorrules/verifiers/TopLevelDomainText.h"
 
 namespace kalvorrules_54_0 {

@@ -1,8 +1,8 @@
 #include "kalvorrules/verifiers/FinanzamtsVerifier.h"
 
 #include "kalvorrules/base/IDefdatenSteuernummer.h"
-#include "kalvorrules/formats/IFeldtypVordefiniertFehlerIds.h"
 #include "kalvorrules/base/Regex.h"
+#include "kalvorrules/formats/IFeldtypVordefiniertFehlerIds.h"
 #include "kalvorrules/verifiers/MusterTest.h"
 #include "kalvorrules/verifiers/PruefzifferRoutinen.h"
 #include "kalvorrules/verifiers/SteuernummerVerifier.h"

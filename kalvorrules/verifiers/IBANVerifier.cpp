@@ -3,8 +3,8 @@
 #include <optional>
 #include <string_view>
 
-#include "kalvorrules/formats/IFeldtypVordefiniertFehlerIds.h"
 #include "kalvorrules/base/Regex.h"
+#include "kalvorrules/formats/IFeldtypVordefiniertFehlerIds.h"
 #include "kalvorrules/verifiers/IbanLaenderMuster.h"
 
 namespace kalvorrules_54_0 {

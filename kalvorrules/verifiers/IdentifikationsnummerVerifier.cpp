@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "kalvorrules/formats/IFeldtypVordefiniertFehlerIds.h"
 #include "kalvorrules/base/Regex.h"
+#include "kalvorrules/formats/IFeldtypVordefiniertFehlerIds.h"
 #include "kalvorrules/verifiers/MusterTest.h"
 #include "kalvorrules/verifiers/PruefzifferRoutinen.h"
 #include "kalvorrules/verifiers/UstIdNrLaenderValidatoren.h"

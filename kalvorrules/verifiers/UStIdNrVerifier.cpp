@@ -1,7 +1,7 @@
 #include "kalvorrules/verifiers/UStIdNrVerifier.h"
 
-#include "kalvorrules/formats/IFeldtypVordefiniertFehlerIds.h"
 #include "kalvorrules/base/Regex.h"
+#include "kalvorrules/formats/IFeldtypVordefiniertFehlerIds.h"
 #include "kalvorrules/verifiers/MusterTest.h"
 #include "kalvorrules/verifiers/UstIdNrValidatorRegistry.h"
 

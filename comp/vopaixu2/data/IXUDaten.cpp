@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "comp/vopaixu2/data/IdentifierTexts.h"
-#include "comp/vopaixu2/frame/SchemaNamespaces.h"
 #include "comp/vopaixu2/frame/Logger.h"
 #include "comp/vopaixu2/frame/ResultCodes.h"
+#include "comp/vopaixu2/frame/SchemaNamespaces.h"
 #include "host/iface/ILogger.h"
 #include "util/exception/VopaException.h"
 #include "util/xml/XmlStreamWriter.h"

@@ -6,10 +6,10 @@
 #include <new>
 
 #include "comp/vopaixu2/adapters/IxuLoggerAdapter.h"
-#include "comp/vopaixu2/frame/SchemaNamespaces.h"
 #include "comp/vopaixu2/frame/Logger.h"
 #include "comp/vopaixu2/frame/ProgressSink.h"
 #include "comp/vopaixu2/frame/ResultCodes.h"
+#include "comp/vopaixu2/frame/SchemaNamespaces.h"
 #include "host/iface/ILogger.h"
 #include "kalvorrules/qxml/XMLException.h"
 #include "util/xml/XmlStreamWriter.h"

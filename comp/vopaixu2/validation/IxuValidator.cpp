@@ -15,10 +15,10 @@
 #include "host/iface/ISettings.h"
 #include "host/iface/SettingKeys.h"
 #include "kalvorrules/base/GermanLocalTime.h"
-#include "kalvorrules/core/ValidationParameters.h"
-#include "kalvorrules/base/ValidatorException.h"
 #include "kalvorrules/base/IMetaContainer.h"
 #include "kalvorrules/base/MetaKeys.h"
+#include "kalvorrules/base/ValidatorException.h"
+#include "kalvorrules/core/ValidationParameters.h"
 
 namespace vopa::ixu2 {
 

@@ -14,8 +14,8 @@
 #include "host/iface/IRequestFlags.h"
 #include "host/iface/IResultList.h"
 #include "host/iface/ResultCode.h"
-#include "kalvorrules/core/IXRValidator.h"
 #include "kalvorrules/base/IMetaDatenartVZApp.h"
+#include "kalvorrules/core/IXRValidator.h"
 
 namespace vopa::ixu2 {
 

@@ -12,10 +12,10 @@
 #include "generated/kttanmeldunghh_3/R_vopa_kttanmeldunghh_3.h"
 #include "kalvorrules/base/DatenImpl.h"
 #include "kalvorrules/base/IErgebnis.h"
-#include "kalvorrules/core/IValidatorIntern.h"
 #include "kalvorrules/base/LoggerImpl.h"
-#include "kalvorrules/core/MainValidatorController.h"
 #include "kalvorrules/base/RtExternalIdentifier.h"
+#include "kalvorrules/core/IValidatorIntern.h"
+#include "kalvorrules/core/MainValidatorController.h"
 #include "kalvorrules/core/ValidationCommand.h"
 #include "tests/generated/kttanmeldunghh_3/support/DatasetTestSupport.h"
 

@@ -8,9 +8,9 @@
 
 #include "generated/kttanmeldunghh_3/Meta_vopa_kttanmeldunghh_3.h"
 #include "kalvorrules/base/IErgebnis.h"
+#include "kalvorrules/base/ValidationLogger.h"
 #include "kalvorrules/core/IFormalFindingReporter.h"
 #include "kalvorrules/core/RuntimeDataContext.h"
-#include "kalvorrules/base/ValidationLogger.h"
 #include "tests/kalvorrules/core/fakes/RecordingLogger.h"
 
 namespace vopa_kttanmeldunghh_3 {

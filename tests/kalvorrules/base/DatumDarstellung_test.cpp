@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "kalvorrules/base/UngueltigeDarstellungsInformationException.h"
-#include "kalvorrules/base/DatumBereichSplit.h"
 #include "kalvorrules/base/DarstellungsInformation.h"
+#include "kalvorrules/base/DatumBereichSplit.h"
+#include "kalvorrules/base/UngueltigeDarstellungsInformationException.h"
 
 namespace kalvorrules_54_0 {
 namespace {

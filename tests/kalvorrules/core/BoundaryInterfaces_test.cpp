@@ -4,17 +4,17 @@
 
 #include <type_traits>
 
-#include "kalvorrules/core/IApplikationsBed.h"
 #include "kalvorrules/base/IDaten.h"
 #include "kalvorrules/base/IDefdatenSteuernummer.h"
 #include "kalvorrules/base/IErgebnis.h"
 #include "kalvorrules/base/ILogger.h"
+#include "kalvorrules/base/IMetaDataValidierung.h"
 #include "kalvorrules/base/IRabeDaten.h"
 #include "kalvorrules/base/ISteuerungsInformation.h"
+#include "kalvorrules/core/IApplikationsBed.h"
 #include "kalvorrules/core/IValidatorIntern.h"
 #include "kalvorrules/core/IXRValidator.h"
 #include "kalvorrules/formats/IFormatDefinition.h"
-#include "kalvorrules/base/IMetaDataValidierung.h"
 #include "tests/kalvorrules/core/fakes/FakeFormatDefinition.h"
 #include "tests/kalvorrules/core/fakes/FakeMetaDataValidierung.h"
 #include "tests/kalvorrules/core/fakes/FakeMetaEntity.h"

@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "kalvorrules/base/DatenImpl.h"
+#include "kalvorrules/base/IErgebnis.h"
+#include "kalvorrules/base/RtExternalIdentifier.h"
+#include "kalvorrules/base/ValidationLogger.h"
 #include "kalvorrules/core/FieldReferenceBuilder.h"
 #include "kalvorrules/core/FilterPredicate.h"
-#include "kalvorrules/base/IErgebnis.h"
 #include "kalvorrules/core/IFormalFindingReporter.h"
 #include "kalvorrules/core/MainValidatorController.h"
-#include "kalvorrules/base/RtExternalIdentifier.h"
 #include "kalvorrules/core/RuntimeDataContext.h"
-#include "kalvorrules/base/ValidationLogger.h"
 #include "kalvorrules/core/ValidationParameters.h"
 #include "tests/kalvorrules/core/RuntimeDataFixture.h"
 #include "tests/kalvorrules/core/fakes/RecordingLogger.h"

@@ -5,10 +5,10 @@
 #include <boost/lexical_cast.hpp>
 #include <stdexcept>
 
+#include "kalvorrules/base/RtInternalIdentifier.h"
 #include "kalvorrules/core/FieldReferenceBuilder.h"
 #include "kalvorrules/core/FilterPredicate.h"
 #include "kalvorrules/core/IterationSpec.h"
-#include "kalvorrules/base/RtInternalIdentifier.h"
 #include "kalvorrules/core/SemanticIndexTemplate.h"
 
 namespace kalvorrules_54_0 {

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "kalvorrules/core/CheckCommand.h"
 #include "kalvorrules/base/DatenImpl.h"
 #include "kalvorrules/base/ErgebnisFacade.h"
 #include "kalvorrules/base/RtExternalIdentifier.h"
+#include "kalvorrules/base/ZeichenBereich.h"
+#include "kalvorrules/core/CheckCommand.h"
 #include "kalvorrules/core/ValidationParameters.h"
 #include "kalvorrules/formats/FormatDefinitionString.h"
 #include "kalvorrules/formats/FormatStringDef.h"
-#include "kalvorrules/base/ZeichenBereich.h"
 #include "tests/kalvorrules/core/fakes/FakeFormatDefinition.h"
 #include "tests/kalvorrules/core/fakes/FakeMetaDataValidierung.h"
 #include "tests/kalvorrules/core/fakes/FakeValidatorIntern.h"

@@ -6,11 +6,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "kalvorrules/core/IApplikationsBed.h"
+#include "kalvorrules/base/FormalUngueltigException.h"
 #include "kalvorrules/base/ValidatorException.h"
+#include "kalvorrules/core/IApplikationsBed.h"
 #include "kalvorrules/formats/DefaultFehlerLookup.h"
 #include "kalvorrules/formats/FormatDefinitionString.h"
-#include "kalvorrules/base/FormalUngueltigException.h"
 #include "tests/kalvorrules/core/ControllerFixture.h"
 
 namespace kalvorrules_54_0 {

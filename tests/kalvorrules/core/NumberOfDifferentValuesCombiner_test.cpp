@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "kalvorrules/core/IXUDate.h"
 #include "kalvorrules/base/IXUString.h"
+#include "kalvorrules/core/IXUDate.h"
 #include "tests/kalvorrules/core/NumberFlags.h"
 
 namespace kalvorrules_54_0 {

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "kalvorrules/base/DarstellungsInformation.h"
 #include "kalvorrules/base/DarstellungsOptionen.h"
 #include "kalvorrules/base/DatenImpl.h"
 #include "kalvorrules/base/ErgebnisFacade.h"
@@ -12,7 +13,6 @@
 #include "kalvorrules/base/StringHelpers.h"
 #include "kalvorrules/formats/FormatCheckArgs.h"
 #include "kalvorrules/formats/IFormatDefinition.h"
-#include "kalvorrules/base/DarstellungsInformation.h"
 #include "tests/kalvorrules/core/fakes/FakeMetaDataValidierung.h"
 
 namespace kalvorrules_54_0::testing {

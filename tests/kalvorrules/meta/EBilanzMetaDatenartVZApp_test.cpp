@@ -5,10 +5,10 @@
 #include <boost/any.hpp>
 #include <stdexcept>
 
-#include "kalvorrules/meta/EBilanzMetaContainer.h"
-#include "kalvorrules/meta/EBilanzMetaFeld.h"
 #include "kalvorrules/base/IMetaContainer.h"
 #include "kalvorrules/base/IMetaFeld.h"
+#include "kalvorrules/meta/EBilanzMetaContainer.h"
+#include "kalvorrules/meta/EBilanzMetaFeld.h"
 #include "tests/kalvorrules/meta/MetaTestTabellen.h"
 
 namespace kalvorrules_54_0 {

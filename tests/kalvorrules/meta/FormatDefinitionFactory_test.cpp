@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "kalvorrules/base/ITableCache.h"
 #include "kalvorrules/formats/FormatDatumBereichDef.h"
 #include "kalvorrules/formats/FormatDatumDef.h"
 #include "kalvorrules/formats/FormatDefinitionString.h"
@@ -18,7 +19,6 @@
 #include "kalvorrules/formats/FormatTabellenEnumerationDef.h"
 #include "kalvorrules/formats/FormatVordefiniertDef.h"
 #include "kalvorrules/formats/FormatZahlDef.h"
-#include "kalvorrules/base/ITableCache.h"
 #include "tests/kalvorrules/meta/CompressedTable.h"
 
 namespace kalvorrules_54_0 {

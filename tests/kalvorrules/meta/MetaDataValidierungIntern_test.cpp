@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "kalvorrules/formats/DefaultFehlerLookup.h"
 #include "kalvorrules/base/IFormaleFehlerConstants.h"
 #include "kalvorrules/base/IMetaFeld.h"
+#include "kalvorrules/base/ZeichenBereich.h"
+#include "kalvorrules/formats/DefaultFehlerLookup.h"
 #include "kalvorrules/meta/MetaDatenartVZApp.h"
 #include "kalvorrules/meta/MetaFeld.h"
-#include "kalvorrules/base/ZeichenBereich.h"
 #include "tests/kalvorrules/meta/MetaTestTabellen.h"
 
 namespace kalvorrules_54_0 {

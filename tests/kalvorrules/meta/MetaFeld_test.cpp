@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "kalvorrules/base/DarstellungsInformation.h"
 #include "kalvorrules/base/DarstellungsOptionen.h"
+#include "kalvorrules/base/FormalUngueltigException.h"
+#include "kalvorrules/base/IFormaleFehlerConstants.h"
 #include "kalvorrules/base/UngueltigeDarstellungsInformationException.h"
 #include "kalvorrules/formats/DefaultFehlerLookup.h"
-#include "kalvorrules/base/IFormaleFehlerConstants.h"
-#include "kalvorrules/base/DarstellungsInformation.h"
-#include "kalvorrules/base/FormalUngueltigException.h"
 #include "kalvorrules/meta/MetaDatenartVZApp.h"
 #include "kalvorrules/meta/SchluesselNichtDefiniertException.h"
 #include "kalvorrules/meta/ValidType.h"

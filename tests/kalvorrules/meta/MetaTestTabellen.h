@@ -4,6 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "kalvorrules/base/MetaContainerDef.h"
+#include "kalvorrules/base/MetaDatenartDef.h"
+#include "kalvorrules/base/MetaFeldDef.h"
 #include "kalvorrules/formats/FormatDatumBereichDef.h"
 #include "kalvorrules/formats/FormatDatumDef.h"
 #include "kalvorrules/formats/FormatEnumerationDef.h"
@@ -12,10 +15,7 @@
 #include "kalvorrules/formats/FormatStringDef.h"
 #include "kalvorrules/formats/FormatVordefiniertDef.h"
 #include "kalvorrules/formats/FormatZahlDef.h"
-#include "kalvorrules/base/MetaContainerDef.h"
-#include "kalvorrules/base/MetaDatenartDef.h"
 #include "kalvorrules/meta/MetaDatenartVZApp.h"
-#include "kalvorrules/base/MetaFeldDef.h"
 
 // A small dataset in the shape of the generated tables: a return root with a repeating group
 // and the attachments part, whose attachment container has "Dateibezeichnung" as index field.

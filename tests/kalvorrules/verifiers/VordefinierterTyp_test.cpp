@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "kalvorrules/base/DarstellungsInformation.h"
 #include "kalvorrules/base/DarstellungsOptionen.h"
 #include "kalvorrules/base/DatenImpl.h"
 #include "kalvorrules/base/ErgebnisFacade.h"
 #include "kalvorrules/base/RtExternalIdentifier.h"
 #include "kalvorrules/formats/FormatCheckArgs.h"
-#include "kalvorrules/base/DarstellungsInformation.h"
 #include "tests/kalvorrules/verifiers/fakes/FakeDefdatenSteuernummer.h"
 
 namespace kalvorrules_54_0 {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "comp/vopaixu2/services/SelectListWriter.h"
-#include "kalvorrules/formats/FormatOffeneEnumerationDef.h"
 #include "kalvorrules/base/IMetaContainer.h"
+#include "kalvorrules/formats/FormatOffeneEnumerationDef.h"
 #include "kalvorrules/meta/MetaDatenartVZApp.h"
 #include "tests/comp/vopaixu2/support/CapturedLog.h"
 #include "tests/comp/vopaixu2/support/TestContext.h"

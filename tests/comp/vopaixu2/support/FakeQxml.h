@@ -9,9 +9,9 @@
 
 #include "comp/vopaixu2/data/IXUIdentifier.h"
 #include "kalvorrules/base/IDaten.h"
+#include "kalvorrules/base/IMetaDatenartVZApp.h"
 #include "kalvorrules/base/IRabeDaten.h"
 #include "kalvorrules/base/ISteuerungsInformation.h"
-#include "kalvorrules/base/IMetaDatenartVZApp.h"
 #include "kalvorrules/qxml/IXMLReader.h"
 #include "kalvorrules/qxml/IXMLWriter.h"
 #include "kalvorrules/qxml/QXMLModelError.h"

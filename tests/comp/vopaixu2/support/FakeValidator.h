@@ -4,8 +4,8 @@
 #include <map>
 #include <string>
 
-#include "kalvorrules/core/IXRValidator.h"
 #include "kalvorrules/base/IMetaDatenartVZApp.h"
+#include "kalvorrules/core/IXRValidator.h"
 
 namespace vopa::ixu2::testing {
 
