@@ -87,7 +87,8 @@ std::string readFileName(Query query, std::size_t size, Grow grow) {
 
 std::string decimal(std::uint32_t code) { return std::to_string(code); }
 
-// A directory the system names; throws 610001014 with `failure` and the system error.
+// A directory the system names; throws kVopaGlobalDateiNichtGefunden with `failure` and the
+// system error.
 FilePath systemDirectory(bool (*query)(std::string&, std::uint32_t&), const char* failure) {
   std::string directory;
   std::uint32_t error = 0;
