@@ -25,6 +25,7 @@
 #include "kalvorrules/base/ErgebnisFacade.h"
 #include "kalvorrules/base/IMetaDataValidierung.h"
 #include "kalvorrules/base/LoggerImpl.h"
+#include "host/sim/TransferHeaderReader.h"
 #include "kalvorrules/core/CheckCommand.h"
 #include "kalvorrules/core/IValidatorIntern.h"
 #include "kalvorrules/core/ValidationParameters.h"
@@ -153,6 +154,9 @@ void fuzzTransferReader(const std::uint8_t* data, std::size_t size) {
   hostsim::HostEnvironment environment;
   const auto context = environment.createContext();
   hostsim::Transfer transfer{std::string(asText(data, size))};
+  // The host reads the header before it hands the transfer over; both see the same text.
+  transfer.getRequestFlags().transferHeader.data =
+      hostsim::readTransferHeader(transfer.getDocument()).header;
   ixu2::readNutzdaten(context.get(), transfer, &datasetReader(), false);
 }
 

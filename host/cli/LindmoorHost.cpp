@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <new>
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
@@ -16,6 +17,7 @@
 #include "host/sim/HostEnvironment.h"
 #include "host/sim/HostLogger.h"
 #include "host/sim/PluginLibrary.h"
+#include "host/sim/PrintableText.h"
 #include "host/sim/RecordingRegistrar.h"
 #include "host/sim/ResultList.h"
 #include "host/sim/SteuernummerDefinitionen.h"
@@ -29,6 +31,7 @@ namespace {
 namespace iface = vopa::plugin2::iface;
 using vopa::hostsim::HostEnvironment;
 using vopa::hostsim::PluginLibrary;
+using vopa::hostsim::printable;
 using vopa::hostsim::RecordingRegistrar;
 using vopa::hostsim::ServiceRegistration;
 
@@ -113,10 +116,10 @@ std::unique_ptr<Service> createService(const PluginLibrary& plugin, HostEnvironm
 
 int dumpRegistration(const PluginLibrary& plugin, const RecordingRegistrar& registrar,
                      std::ostream& out) {
-  out << "plug-in: " << plugin.path() << "\n";
+  out << "plug-in: " << printable(plugin.path()) << "\n";
   for (const auto& versions : registrar.versions()) {
     out << "versions:";
-    for (const std::string& version : versions) out << " \"" << version << "\"";
+    for (const std::string& version : versions) out << " \"" << printable(version) << "\"";
     out << "\n";
   }
   out << "types:";
@@ -124,16 +127,17 @@ int dumpRegistration(const PluginLibrary& plugin, const RecordingRegistrar& regi
   out << "\n";
   out << "services:\n";
   for (const ServiceRegistration& service : registrar.services()) {
-    out << "  " << service.datasetName << "  type " << service.serviceType << " ("
-        << serviceTypeName(service.serviceType) << ")  " << service.getterName << "\n";
+    out << "  " << printable(service.datasetName) << "  type " << service.serviceType << " ("
+        << serviceTypeName(service.serviceType) << ")  " << printable(service.getterName)
+        << "\n";
     for (const auto& [key, value] : service.properties) {
-      out << "    " << key << " = \"" << value << "\"\n";
+      out << "    " << printable(key) << " = \"" << printable(value) << "\"\n";
     }
   }
   out << "labels:\n";
   const char* labels = plugin.getIxuLabels();
   std::istringstream lines(labels != nullptr ? labels : "");
-  for (std::string line; std::getline(lines, line);) out << "  " << line << "\n";
+  for (std::string line; std::getline(lines, line);) out << "  " << printable(line) << "\n";
   return kExitSuccess;
 }
 
@@ -176,7 +180,7 @@ std::vector<std::string> blockListing(const iface::INutzdaten& nutzdaten) {
   logger.setThreshold(threshold);
   std::vector<std::string> listing;
   for (const auto& line : lines) {
-    if (line.level <= iface::kLogInfo) listing.push_back(line.text);
+    if (line.level <= iface::kLogInfo) listing.push_back(printable(line.text));
   }
   return listing;
 }
@@ -187,7 +191,7 @@ int read(const HostOptions& options, const PluginLibrary& plugin,
   auto service = createService<iface::IKalvorDataProcessingService>(
       plugin, environment,
       requireService(registrar, request.dataset, iface::kServiceDataProcessing));
-  out << "dataset: " << request.dataset << "\n";
+  out << "dataset: " << printable(request.dataset) << "\n";
   const iface::ResultCode code = service->readNutzdaten(*request.transfer);
   out << "readNutzdaten: " << codeText(code) << "\n";
   if (code != iface::kVopaOk) return kExitFailure;
@@ -204,7 +208,7 @@ int process(const HostOptions& options, const PluginLibrary& plugin,
   const std::string& dataset = request.dataset;
   auto service = createService<iface::IKalvorDataProcessingService>(
       plugin, environment, requireService(registrar, dataset, iface::kServiceDataProcessing));
-  out << "dataset: " << dataset << "\n";
+  out << "dataset: " << printable(dataset) << "\n";
   const iface::ResultCode read = service->readNutzdaten(transfer);
   out << "readNutzdaten: " << codeText(read) << "\n";
   if (read != iface::kVopaOk) return kExitFailure;
@@ -216,8 +220,8 @@ int process(const HostOptions& options, const PluginLibrary& plugin,
   for (const vopa::hostsim::ResultEntry& entry : results.entries()) {
     const auto& record = entry.record;
     out << (entry.kind == vopa::hostsim::ResultKind::kFehler ? "Fehler" : "Hinweis") << "\t"
-        << record.getNutzdatenTicket() << "\t" << record.getFeld() << "\t" << record.getRegelId()
-        << "\t" << record.getText() << "\n";
+        << printable(record.getNutzdatenTicket()) << "\t" << printable(record.getFeld()) << "\t"
+        << printable(record.getRegelId()) << "\t" << printable(record.getText()) << "\n";
   }
   if (code == iface::kVopaOk || code == iface::kVopaGlobalHinweise) return kExitSuccess;
   return code == iface::kVopaGlobalPruefFehler ? kExitPruefFehler : kExitFailure;
@@ -250,9 +254,9 @@ int schema(const HostOptions& options, const PluginLibrary& plugin,
     resolver->getRootNutzdatenSchema(nutzdaten);
     resolver->getRootBaseSchema(base);
     out << "mode: " << resolver->getMode() << "\n"
-        << "schema set: " << resolver->getSchemaSetName() << "\n"
-        << "root Nutzdaten schema: " << nutzdaten << "\n"
-        << "root base schema: " << base << "\n";
+        << "schema set: " << printable(resolver->getSchemaSetName()) << "\n"
+        << "root Nutzdaten schema: " << printable(nutzdaten) << "\n"
+        << "root base schema: " << printable(base) << "\n";
     return kExitSuccess;
   }
   const unsigned char* data = nullptr;
@@ -321,13 +325,17 @@ int runLindmoorHost(const std::vector<std::string>& arguments, std::ostream& out
     }
     return run(options, out, err);
   } catch (const UsageError& e) {
-    err << "lindmoor-host: " << e.what() << "\n(see lindmoor-host --help)\n";
+    err << "lindmoor-host: " << printable(e.what()) << "\n(see lindmoor-host --help)\n";
   } catch (const HostFailure& e) {
-    err << "lindmoor-host: " << e.what() << "\n";
+    err << "lindmoor-host: " << printable(e.what()) << "\n";
   } catch (const vopa::hostsim::PluginLoadError& e) {
-    err << "lindmoor-host: " << e.what() << "\n";
+    err << "lindmoor-host: " << printable(e.what()) << "\n";
+  } catch (const std::bad_alloc&) {
+    err << "lindmoor-host: out of memory\n";
   } catch (const std::exception& e) {
-    err << "lindmoor-host: the plug-in failed: " << e.what() << "\n";
+    err << "lindmoor-host: the plug-in failed: " << printable(e.what()) << "\n";
+  } catch (...) {
+    err << "lindmoor-host: the plug-in failed with an unknown exception\n";
   }
   return kExitFailure;
 }

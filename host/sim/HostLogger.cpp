@@ -1,5 +1,7 @@
 #include "host/sim/HostLogger.h"
 
+#include "host/sim/PrintableText.h"
+
 #include <iostream>
 
 namespace vopa::hostsim {
@@ -24,7 +26,7 @@ HostLogger::HostLogger() = default;
 void HostLogger::write(int level, const std::string& text) {
   std::lock_guard lock(mutex_);
   if (level < threshold_) return;
-  if (echo_) std::cerr << "[" << levelName(level) << "] " << text << '\n';
+  if (echo_) std::cerr << "[" << levelName(level) << "] " << printable(text) << '\n';
   if (capture_) lines_.push_back({level, text});
 }
 

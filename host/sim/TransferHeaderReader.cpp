@@ -1,108 +1,186 @@
 #include "host/sim/TransferHeaderReader.h"
 
-#include <xercesc/dom/DOM.hpp>
+#include <array>
+#include <memory>
+#include <new>
+#include <string_view>
 #include <xercesc/framework/MemBufInputSource.hpp>
-#include <xercesc/parsers/XercesDOMParser.hpp>
-#include <xercesc/sax/ErrorHandler.hpp>
+#include <xercesc/framework/XMLPScanToken.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
+#include <xercesc/sax2/Attributes.hpp>
+#include <xercesc/sax2/DefaultHandler.hpp>
+#include <xercesc/sax2/SAX2XMLReader.hpp>
+#include <xercesc/sax2/XMLReaderFactory.hpp>
+#include <xercesc/util/OutOfMemoryException.hpp>
+#include <xercesc/util/SecurityManager.hpp>
 #include <xercesc/util/TransService.hpp>
-#include <xercesc/util/XMLString.hpp>
+#include <xercesc/util/XMLException.hpp>
+#include <xercesc/util/XMLUni.hpp>
+
+#include "util/platform/XmlLimits.h"
+#include "util/xml/XmlTextEncoding.h"
 
 namespace vopa::hostsim {
 namespace {
 
 using namespace xercesc;
 
-std::string toUtf8(const XMLCh* text) {
-  if (text == nullptr) return {};
+std::string toUtf8(const XMLCh* text, XMLSize_t length) {
+  if (text == nullptr || length == 0) return {};
   try {
-    TranscodeToStr utf8(text, "UTF-8");
+    TranscodeToStr utf8(text, length, "UTF-8");
     return std::string(reinterpret_cast<const char*>(utf8.str()), utf8.length());
-  } catch (...) {
+  } catch (const XMLException&) {
     return {};
   }
 }
 
-bool hasLocalName(const DOMNode* node, const char* name) {
-  if (node == nullptr || node->getNodeType() != DOMNode::ELEMENT_NODE) return false;
-  const XMLCh* local = node->getLocalName();
-  if (local == nullptr) local = node->getNodeName();
-  return toUtf8(local) == name;
+std::string toUtf8(const XMLCh* text) {
+  return toUtf8(text, text == nullptr ? 0 : XMLString::stringLen(text));
 }
 
-const DOMElement* childElement(const DOMNode* parent, const char* name) {
-  if (parent == nullptr) return nullptr;
-  for (DOMNode* child = parent->getFirstChild(); child != nullptr;
-       child = child->getNextSibling()) {
-    if (hasLocalName(child, name)) return static_cast<const DOMElement*>(child);
-  }
-  return nullptr;
+// The header's child elements the host reads, each by its first occurrence.
+enum Field : std::size_t { kDatenArt, kHerstellerId, kTestmerker, kZeitstempel, kHashCode,
+                           kVersandart, kSigniert, kFieldCount };
+constexpr std::array<std::u16string_view, kFieldCount> kFieldNames = {
+    u"DatenArt", u"HerstellerID", u"Testmerker", u"Zeitstempel", u"HashCode", u"Versandart",
+    u"Signiert"};
+
+bool isNamed(const XMLCh* name, std::u16string_view expected) {
+  return name != nullptr && std::u16string_view(name) == expected;
 }
 
-std::string childText(const DOMNode* parent, const char* name) {
-  const DOMElement* child = childElement(parent, name);
-  return child == nullptr ? std::string() : toUtf8(child->getTextContent());
-}
-
-// Keeps the first fatal error instead of throwing through the parser.
-class FirstErrorHandler final : public ErrorHandler {
+// Follows the document only as far as the header: Kalvor at level 1, its first TransferHeader
+// at level 2, the fields at level 3 with all the text below them.
+class HeaderHandler final : public DefaultHandler {
  public:
-  void warning(const SAXParseException&) override {}
-  void error(const SAXParseException&) override {}
-  void fatalError(const SAXParseException& e) override {
-    if (message.empty()) {
-      message = "line " + std::to_string(e.getLineNumber()) + ", column " +
-                std::to_string(e.getColumnNumber()) + ": " + toUtf8(e.getMessage());
+  explicit HeaderHandler(TransferHeaderData& header) : header_(header) {}
+
+  bool isDone() const { return done_; }
+
+  void setDocumentLocator(const Locator* const locator) override { depth_.setLocator(locator); }
+
+  void startElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const,
+                    const Attributes& attributes) override {
+    depth_.enter();
+    const std::int32_t level = depth_.depth();
+    if (level == 1) {
+      // Another root holds no header to read.
+      done_ = !isNamed(localname, u"Kalvor");
+    } else if (level == 2 && !inHeader_ && isNamed(localname, u"TransferHeader")) {
+      inHeader_ = true;
+      header_.version = toUtf8(attributes.getValue(u"version"));
+    } else if (level == 3 && inHeader_) {
+      for (std::size_t i = 0; i < kFieldCount; ++i) {
+        if (isNamed(localname, kFieldNames[i]) && !seen_[i]) {
+          seen_[i] = true;
+          field_ = &fieldText(static_cast<Field>(i));
+        }
+      }
     }
   }
-  void resetErrors() override {}
 
-  std::string message;
+  void endElement(const XMLCh* const, const XMLCh* const, const XMLCh* const) override {
+    const std::int32_t level = depth_.depth();
+    depth_.leave();
+    if (level == 3) field_ = nullptr;
+    if (level == 2 && inHeader_) {
+      header_.signiert = signiert_ == "true" || signiert_ == "1";
+      done_ = true;
+    }
+  }
+
+  void characters(const XMLCh* const chars, const XMLSize_t length) override {
+    if (field_ != nullptr) *field_ += toUtf8(chars, length);
+  }
+
+  void fatalError(const SAXParseException& e) override { throw e; }
+
+ private:
+  std::string& fieldText(Field field) {
+    switch (field) {
+      case kDatenArt:
+        return header_.datenart;
+      case kHerstellerId:
+        return header_.herstellerId;
+      case kTestmerker:
+        return header_.testmerker;
+      case kZeitstempel:
+        return header_.sendezeitpunkt;
+      case kHashCode:
+        return header_.hashCode;
+      case kVersandart:
+        return header_.versandart;
+      default:
+        return signiert_;
+    }
+  }
+
+  TransferHeaderData& header_;
+  vopa::xmllimits::DepthGuard depth_;
+  std::array<bool, kFieldCount> seen_{};
+  std::string* field_ = nullptr;
+  std::string signiert_;
+  bool inHeader_ = false;
+  bool done_ = false;
 };
+
+std::string position(const SAXParseException& e) {
+  return "line " + std::to_string(e.getLineNumber()) + ", column " +
+         std::to_string(e.getColumnNumber()) + ": ";
+}
 
 }  // namespace
 
 TransferHeaderReading readTransferHeader(std::string_view document) {
   TransferHeaderReading reading;
-  XercesDOMParser parser;
-  parser.setDoNamespaces(true);
-  parser.setValidationScheme(XercesDOMParser::Val_Never);
-  parser.setLoadExternalDTD(false);
-  parser.setCreateEntityReferenceNodes(false);
-  parser.setDisableDefaultEntityResolution(true);
-  FirstErrorHandler errors;
-  parser.setErrorHandler(&errors);
-  MemBufInputSource source(reinterpret_cast<const XMLByte*>(document.data()), document.size(),
-                           "transfer");
-  try {
-    parser.parse(source);
-  } catch (const XMLException& e) {
-    if (errors.message.empty()) errors.message = toUtf8(e.getMessage());
-  } catch (const DOMException& e) {
-    if (errors.message.empty()) errors.message = toUtf8(e.getMessage());
+  // The parser decodes ahead of where it reads and would place a bad UTF-8 byte wherever it
+  // happened to stand; the check names the byte's own line and column.
+  const std::string announced = vopa::util::xml::announcedEncoding(document);
+  if (announced.empty() || vopa::util::xml::isUtf8Encoding(announced)) {
+    if (const auto fault = vopa::util::xml::findUtf8Fault(document)) {
+      reading.fehler = "line " + std::to_string(fault->line) + ", column " +
+                       std::to_string(fault->column) + ": invalid UTF-8 byte sequence at byte " +
+                       std::to_string(fault->offset + 1);
+      return reading;
+    }
   }
-  const DOMDocument* dom = parser.getDocument();
-  if (!errors.message.empty() || dom == nullptr || dom->getDocumentElement() == nullptr) {
-    reading.fehler = errors.message.empty() ? "no document element" : errors.message;
+  TransferHeaderData header;
+  HeaderHandler handler(header);
+  // The same bounds as the plug-in's: nothing is ever loaded, entity expansion and nesting
+  // are limited. Declared before the parser, which uses it until it is deleted.
+  SecurityManager securityManager;
+  try {
+    const std::unique_ptr<SAX2XMLReader> parser(XMLReaderFactory::createXMLReader());
+    parser->setFeature(XMLUni::fgSAX2CoreValidation, false);
+    parser->setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
+    parser->setFeature(XMLUni::fgXercesSchema, false);
+    parser->setFeature(XMLUni::fgXercesLoadSchema, false);
+    vopa::xmllimits::applyLimits(*parser, securityManager);
+    parser->setContentHandler(&handler);
+    parser->setErrorHandler(&handler);
+    MemBufInputSource source(reinterpret_cast<const XMLByte*>(document.data()), document.size(),
+                             "transfer");
+    // Read step by step and only until the header has ended.
+    XMLPScanToken token;
+    bool more = parser->parseFirst(source, token);
+    while (more && !handler.isDone()) more = parser->parseNext(token);
+    if (more) parser->parseReset(token);
+  } catch (const SAXParseException& e) {
+    reading.fehler = position(e) + toUtf8(e.getMessage());
+    return reading;
+  } catch (const XMLException& e) {
+    reading.fehler = toUtf8(e.getMessage());
+    return reading;
+  } catch (const OutOfMemoryException&) {
+    reading.fehler = "out of memory while reading the transfer header";
+    return reading;
+  } catch (const std::bad_alloc&) {
+    reading.fehler = "out of memory while reading the transfer header";
     return reading;
   }
   reading.wellFormed = true;
-  const DOMElement* root = dom->getDocumentElement();
-  if (!hasLocalName(root, "Kalvor")) return reading;
-  const DOMElement* th = childElement(root, "TransferHeader");
-  if (th == nullptr) return reading;
-  TransferHeaderData& header = reading.header;
-  XMLCh* versionName = XMLString::transcode("version");
-  header.version = toUtf8(th->getAttribute(versionName));
-  XMLString::release(&versionName);
-  header.datenart = childText(th, "DatenArt");
-  header.herstellerId = childText(th, "HerstellerID");
-  header.testmerker = childText(th, "Testmerker");
-  header.sendezeitpunkt = childText(th, "Zeitstempel");
-  header.hashCode = childText(th, "HashCode");
-  header.versandart = childText(th, "Versandart");
-  const std::string signiert = childText(th, "Signiert");
-  header.signiert = signiert == "true" || signiert == "1";
+  reading.header = std::move(header);
   return reading;
 }
 

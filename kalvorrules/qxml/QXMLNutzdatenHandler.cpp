@@ -1,6 +1,7 @@
 #include "kalvorrules/qxml/QXMLNutzdatenHandler.h"
 
 #include <string>
+#include <string_view>
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/Attributes.hpp>
 #include <xercesc/util/XMLString.hpp>
@@ -48,6 +49,7 @@ QXMLNutzdatenHandler::~QXMLNutzdatenHandler() = default;
 
 void QXMLNutzdatenHandler::startElement(const XMLCh* const, const XMLCh* const localname,
                                         const XMLCh* const, const xercesc::Attributes& attributes) {
+  tiefe_.enter();
   text_.clear();
   if (XMLString::equals(localname, kNutzdaten)) return;
   leaf_ = true;
@@ -85,12 +87,13 @@ void QXMLNutzdatenHandler::startElement(const XMLCh* const, const XMLCh* const l
   } else {
     ++it->second;
   }
-  std::string pfad;
-  pfad.reserve((stack_.empty() ? 0 : stack_.back().pfad.size()) + name->size() + 1);
-  if (!stack_.empty()) pfad = stack_.back().pfad;
-  pfad += '/';
-  pfad += *name;
-  stack_.push_back({std::move(pfad), it->second, {}});
+  pfad_ += '/';
+  pfad_ += *name;
+  stack_.push_back({pfad_.size(), it->second, {}});
+}
+
+void QXMLNutzdatenHandler::setDocumentLocator(const xercesc::Locator* const locator) {
+  tiefe_.setLocator(locator);
 }
 
 void QXMLNutzdatenHandler::handleRootGroup(const std::string& name,
@@ -144,23 +147,26 @@ void QXMLNutzdatenHandler::characters(const XMLCh* const chars, const XMLSize_t 
 
 void QXMLNutzdatenHandler::endElement(const XMLCh* const, const XMLCh* const localname,
                                       const XMLCh* const) {
+  tiefe_.leave();
   if (XMLString::equals(localname, kNutzdaten)) return;
   if (leaf_ && !stack_.empty()) addLeaf();
   leaf_ = false;
   text_.clear();
   alias_.reset();
   referenzId_.reset();
-  if (!stack_.empty()) stack_.pop_back();
+  if (stack_.empty()) return;
+  stack_.pop_back();
+  pfad_.resize(stack_.empty() ? 0 : stack_.back().pfadEnde);
 }
 
 void QXMLNutzdatenHandler::addLeaf() {
-  std::string pfad = stack_.back().pfad;
+  std::string pfad = pfad_;
   std::vector<int> indizes;
   indizes.reserve(stack_.size() + 1);
   for (const Ebene& ebene : stack_) indizes.push_back(ebene.index);
   // The metadata models the attachments with two levels named Anhaenge, newer documents have
   // one.
-  if (stack_.front().pfad == "/Anhaenge") {
+  if (std::string_view(pfad_).substr(0, stack_.front().pfadEnde) == "/Anhaenge") {
     const std::string anhaengeVersion = targets_.steuerung->getAnhaengeVersion();
     if (!anhaengeVersion.empty() && anhaengeVersion != "1") {
       pfad.insert(0, "/Anhaenge");

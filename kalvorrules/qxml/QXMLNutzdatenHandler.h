@@ -10,6 +10,7 @@
 #include "kalvorrules/qxml/QXMLModelError.h"
 #include "kalvorrules/qxml/QXMLReadTargets.h"
 #include "kalvorrules/qxml/UniversalStringTranscoder.h"
+#include "util/platform/XmlLimits.h"
 
 namespace kalvorrules_54_0 {
 
@@ -34,6 +35,7 @@ class QXMLNutzdatenHandler final : public xercesc::DefaultHandler {
                        ILogger* logger, std::vector<QXMLModelError>* errors);
   ~QXMLNutzdatenHandler() override;
 
+  void setDocumentLocator(const xercesc::Locator* const locator) override;
   void characters(const XMLCh* const chars, const XMLSize_t length) override;
   void endElement(const XMLCh* const uri, const XMLCh* const localname,
                   const XMLCh* const qname) override;
@@ -49,10 +51,11 @@ class QXMLNutzdatenHandler final : public xercesc::DefaultHandler {
   std::string toUtf8(const XMLCh* text) const { return transcoder_.toUtf8(text); }
 
  private:
-  // One open path level. Its children's occurrence counters live with it, so the next
-  // occurrence of the element numbers its children from 1 again.
+  // One open path level: where its path ends in the path of the innermost level. Its
+  // children's occurrence counters live with it, so the next occurrence of the element numbers
+  // its children from 1 again.
   struct Ebene {
-    std::string pfad;
+    std::size_t pfadEnde;
     int index;
     std::map<std::string, int, std::less<>> kinder;
   };
@@ -65,6 +68,9 @@ class QXMLNutzdatenHandler final : public xercesc::DefaultHandler {
   bool firstElement_ = true;
   bool leaf_ = false;
   std::vector<Ebene> stack_;
+  // The path of the innermost level; the outer levels' paths are its prefixes.
+  std::string pfad_;
+  vopa::xmllimits::DepthGuard tiefe_;
   // The counters of the elements outside every path level.
   std::map<std::string, int, std::less<>> wurzelZaehler_;
   std::string name_;

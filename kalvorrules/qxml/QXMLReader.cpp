@@ -1,11 +1,13 @@
 #include "kalvorrules/qxml/QXMLReader.h"
 
 #include <memory>
+#include <new>
 #include <stdexcept>
 #include <utility>
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
 #include <xercesc/sax2/XMLReaderFactory.hpp>
+#include <xercesc/util/OutOfMemoryException.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/SecurityManager.hpp>
 #include <xercesc/util/XMLException.hpp>
@@ -16,15 +18,13 @@
 #include "kalvorrules/qxml/MemBufSequenceInputSource.h"
 #include "kalvorrules/qxml/QXMLReaderDebugOutput.h"
 #include "kalvorrules/qxml/XMLException.h"
+#include "util/platform/XmlLimits.h"
 
 namespace kalvorrules_54_0 {
 namespace {
 
 constexpr XMLCh kNutzdatenStart[] = u"<Nutzdaten>";
 constexpr XMLCh kNutzdatenEnde[] = u"</Nutzdaten>";
-// Far above what a block uses. Each expansion may repeat text as long as the document, so the
-// limit is also the factor by which a document can multiply the parser's work.
-constexpr XMLSize_t kEntityExpansionLimit = 100;
 
 std::unique_ptr<xercesc::SAX2XMLReader> createParser(xercesc::SecurityManager& securityManager) {
   using xercesc::XMLUni;
@@ -32,11 +32,7 @@ std::unique_ptr<xercesc::SAX2XMLReader> createParser(xercesc::SecurityManager& s
       xercesc::XMLPlatformUtils::fgMemoryManager, nullptr));
   parser->setFeature(XMLUni::fgSAX2CoreValidation, false);
   parser->setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
-  // The text comes from outside: nothing is ever loaded, and internal entity expansion is
-  // bounded.
-  parser->setFeature(XMLUni::fgXercesDisableDefaultEntityResolution, true);
-  parser->setFeature(XMLUni::fgXercesLoadExternalDTD, false);
-  parser->setProperty(XMLUni::fgXercesSecurityManager, &securityManager);
+  vopa::xmllimits::applyLimits(*parser, securityManager);
   return parser;
 }
 
@@ -58,7 +54,6 @@ void QXMLReader::read(const std::string& nutzdaten, QXMLReadTargets* targets, IL
   QXMLNutzdatenHandler handler(*targets, settings_, logger, errors);
   // Declared before the parser, which uses it until it is deleted.
   xercesc::SecurityManager securityManager;
-  securityManager.setEntityExpansionLimit(kEntityExpansionLimit);
   const auto parser = createParser(securityManager);
   parser->setContentHandler(&handler);
   parser->setErrorHandler(&handler);
@@ -82,6 +77,11 @@ void QXMLReader::read(const std::string& nutzdaten, QXMLReadTargets* targets, IL
                              targets->steuerung->getVersion(), *logger);
     }
     fehler = false;
+  } catch (const xercesc::OutOfMemoryException&) {
+    // Running out of memory is no fault of the document; the caller reports it as what it is.
+    throw std::bad_alloc();
+  } catch (const std::bad_alloc&) {
+    throw;
   } catch (const xercesc::XMLException& e) {
     meldung = handler.toUtf8(e.getMessage());
   } catch (const xercesc::SAXParseException& e) {

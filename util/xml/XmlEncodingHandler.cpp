@@ -14,6 +14,15 @@ std::string normalisedEncoding(const std::string& name) { return trim(toLower(na
 
 }  // namespace
 
+bool isSameEncoding(const std::string& found, const std::string& expected) {
+  return normalisedEncoding(found) == normalisedEncoding(expected);
+}
+
+std::string wrongEncodingMessage(const std::string& found, const std::string& expected) {
+  return "Falsches Encoding der XML-Daten: \"" + found + "\". Erwartetes Encoding ist \"" +
+         expected + "\"";
+}
+
 void AbstractXmlDocumentHandler::docCharacters(const XMLCh* const, const XMLSize_t, const bool) {}
 void AbstractXmlDocumentHandler::docComment(const XMLCh* const) {}
 void AbstractXmlDocumentHandler::docPI(const XMLCh* const, const XMLCh* const) {}
@@ -43,9 +52,8 @@ void XmlEncodingHandler::XMLDecl(const XMLCh* const, const XMLCh* const encoding
   encodingDeclared_ = true;
   if (expectedEncoding_.empty()) return;
   foundEncoding_ = transcodeToString(encodingStr, transcoder_, TranscodeMode::kAsciiFallback);
-  if (normalisedEncoding(foundEncoding_) != normalisedEncoding(expectedEncoding_)) {
-    throw WrongEncodingException("Falsches Encoding der XML-Daten: \"" + foundEncoding_ +
-                                 "\". Erwartetes Encoding ist \"" + expectedEncoding_ + "\"");
+  if (!isSameEncoding(foundEncoding_, expectedEncoding_)) {
+    throw WrongEncodingException(wrongEncodingMessage(foundEncoding_, expectedEncoding_));
   }
 }
 

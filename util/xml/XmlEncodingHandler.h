@@ -13,6 +13,11 @@ class WrongEncodingException : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The two names denote the same encoding: compared without case and surrounding white space.
+bool isSameEncoding(const std::string& found, const std::string& expected);
+// The message of WrongEncodingException for a document in `found` where `expected` was asked.
+std::string wrongEncodingMessage(const std::string& found, const std::string& expected);
+
 // Every document event ignored; a base for handlers that want one or two of them.
 class AbstractXmlDocumentHandler : public xercesc::XMLDocumentHandler {
  public:

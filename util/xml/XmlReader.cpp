@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <new>
+#include <optional>
 #include <string_view>
 #include <vector>
 #include <xercesc/framework/MemBufInputSource.hpp>
@@ -20,9 +21,11 @@
 #include <xercesc/util/XMLUni.hpp>
 
 #include "util/Conversion.h"
+#include "util/platform/XmlLimits.h"
 #include "util/xml/RequestTree.h"
 #include "util/xml/XPath.h"
 #include "util/xml/XmlEncodingHandler.h"
+#include "util/xml/XmlTextEncoding.h"
 #include "util/xml/XmlTranscode.h"
 
 namespace vopa::util::xml {
@@ -30,9 +33,7 @@ namespace vopa::util::xml {
 namespace {
 
 constexpr std::size_t kTranscoderBlockSize = 4096;
-// Far above what any transfer uses. Each expansion may repeat text as long as the document, so
-// the limit is also the factor by which a document can multiply the parser's work.
-constexpr XMLSize_t kEntityExpansionLimit = 100;
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 struct TranscoderDeleter {
   void operator()(xercesc::XMLTranscoder* transcoder) const { delete transcoder; }
@@ -56,6 +57,9 @@ struct XmlReaderContext::State {
   std::vector<ElementRecord> elementRecords;
   XPathSteps currentPath;
   std::vector<NamespaceMap> namespaceScopes{1};
+  xmllimits::DepthGuard depth;
+  // The parser's offsets leave out a byte-order mark; the handler adds it back.
+  std::size_t offsetShift = 0;
   std::string documentEncoding = "UTF-8";
   bool moreToScan = false;
   std::size_t outputPosition = 0;
@@ -69,7 +73,6 @@ XmlReaderContext::XmlReaderContext() : state_(std::make_unique<State>()) {
   state_->transcoder.reset(xercesc::XMLPlatformUtils::fgTransService->makeNewTranscoderFor(
       "UTF-8", result, kTranscoderBlockSize));
   if (!state_->transcoder) throw std::runtime_error("Kein Transcoder fuer UTF-8");
-  state_->securityManager.setEntityExpansionLimit(kEntityExpansionLimit);
 }
 
 XmlReaderContext::~XmlReaderContext() = default;
@@ -92,11 +95,7 @@ void createReader(XmlReaderContext::State& state) {
   reader.setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
   reader.setFeature(XMLUni::fgSAX2CoreNameSpacePrefixes, true);
   reader.setFeature(XMLUni::fgXercesLoadSchema, false);
-  reader.setFeature(XMLUni::fgXercesLoadExternalDTD, false);
-  // The text comes from outside: no external entity is ever fetched, and internal entity
-  // expansion is bounded.
-  reader.setFeature(XMLUni::fgXercesDisableDefaultEntityResolution, true);
-  reader.setProperty(XMLUni::fgXercesSecurityManager, &state.securityManager);
+  xmllimits::applyLimits(reader, state.securityManager);
 }
 
 // The SAX2 handler of one pass: matches elements and attributes against the requests and
@@ -123,8 +122,13 @@ class XmlReaderHandler final : public xercesc::DefaultHandler {
   bool isStopped() const { return stop_; }
   std::vector<XmlResultRecord> takeRecords() { return tree_.takeRecords(); }
 
+  void setDocumentLocator(const xercesc::Locator* const locator) override {
+    state_.depth.setLocator(locator);
+  }
+
   void startElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const,
                     const xercesc::Attributes& attrs) override {
+    state_.depth.enter();
     std::string name = utf8(localname);
     const std::int64_t position = ++state_.siblingCounters.back()[name];
     state_.currentPath.push_back(XPathStep{std::move(name), position, XPATH_ELEMENT});
@@ -147,6 +151,7 @@ class XmlReaderHandler final : public xercesc::DefaultHandler {
   }
 
   void endElement(const XMLCh* const, const XMLCh* const, const XMLCh* const qname) override {
+    state_.depth.leave();
     if (state_.elementRecords.empty()) return;
     const std::size_t end = std::min(sourceOffset(), length_);
     if (state_.namespaceScopes.size() > 1) state_.namespaceScopes.pop_back();
@@ -181,7 +186,7 @@ class XmlReaderHandler final : public xercesc::DefaultHandler {
   }
 
   std::size_t sourceOffset() const {
-    return static_cast<std::size_t>(state_.reader->getSrcOffset());
+    return static_cast<std::size_t>(state_.reader->getSrcOffset()) + state_.offsetShift;
   }
 
   std::string_view slice(std::size_t begin, std::size_t end) const {
@@ -317,6 +322,32 @@ std::string quoted(const XMLCh* message, xercesc::XMLTranscoder& transcoder) {
   return "\"" + transcodeToString(message, transcoder, TranscodeMode::kAsciiFallback) + "\"";
 }
 
+std::string positionText(std::size_t line, std::size_t column) {
+  return "Fehler beim Einlesen der XML-Daten in Zeile " +
+         toString(static_cast<unsigned long long>(line)) + " Spalte " +
+         toString(static_cast<unsigned long long>(column));
+}
+
+// Refuses a document in another encoding than the expected one before the parser decodes it:
+// the parser would fail on the first byte it cannot decode, at a position before it, and never
+// reach the declaration that tells the cause.
+std::optional<XmlResultSet> checkEncoding(const char* text, std::size_t length,
+                                          const std::string& expectedEncoding) {
+  const std::string_view document(text, length);
+  const std::string announced = announcedEncoding(document);
+  if (!announced.empty() && !isSameEncoding(announced, expectedEncoding)) {
+    return XmlResultSet(XmlResultSet::kWrongEncoding,
+                        wrongEncodingMessage(announced, expectedEncoding));
+  }
+  if (!isUtf8Encoding(expectedEncoding)) return std::nullopt;
+  const std::optional<Utf8Fault> fault = findUtf8Fault(document);
+  if (!fault) return std::nullopt;
+  return XmlResultSet(XmlResultSet::kNotWellFormed,
+                      positionText(fault->line, fault->column) +
+                          ". Nachricht: \"Ungueltige UTF-8-Bytefolge ab Byte " +
+                          toString(static_cast<unsigned long long>(fault->offset + 1)) + "\"");
+}
+
 XmlResultSet runQuery(const char* text, std::size_t length, const XmlQuery& query,
                       const std::string& stopPath, XmlReaderContext* context,
                       const std::string& expectedEncoding, TransformationRegistry* registry,
@@ -328,7 +359,15 @@ XmlResultSet runQuery(const char* text, std::size_t length, const XmlQuery& quer
   }
   XmlReaderContext::State& state = context->state();
   const bool newReader = !state.reader;
-  if (newReader) createReader(state);
+  if (newReader && !expectedEncoding.empty()) {
+    std::optional<XmlResultSet> refusal = checkEncoding(text, length, expectedEncoding);
+    if (refusal) return std::move(*refusal);
+  }
+  if (newReader) {
+    createReader(state);
+    state.offsetShift =
+        std::string_view(text, length).starts_with(kUtf8ByteOrderMark) ? kUtf8ByteOrderMark.size() : 0;
+  }
   xercesc::XMLTranscoder& transcoder = *state.transcoder;
 
   xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(text), length, "XML Document",
@@ -367,10 +406,8 @@ XmlResultSet runQuery(const char* text, std::size_t length, const XmlQuery& quer
             " Nachricht: " + quoted(e.getMessage(), transcoder));
   } catch (const xercesc::SAXParseException& e) {
     return XmlResultSet(XmlResultSet::kNotWellFormed,
-                        "Fehler beim Einlesen der XML-Daten in Zeile " +
-                            toString(static_cast<unsigned long long>(e.getLineNumber())) +
-                            " Spalte " +
-                            toString(static_cast<unsigned long long>(e.getColumnNumber())) +
+                        positionText(static_cast<std::size_t>(e.getLineNumber()),
+                                     static_cast<std::size_t>(e.getColumnNumber())) +
                             ". Nachricht: " + quoted(e.getMessage(), transcoder),
                         handler.takeRecords());
   } catch (const WrongEncodingException& e) {

@@ -209,7 +209,9 @@ TEST(XmlReaderTest, BadInputEndsInResultCodes) {
       {"<r><a>&undeclared;</a></r>", "", 3, "Fehler beim Einlesen der XML-Daten in Zeile ", 0},
       {"<r><a>1</a></r><r/>", "", 3, "Fehler beim Einlesen der XML-Daten in Zeile ", 1},
       {"<r><a>\xE4</a></r>", "UTF-8", 3,
-       "Fehler beim Einlesen der XML-Daten in Zeile 1 Spalte 1. Nachricht: \"invalid byte ", 0},
+       "Fehler beim Einlesen der XML-Daten in Zeile 1 Spalte 7. Nachricht: \"Ungueltige UTF-8-"
+       "Bytefolge ab Byte 7\"",
+       0},
       {"<r><a>1</a></r>", "X-NO-SUCH-ENCODING", 2,
        "Fehler beim Einlesen der XML-Daten. Code: 81 Nachricht: \"unable to create converter "
        "for 'X-NO-SUCH-ENCODING' encoding\"",

@@ -1,0 +1,118 @@
+#include "util/xml/XmlTextEncoding.h"
+
+#include <cstdint>
+
+namespace vopa::util::xml {
+
+namespace {
+
+// The declaration stands at the very start; its longest sensible form fits well in this.
+constexpr std::size_t kDeclarationWindow = 256;
+
+bool startsWith(std::string_view text, std::string_view prefix) {
+  return text.substr(0, prefix.size()) == prefix;
+}
+
+// The byte order a document's first bytes show, for the encodings that are not ASCII-based.
+std::string encodingFromFirstBytes(std::string_view text) {
+  using namespace std::string_view_literals;
+  if (startsWith(text, "\x00\x00\xFE\xFF"sv) || startsWith(text, "\xFF\xFE\x00\x00"sv)) {
+    return "UTF-32";
+  }
+  if (startsWith(text, "\xFE\xFF"sv) || startsWith(text, "\xFF\xFE"sv)) return "UTF-16";
+  if (startsWith(text, "\x00<\x00?"sv)) return "UTF-16BE";
+  if (startsWith(text, "<\x00?\x00"sv)) return "UTF-16LE";
+  return {};
+}
+
+// The value of the encoding pseudo-attribute of a declaration at the start of `head`.
+std::string declaredEncoding(std::string_view head) {
+  if (!startsWith(head, "<?xml")) return {};
+  const std::size_t end = head.find("?>");
+  const std::string_view declaration = head.substr(0, end);
+  const std::size_t name = declaration.find("encoding");
+  if (name == std::string_view::npos) return {};
+  std::size_t pos = declaration.find_first_of("\"'", name);
+  if (pos == std::string_view::npos) return {};
+  const char quote = declaration[pos];
+  const std::size_t close = declaration.find(quote, pos + 1);
+  if (close == std::string_view::npos) return {};
+  return std::string(declaration.substr(pos + 1, close - pos - 1));
+}
+
+}  // namespace
+
+std::string announcedEncoding(std::string_view text) {
+  const std::string byFirstBytes = encodingFromFirstBytes(text);
+  std::string head;
+  const std::string_view window = text.substr(0, kDeclarationWindow);
+  if (byFirstBytes.empty()) {
+    head = window.starts_with("\xEF\xBB\xBF") ? window.substr(3) : window;
+  } else {
+    // The declaration of a wide encoding is ASCII with zero bytes between: drop the marks and
+    // the zeros and read it as ASCII.
+    for (const char c : window) {
+      const auto b = static_cast<unsigned char>(c);
+      if (b != 0 && b < 0x80) head += c;
+    }
+  }
+  std::string declared = declaredEncoding(head);
+  return declared.empty() ? byFirstBytes : declared;
+}
+
+bool isUtf8Encoding(std::string_view name) {
+  const std::size_t begin = name.find_first_not_of(" \t\r\n");
+  if (begin == std::string_view::npos) return false;
+  name = name.substr(begin, name.find_last_not_of(" \t\r\n") + 1 - begin);
+  if (name.size() != 5 && name.size() != 4) return false;
+  std::string upper;
+  for (const char c : name) upper += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+  return upper == "UTF-8" || upper == "UTF8";
+}
+
+std::optional<Utf8Fault> findUtf8Fault(std::string_view text) {
+  Utf8Fault at;
+  std::size_t i = 0;
+  const std::size_t n = text.size();
+  while (i < n) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    std::size_t length = 1;
+    std::uint32_t min = 0;
+    std::uint32_t cp = b;
+    if (b >= 0x80) {
+      if (b >= 0xC2 && b <= 0xDF) {
+        length = 2, min = 0x80, cp = b & 0x1F;
+      } else if (b >= 0xE0 && b <= 0xEF) {
+        length = 3, min = 0x800, cp = b & 0x0F;
+      } else if (b >= 0xF0 && b <= 0xF4) {
+        length = 4, min = 0x10000, cp = b & 0x07;
+      } else {
+        at.offset = i;
+        return at;
+      }
+      for (std::size_t k = 1; k < length; ++k) {
+        const auto c = i + k < n ? static_cast<unsigned char>(text[i + k]) : 0;
+        if ((c & 0xC0) != 0x80) {
+          at.offset = i;
+          return at;
+        }
+        cp = (cp << 6) | (c & 0x3F);
+      }
+      if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+        at.offset = i;
+        return at;
+      }
+    }
+    // Line ends as the parser counts them: LF, CR, and CR LF as one.
+    if (b == '\n' || (b == '\r' && (i + 1 >= n || text[i + 1] != '\n'))) {
+      ++at.line;
+      at.column = 1;
+    } else if (b != '\r') {
+      ++at.column;
+    }
+    i += length;
+  }
+  return std::nullopt;
+}
+
+}  // namespace vopa::util::xml

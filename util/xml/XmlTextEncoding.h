@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vopa::util::xml {
+
+// The encoding a document names in its declaration, else the one its first bytes show (a
+// byte-order mark or the UTF-16 form of "<?"); empty when neither tells. Read before the
+// parser sees the text, so that a document in another encoding is refused as such instead
+// of failing in the middle of the decoding.
+std::string announcedEncoding(std::string_view text);
+
+// The name is one of UTF-8's, without regard to case and surrounding white space.
+bool isUtf8Encoding(std::string_view name);
+
+// Where a text stops being UTF-8: the byte offset and the line and column the parser would
+// give (both 1-based, columns counted in characters).
+struct Utf8Fault {
+  std::size_t offset = 0;
+  std::size_t line = 1;
+  std::size_t column = 1;
+};
+
+// The first byte that does not begin or continue a well-formed UTF-8 sequence (overlong forms
+// and surrogates included); nullopt for a well-formed text.
+std::optional<Utf8Fault> findUtf8Fault(std::string_view text);
+
+}  // namespace vopa::util::xml
