@@ -67,10 +67,14 @@ std::string formatXPath(const XPathSteps& steps) {
 
 int matchXPath(const XPathSteps& request, const XPathSteps& current) {
   // Without descendant steps a match is a step-by-step prefix test; the reader asks this for
-  // every element against every request, so it must not allocate.
+  // every element against every request, so it must not allocate, and it looks at no more of
+  // the current path than the request is long: a step of the current path beyond that only
+  // makes the match a descent, whatever its kind.
   const auto isDescendant = [](const XPathStep& step) { return step.kind == XPATH_DESCENDANT; };
+  const std::size_t compared = std::min(request.size(), current.size());
   if (std::none_of(request.begin(), request.end(), isDescendant) &&
-      std::none_of(current.begin(), current.end(), isDescendant)) {
+      std::none_of(current.begin(), current.begin() + static_cast<std::ptrdiff_t>(compared),
+                   isDescendant)) {
     if (current.size() < request.size()) return XPATH_NO_MATCH;
     for (std::size_t i = 0; i < request.size(); ++i) {
       if (!stepsAgree(request[i], current[i])) return XPATH_NO_MATCH;
