@@ -2,7 +2,9 @@
 // libcheckLindmoor.so (read, then process: transfer checks, block checks, validation), beside the
 // two floors no processing of the same bytes can beat: one bare SAX2 parse of the transfer and
 // the deflate of its data part that the compressed-size check runs. After the runs a summary
-// gives per-block time, throughput, peak heap and the ratios to the floors.
+// gives per-block time, throughput, peak heap and the ratios to the floors, and a second one the
+// reading of one transfer with ever deeper nesting in its Nutzdaten, up to the nesting limit and
+// far beyond it.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -41,12 +43,31 @@ namespace hostsim = vopa::hostsim;
 constexpr const char kGetter[] = "vopa_plugin_get_dataprocessing_service_kttanmeldunghh_3";
 constexpr const char kExample[] = LM_SOURCE_DIR "/" LM_BENCH_EXAMPLE;
 constexpr int kSizes[] = {1, 10, 100};
+// Levels of nesting added inside the Nutzdaten, which lie at level 4: the last but one reaches the
+// limit of 256, the last is refused.
+constexpr int kDepths[] = {0, 63, 126, 189, 252, 100000};
 
 const std::string& transferOf(int blocks) {
   static const std::string example = lm_test::readFileText(kExample);
   static std::map<int, std::string> transfers;
   auto [it, added] = transfers.try_emplace(blocks);
   if (added) it->second = lm_test::makeSammelTransfer(example, blocks, "BENCH");
+  return it->second;
+}
+
+// The example with a chain of `levels` nested elements at the end of its Nutzdaten.
+const std::string& nestedTransferOf(int levels) {
+  static const std::string example = lm_test::readFileText(kExample);
+  static std::map<int, std::string> transfers;
+  auto [it, added] = transfers.try_emplace(levels);
+  if (!added) return it->second;
+  std::string chain;
+  chain.reserve(7 * static_cast<std::size_t>(levels));
+  for (int i = 0; i < levels; ++i) chain += "<x>";
+  for (int i = 0; i < levels; ++i) chain += "</x>";
+  it->second = example;
+  const std::size_t end = it->second.find("</Nutzdaten>");
+  if (end != std::string::npos) it->second.insert(end, chain);
   return it->second;
 }
 
@@ -166,6 +187,31 @@ void runPlugin(benchmark::State& state, bool process) {
   if (process) state.counters["results"] = static_cast<double>(first.results);
 }
 
+// What the host and the plug-in do to read a transfer: the host's header reading, then
+// readNutzdaten. Answers the plug-in's code.
+[[gnu::noinline]] iface::ResultCode measuredNestedRead(const std::string& document) {
+  hostsim::Transfer transfer(document);
+  transfer.getRequestFlags().transferHeader.data = hostsim::readTransferHeader(document).header;
+  return loaded->service->readNutzdaten(transfer);
+}
+
+void BM_NestingDepth(benchmark::State& state) {
+  const int levels = static_cast<int>(state.range(0));
+  if (loaded->service == nullptr) {
+    state.SkipWithError("the plug-in gives no data-processing service for KTTAnmeldungHH_3");
+    return;
+  }
+  const std::string& document = nestedTransferOf(levels);
+  const iface::ResultCode expected = 4 + levels <= 256 ? iface::kVopaOk : 610301006;
+  if (measuredNestedRead(document) != expected) {
+    state.SkipWithError("the reading does not end as expected at this depth");
+    return;
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(measuredNestedRead(document));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * document.size()));
+  state.counters["levels"] = levels;
+}
+
 void BM_Transfer(benchmark::State& state) { runPlugin(state, true); }
 void BM_ReadNutzdaten(benchmark::State& state) { runPlugin(state, false); }
 
@@ -203,6 +249,13 @@ BENCHMARK(BM_Transfer)->Apply(sizes);
 BENCHMARK(BM_ReadNutzdaten)->Apply(sizes);
 BENCHMARK(BM_FloorSax2Parse)->Apply(sizes);
 BENCHMARK(BM_FloorDeflate)->Apply(sizes);
+
+void depths(benchmark::internal::Benchmark* benchmark) {
+  for (int levels : kDepths) benchmark->Arg(levels);
+  benchmark->Unit(benchmark::kMicrosecond);
+  if (fixedIterations() > 0) benchmark->Iterations(fixedIterations());
+}
+BENCHMARK(BM_NestingDepth)->Apply(depths);
 
 // The console output, then one table row per transfer size.
 class SummaryReporter final : public benchmark::ConsoleReporter {
@@ -253,6 +306,7 @@ class SummaryReporter final : public benchmark::ConsoleReporter {
                     transfer.seconds / (sax.seconds + deflate.seconds));
       out << line;
     }
+    reportDepths(out);
     const Row& sax = rows_["BM_FloorSax2Parse"][kSizes[0]];
     const Row& deflate = rows_["BM_FloorDeflate"][kSizes[0]];
     std::snprintf(line, sizeof line, "peak heap of the floors: SAX2 %.1f KiB, deflate %.1f KiB\n",
@@ -269,6 +323,32 @@ class SummaryReporter final : public benchmark::ConsoleReporter {
     bool skipped = false;
     std::string message;
   };
+
+  // Time and peak heap per depth, with what each added level cost against no nesting: flat
+  // costs per level up to the limit are the linear growth; beyond it the refusal costs no more.
+  void reportDepths(std::ostream& out) {
+    char line[256];
+    std::snprintf(line, sizeof line, "\n%-8s %9s %11s %11s %13s %13s\n", "levels", "bytes",
+                  "read", "peak heap", "us per level", "B per level");
+    out << line;
+    const Row& flat = rows_["BM_NestingDepth"][0];
+    for (int levels : kDepths) {
+      const Row& row = rows_["BM_NestingDepth"][levels];
+      if (row.seconds <= 0) {
+        out << levels << "\tnot measured" << (row.message.empty() ? "" : ": ") << row.message
+            << "\n";
+        continue;
+      }
+      const double perLevelUs =
+          levels == 0 ? 0 : (row.seconds - flat.seconds) * 1e6 / levels;
+      const double perLevelBytes =
+          levels == 0 ? 0 : static_cast<double>(row.peakBytes - flat.peakBytes) / levels;
+      std::snprintf(line, sizeof line, "%-8d %9zu %8.1f us %7.1f KiB %13.3f %13.1f\n", levels,
+                    nestedTransferOf(levels).size(), row.seconds * 1e6,
+                    static_cast<double>(row.peakBytes) / 1024, perLevelUs, perLevelBytes);
+      out << line;
+    }
+  }
   std::map<std::string, std::map<int, Row>> rows_;
 };
 

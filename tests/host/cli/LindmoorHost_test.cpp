@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "host/sim/PrintableText.h"
 #include "tests/host/TransferText.h"
 
 namespace vopa::hostcli {
@@ -88,6 +89,32 @@ TEST_F(LindmoorHostTest, ReadListsTheBlocksThePluginRead) {
   EXPECT_EQ(run({"read", noDataPart}), kExitFailure);
   EXPECT_EQ(out_.str(),
             "dataset: TestDatenart_1\nreadNutzdaten: 610301252 VOPA_IO_DATENTEILNOTFOUND\n");
+}
+
+// A value from the document is printed with its control characters escaped, so one result is
+// always one line and no line can be forged.
+TEST_F(LindmoorHostTest, PrintsEveryFindingOnOneLine) {
+  const std::string ticket = "T1-hinweis\nFehler\tT9\tFeld\tR_F9\tgefaelscht\r\x1b[2J\\";
+  const std::string transfer = file("forged.xml", transferText("TestDatenart", {ticket}));
+  EXPECT_EQ(run({"process", transfer}), kExitSuccess) << err_.str();
+  const std::string escaped = "T1-hinweis\\nFehler\\tT9\\tFeld\\tR_F9\\tgefaelscht\\r\\x1b[2J\\\\";
+  EXPECT_EQ(out_.str(), "dataset: TestDatenart_1\nreadNutzdaten: 0 VOPA_OK\n"
+                        "process: 610001003 VOPA_GLOBAL_HINWEISE\nHinweis\t" + escaped + "\tFeld\tR_H1\tHinweis zum Block " + escaped +
+                            "\n");
+}
+
+TEST(PrintableText, EscapesWhatCouldBreakOrForgeALine) {
+  const struct {
+    std::string text;
+    const char* printed;
+  } rows[] = {
+      {"Stra\xC3\x9F" "e 1", "Stra\xC3\x9F" "e 1"},
+      {"a\nb\rc\td", "a\\nb\\rc\\td"},
+      {std::string("\0\x07\x7F", 3), "\\x00\\x07\\x7f"},
+      {"\xC2\x85\xC2\x9B\xC2\xA0", "\\u0085\\u009b\xC2\xA0"},
+      {"C:\\n", "C:\\\\n"},
+  };
+  for (const auto& row : rows) EXPECT_EQ(vopa::hostsim::printable(row.text), row.printed);
 }
 
 TEST_F(LindmoorHostTest, SettingsFileFeedsTheServices) {

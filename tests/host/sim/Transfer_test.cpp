@@ -58,5 +58,64 @@ TEST(TransferHeaderReader, TellsBadDocumentsApart) {
   }
 }
 
+// The host reads a transfer from outside under the plug-in's bounds: each of these documents
+// ends in a message, quickly and without a large allocation, never in an exception.
+TEST(TransferHeaderReader, RefusesHostileDocumentsWithTheirCause) {
+  const std::string kopf = "<TransferHeader version=\"11\"><DatenArt>D</DatenArt>";
+  std::string laughs = "<!DOCTYPE Kalvor [<!ENTITY l0 \"lol\">";
+  for (int i = 1; i < 10; ++i) {
+    laughs += "<!ENTITY l" + std::to_string(i) + " \"";
+    for (int j = 0; j < 10; ++j) laughs += "&l" + std::to_string(i - 1) + ";";
+    laughs += "\">";
+  }
+  laughs += "]><Kalvor>" + kopf + "<HerstellerID>&l9;</HerstellerID></TransferHeader></Kalvor>";
+  std::string gross = "<!DOCTYPE Kalvor [<!ENTITY g \"" + std::string(1 << 20, 'A') +
+                      "\">]><Kalvor>" + kopf + "<HerstellerID>";
+  for (int i = 0; i < 10000; ++i) gross += "&g;";
+  gross += "</HerstellerID></TransferHeader></Kalvor>";
+  std::string tief = "<Kalvor>" + kopf;
+  for (int i = 0; i < 100000; ++i) tief += "<x>";
+  const struct {
+    const char* name;
+    std::string document;
+    const char* fehler;
+  } rows[] = {
+      {"billion laughs", laughs, "more than '100' entity expansions"},
+      {"1 MB entity 10,000 times", gross, "more than '100' entity expansions"},
+      {"external entity",
+       "<!DOCTYPE Kalvor [<!ENTITY e SYSTEM \"file:///etc/hostname\">]><Kalvor>" + kopf +
+           "<HerstellerID>&e;</HerstellerID></TransferHeader></Kalvor>",
+       "line 1, column "},
+      {"100,000 levels", tief,
+       "line 1, column 825: Die XML-Daten sind tiefer verschachtelt als die erlaubten 256 Ebenen"},
+      {"bad UTF-8 after the header", "<Kalvor>" + kopf + "</TransferHeader>\n<DatenTeil>\xFF",
+       "line 2, column 12: invalid UTF-8 byte sequence at byte 89"},
+  };
+  for (const auto& row : rows) {
+    const TransferHeaderReading reading = readTransferHeader(row.document);
+    EXPECT_FALSE(reading.wellFormed) << row.name;
+    EXPECT_NE(reading.fehler.find(row.fehler), std::string::npos) << row.name << ": " << reading.fehler;
+    EXPECT_EQ(reading.header.datenart, "") << row.name;
+  }
+}
+
+// Only the header is read: what follows it is the plug-in's to judge. A byte-order mark and a
+// document in UTF-16 read as any other.
+TEST(TransferHeaderReader, ReadsOnlyAsFarAsTheHeader) {
+  const std::string kopf =
+      "<Kalvor><TransferHeader version=\"11\"><DatenArt>D</DatenArt><HerstellerID>7<x>4</x>"
+      "</HerstellerID><DatenArt>zweite</DatenArt></TransferHeader>";
+  std::string utf16 = "\xFF\xFE";
+  for (const char c : kopf + "</Kalvor>") utf16 += std::string{c, '\0'};
+  for (const std::string& document :
+       {kopf + "<DatenTeil><kaputt></DatenTeil>", "\xEF\xBB\xBF" + kopf + "</Kalvor>", utf16}) {
+    const TransferHeaderReading reading = readTransferHeader(document);
+    EXPECT_TRUE(reading.wellFormed) << reading.fehler;
+    EXPECT_EQ(reading.header.datenart, "D");
+    EXPECT_EQ(reading.header.herstellerId, "74");
+    EXPECT_EQ(reading.header.version, "11");
+  }
+}
+
 }  // namespace
 }  // namespace vopa::hostsim

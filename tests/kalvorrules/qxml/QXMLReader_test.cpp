@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <new>
 #include <stdexcept>
+#include <type_traits>
 
 #include "kalvorrules/qxml/QXMLIdentifierImpl.h"
 #include "kalvorrules/qxml/XMLException.h"
@@ -242,14 +244,22 @@ TEST(QXMLReader, FailsOnTextsThatAreNoDocument) {
   }
 }
 
-// A data store that refuses every value.
-class VolleDaten final : public IDaten {
+// A data store that refuses every value with `Failure`.
+template <class Failure>
+class WerfendeDaten final : public IDaten {
  public:
   std::string getWert(const IIdentifier&) const override { return ""; }
   std::string getPfad(const IIdentifier&) const override { return ""; }
   std::unique_ptr<IDatenIterator> createIterator() const override { return nullptr; }
-  void addWert(const IIdentifier&, std::string) override { throw std::runtime_error("voll"); }
+  void addWert(const IIdentifier&, std::string) override {
+    if constexpr (std::is_default_constructible_v<Failure>) {
+      throw Failure();
+    } else {
+      throw Failure("voll");
+    }
+  }
 };
+using VolleDaten = WerfendeDaten<std::runtime_error>;
 
 TEST(QXMLReader, TurnsAFailingTargetIntoAParseFailure) {
   Gelesen g;
@@ -264,6 +274,51 @@ TEST(QXMLReader, TurnsAFailingTargetIntoAParseFailure) {
     EXPECT_EQ(e.getAnwendung(), "");
     EXPECT_EQ(e.getDatenart(), "");
   }
+}
+
+// Memory exhaustion is no fault of the document: it passes on as itself.
+TEST(QXMLReader, PassesMemoryExhaustionOn) {
+  Gelesen g;
+  WerfendeDaten<std::bad_alloc> erschoepft;
+  QXMLReadTargets t = g.targets();
+  t.daten = &erschoepft;
+  EXPECT_THROW(datasetReader().read(block("<G><F>1</F></G>"), &t, &g.logger, &g.errors),
+               std::bad_alloc);
+}
+
+std::string verschachtelt(int ebenen) {
+  std::string text;
+  for (int i = 0; i < ebenen; ++i) text += "<G>";
+  text += "<F>1</F>";
+  for (int i = 0; i < ebenen; ++i) text += "</G>";
+  return block(text);
+}
+
+// The limit counts the wrapper and the root group too: 253 groups and the field make 256
+// levels. Below it one path buffer serves all levels, so a deep block costs no more than its
+// length.
+TEST(QXMLReader, RefusesNestingBeyondTheLimit) {
+  const struct {
+    int ebenen;
+    const char* meldung;
+  } faelle[] = {
+      {253, "(none)"},
+      {254,
+       "Fehler beim Parsen des qXMLs: Die XML-Daten sind tiefer verschachtelt als die erlaubten "
+       "256 Ebenen"},
+      {100000,
+       "Fehler beim Parsen des qXMLs: Die XML-Daten sind tiefer verschachtelt als die erlaubten "
+       "256 Ebenen"},
+  };
+  for (const auto& f : faelle) {
+    Gelesen g;
+    EXPECT_EQ(failure(datasetReader(), verschachtelt(f.ebenen), g), f.meldung) << f.ebenen;
+  }
+  Gelesen g;
+  g.read(datasetReader(), verschachtelt(253));
+  std::string pfad;
+  for (int i = 0; i < 253; ++i) pfad += "/G";
+  EXPECT_THAT(werte(g.daten), ElementsAre(Wert{pfad + "/F", std::vector<int>(254, 1), "1"}));
 }
 
 // Without the wrapper a document may declare its own type; nothing is loaded from outside and

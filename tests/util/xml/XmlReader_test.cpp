@@ -228,6 +228,105 @@ TEST(XmlReaderTest, BadInputEndsInResultCodes) {
   }
 }
 
+std::string nested(int levels, const std::string& inner) {
+  std::string text;
+  for (int i = 0; i < levels; ++i) text += "<n>";
+  text += inner;
+  for (int i = 0; i < levels; ++i) text += "</n>";
+  return text;
+}
+
+// The limit counts every open element, the root included; deeper documents end at the first
+// element beyond it, however deep they go on.
+TEST(XmlReaderTest, RefusesNestingBeyondTheLimit) {
+  const struct {
+    int levels;
+    int code;
+    const char* message;
+  } cases[] = {
+      {255, 0, ""},
+      {256, 3,
+       "Fehler beim Einlesen der XML-Daten in Zeile 1 Spalte 772. Nachricht: \"Die XML-Daten sind "
+       "tiefer verschachtelt als die erlaubten 256 Ebenen\""},
+      {100000, 3,
+       "Fehler beim Einlesen der XML-Daten in Zeile 1 Spalte 772. Nachricht: \"Die XML-Daten sind "
+       "tiefer verschachtelt als die erlaubten 256 Ebenen\""},
+  };
+  for (const auto& c : cases) {
+    const std::string text = nested(c.levels, "<a>1</a>");
+    const XmlResultSet set = query(text, XmlQuery("//a"), {}, "UTF-8");
+    EXPECT_EQ(set.getErrorCode(), c.code) << c.levels;
+    EXPECT_EQ(set.getErrorMessage(), c.message) << c.levels;
+    EXPECT_EQ(set.getCount(0), c.code == 0 ? 1u : 0u) << c.levels;
+  }
+}
+
+// The parser does not count a byte-order mark in its offsets; the ranges must still point at
+// the values, and the scan must still stop where it should.
+TEST(XmlReaderTest, ByteOrderMarkLeavesRangesInPlace) {
+  const std::string bom = "\xEF\xBB\xBF";
+  for (const std::string& text :
+       {bom + "<r><a k=\"v\">1</a><b><c>2</c></b></r>",
+        bom + "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<r><a k=\"v\">1</a><b><c>2</c></b></r>"}) {
+    XmlQuery root;
+    for (const char* path : {"r/a", "r/a/@k", "r/b", "r"}) {
+      root.add(XmlQuery(path, XmlQuery::kUnlimited));
+    }
+    const XmlResultSet set = query(text, root, {}, "UTF-8");
+    ASSERT_FALSE(set.hasError()) << set.getErrorMessage();
+    EXPECT_EQ(raw(set, 0), "1");
+    EXPECT_EQ(raw(set, 1), "v");
+    EXPECT_EQ(raw(set, 2), "<c>2</c>");
+    EXPECT_EQ(raw(set, 3), "<a k=\"v\">1</a><b><c>2</c></b>");
+    EXPECT_EQ(transformXml(text, "r/b/c", "X"),
+              text.substr(0, text.find("2</c>")) + "X</c></b></r>");
+  }
+}
+
+// A document in another encoding is refused as such before the decoding trips over it; bad
+// UTF-8 is placed where it stands, not where the parser's look-ahead happened to be.
+TEST(XmlReaderTest, DocumentsInOtherEncodingsAndBadUtf8) {
+  const auto utf16 = [](const std::string& ascii, bool bigEndian, bool mark) {
+    std::string text = mark ? (bigEndian ? "\xFE\xFF" : "\xFF\xFE") : "";
+    for (const char c : ascii) {
+      if (bigEndian) text += '\0';
+      text += c;
+      if (!bigEndian) text += '\0';
+    }
+    return text;
+  };
+  const std::string declared16 = "<?xml version=\"1.0\" encoding=\"UTF-16\"?><r><a>1</a></r>";
+  const struct {
+    std::string text;
+    int code;
+    const char* message;
+  } cases[] = {
+      {utf16(declared16, false, true), 1,
+       "Falsches Encoding der XML-Daten: \"UTF-16\". Erwartetes Encoding ist \"UTF-8\""},
+      {utf16(declared16, true, false), 1,
+       "Falsches Encoding der XML-Daten: \"UTF-16\". Erwartetes Encoding ist \"UTF-8\""},
+      {utf16("<r><a>1</a></r>", false, true), 1,
+       "Falsches Encoding der XML-Daten: \"UTF-16\". Erwartetes Encoding ist \"UTF-8\""},
+      {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<r><a>Stra\xDF" "e</a></r>", 1,
+       "Falsches Encoding der XML-Daten: \"ISO-8859-1\". Erwartetes Encoding ist \"UTF-8\""},
+      {"<r>\r\n<a>\xC3\xA4</a>\r\n<a>Stra\xDF" "e</a></r>", 3,
+       "Fehler beim Einlesen der XML-Daten in Zeile 3 Spalte 8. Nachricht: \"Ungueltige UTF-8-"
+       "Bytefolge ab Byte 24\""},
+      {"<r><a>\xC0\xAF</a></r>", 3,
+       "Fehler beim Einlesen der XML-Daten in Zeile 1 Spalte 7. Nachricht: \"Ungueltige UTF-8-"
+       "Bytefolge ab Byte 7\""},
+      {"<r><a>\xED\xA0\x80</a></r>", 3,
+       "Fehler beim Einlesen der XML-Daten in Zeile 1 Spalte 7. Nachricht: \"Ungueltige UTF-8-"
+       "Bytefolge ab Byte 7\""},
+      {"<r><a>\xF0\x9F\x98\x80</a></r>", 0, ""},
+  };
+  for (const auto& c : cases) {
+    const XmlResultSet set = query(c.text, XmlQuery("r/a"), {}, "UTF-8");
+    EXPECT_EQ(set.getErrorCode(), c.code) << c.text;
+    EXPECT_EQ(set.getErrorMessage(), c.message) << c.text;
+  }
+}
+
 TEST(XmlReaderTest, ParserMessageIsQuotedWithLineAndColumn) {
   const std::string text = "<r><a>1</a><a>2</b></r>";
   const XmlResultSet set = query(text, XmlQuery("r/a"));

@@ -1,0 +1,161 @@
+// Transfers built as a hostile sender would, through lindmoor-host and the real plug-in: each
+// ends with the exit status and the message of its cause, never with a signal, and nothing a
+// document holds can forge a line of the host's output.
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/support/HostRun.h"
+
+namespace vopa::e2e {
+namespace {
+
+constexpr const char* kParseFehler = "readNutzdaten: 610301006 VOPA_IO_PARSE_FEHLER\n";
+constexpr const char* kZuTief =
+    "Die XML-Daten sind tiefer verschachtelt als die erlaubten 256 Ebenen";
+constexpr const char* kZuVieleEntitaeten = "more than '100' entity expansions";
+
+std::string valid() { return readFile(examplePath("gueltig.xml")); }
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+  const std::size_t at = text.find(from);
+  return at == std::string::npos ? std::string() : text.replace(at, from.size(), to);
+}
+
+// The valid example with `levels` nested elements at the end of its Nutzdaten (level 4), or
+// of its TransferHeader (level 2).
+std::string nested(int levels, const std::string& before) {
+  std::string chain;
+  for (int i = 0; i < levels; ++i) chain += "<x>";
+  for (int i = 0; i < levels; ++i) chain += "</x>";
+  return replaced(valid(), before, chain + before);
+}
+
+// The valid example with a DTD of `entities` and the HerstellerID made of `reference`.
+std::string withEntities(const std::string& entities, const std::string& reference) {
+  std::string document = valid();
+  document.insert(document.find("<Kalvor"), "<!DOCTYPE Kalvor [" + entities + "]>\n");
+  return replaced(document, "<HerstellerID>10001</HerstellerID>",
+                  "<HerstellerID>" + reference + "</HerstellerID>");
+}
+
+std::string billionLaughs() {
+  std::string entities = "<!ENTITY l0 \"lol\">";
+  for (int i = 1; i < 10; ++i) {
+    entities += "<!ENTITY l" + std::to_string(i) + " \"";
+    for (int j = 0; j < 10; ++j) entities += "&l" + std::to_string(i - 1) + ";";
+    entities += "\">";
+  }
+  return withEntities(entities, "&l9;");
+}
+
+std::string bigEntity() {
+  std::string references;
+  for (int i = 0; i < 10000; ++i) references += "&g;";
+  return withEntities("<!ENTITY g \"" + std::string(1 << 20, 'A') + "\">", references);
+}
+
+std::string utf16(const std::string& text) {
+  std::string wide = "\xFF\xFE";
+  for (const char c : text) wide += std::string{c, '\0'};
+  return wide;
+}
+
+std::string latin1(const std::string& encoding) {
+  std::string document = replaced(valid(), "Elbchaussee", "Elbchau\xDF" "ee");
+  return encoding.empty() ? document
+                          : replaced(document, "encoding=\"UTF-8\"", "encoding=\"" + encoding + "\"");
+}
+
+std::string manyAttributes() {
+  std::string attributes;
+  for (int i = 0; i < 100000; ++i) attributes += " a" + std::to_string(i) + "=\"1\"";
+  return replaced(valid(), "<TransferHeader version=\"11\"",
+                  "<TransferHeader version=\"11\"" + attributes);
+}
+
+struct Row {
+  const char* name;
+  std::string document;
+  std::vector<std::string> options;
+  int status;
+  std::vector<std::string> expected;  // each somewhere in the output
+};
+
+TEST(HostileInput, EndsWithTheCauseAndItsExitStatus) {
+  const std::vector<std::string> dataset = {"--dataset", "KTTAnmeldungHH_3"};
+  const Row rows[] = {
+      // Read in full; the checks then find the elements the dataset does not know.
+      {"nesting at the limit", nested(252, "</Nutzdaten>"), {}, 1,
+       {"readNutzdaten: 0 VOPA_OK\n", "process: 610001002 VOPA_GLOBAL_PRUEF_FEHLER\n"}},
+      {"nesting beyond the limit", nested(253, "</Nutzdaten>"), {}, 2, {kParseFehler, kZuTief}},
+      {"a million levels", nested(1000000, "</Nutzdaten>"), {}, 2, {kParseFehler, kZuTief}},
+      {"nesting in the header, host", nested(300, "</TransferHeader>"), {}, 2,
+       {"is not well-formed XML (line 9, column ", kZuTief}},
+      {"nesting in the header, plug-in", nested(300, "</TransferHeader>"), dataset, 2,
+       {kParseFehler, kZuTief}},
+      {"byte-order mark", "\xEF\xBB\xBF" + valid(), {}, 0, {"process: 0 VOPA_OK\n"}},
+      {"billion laughs, host", billionLaughs(), {}, 2,
+       {"is not well-formed XML (line 8, column ", kZuVieleEntitaeten}},
+      {"billion laughs, plug-in", billionLaughs(), dataset, 2,
+       {kParseFehler, kZuVieleEntitaeten}},
+      {"1 MB entity 10,000 times, host", bigEntity(), {}, 2,
+       {"is not well-formed XML (line 8, column ", kZuVieleEntitaeten}},
+      {"1 MB entity 10,000 times, plug-in", bigEntity(), dataset, 2,
+       {kParseFehler, kZuVieleEntitaeten}},
+      {"100,000 attributes in the header", manyAttributes(), {}, 0, {"process: 0 VOPA_OK\n"}},
+      {"UTF-16", utf16(replaced(valid(), "encoding=\"UTF-8\"", "encoding=\"UTF-16\"")), {}, 2,
+       {kParseFehler,
+        "Falsches Encoding der XML-Daten: \"UTF-16\". Erwartetes Encoding ist \"UTF-8\""}},
+      {"Latin-1", latin1("ISO-8859-1"), {}, 2,
+       {kParseFehler,
+        "Falsches Encoding der XML-Daten: \"ISO-8859-1\". Erwartetes Encoding ist \"UTF-8\""}},
+      {"Latin-1 said to be UTF-8, host", latin1(""), {}, 2,
+       {"(line 38, column 31: invalid UTF-8 byte sequence at byte 1531)"}},
+      {"Latin-1 said to be UTF-8, plug-in", latin1(""), dataset, 2,
+       {kParseFehler,
+        "Fehler beim Einlesen der XML-Daten in Zeile 38 Spalte 31. Nachricht: \"Ungueltige "
+        "UTF-8-Bytefolge ab Byte 1531\""}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ASSERT_FALSE(row.document.empty());
+    const TempFile transfer("hostile.xml", row.document);
+    std::vector<std::string> arguments = row.options;
+    arguments.insert(arguments.end(), {"--log-level", "4", "process", transfer.path()});
+    const HostRun run = runHost(arguments);
+    EXPECT_EQ(run.status, row.status) << run.output;
+    for (const std::string& expected : row.expected) {
+      EXPECT_NE(run.output.find(expected), std::string::npos) << expected << "\n" << run.output;
+    }
+  }
+}
+
+// A ticket of newlines and tabs stays one field of one line: the findings are the example's
+// own, each on a line of its own.
+TEST(HostileInput, TicketCannotForgeFindings) {
+  const std::string ticket = "KTT\nFehler\tX\t/f\tR1\tgefaelscht\n";
+  const std::string document =
+      replaced(readFile(examplePath("mit-fehlern.xml")), "<NutzdatenTicket>",
+               "<NutzdatenTicket>" + ticket);
+  ASSERT_FALSE(document.empty());
+  const TempFile transfer("forged.xml", document);
+  const ProcessRun run = processTransfer(transfer.path());
+  EXPECT_EQ(run.host.status, 1) << run.host.output;
+  ASSERT_FALSE(run.findings.empty());
+  std::istringstream lines(run.host.output);
+  for (std::string line; std::getline(lines, line);) {
+    EXPECT_NE(line.rfind("Fehler\tX", 0), 0u) << line;
+    if (line.rfind("Fehler\t", 0) == 0 || line.rfind("Hinweis\t", 0) == 0) {
+      EXPECT_EQ(line.substr(line.find('\t') + 1, 3), "KTT") << line;
+      EXPECT_NE(line.find("KTT\\nFehler\\tX\\t/f\\tR1\\tgefaelscht\\n"), std::string::npos) << line;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vopa::e2e
