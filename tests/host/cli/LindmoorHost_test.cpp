@@ -157,6 +157,7 @@ TEST_F(LindmoorHostTest, BadInputGivesMessageAndStatusTwo) {
       {{"--dataset", "Fehlt_1", "select-list"}, "registers no dataset 'Fehlt_1'"},
       {{"select-list", "Unbekannt"}, "610001008 VOPA_GLOBAL_KEINE_DATEN_VORHANDEN"},
       {{"schema", "vopa://fehlt.xsd"}, "knows no schema 'vopa://fehlt.xsd'"},
+      {{"--set", "test.code=bad_alloc", "process", wellFormed}, "lindmoor-host: out of memory\n"},
   };
   for (const Row& row : rows) {
     EXPECT_EQ(run(row.arguments), kExitFailure) << row.message;

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -154,12 +155,14 @@ class DataProcessing final : public ContextOwner<iface::IKalvorDataProcessingSer
     return std::unique_ptr<iface::IProgressSink>(factory ? factory(getContext()) : nullptr);
   }
 
-  // The setting "test.code" forces an answer, so the host's tests reach every exit status.
+  // The setting "test.code" forces an answer, so the host's tests reach every exit status;
+  // "bad_alloc" makes the call run out of memory instead.
   iface::ResultCode codeFromSettings() {
     auto factory = iface::getSettingsFactory();
     iface::ISettings* settings = factory ? factory(getContext()) : nullptr;
     std::string code;
     if (settings == nullptr || settings->getString("test.code", code) != 0) return 0;
+    if (code == "bad_alloc") throw std::bad_alloc();
     return static_cast<iface::ResultCode>(std::stol(code));
   }
 
