@@ -328,8 +328,8 @@ class SummaryReporter final : public benchmark::ConsoleReporter {
   // costs per level up to the limit are the linear growth; beyond it the refusal costs no more.
   void reportDepths(std::ostream& out) {
     char line[256];
-    std::snprintf(line, sizeof line, "\n%-8s %9s %11s %11s %13s %13s\n", "levels", "bytes",
-                  "read", "peak heap", "us per level", "B per level");
+    std::snprintf(line, sizeof line, "\n%-8s %9s %11s %11s %13s %13s\n", "levels", "bytes", "read",
+                  "peak heap", "us per level", "B per level");
     out << line;
     const Row& flat = rows_["BM_NestingDepth"][0];
     for (int levels : kDepths) {
@@ -339,8 +339,7 @@ class SummaryReporter final : public benchmark::ConsoleReporter {
             << "\n";
         continue;
       }
-      const double perLevelUs =
-          levels == 0 ? 0 : (row.seconds - flat.seconds) * 1e6 / levels;
+      const double perLevelUs = levels == 0 ? 0 : (row.seconds - flat.seconds) * 1e6 / levels;
       const double perLevelBytes =
           levels == 0 ? 0 : static_cast<double>(row.peakBytes - flat.peakBytes) / levels;
       std::snprintf(line, sizeof line, "%-8d %9zu %8.1f us %7.1f KiB %13.3f %13.1f\n", levels,

@@ -128,8 +128,7 @@ int dumpRegistration(const PluginLibrary& plugin, const RecordingRegistrar& regi
   out << "services:\n";
   for (const ServiceRegistration& service : registrar.services()) {
     out << "  " << printable(service.datasetName) << "  type " << service.serviceType << " ("
-        << serviceTypeName(service.serviceType) << ")  " << printable(service.getterName)
-        << "\n";
+        << serviceTypeName(service.serviceType) << ")  " << printable(service.getterName) << "\n";
     for (const auto& [key, value] : service.properties) {
       out << "    " << printable(key) << " = \"" << printable(value) << "\"\n";
     }

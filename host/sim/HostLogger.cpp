@@ -1,8 +1,8 @@
 #include "host/sim/HostLogger.h"
 
-#include "host/sim/PrintableText.h"
-
 #include <iostream>
+
+#include "host/sim/PrintableText.h"
 
 namespace vopa::hostsim {
 namespace {

@@ -40,11 +40,19 @@ std::string toUtf8(const XMLCh* text) {
 }
 
 // The header's child elements the host reads, each by its first occurrence.
-enum Field : std::size_t { kDatenArt, kHerstellerId, kTestmerker, kZeitstempel, kHashCode,
-                           kVersandart, kSigniert, kFieldCount };
+enum Field : std::size_t {
+  kDatenArt,
+  kHerstellerId,
+  kTestmerker,
+  kZeitstempel,
+  kHashCode,
+  kVersandart,
+  kSigniert,
+  kFieldCount
+};
 constexpr std::array<std::u16string_view, kFieldCount> kFieldNames = {
-    u"DatenArt", u"HerstellerID", u"Testmerker", u"Zeitstempel", u"HashCode", u"Versandart",
-    u"Signiert"};
+    u"DatenArt", u"HerstellerID", u"Testmerker", u"Zeitstempel",
+    u"HashCode", u"Versandart",   u"Signiert"};
 
 bool isNamed(const XMLCh* name, std::u16string_view expected) {
   return name != nullptr && std::u16string_view(name) == expected;

@@ -66,9 +66,10 @@ std::string utf16(const std::string& text) {
 }
 
 std::string latin1(const std::string& encoding) {
-  std::string document = replaced(valid(), "Elbchaussee", "Elbchau\xDF" "ee");
-  return encoding.empty() ? document
-                          : replaced(document, "encoding=\"UTF-8\"", "encoding=\"" + encoding + "\"");
+  std::string document = replaced(valid(), "Elbchaussee", "Elbchau\337ee");
+  return encoding.empty()
+             ? document
+             : replaced(document, "encoding=\"UTF-8\"", "encoding=\"" + encoding + "\"");
 }
 
 std::string manyAttributes() {
@@ -90,33 +91,62 @@ TEST(HostileInput, EndsWithTheCauseAndItsExitStatus) {
   const std::vector<std::string> dataset = {"--dataset", "KTTAnmeldungHH_3"};
   const Row rows[] = {
       // Read in full; the checks then find the elements the dataset does not know.
-      {"nesting at the limit", nested(252, "</Nutzdaten>"), {}, 1,
+      {"nesting at the limit",
+       nested(252, "</Nutzdaten>"),
+       {},
+       1,
        {"readNutzdaten: 0 VOPA_OK\n", "process: 610001002 VOPA_GLOBAL_PRUEF_FEHLER\n"}},
       {"nesting beyond the limit", nested(253, "</Nutzdaten>"), {}, 2, {kParseFehler, kZuTief}},
       {"a million levels", nested(1000000, "</Nutzdaten>"), {}, 2, {kParseFehler, kZuTief}},
-      {"nesting in the header, host", nested(300, "</TransferHeader>"), {}, 2,
+      {"nesting in the header, host",
+       nested(300, "</TransferHeader>"),
+       {},
+       2,
        {"is not well-formed XML (line 9, column ", kZuTief}},
-      {"nesting in the header, plug-in", nested(300, "</TransferHeader>"), dataset, 2,
+      {"nesting in the header, plug-in",
+       nested(300, "</TransferHeader>"),
+       dataset,
+       2,
        {kParseFehler, kZuTief}},
       {"byte-order mark", "\xEF\xBB\xBF" + valid(), {}, 0, {"process: 0 VOPA_OK\n"}},
-      {"billion laughs, host", billionLaughs(), {}, 2,
+      {"billion laughs, host",
+       billionLaughs(),
+       {},
+       2,
        {"is not well-formed XML (line 8, column ", kZuVieleEntitaeten}},
-      {"billion laughs, plug-in", billionLaughs(), dataset, 2,
-       {kParseFehler, kZuVieleEntitaeten}},
-      {"1 MB entity 10,000 times, host", bigEntity(), {}, 2,
+      {"billion laughs, plug-in", billionLaughs(), dataset, 2, {kParseFehler, kZuVieleEntitaeten}},
+      {"1 MB entity 10,000 times, host",
+       bigEntity(),
+       {},
+       2,
        {"is not well-formed XML (line 8, column ", kZuVieleEntitaeten}},
-      {"1 MB entity 10,000 times, plug-in", bigEntity(), dataset, 2,
+      {"1 MB entity 10,000 times, plug-in",
+       bigEntity(),
+       dataset,
+       2,
        {kParseFehler, kZuVieleEntitaeten}},
       {"100,000 attributes in the header", manyAttributes(), {}, 0, {"process: 0 VOPA_OK\n"}},
-      {"UTF-16", utf16(replaced(valid(), "encoding=\"UTF-8\"", "encoding=\"UTF-16\"")), {}, 2,
+      {"UTF-16",
+       utf16(replaced(valid(), "encoding=\"UTF-8\"", "encoding=\"UTF-16\"")),
+       {},
+       2,
        {kParseFehler,
         "Falsches Encoding der XML-Daten: \"UTF-16\". Erwartetes Encoding ist \"UTF-8\""}},
-      {"Latin-1", latin1("ISO-8859-1"), {}, 2,
+      {"Latin-1",
+       latin1("ISO-8859-1"),
+       {},
+       2,
        {kParseFehler,
         "Falsches Encoding der XML-Daten: \"ISO-8859-1\". Erwartetes Encoding ist \"UTF-8\""}},
-      {"Latin-1 said to be UTF-8, host", latin1(""), {}, 2,
+      {"Latin-1 said to be UTF-8, host",
+       latin1(""),
+       {},
+       2,
        {"(line 38, column 31: invalid UTF-8 byte sequence at byte 1531)"}},
-      {"Latin-1 said to be UTF-8, plug-in", latin1(""), dataset, 2,
+      {"Latin-1 said to be UTF-8, plug-in",
+       latin1(""),
+       dataset,
+       2,
        {kParseFehler,
         "Fehler beim Einlesen der XML-Daten in Zeile 38 Spalte 31. Nachricht: \"Ungueltige "
         "UTF-8-Bytefolge ab Byte 1531\""}},
@@ -139,9 +169,8 @@ TEST(HostileInput, EndsWithTheCauseAndItsExitStatus) {
 // own, each on a line of its own.
 TEST(HostileInput, TicketCannotForgeFindings) {
   const std::string ticket = "KTT\nFehler\tX\t/f\tR1\tgefaelscht\n";
-  const std::string document =
-      replaced(readFile(examplePath("mit-fehlern.xml")), "<NutzdatenTicket>",
-               "<NutzdatenTicket>" + ticket);
+  const std::string document = replaced(readFile(examplePath("mit-fehlern.xml")),
+                                        "<NutzdatenTicket>", "<NutzdatenTicket>" + ticket);
   ASSERT_FALSE(document.empty());
   const TempFile transfer("forged.xml", document);
   const ProcessRun run = processTransfer(transfer.path());

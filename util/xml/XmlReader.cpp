@@ -365,8 +365,9 @@ XmlResultSet runQuery(const char* text, std::size_t length, const XmlQuery& quer
   }
   if (newReader) {
     createReader(state);
-    state.offsetShift =
-        std::string_view(text, length).starts_with(kUtf8ByteOrderMark) ? kUtf8ByteOrderMark.size() : 0;
+    state.offsetShift = std::string_view(text, length).starts_with(kUtf8ByteOrderMark)
+                            ? kUtf8ByteOrderMark.size()
+                            : 0;
   }
   xercesc::XMLTranscoder& transcoder = *state.transcoder;
 

@@ -98,9 +98,10 @@ TEST_F(LindmoorHostTest, PrintsEveryFindingOnOneLine) {
   const std::string transfer = file("forged.xml", transferText("TestDatenart", {ticket}));
   EXPECT_EQ(run({"process", transfer}), kExitSuccess) << err_.str();
   const std::string escaped = "T1-hinweis\\nFehler\\tT9\\tFeld\\tR_F9\\tgefaelscht\\r\\x1b[2J\\\\";
-  EXPECT_EQ(out_.str(), "dataset: TestDatenart_1\nreadNutzdaten: 0 VOPA_OK\n"
-                        "process: 610001003 VOPA_GLOBAL_HINWEISE\nHinweis\t" + escaped + "\tFeld\tR_H1\tHinweis zum Block " + escaped +
-                            "\n");
+  EXPECT_EQ(out_.str(),
+            "dataset: TestDatenart_1\nreadNutzdaten: 0 VOPA_OK\n"
+            "process: 610001003 VOPA_GLOBAL_HINWEISE\nHinweis\t" +
+                escaped + "\tFeld\tR_H1\tHinweis zum Block " + escaped + "\n");
 }
 
 TEST(PrintableText, EscapesWhatCouldBreakOrForgeALine) {
@@ -108,7 +109,7 @@ TEST(PrintableText, EscapesWhatCouldBreakOrForgeALine) {
     std::string text;
     const char* printed;
   } rows[] = {
-      {"Stra\xC3\x9F" "e 1", "Stra\xC3\x9F" "e 1"},
+      {"Stra\xC3\237e 1", "Stra\xC3\237e 1"},
       {"a\nb\rc\td", "a\\nb\\rc\\td"},
       {std::string("\0\x07\x7F", 3), "\\x00\\x07\\x7f"},
       {"\xC2\x85\xC2\x9B\xC2\xA0", "\\u0085\\u009b\xC2\xA0"},

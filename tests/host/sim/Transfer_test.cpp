@@ -94,7 +94,8 @@ TEST(TransferHeaderReader, RefusesHostileDocumentsWithTheirCause) {
   for (const auto& row : rows) {
     const TransferHeaderReading reading = readTransferHeader(row.document);
     EXPECT_FALSE(reading.wellFormed) << row.name;
-    EXPECT_NE(reading.fehler.find(row.fehler), std::string::npos) << row.name << ": " << reading.fehler;
+    EXPECT_NE(reading.fehler.find(row.fehler), std::string::npos)
+        << row.name << ": " << reading.fehler;
     EXPECT_EQ(reading.header.datenart, "") << row.name;
   }
 }

@@ -267,7 +267,8 @@ TEST(XmlReaderTest, ByteOrderMarkLeavesRangesInPlace) {
   const std::string bom = "\xEF\xBB\xBF";
   for (const std::string& text :
        {bom + "<r><a k=\"v\">1</a><b><c>2</c></b></r>",
-        bom + "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<r><a k=\"v\">1</a><b><c>2</c></b></r>"}) {
+        bom +
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<r><a k=\"v\">1</a><b><c>2</c></b></r>"}) {
     XmlQuery root;
     for (const char* path : {"r/a", "r/a/@k", "r/b", "r"}) {
       root.add(XmlQuery(path, XmlQuery::kUnlimited));
@@ -307,9 +308,9 @@ TEST(XmlReaderTest, DocumentsInOtherEncodingsAndBadUtf8) {
        "Falsches Encoding der XML-Daten: \"UTF-16\". Erwartetes Encoding ist \"UTF-8\""},
       {utf16("<r><a>1</a></r>", false, true), 1,
        "Falsches Encoding der XML-Daten: \"UTF-16\". Erwartetes Encoding ist \"UTF-8\""},
-      {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<r><a>Stra\xDF" "e</a></r>", 1,
+      {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<r><a>Stra\337e</a></r>", 1,
        "Falsches Encoding der XML-Daten: \"ISO-8859-1\". Erwartetes Encoding ist \"UTF-8\""},
-      {"<r>\r\n<a>\xC3\xA4</a>\r\n<a>Stra\xDF" "e</a></r>", 3,
+      {"<r>\r\n<a>\xC3\xA4</a>\r\n<a>Stra\337e</a></r>", 3,
        "Fehler beim Einlesen der XML-Daten in Zeile 3 Spalte 8. Nachricht: \"Ungueltige UTF-8-"
        "Bytefolge ab Byte 24\""},
       {"<r><a>\xC0\xAF</a></r>", 3,
