@@ -2,6 +2,7 @@
 // annotation lists.
 
 #include "generated/common/MetaTableBuilders.h"
+#include "generated/common/SharedFormats.h"
 #include "generated/kttanmeldunghh_3/MetaTabellen.h"
 
 namespace vopa_kttanmeldunghh_3 {
@@ -12,88 +13,32 @@ using vopa::generated::feld;
 using vopa::generated::indexFeld;
 using vopa::generated::kFeldTabellenEnde;
 using vopa::generated::transientFeld;
+namespace formats = vopa::generated::shared_formats;
 
 namespace {
 
 // Zahl
 constexpr FormatZahlDef kFormatZahl1{false, true, false, -1, 0, 0, -1, 1, -1, 15, false, "", ""};
 constexpr FormatZahlDef kFormatZahl2{false, true, false, 12, 2, 2, -1, 4, -1, 15, true, "", ""};
-constexpr FormatZahlDef kFormatZahl3{false, false, false, -1, 0, 0, -1, 1, -1, 15, false, "", ""};
 
 // String
 constexpr FormatStringDef kFormatString1{-1, 72, 1, 72, "", "", false, false};
 constexpr FormatStringDef kFormatString2{-1, 120, 1, 120, "", "", false, false};
-constexpr FormatStringDef kFormatString3{
-    -1, 4, 1, 4, "[0-9]+", "Das Feld '$Feld$' darf nur Ziffern enthalten.", false, false};
 constexpr FormatStringDef kFormatString4{-1, 20, 1, 20, "", "", false, false};
 constexpr FormatStringDef kFormatString5{-1, 46, 1, 46, "", "", false, false};
-constexpr FormatStringDef kFormatString6{
-    5,
-    5,
-    5,
-    5,
-    "([0]{1}[1-9]{1}[0-9]{3})|([1-9]{1}[0-9]{4})",
-    "Das Feld '$Feld$' muss eine gültige fünfstellige deutsche Postleitzahl sein. Es sind nur die "
-    "Ziffern (0-9) für die einzelnen Stellen der Postleitzahl erlaubt.",
-    false,
-    false};
-constexpr FormatStringDef kFormatString7{
-    -1, 72, 1, 72, "\\D*", "Der inländische Ortsname darf keine Ziffern enthalten.", false, false};
-constexpr FormatStringDef kFormatString8{-1,
-                                         7,
-                                         2,
-                                         7,
-                                         "(00|\\+)\\d+",
-                                         "Bitte geben Sie eine gültige internationale Vorwahl "
-                                         "beginnend mit \"00\" oder \"+\" im Feld '$Feld$' ein.",
-                                         false,
-                                         false};
-constexpr FormatStringDef kFormatString9{
-    -1,    10,     1,
-    10,    "\\d+", "Bitte geben Sie eine gültige nationale Vorwahl im Feld '$Feld$' ein.",
-    false, false};
-constexpr FormatStringDef kFormatString10{
-    -1,    13,           2,
-    13,    "\\d+-?\\d+", "Bitte geben Sie im Feld '$Feld$' eine maximal 13-stellige Rufnummer ein.",
-    false, false};
 constexpr FormatStringDef kFormatString11{-1, 100, 1, 100, "", "", false, false};
 constexpr FormatStringDef kFormatString12{-1, 12, 1, 12, "", "", false, false};
-constexpr FormatStringDef kFormatString13{-1, 99999, 1, 99999, "", "", true, true};
-constexpr FormatStringDef kFormatString14{1, 200, 1, 200, "", "", false, false};
-constexpr FormatStringDef kFormatString15{1,
-                                          50,
-                                          1,
-                                          50,
-                                          "[ -~¡-£¥-¥§-§ª-¬®-³µ-µ¹-»¿-ÿŒ-œŠ-šŸ-ŸŽ-ž€-€]+",
-                                          "Das Feld '$Feld$' enthält einen ungültigen Wert.",
-                                          false,
-                                          false};
-constexpr FormatStringDef kFormatString16{-1, 99999, 1, 99999, "", "", false, false};
-constexpr FormatStringDef kFormatString17{-1, 10, 1, 10, "", "", true, true};
 
 // Datum
 constexpr FormatDatumDef kFormatDatum1{"yyyy", true, 0};
-constexpr FormatDatumDef kFormatDatum2{"dd.MM.yyyy", true, 0};
 
 // Ja, JaNein
 constexpr FormatJaDef kFormatJa1{"1"};
-constexpr FormatJaNeinDef kFormatJaNein1{"true", "false"};
 
 // Vordefiniert
-constexpr FormatVordefiniertDef kFormatVordefiniert1{13, 13, "Steuernummer"};
 constexpr FormatVordefiniertDef kFormatVordefiniert2{11, 11, "IDNr"};
-constexpr FormatVordefiniertDef kFormatVordefiniert3{-1, 128, "EMail"};
 
 // Enumeration
-constexpr const char* kFormatEnumeration1Werte[] = {"2293", nullptr};
-constexpr const char* kFormatEnumeration1Oberflaechenwerte[] = {"Testfinanzamt Hamburg", nullptr};
-constexpr FormatEnumerationDef kFormatEnumeration1{
-    "Das Feld '$Feld$' enthält einen ungültigen Wert.",
-    kFormatEnumeration1Werte,
-    kFormatEnumeration1Oberflaechenwerte,
-    nullptr,
-    nullptr,
-    ""};
 constexpr const char* kFormatEnumeration2Werte[] = {"2210", nullptr};
 constexpr const char* kFormatEnumeration2Oberflaechenwerte[] = {"Hamburg", nullptr};
 constexpr FormatEnumerationDef kFormatEnumeration2{
@@ -121,254 +66,19 @@ constexpr const char* kFormatEnumeration6Werte[] = {"5", "3", nullptr};
 constexpr const char* kFormatEnumeration6Oberflaechenwerte[] = {"Firma", "Keine Anrede", nullptr};
 constexpr FormatEnumerationDef kFormatEnumeration6{
     "", kFormatEnumeration6Werte, kFormatEnumeration6Oberflaechenwerte, nullptr, nullptr, ""};
-constexpr const char* kFormatEnumeration7Werte[] = {"5", "2", "1", "3", nullptr};
-constexpr const char* kFormatEnumeration7Oberflaechenwerte[] = {"Firma", "Frau", "Herr",
-                                                                "Keine Anrede", nullptr};
-constexpr FormatEnumerationDef kFormatEnumeration7{
-    "Das Feld '$Feld$' enthält einen ungültigen Wert.",
-    kFormatEnumeration7Werte,
-    kFormatEnumeration7Oberflaechenwerte,
-    nullptr,
-    nullptr,
-    ""};
-
-// NichtAbgeschlosseneEnumeration
-constexpr const char* kFormatOffeneEnumeration1Werte[] = {
-    "Afghanistan",
-    "Ägypten",
-    "Albanien",
-    "Algerien",
-    "Andorra",
-    "Angola",
-    "Antigua und Barbuda",
-    "Äquatorialguinea",
-    "Argentinien",
-    "Armenien",
-    "Aserbaidschan",
-    "Äthiopien",
-    "Australien",
-    "Bahamas",
-    "Bahrain",
-    "Bangladesch",
-    "Barbados",
-    "Belgien",
-    "Belize",
-    "Benin",
-    "Bhutan",
-    "Bolivien",
-    "Bosnien und Herzegowina",
-    "Botsuana",
-    "Brasilien",
-    "Brunei Darussalam",
-    "Bulgarien",
-    "Burkina Faso",
-    "Burundi",
-    "Chile",
-    "China",
-    "Cookinseln",
-    "Costa Rica",
-    "Cote d'Ivoire",
-    "Dänemark",
-    "Deutschland",
-    "Dominica",
-    "Dominikanische Republik",
-    "Dschibuti",
-    "Ecuador",
-    "El Salvador",
-    "Eritrea",
-    "Estland",
-    "Eswatini",
-    "Fidschi",
-    "Finnland",
-    "Frankreich",
-    "Gabun",
-    "Gambia",
-    "Georgien",
-    "Ghana",
-    "Grenada",
-    "Griechenland",
-    "Guatemala",
-    "Guinea",
-    "Guinea-Bissau",
-    "Guyana",
-    "Haiti",
-    "Honduras",
-    "Indien",
-    "Indonesien",
-    "Irak",
-    "Iran",
-    "Irland",
-    "Island",
-    "Israel",
-    "Italien",
-    "Jamaika",
-    "Japan",
-    "Jemen",
-    "Jordanien",
-    "Kambodscha",
-    "Kamerun",
-    "Kanada",
-    "Kap Verde",
-    "Kasachstan",
-    "Katar",
-    "Kenia",
-    "Kirgisistan",
-    "Kiribati",
-    "Kolumbien",
-    "Komoren",
-    "Kongo",
-    "Kongo, Demokratische Republik",
-    "Korea, Demokratische Volksrepublik",
-    "Korea, Republik",
-    "Kosovo",
-    "Kroatien",
-    "Kuba",
-    "Kuwait",
-    "Laos",
-    "Lesotho",
-    "Lettland",
-    "Libanon",
-    "Liberia",
-    "Libyen",
-    "Liechtenstein",
-    "Litauen",
-    "Luxemburg",
-    "Madagaskar",
-    "Malawi",
-    "Malaysia",
-    "Malediven",
-    "Mali",
-    "Malta",
-    "Marokko",
-    "Marshallinseln",
-    "Mauretanien",
-    "Mauritius",
-    "Mexiko",
-    "Föderierte Staaten von Mikronesien",
-    "Moldau",
-    "Monaco",
-    "Mongolei",
-    "Montenegro",
-    "Mosambik",
-    "Myanmar",
-    "Namibia",
-    "Nauru",
-    "Nepal",
-    "Neuseeland",
-    "Nicaragua",
-    "Niederlande",
-    "Niger",
-    "Nigeria",
-    "Niue",
-    "Nordmazedonien",
-    "Norwegen",
-    "Oman",
-    "Österreich",
-    "Pakistan",
-    "Palau",
-    "Panama",
-    "Papua-Neuguinea",
-    "Paraguay",
-    "Peru",
-    "Philippinen",
-    "Polen",
-    "Portugal",
-    "Ruanda",
-    "Rumänien",
-    "Russische Föderation",
-    "Salomonen",
-    "Sambia",
-    "Samoa",
-    "San Marino",
-    "Sao Tome und Principe",
-    "Saudi-Arabien",
-    "Schweden",
-    "Schweiz",
-    "Senegal",
-    "Serbien",
-    "Seychellen",
-    "Sierra Leone",
-    "Simbabwe",
-    "Singapur",
-    "Slowakei",
-    "Slowenien",
-    "Somalia",
-    "Spanien",
-    "Sri Lanka",
-    "St. Kitts und Nevis",
-    "St. Lucia",
-    "St. Vincent und die Grenadinen",
-    "Südafrika",
-    "Sudan",
-    "Südsudan",
-    "Surinam",
-    "Syrien",
-    "Tadschikistan",
-    "Tansania",
-    "Thailand",
-    "Timor-Leste",
-    "Togo",
-    "Tonga",
-    "Trinidad und Tobago",
-    "Tschad",
-    "Tschechische Republik",
-    "Tunesien",
-    "Türkei",
-    "Turkmenistan",
-    "Tuvalu",
-    "Uganda",
-    "Ukraine",
-    "Ungarn",
-    "Uruguay",
-    "USA",
-    "Usbekistan",
-    "Vanuatu",
-    "Vatikanstadt",
-    "Venezuela",
-    "Vereinigte Arabische Emirate",
-    "Vereinigtes Königreich",
-    "Vietnam",
-    "Weißrussland",
-    "Zentralafrikanische Republik",
-    "Zypern",
-    nullptr,
-};
-constexpr FormatOffeneEnumerationDef kFormatOffeneEnumeration1{50, kFormatOffeneEnumeration1Werte};
-
-// Annotation lists, one per value of "B77_TDG_TDH".
-constexpr AnnotationDef kB77StreetDe[] = {{"B77_TDG_TDH", "STREET_DE"}, {nullptr, nullptr}};
-constexpr AnnotationDef kB77StreetNumber[] = {{"B77_TDG_TDH", "STREET_NUMBER"}, {nullptr, nullptr}};
-constexpr AnnotationDef kB77StreetNumberAddition[] = {{"B77_TDG_TDH", "STREET_NUMBER_ADDITION"},
-                                                      {nullptr, nullptr}};
-constexpr AnnotationDef kB77AddressAddition[] = {{"B77_TDG_TDH", "ADDRESS_ADDITION"},
-                                                 {nullptr, nullptr}};
-constexpr AnnotationDef kB77ZipcodeDe[] = {{"B77_TDG_TDH", "ZIPCODE_DE"}, {nullptr, nullptr}};
-constexpr AnnotationDef kB77CityDe[] = {{"B77_TDG_TDH", "CITY_DE"}, {nullptr, nullptr}};
-constexpr AnnotationDef kB77PhoneInt[] = {{"B77_TDG_TDH", "PHONE_INT"}, {nullptr, nullptr}};
-constexpr AnnotationDef kB77PhoneArea[] = {{"B77_TDG_TDH", "PHONE_AREA"}, {nullptr, nullptr}};
-constexpr AnnotationDef kB77PhoneLocal[] = {{"B77_TDG_TDH", "PHONE_LOCAL"}, {nullptr, nullptr}};
-constexpr AnnotationDef kB77Phone[] = {{"B77_TDG_TDH", "PHONE"}, {nullptr, nullptr}};
-constexpr AnnotationDef kB77StreetInt[] = {{"B77_TDG_TDH", "STREET_INT"}, {nullptr, nullptr}};
-constexpr AnnotationDef kB77ZipcodeInt[] = {{"B77_TDG_TDH", "ZIPCODE_INT"}, {nullptr, nullptr}};
-constexpr AnnotationDef kB77CityInt[] = {{"B77_TDG_TDH", "CITY_INT"}, {nullptr, nullptr}};
-constexpr AnnotationDef kB77Country[] = {{"B77_TDG_TDH", "COUNTRY"}, {nullptr, nullptr}};
-constexpr AnnotationDef kB77Salutation[] = {{"B77_TDG_TDH", "SALUTATION"}, {nullptr, nullptr}};
-constexpr AnnotationDef kB77Firstname[] = {{"B77_TDG_TDH", "FIRSTNAME"}, {nullptr, nullptr}};
-constexpr AnnotationDef kB77Lastname[] = {{"B77_TDG_TDH", "LASTNAME"}, {nullptr, nullptr}};
-constexpr AnnotationDef kB77CompanyName[] = {{"B77_TDG_TDH", "COMPANY_NAME"}, {nullptr, nullptr}};
 
 }  // namespace
 
 constexpr MetaFeldDef kFeldTabelle[kFeldAnzahl + 1] = {
-    feld(0, "TestFA", "/Anmeldung_der_KTT/TestFA", kFormatEnumeration1, "1a"),
+    feld(0, "TestFA", "/Anmeldung_der_KTT/TestFA", formats::kTestFinanzamtHamburg, "1a"),
     feld(1, "Finanzamt", "/Anmeldung_der_KTT/Finanzamt", kFormatEnumeration2, "1"),
-    feld(2, "StNr", "/Anmeldung_der_KTT/StNr", kFormatVordefiniert1, "1"),
+    feld(2, "StNr", "/Anmeldung_der_KTT/StNr", formats::kSteuernummer, "1"),
     feld(3, "Jahr", "/Anmeldung_der_KTT/AnZr/Jahr", kFormatDatum1, "2"),
     feld(4, "AnmZR", "/Anmeldung_der_KTT/AnZr/AnmZR", kFormatEnumeration3, "2"),
     feld(5, "ArtA", "/Anmeldung_der_KTT/AnZr/ArtA", kFormatEnumeration4, "2"),
     feld(6, "IdNr", "/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/NatPers/IdNr",
          kFormatVordefiniert2, "3"),
-    feld(7, "GebDat", "/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/NatPers/GebDat", kFormatDatum2,
+    feld(7, "GebDat", "/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/NatPers/GebDat", formats::kDatum,
          "3"),
     feld(8, "AnredeId_1", "/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/NatPers/AnredeId",
          kFormatEnumeration5, "4"),
@@ -381,80 +91,80 @@ constexpr MetaFeldDef kFeldTabelle[kFeldAnzahl + 1] = {
     feld(12, "Firmenname_0", "/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/NNatPers/Firmenname",
          kFormatString2, "5"),
     feld(13, "Str_1", "/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/Inlandsadresse/Str",
-         kFormatString1, "6", kB77StreetDe),
+         kFormatString1, "6", formats::kB77StreetDe),
     feld(14, "HausNr_1", "/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/Inlandsadresse/HausNr",
-         kFormatString3, "7", kB77StreetNumber),
+         formats::kHausNr, "7", formats::kB77StreetNumber),
     feld(15, "HausNrZu_1", "/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/Inlandsadresse/HausNrZu",
-         kFormatString4, "7", kB77StreetNumberAddition),
+         kFormatString4, "7", formats::kB77StreetNumberAddition),
     feld(16, "AdressErg_1", "/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/Inlandsadresse/AdressErg",
-         kFormatString5, "7", kB77AddressAddition),
+         kFormatString5, "7", formats::kB77AddressAddition),
     feld(17, "Plz_0", "/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/Inlandsadresse/Plz",
-         kFormatString6, "8", kB77ZipcodeDe),
+         formats::kPlzInland, "8", formats::kB77ZipcodeDe),
     feld(18, "Ort_1", "/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/Inlandsadresse/Ort",
-         kFormatString7, "8", kB77CityDe),
+         formats::kOrtInland, "8", formats::kB77CityDe),
     feld(19, "IntVorw_0", "/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/Kommunikation/Tel/IntVorw",
-         kFormatString8, "9", kB77PhoneInt),
+         formats::kIntVorwahl, "9", formats::kB77PhoneInt),
     feld(20, "NatVorw_0", "/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/Kommunikation/Tel/NatVorw",
-         kFormatString9, "9", kB77PhoneArea),
+         formats::kNatVorwahl, "9", formats::kB77PhoneArea),
     feld(21, "RufNr_0", "/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/Kommunikation/Tel/RufNr",
-         kFormatString10, "9", kB77PhoneLocal),
+         formats::kRufnummer, "9", formats::kB77PhoneLocal),
     feld(22, "Adresse_0", "/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/Kommunikation/Email/Adresse",
-         kFormatVordefiniert3, "10"),
+         formats::kEmail, "10"),
     feld(23, "FaxNummer_0",
          "/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/Kommunikation/Fax/FaxNummer", kFormatString11,
-         "11", kB77Phone),
+         "11", formats::kB77Phone),
     feld(24, "Str_0", "/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/AuslandAdr/Str", kFormatString1,
-         "12", kB77StreetInt),
+         "12", formats::kB77StreetInt),
     feld(25, "HausNr_0", "/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/AuslandAdr/HausNr",
-         kFormatString3, "12", kB77StreetNumber),
+         formats::kHausNr, "12", formats::kB77StreetNumber),
     feld(26, "HausNrZu_0", "/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/AuslandAdr/HausNrZu",
-         kFormatString4, "12", kB77StreetNumberAddition),
+         kFormatString4, "12", formats::kB77StreetNumberAddition),
     feld(27, "AdressErg_0", "/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/AuslandAdr/AdressErg",
-         kFormatString5, "12", kB77AddressAddition),
+         kFormatString5, "12", formats::kB77AddressAddition),
     feld(28, "AuslPlz", "/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/AuslandAdr/AuslPlz",
-         kFormatString12, "12", kB77ZipcodeInt),
+         kFormatString12, "12", formats::kB77ZipcodeInt),
     feld(29, "Ort_0", "/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/AuslandAdr/Ort", kFormatString1,
-         "12", kB77CityInt),
+         "12", formats::kB77CityInt),
     feld(30, "StaatId", "/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/AuslandAdr/StaatId",
-         kFormatOffeneEnumeration1, "12", kB77Country),
+         formats::kStaaten, "12", formats::kB77Country),
     feld(31, "AnredeId_2", "/Anmeldung_der_KTT/BehBet/NichtNurNatuerlichePerson/AnredeId",
-         kFormatEnumeration7, "13", kB77Salutation),
+         formats::kAnrede, "13", formats::kB77Salutation),
     feld(32, "Vorname_1", "/Anmeldung_der_KTT/BehBet/NichtNurNatuerlichePerson/Vorname",
-         kFormatString1, "13", kB77Firstname),
+         kFormatString1, "13", formats::kB77Firstname),
     feld(33, "Name_1", "/Anmeldung_der_KTT/BehBet/NichtNurNatuerlichePerson/Name", kFormatString1,
-         "13", kB77Lastname),
+         "13", formats::kB77Lastname),
     feld(34, "Firmenname_1", "/Anmeldung_der_KTT/BehBet/NichtNurNatuerlichePerson/Firmenname",
-         kFormatString2, "14", kB77CompanyName),
+         kFormatString2, "14", formats::kB77CompanyName),
     feld(35, "Str_2", "/Anmeldung_der_KTT/BehBet/NichtNurNatuerlichePerson/Inlandsadresse/Str",
-         kFormatString1, "15", kB77StreetDe),
+         kFormatString1, "15", formats::kB77StreetDe),
     feld(36, "HausNr_2",
          "/Anmeldung_der_KTT/BehBet/NichtNurNatuerlichePerson/Inlandsadresse/HausNr",
-         kFormatString3, "16", kB77StreetNumber),
+         formats::kHausNr, "16", formats::kB77StreetNumber),
     feld(37, "HausNrZu_2",
          "/Anmeldung_der_KTT/BehBet/NichtNurNatuerlichePerson/Inlandsadresse/HausNrZu",
-         kFormatString4, "16", kB77StreetNumberAddition),
+         kFormatString4, "16", formats::kB77StreetNumberAddition),
     feld(38, "AdressErg_2",
          "/Anmeldung_der_KTT/BehBet/NichtNurNatuerlichePerson/Inlandsadresse/AdressErg",
-         kFormatString5, "16", kB77AddressAddition),
+         kFormatString5, "16", formats::kB77AddressAddition),
     feld(39, "Plz_1", "/Anmeldung_der_KTT/BehBet/NichtNurNatuerlichePerson/Inlandsadresse/Plz",
-         kFormatString6, "17", kB77ZipcodeDe),
+         formats::kPlzInland, "17", formats::kB77ZipcodeDe),
     feld(40, "Ort_2", "/Anmeldung_der_KTT/BehBet/NichtNurNatuerlichePerson/Inlandsadresse/Ort",
-         kFormatString7, "18", kB77CityDe),
+         formats::kOrtInland, "18", formats::kB77CityDe),
     feld(41, "IntVorw_1",
          "/Anmeldung_der_KTT/BehBet/NichtNurNatuerlichePerson/Kommunikation/Tel/IntVorw",
-         kFormatString8, "19", kB77PhoneInt),
+         formats::kIntVorwahl, "19", formats::kB77PhoneInt),
     feld(42, "NatVorw_1",
          "/Anmeldung_der_KTT/BehBet/NichtNurNatuerlichePerson/Kommunikation/Tel/NatVorw",
-         kFormatString9, "19", kB77PhoneArea),
+         formats::kNatVorwahl, "19", formats::kB77PhoneArea),
     feld(43, "RufNr_1",
          "/Anmeldung_der_KTT/BehBet/NichtNurNatuerlichePerson/Kommunikation/Tel/RufNr",
-         kFormatString10, "19", kB77PhoneLocal),
+         formats::kRufnummer, "19", formats::kB77PhoneLocal),
     feld(44, "Adresse_1",
          "/Anmeldung_der_KTT/BehBet/NichtNurNatuerlichePerson/Kommunikation/Email/Adresse",
-         kFormatVordefiniert3, "20"),
+         formats::kEmail, "20"),
     feld(45, "FaxNummer_1",
          "/Anmeldung_der_KTT/BehBet/NichtNurNatuerlichePerson/Kommunikation/Fax/FaxNummer",
-         kFormatString11, "21", kB77Phone),
+         kFormatString11, "21", formats::kB77Phone),
     feld(46, "GesUe", "/Anmeldung_der_KTT/UeN/GesUe", kFormatZahl1, "22"),
     feld(47, "NStb", "/Anmeldung_der_KTT/UeN/NStb", kFormatZahl1, "22"),
     feld(48, "Stpfl", "/Anmeldung_der_KTT/UeN/Stpfl", kFormatZahl1, "22"),
@@ -523,24 +233,27 @@ constexpr MetaFeldDef kFeldTabelle[kFeldAnzahl + 1] = {
     feld(95, "SteuerGesamt", "/Anmeldung_der_KTT/StGesamt/SteuerGesamt", kFormatZahl2, "47"),
     feld(96, "Hinweis", "/Anmeldung_der_KTT/StGesamt/Hinweis/Hinweis", kFormatJa1, ""),
     explizitPflicht(feld(97, "RueckmeldungGewuenscht",
-                         "/Anhaenge/Anhaenge/Rueckmeldung/RueckmeldungGewuenscht", kFormatJaNein1,
-                         "")),
+                         "/Anhaenge/Anhaenge/Rueckmeldung/RueckmeldungGewuenscht",
+                         formats::kRueckmeldungGewuenscht, "")),
     feld(98, "EmailRueckmeldung", "/Anhaenge/Anhaenge/Rueckmeldung/EmailRueckmeldung",
-         kFormatVordefiniert3, ""),
+         formats::kEmail, ""),
     feld(99, "SchluesselRueckmeldung", "/Anhaenge/Anhaenge/Rueckmeldung/SchluesselRueckmeldung",
-         kFormatString13, ""),
+         formats::kSchluesselRueckmeldung, ""),
     feld(100, "OrdnungsbegriffRueckmeldung",
-         "/Anhaenge/Anhaenge/Rueckmeldung/OrdnungsbegriffRueckmeldung", kFormatString14, ""),
+         "/Anhaenge/Anhaenge/Rueckmeldung/OrdnungsbegriffRueckmeldung", formats::kOrdnungsbegriff,
+         ""),
     feld(101, "OrdnungsbegriffDruckRueckmeldung",
-         "/Anhaenge/Anhaenge/Rueckmeldung/OrdnungsbegriffDruckRueckmeldung", kFormatString14, ""),
-    transientFeld(
-        feld(102, "Dateigroesse", "/Anhaenge/Anhaenge/Anhang/Dateigroesse", kFormatZahl3, ""), "P"),
+         "/Anhaenge/Anhaenge/Rueckmeldung/OrdnungsbegriffDruckRueckmeldung",
+         formats::kOrdnungsbegriff, ""),
+    transientFeld(feld(102, "Dateigroesse", "/Anhaenge/Anhaenge/Anhang/Dateigroesse",
+                       formats::kDateigroesse, ""),
+                  "P"),
     indexFeld(
         explizitPflicht(feld(103, "Dateibezeichnung", "/Anhaenge/Anhaenge/Anhang/Dateibezeichnung",
-                             kFormatString15, ""))),
+                             formats::kDateibezeichnung, ""))),
     explizitPflicht(
-        feld(104, "Dateityp", "/Anhaenge/Anhaenge/Anhang/Dateityp", kFormatString16, "")),
-    feld(105, "Dateiinhalt", "/Anhaenge/Anhaenge/Anhang/Dateiinhalt", kFormatString17, ""),
+        feld(104, "Dateityp", "/Anhaenge/Anhaenge/Anhang/Dateityp", formats::kDateityp, "")),
+    feld(105, "Dateiinhalt", "/Anhaenge/Anhaenge/Anhang/Dateiinhalt", formats::kDateiinhalt, ""),
     kFeldTabellenEnde,
 };
 

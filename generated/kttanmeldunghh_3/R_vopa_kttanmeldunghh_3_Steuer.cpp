@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "generated/common/RuleToolkit.h"
+#include "generated/common/TaxOfficeRules.h"
 #include "generated/kttanmeldunghh_3/R_vopa_kttanmeldunghh_3.h"
 
 namespace vopa_kttanmeldunghh_3 {
 
-using kalvorrules_54_0::RtInternalIdentifier;
 using kalvorrules_54_0::RuntimeController;
 using namespace vopa::generated;
+namespace tax_office = vopa::generated::tax_office_rules;
 
 namespace {
 
@@ -96,8 +97,8 @@ void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1004(Controller& controller,
 
 void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1023(Controller& controller,
                                                    const ContextIndex& /*contextIndex*/) const {
-  fehlendesFeld(controller, "/Anmeldung_der_KTT/KTTAnmeldHH_1023", {-2, 1, 1}, "StNr",
-                "KTTAnmeldHH_1023", "Bitte geben Sie eine Steuernummer an.");
+  tax_office::taxNumberMissing(controller, "/Anmeldung_der_KTT/KTTAnmeldHH_1023",
+                               "KTTAnmeldHH_1023");
 }
 
 void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1312(Controller& controller,
@@ -110,55 +111,20 @@ void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1312(Controller& controller,
 
 void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1001_vopa(
     Controller& controller, const ContextIndex& /*contextIndex*/) const {
-  RuleScope rule(controller, "/Anmeldung_der_KTT/KTTAnmeldHH_1001_vopa", kFehler);
-  rule.fixed({-2, 1, 1});
-  const RefList finanzamt = refs(field("Finanzamt", {-2, 1, 1}));
-  const RefList testFa = refs(field("TestFA", {-2, 1, 1}));
-  rule.check("TestFA", "KTTAnmeldHH_1001_vopa", "Bitte geben Sie das Finanzamt an.",
-             [&](const IterationState& s) {
-               return (holds(controller.isAbsent(s, finanzamt)) &&
-                       holds(controller.isAbsent(s, testFa))) ||
-                      (holds(controller.isPresent(s, finanzamt)) &&
-                       holds(controller.isPresent(s, testFa)));
-             });
+  tax_office::exactlyOneTaxOffice(controller, "/Anmeldung_der_KTT/KTTAnmeldHH_1001_vopa",
+                                  "KTTAnmeldHH_1001_vopa");
 }
 
 void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1314(Controller& controller,
                                                    const ContextIndex& /*contextIndex*/) const {
-  RuleScope rule(controller, "/Anmeldung_der_KTT/KTTAnmeldHH_1314", kFehler);
-  rule.fixed({-2, 1, 1});
-  const FieldReference finanzamt = field("Finanzamt", {-2, 1, 1});
-  const RefList finanzamtL = refs(finanzamt);
-  rule.check("Finanzamt", "KTTAnmeldHH_1314", "Bitte geben Sie das korrekte Finanzamt an.",
-             [&](const IterationState& s) {
-               if (!holds(controller.isPresent(s, finanzamtL))) return false;
-               const IXUString text = controller.getStringValue(s, finanzamt);
-               return holds(controller.compareStrings(OP_NOT_EQUAL, text, std::string("2210")));
-             });
+  tax_office::hamburgTaxOffice(controller, "/Anmeldung_der_KTT/KTTAnmeldHH_1314",
+                               "KTTAnmeldHH_1314");
 }
 
 void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1024(Controller& controller,
                                                    const ContextIndex& /*contextIndex*/) const {
-  RuleScope rule(controller, "/Anmeldung_der_KTT/KTTAnmeldHH_1024", kFehler);
-  rule.fixed({-2, 1, 1});
-  const FieldReference stNr = field("StNr", {-2, 1, 1});
-  const RefList stNrL = refs(stNr);
-  rule.check(
-      "StNr", "KTTAnmeldHH_1024",
-      "Bitte geben Sie eine korrekte Steuernummer an. Erlaubt sind nur Steuernummern des "
-      "Finanzamts \"Hamburg für Verkehrsteuern und Grundbesitz\".",
-      [&](const IterationState& s) {
-        if (!holds(controller.isPresent(s, stNrL))) return false;
-        const RtInternalIdentifier nummer = controller.resolveIdentifier(s, stNr);
-        const IXUString finanzamt = controller.getSubstring(nummer, 0, 4);
-        if (!holds(controller.compareStrings(OP_NOT_EQUAL, finanzamt, std::string("2210")))) {
-          return false;
-        }
-        const RtInternalIdentifier nochmals = controller.resolveIdentifier(s, stNr);
-        const IXUString finanzamtNochmals = controller.getSubstring(nochmals, 0, 4);
-        return holds(
-            controller.compareStrings(OP_NOT_EQUAL, finanzamtNochmals, std::string("2293")));
-      });
+  tax_office::hamburgTaxNumber(controller, "/Anmeldung_der_KTT/KTTAnmeldHH_1024",
+                               "KTTAnmeldHH_1024");
 }
 
 void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1025(Controller& controller,

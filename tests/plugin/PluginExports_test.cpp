@@ -19,6 +19,7 @@
 #include "host/sim/PluginLibrary.h"
 #include "host/sim/RecordingRegistrar.h"
 #include "kalvorrules/core/IXRValidator.h"
+#include "resources/DatasetList.h"
 #include "tests/comp/vopaixu2/support/SchemaTestSupport.h"
 
 namespace vopa::ixu2 {
@@ -180,9 +181,33 @@ TEST_F(PluginExportsTest, ResolverOfEveryDatasetServesLoadableSchemasInBothModes
   }
 }
 
+// The datasets whose validator the plug-in holds, by name and lower-case name.
+const std::vector<std::pair<std::string, std::string>> kValidated = {
+#define DATASET(name, lower, unit, validated) LM_IF_VALIDATED_##validated({#name, #lower}, )
+#include "resources/Datasets.def"
+#undef DATASET
+};
+
+bool validated(const char* name) {
+  return std::any_of(kValidated.begin(), kValidated.end(),
+                     [&](const auto& dataset) { return dataset.first == name; });
+}
+
+// A name of the validator exports as the compiler writes it: function `<what>XRValidator_vopa_
+// <lower>` in namespace vopa_<lower>, the release taking the const validator pointer.
+std::string exportSymbol(const std::string& what, const std::string& lower) {
+  const std::string ns = "vopa_" + lower;
+  const std::string function = what + "XRValidator_" + ns;
+  const std::string head =
+      "_ZN" + std::to_string(ns.size()) + ns + std::to_string(function.size()) + function + "E";
+  if (what == "Erzeuge") return head + "v";
+  const std::string type = "XRValidator_" + ns;
+  return head + "PKNS_" + std::to_string(type.size()) + type + "E";
+}
+
 TEST_F(PluginExportsTest, ServicesWithoutTheirValidatorAreNotOffered) {
   for (const Dataset& ds : kDatasets) {
-    if (std::string(ds.name) == "KTTAnmeldungHH_3") continue;
+    if (validated(ds.name)) continue;
     SCOPED_TRACE(ds.name);
     EXPECT_EQ(service<iface::IKalvorDataProcessingService>(iface::kGetterDataProcessing, ds.name),
               nullptr);
@@ -190,44 +215,58 @@ TEST_F(PluginExportsTest, ServicesWithoutTheirValidatorAreNotOffered) {
   }
 }
 
-TEST_F(PluginExportsTest, TheFirstDatasetsServicesWorkThroughItsValidator) {
-  EXPECT_NE(service<iface::IKalvorDataProcessingService>(iface::kGetterDataProcessing,
-                                                         "KTTAnmeldungHH_3"),
-            nullptr);
-  auto selectList =
-      service<iface::ISelectListService>(iface::kGetterSelectList, "KTTAnmeldungHH_3");
-  ASSERT_NE(selectList, nullptr);
-  std::string text;
-  ASSERT_EQ(selectList->getSelectList("StaatId", text), 0);
-  std::vector<std::string> staaten;
-  const std::string open = "<ListenElement>", close = "</ListenElement>";
-  for (std::size_t pos = text.find(open); pos != std::string::npos; pos = text.find(open, pos)) {
-    pos += open.size();
-    staaten.push_back(text.substr(pos, text.find(close, pos) - pos));
+TEST_F(PluginExportsTest, TheServicesOfAValidatedDatasetWorkThroughItsValidator) {
+  for (const auto& [name, lower] : kValidated) {
+    SCOPED_TRACE(name);
+    EXPECT_NE(
+        service<iface::IKalvorDataProcessingService>(iface::kGetterDataProcessing, name.c_str()),
+        nullptr);
+    EXPECT_NE(service<iface::ISelectListService>(iface::kGetterSelectList, name.c_str()), nullptr);
   }
-  ASSERT_EQ(staaten.size(), 197u);
-  EXPECT_EQ(staaten.front(), "Afghanistan");
-  EXPECT_EQ(staaten.back(), "Zypern");
+}
+
+// The Hamburg datasets offer the states of a foreign address, under each one's field name.
+TEST_F(PluginExportsTest, SelectListsOfferTheStates) {
+  for (const auto& [name, field] :
+       {std::pair{"KTTAnmeldungHH_3", "StaatId"}, std::pair{"KTTAnzeigeHH_3", "StaatId_0"}}) {
+    SCOPED_TRACE(name);
+    auto selectList = service<iface::ISelectListService>(iface::kGetterSelectList, name);
+    ASSERT_NE(selectList, nullptr);
+    std::string text;
+    ASSERT_EQ(selectList->getSelectList(field, text), 0);
+    std::vector<std::string> staaten;
+    const std::string open = "<ListenElement>", close = "</ListenElement>";
+    for (std::size_t pos = text.find(open); pos != std::string::npos; pos = text.find(open, pos)) {
+      pos += open.size();
+      staaten.push_back(text.substr(pos, text.find(close, pos) - pos));
+    }
+    ASSERT_EQ(staaten.size(), 197u);
+    EXPECT_EQ(staaten.front(), "Afghanistan");
+    EXPECT_EQ(staaten.back(), "Zypern");
+  }
 }
 
 // Seen from outside as the runtime interface; the validator class derives from it alone.
 TEST_F(PluginExportsTest, ValidatorExportsMakeIndependentValidatorsAndReleaseThem) {
   using Erzeuge = const kalvorrules_54_0::IXRValidator* (*)();
   using Release = void (*)(const kalvorrules_54_0::IXRValidator*);
-  const auto erzeuge = reinterpret_cast<Erzeuge>(library_->findSymbol(
-      "_ZN21vopa_kttanmeldunghh_340ErzeugeXRValidator_vopa_kttanmeldunghh_3Ev"));
-  const auto release = reinterpret_cast<Release>(
-      library_->findSymbol("_ZN21vopa_kttanmeldunghh_340ReleaseXRValidator_vopa_"
-                           "kttanmeldunghh_3EPKNS_33XRValidator_vopa_kttanmeldunghh_3E"));
-  ASSERT_NE(erzeuge, nullptr);
-  ASSERT_NE(release, nullptr);
-  const kalvorrules_54_0::IXRValidator* first = erzeuge();
-  const kalvorrules_54_0::IXRValidator* second = erzeuge();
-  EXPECT_NE(first, second);
-  EXPECT_EQ(boost::any_cast<std::string>(first->getProperty("Datenart")), "KTTAnmeldungHH");
-  release(first);
-  release(second);
-  release(nullptr);
+  for (const auto& [name, lower] : kValidated) {
+    SCOPED_TRACE(name);
+    const auto erzeuge =
+        reinterpret_cast<Erzeuge>(library_->findSymbol(exportSymbol("Erzeuge", lower)));
+    const auto release =
+        reinterpret_cast<Release>(library_->findSymbol(exportSymbol("Release", lower)));
+    ASSERT_NE(erzeuge, nullptr);
+    ASSERT_NE(release, nullptr);
+    const kalvorrules_54_0::IXRValidator* first = erzeuge();
+    const kalvorrules_54_0::IXRValidator* second = erzeuge();
+    EXPECT_NE(first, second);
+    EXPECT_EQ(boost::any_cast<std::string>(first->getProperty("Datenart")),
+              name.substr(0, name.rfind('_')));
+    release(first);
+    release(second);
+    release(nullptr);
+  }
 }
 
 // Everything the dynamic symbol table defines: the 43 entry points, the validator exports of the
@@ -242,10 +281,10 @@ TEST(PluginSymbols, OnlyTheEntryPointsAreExported) {
       expected.insert(prefix + lower(ds.name));
     }
   }
-  expected.insert("_ZN21vopa_kttanmeldunghh_340ErzeugeXRValidator_vopa_kttanmeldunghh_3Ev");
-  expected.insert(
-      "_ZN21vopa_kttanmeldunghh_340ReleaseXRValidator_vopa_kttanmeldunghh_3EPKNS_"
-      "33XRValidator_vopa_kttanmeldunghh_3E");
+  for (const auto& [name, lower] : kValidated) {
+    expected.insert(exportSymbol("Erzeuge", lower));
+    expected.insert(exportSymbol("Release", lower));
+  }
   const std::string command = std::string("nm -D --defined-only ") + LM_PLUGIN_PATH;
   FILE* pipe = popen(command.c_str(), "r");
   ASSERT_NE(pipe, nullptr);

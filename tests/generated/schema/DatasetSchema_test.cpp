@@ -7,8 +7,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "generated/ValidatedDatasets.h"
 #include "generated/common/MetaTableBuilders.h"
 #include "generated/kttanmeldunghh_3/MetaTabellen.h"
+#include "resources/DatasetList.h"
 #include "tests/comp/vopaixu2/support/SchemaTestSupport.h"
 
 namespace vopa::generated {
@@ -33,9 +35,29 @@ std::vector<std::string> validate(const std::string& document) {
   return vopa::ixu2::testing::validateWithSchema({{kUri, checkedIn()}}, kUri, document);
 }
 
+// Every dataset whose validator is built serves the schema its tables write:
+// resources/<lower>/<Datenart>-<generation>.xsd.
 TEST(DatasetSchema, CheckedInSchemaIsTheOneTheMetadataWrites) {
-  // On a difference: cmake --build <build dir> --target lm_schemas
-  EXPECT_EQ(checkedIn(), writeDatasetSchema(kKtt));
+  const struct {
+    std::string name;
+    std::string lower;
+    const DatasetTables& tables;
+  } datasets[] = {
+#define DATASET(name, lower, unit, validated) \
+  LM_IF_VALIDATED_##validated({#name, #lower, vopa_##lower::kTabellen}, )
+#include "resources/Datasets.def"
+#undef DATASET
+  };
+  for (const auto& dataset : datasets) {
+    std::string file = dataset.name;
+    file[file.rfind('_')] = '-';
+    std::ifstream in(
+        std::string(LM_SOURCE_DIR) + "/resources/" + dataset.lower + "/" + file + ".xsd",
+        std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // On a difference: cmake --build <build dir> --target lm_schemas
+    EXPECT_EQ(text, writeDatasetSchema(dataset.tables)) << dataset.name;
+  }
 }
 
 TEST(DatasetSchema, LoadsUnderFullSchemaChecking) {

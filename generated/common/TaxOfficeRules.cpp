@@ -1,0 +1,71 @@
+#include "generated/common/TaxOfficeRules.h"
+
+#include <string>
+
+#include "generated/common/RuleToolkit.h"
+#include "kalvorrules/core/RuntimeController.h"
+
+namespace vopa::generated::tax_office_rules {
+
+using kalvorrules_54_0::RtInternalIdentifier;
+
+void exactlyOneTaxOffice(Controller& controller, const char* rulePath, const char* ruleId) {
+  Controller& c = controller;
+  RuleScope rule(c, rulePath, kFehler);
+  rule.fixed({-2, 1, 1});
+  const RefList taxOffice = refs(field("Finanzamt", {-2, 1, 1}));
+  const RefList testOffice = refs(field("TestFA", {-2, 1, 1}));
+  rule.check("TestFA", ruleId, "Bitte geben Sie das Finanzamt an.", [&](const IterationState& s) {
+    return (holds(c.isAbsent(s, taxOffice)) && holds(c.isAbsent(s, testOffice))) ||
+           (holds(c.isPresent(s, taxOffice)) && holds(c.isPresent(s, testOffice)));
+  });
+}
+
+void hamburgTaxOffice(Controller& controller, const char* rulePath, const char* ruleId) {
+  Controller& c = controller;
+  RuleScope rule(c, rulePath, kFehler);
+  rule.fixed({-2, 1, 1});
+  const FieldReference taxOffice = field("Finanzamt", {-2, 1, 1});
+  const RefList taxOfficeL = refs(taxOffice);
+  rule.check("Finanzamt", ruleId, "Bitte geben Sie das korrekte Finanzamt an.",
+             [&](const IterationState& s) {
+               if (!holds(c.isPresent(s, taxOfficeL))) return false;
+               const IXUString key = c.getStringValue(s, taxOffice);
+               return holds(c.compareStrings(OP_NOT_EQUAL, key, std::string("2210")));
+             });
+}
+
+void taxNumberMissing(Controller& controller, const char* rulePath, const char* ruleId) {
+  Controller& c = controller;
+  RuleScope rule(c, rulePath, kFehler);
+  rule.fixed({-2, 1, 1});
+  const RefList taxNumber = refs(field("StNr", {-2, 1, 1}));
+  rule.check("StNr", ruleId, "Bitte geben Sie eine Steuernummer an.",
+             [&](const IterationState& s) { return holds(c.isAbsent(s, taxNumber)); });
+}
+
+// The prefix is taken afresh for each comparison; one shorter than four characters is empty,
+// for which the first comparison already fails.
+void hamburgTaxNumber(Controller& controller, const char* rulePath, const char* ruleId) {
+  Controller& c = controller;
+  RuleScope rule(c, rulePath, kFehler);
+  rule.fixed({-2, 1, 1});
+  const FieldReference taxNumber = field("StNr", {-2, 1, 1});
+  const RefList taxNumberL = refs(taxNumber);
+  rule.check("StNr", ruleId,
+             "Bitte geben Sie eine korrekte Steuernummer an. Erlaubt sind nur Steuernummern des "
+             "Finanzamts \"Hamburg für Verkehrsteuern und Grundbesitz\".",
+             [&](const IterationState& s) {
+               if (!holds(c.isPresent(s, taxNumberL))) return false;
+               const RtInternalIdentifier number = c.resolveIdentifier(s, taxNumber);
+               const IXUString office = c.getSubstring(number, 0, 4);
+               if (!holds(c.compareStrings(OP_NOT_EQUAL, office, std::string("2210")))) {
+                 return false;
+               }
+               const RtInternalIdentifier numberAgain = c.resolveIdentifier(s, taxNumber);
+               const IXUString officeAgain = c.getSubstring(numberAgain, 0, 4);
+               return holds(c.compareStrings(OP_NOT_EQUAL, officeAgain, std::string("2293")));
+             });
+}
+
+}  // namespace vopa::generated::tax_office_rules

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "generated/common/RuleSetFrame.h"
+
+// The rules on the tax office and the tax number that the Hamburg datasets share: both carry
+// "Finanzamt", "TestFA" and "StNr" directly under their root group, at the layers (-2, 1, 1).
+// Each function is the whole body of the dataset's rule method, declared under the dataset's
+// own rule path and rule id; every rule is an error of the fixed form and reads no context index.
+namespace vopa::generated::tax_office_rules {
+
+using vopa::generated::Controller;
+
+// Neither or both of "Finanzamt" and "TestFA": "Bitte geben Sie das Finanzamt an." on "TestFA".
+void exactlyOneTaxOffice(Controller& controller, const char* rulePath, const char* ruleId);
+// A "Finanzamt" other than "2210": "Bitte geben Sie das korrekte Finanzamt an." on itself.
+void hamburgTaxOffice(Controller& controller, const char* rulePath, const char* ruleId);
+// No "StNr": "Bitte geben Sie eine Steuernummer an." on "StNr".
+void taxNumberMissing(Controller& controller, const char* rulePath, const char* ruleId);
+// A "StNr" whose first four characters are neither "2210" nor "2293", on "StNr".
+void hamburgTaxNumber(Controller& controller, const char* rulePath, const char* ruleId);
+
+}  // namespace vopa::generated::tax_office_rules
