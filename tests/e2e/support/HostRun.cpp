@@ -91,8 +91,8 @@ ProcessRun processTransfer(const std::string& path, const std::vector<std::strin
   return run;
 }
 
-std::string examplePath(const std::string& name) {
-  return std::string(LM_SOURCE_DIR) + "/examples/kttanmeldunghh_3/" + name;
+std::string examplePath(const std::string& name, const std::string& dataset) {
+  return std::string(LM_SOURCE_DIR) + "/examples/" + dataset + "/" + name;
 }
 
 std::string readFile(const std::string& path) {

@@ -41,8 +41,8 @@ struct ProcessRun {
 // lindmoor-host [options] process <transfer file>.
 ProcessRun processTransfer(const std::string& path, const std::vector<std::string>& options = {});
 
-// The path of a bundled example of the first dataset, e.g. "gueltig.xml".
-std::string examplePath(const std::string& name);
+// The path of a bundled example of a dataset (its lower-case name), e.g. "gueltig.xml".
+std::string examplePath(const std::string& name, const std::string& dataset = "kttanmeldunghh_3");
 
 // The whole content of a file; empty when it cannot be read.
 std::string readFile(const std::string& path);
