@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -105,6 +106,22 @@ TEST(KTTAnzeigeHH3Examples, GiveTheirResultCodeAndExactlyTheirFindings) {
            {{"Hinweis", "/Anhaenge[1]/Anhaenge[1]/Anhang[1]/Dateibezeichnung[1]", "Anhaenge_9",
              meldung::kAnhaenge9}}},
       });
+}
+
+// The attachment size is the plug-in's to compute: a transfer that carries it is refused before
+// any rule runs.
+TEST(KTTAnzeigeHH3Examples, ATransferCarryingTheAttachmentSizeIsRefused) {
+  std::string document = readFile(examplePath("mit-anhaengen.xml", "kttanzeigehh_3"));
+  const std::string type = "<Dateityp>application/pdf</Dateityp>";
+  const std::size_t at = document.find(type);
+  ASSERT_NE(at, std::string::npos);
+  document.insert(at + type.size(), "<Dateigroesse>348</Dateigroesse>");
+  const TempFile transfer("kttanzeigehh-mit-groesse.xml", document);
+  const ProcessRun run = processTransfer(transfer.path());
+  EXPECT_EQ(run.readCode, "0 VOPA_OK");
+  EXPECT_EQ(run.processCode, "610301106 VOPA_IO_READER_UNERWARTETE_ELEMENTE");
+  EXPECT_EQ(run.host.status, 2);
+  EXPECT_TRUE(run.findings.empty());
 }
 
 }  // namespace

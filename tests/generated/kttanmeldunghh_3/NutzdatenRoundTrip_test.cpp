@@ -7,13 +7,11 @@
 
 #include "comp/vopaixu2/data/IXUNutzdatenListe.h"
 #include "comp/vopaixu2/services/NutzdatenblockWriter.h"
-#include "comp/vopaixu2/services/ReadNutzdaten.h"
 #include "generated/kttanmeldunghh_3/Meta_vopa_kttanmeldunghh_3.h"
-#include "host/sim/HostEnvironment.h"
 #include "host/sim/Transfer.h"
-#include "kalvorrules/qxml/IXMLReader.h"
 #include "tests/comp/vopaixu2/support/CapturedLog.h"
 #include "tests/comp/vopaixu2/support/TransferFixtures.h"
+#include "tests/generated/common/support/NutzdatenReading.h"
 
 namespace vopa::ixu2 {
 namespace {
@@ -22,25 +20,12 @@ const kalvorrules_54_0::IMetaDatenartVZApp& meta() {
   return *vopa_kttanmeldunghh_3::Meta_vopa_kttanmeldunghh_3::instance();
 }
 
-// Reads a transfer with the dataset's own reader; the list stays in the transfer.
 const IXUNutzdatenListe& read(hostsim::Transfer& transfer) {
-  hostsim::HostEnvironment environment;
-  const auto context = environment.createContext();
-  const auto* reader =
-      boost::any_cast<const kalvorrules_54_0::IXMLReader*>(meta().getWert("XMLReader"));
-  EXPECT_EQ(readNutzdaten(context.get(), transfer, reader, false), 0);
-  return dynamic_cast<const IXUNutzdatenListe&>(*transfer.getNutzdaten());
+  return vopa::generated::testing::readNutzdatenWith(meta(), transfer);
 }
 
 std::vector<std::string> werte(const IXUDaten& block) {
-  std::vector<std::string> result;
-  for (auto it = block.createIterator(); it->hasNext(); it->next()) {
-    std::string eintrag = it->getIdentifier()->getName();
-    for (const int index : it->getIdentifier()->getIndizes())
-      eintrag += "," + std::to_string(index);
-    result.push_back(eintrag + "=" + it->getWert());
-  }
-  return result;
+  return vopa::generated::testing::valueLines(block);
 }
 
 // A transfer read with the dataset's reader and written back with its writer reads again to the
