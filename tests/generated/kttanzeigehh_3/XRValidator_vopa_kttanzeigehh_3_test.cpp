@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <future>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -33,6 +34,24 @@ TEST(XRValidator_vopa_kttanzeigehh_3, HandsOutTheMetadataSingleton) {
   EXPECT_EQ(validator.getMetaDatenartVZApp(), Meta_vopa_kttanzeigehh_3::instance());
   ASSERT_NE(validator.getRegeln(), nullptr);
   EXPECT_EQ(validator.getRegeln()->getMeta(), Meta_vopa_kttanzeigehh_3::instance());
+}
+
+// The set-up runs once when two runs start on a fresh validator at the same time; both use the
+// one rule set and file the same findings.
+TEST(XRValidator_vopa_kttanzeigehh_3, TwoFirstRunsShareOneSetUp) {
+  XRValidator_vopa_kttanzeigehh_3 validator;
+  const testing::Values values =
+      testing::without(testing::validNotification(), "/Anzeige_der_KTT/StNr");
+  auto other = std::async(std::launch::async,
+                          [&] { return testing::checkWith(validator, values).findings; });
+  const auto findings = testing::checkWith(validator, values).findings;
+  EXPECT_EQ(other.get(), findings);
+  ASSERT_EQ(findings.size(), 1u);
+  EXPECT_EQ(findings[0].ruleId, "KTTAnzeigeHH_1007");
+  const R_vopa_kttanzeigehh_3* rules = validator.getRegeln();
+  EXPECT_NE(rules, nullptr);
+  validator.getMetaDatenartVZApp();
+  EXPECT_EQ(validator.getRegeln(), rules);
 }
 
 TEST(XRValidator_vopa_kttanzeigehh_3, CompleteNotificationHasNoFinding) {
