@@ -9,48 +9,20 @@
 #include "kalvorrules/formats/FormatZahlDef.h"
 #include "kalvorrules/meta/AnnotationDef.h"
 
-// Format records and annotation lists that the field tables of several datasets share: the
-// tax office, tax number, date, salutation, address and telephone formats, the attachments part,
-// the list of states and the B77 classes of address and telephone fields. Constant data for the
-// life of the process.
-namespace vopa::generated::shared_formats {
+// The format parameter records and annotation lists that the datasets' field tables share: the
+// names, addresses, telephone numbers, the reply request and the attachments are alike in every
+// dataset, and so are amounts, counts and the country list. Inline, so every table points at the
+// one record.
+namespace vopa::generated::shared {
 
-using kalvorrules_54_0::AnnotationDef;
-using kalvorrules_54_0::FormatDatumDef;
-using kalvorrules_54_0::FormatEnumerationDef;
-using kalvorrules_54_0::FormatJaNeinDef;
-using kalvorrules_54_0::FormatOffeneEnumerationDef;
-using kalvorrules_54_0::FormatStringDef;
-using kalvorrules_54_0::FormatVordefiniertDef;
-using kalvorrules_54_0::FormatZahlDef;
-
-// --- Tax office, tax number, dates ---
-
-inline constexpr const char* kTestFinanzamtHamburgWerte[] = {"2293", nullptr};
-inline constexpr const char* kTestFinanzamtHamburgAnzeige[] = {"Testfinanzamt Hamburg", nullptr};
-inline constexpr FormatEnumerationDef kTestFinanzamtHamburg{
-    "Das Feld '$Feld$' enthält einen ungültigen Wert.",
-    kTestFinanzamtHamburgWerte,
-    kTestFinanzamtHamburgAnzeige,
-    nullptr,
-    nullptr,
-    ""};
-inline constexpr FormatVordefiniertDef kSteuernummer{13, 13, "Steuernummer"};
-inline constexpr FormatDatumDef kDatum{"dd.MM.yyyy", true, 0};
-
-// --- Persons, addresses and telephone ---
-
-// The salutation of a person that may also be a firm.
-inline constexpr const char* kAnredeWerte[] = {"5", "2", "1", "3", nullptr};
-inline constexpr const char* kAnredeAnzeige[] = {"Firma", "Frau", "Herr", "Keine Anrede", nullptr};
-inline constexpr FormatEnumerationDef kAnrede{"Das Feld '$Feld$' enthält einen ungültigen Wert.",
-                                              kAnredeWerte,
-                                              kAnredeAnzeige,
-                                              nullptr,
-                                              nullptr,
-                                              ""};
-
-inline constexpr FormatStringDef kPlzInland{
+// Names and addresses.
+inline constexpr kalvorrules_54_0::FormatStringDef kText72{-1, 72, 1, 72, "", "", false, false};
+inline constexpr kalvorrules_54_0::FormatStringDef kText120{-1, 120, 1, 120, "", "", false, false};
+inline constexpr kalvorrules_54_0::FormatStringDef kHausNr{
+    -1, 4, 1, 4, "[0-9]+", "Das Feld '$Feld$' darf nur Ziffern enthalten.", false, false};
+inline constexpr kalvorrules_54_0::FormatStringDef kHausNrZu{-1, 20, 1, 20, "", "", false, false};
+inline constexpr kalvorrules_54_0::FormatStringDef kAdressErg{-1, 46, 1, 46, "", "", false, false};
+inline constexpr kalvorrules_54_0::FormatStringDef kPlzInland{
     5,
     5,
     5,
@@ -60,32 +32,78 @@ inline constexpr FormatStringDef kPlzInland{
     "Ziffern (0-9) für die einzelnen Stellen der Postleitzahl erlaubt.",
     false,
     false};
-inline constexpr FormatStringDef kHausNr{
-    -1, 4, 1, 4, "[0-9]+", "Das Feld '$Feld$' darf nur Ziffern enthalten.", false, false};
-inline constexpr FormatStringDef kOrtInland{
+inline constexpr kalvorrules_54_0::FormatStringDef kOrtInland{
     -1, 72, 1, 72, "\\D*", "Der inländische Ortsname darf keine Ziffern enthalten.", false, false};
-inline constexpr FormatStringDef kIntVorwahl{
+inline constexpr kalvorrules_54_0::FormatStringDef kAuslPlz{-1, 12, 1, 12, "", "", false, false};
+
+// Telephone and fax.
+inline constexpr kalvorrules_54_0::FormatStringDef kIntVorw{
     -1,
     7,
     2,
     7,
     "(00|\\+)\\d+",
-    "Bitte geben Sie eine gültige internationale Vorwahl "
-    "beginnend mit \"00\" oder \"+\" im Feld '$Feld$' ein.",
+    "Bitte geben Sie eine gültige internationale Vorwahl beginnend mit \"00\" oder \"+\" im Feld "
+    "'$Feld$' ein.",
     false,
     false};
-inline constexpr FormatStringDef kNatVorwahl{
+inline constexpr kalvorrules_54_0::FormatStringDef kNatVorw{
     -1,    10,     1,
     10,    "\\d+", "Bitte geben Sie eine gültige nationale Vorwahl im Feld '$Feld$' ein.",
     false, false};
-inline constexpr FormatStringDef kRufnummer{
+inline constexpr kalvorrules_54_0::FormatStringDef kRufNr{
     -1,    13,           2,
     13,    "\\d+-?\\d+", "Bitte geben Sie im Feld '$Feld$' eine maximal 13-stellige Rufnummer ein.",
     false, false};
-inline constexpr FormatVordefiniertDef kEmail{-1, 128, "EMail"};
+inline constexpr kalvorrules_54_0::FormatStringDef kFaxNummer{-1, 100, 1,     100,
+                                                              "", "",  false, false};
 
-// The states offered for a foreign address; any other text of at most 50 characters passes.
-inline constexpr const char* kStaatenWerte[] = {
+// The reply request and the attachments.
+inline constexpr kalvorrules_54_0::FormatStringDef kSchluesselRueckmeldung{-1, 99999, 1,    99999,
+                                                                           "", "",    true, true};
+inline constexpr kalvorrules_54_0::FormatStringDef kOrdnungsbegriff{1,  200, 1,     200,
+                                                                    "", "",  false, false};
+inline constexpr kalvorrules_54_0::FormatStringDef kDateibezeichnung{
+    1,
+    50,
+    1,
+    50,
+    "[ -~¡-£¥-¥§-§ª-¬®-³µ-µ¹-»¿-ÿŒ-œŠ-šŸ-ŸŽ-ž€-€]+",
+    "Das Feld '$Feld$' enthält einen ungültigen Wert.",
+    false,
+    false};
+inline constexpr kalvorrules_54_0::FormatStringDef kDateityp{-1, 99999, 1,     99999,
+                                                             "", "",    false, false};
+inline constexpr kalvorrules_54_0::FormatStringDef kDateiinhalt{-1, 10, 1, 10, "", "", true, true};
+inline constexpr kalvorrules_54_0::FormatJaNeinDef kRueckmeldungGewuenscht{"true", "false"};
+inline constexpr kalvorrules_54_0::FormatZahlDef kDateigroesse{false, false, false, -1, 0, 0, -1, 1,
+                                                               -1,    15,    false, "", ""};
+
+// Amounts with cents, counts, a year.
+inline constexpr kalvorrules_54_0::FormatZahlDef kGeldBetragMitCent{
+    false, true, false, 12, 2, 2, -1, 4, -1, 15, true, "", ""};
+inline constexpr kalvorrules_54_0::FormatZahlDef kCount{false, true, false, -1,    0,  0, -1,
+                                                        1,     -1,   15,    false, "", ""};
+inline constexpr kalvorrules_54_0::FormatDatumDef kYear{"yyyy", true, 0};
+
+// Predefined types.
+inline constexpr kalvorrules_54_0::FormatVordefiniertDef kSteuernummer{13, 13, "Steuernummer"};
+inline constexpr kalvorrules_54_0::FormatVordefiniertDef kEMail{-1, 128, "EMail"};
+
+// The salutation of a person who may be a firm.
+inline constexpr const char* kSalutationValues[] = {"5", "2", "1", "3", nullptr};
+inline constexpr const char* kSalutationDisplayValues[] = {"Firma", "Frau", "Herr", "Keine Anrede",
+                                                           nullptr};
+inline constexpr kalvorrules_54_0::FormatEnumerationDef kSalutation{
+    "Das Feld '$Feld$' enthält einen ungültigen Wert.",
+    kSalutationValues,
+    kSalutationDisplayValues,
+    nullptr,
+    nullptr,
+    ""};
+
+// The states of a foreign address; other names are accepted.
+inline constexpr const char* kCountryNames[] = {
     "Afghanistan",
     "Ägypten",
     "Albanien",
@@ -283,53 +301,45 @@ inline constexpr const char* kStaatenWerte[] = {
     "Weißrussland",
     "Zentralafrikanische Republik",
     "Zypern",
-    nullptr,
 };
-inline constexpr FormatOffeneEnumerationDef kStaaten{50, kStaatenWerte};
+inline constexpr kalvorrules_54_0::FormatOffeneEnumerationDef kCountry{50, kCountryNames};
 
-// --- The attachments part ---
+// Annotation lists, one per value of "B77_TDG_TDH".
+inline constexpr kalvorrules_54_0::AnnotationDef kB77StreetDe[] = {{"B77_TDG_TDH", "STREET_DE"},
+                                                                   {nullptr, nullptr}};
+inline constexpr kalvorrules_54_0::AnnotationDef kB77StreetNumber[] = {
+    {"B77_TDG_TDH", "STREET_NUMBER"}, {nullptr, nullptr}};
+inline constexpr kalvorrules_54_0::AnnotationDef kB77StreetNumberAddition[] = {
+    {"B77_TDG_TDH", "STREET_NUMBER_ADDITION"}, {nullptr, nullptr}};
+inline constexpr kalvorrules_54_0::AnnotationDef kB77AddressAddition[] = {
+    {"B77_TDG_TDH", "ADDRESS_ADDITION"}, {nullptr, nullptr}};
+inline constexpr kalvorrules_54_0::AnnotationDef kB77ZipcodeDe[] = {{"B77_TDG_TDH", "ZIPCODE_DE"},
+                                                                    {nullptr, nullptr}};
+inline constexpr kalvorrules_54_0::AnnotationDef kB77CityDe[] = {{"B77_TDG_TDH", "CITY_DE"},
+                                                                 {nullptr, nullptr}};
+inline constexpr kalvorrules_54_0::AnnotationDef kB77PhoneInt[] = {{"B77_TDG_TDH", "PHONE_INT"},
+                                                                   {nullptr, nullptr}};
+inline constexpr kalvorrules_54_0::AnnotationDef kB77PhoneArea[] = {{"B77_TDG_TDH", "PHONE_AREA"},
+                                                                    {nullptr, nullptr}};
+inline constexpr kalvorrules_54_0::AnnotationDef kB77PhoneLocal[] = {{"B77_TDG_TDH", "PHONE_LOCAL"},
+                                                                     {nullptr, nullptr}};
+inline constexpr kalvorrules_54_0::AnnotationDef kB77Phone[] = {{"B77_TDG_TDH", "PHONE"},
+                                                                {nullptr, nullptr}};
+inline constexpr kalvorrules_54_0::AnnotationDef kB77StreetInt[] = {{"B77_TDG_TDH", "STREET_INT"},
+                                                                    {nullptr, nullptr}};
+inline constexpr kalvorrules_54_0::AnnotationDef kB77ZipcodeInt[] = {{"B77_TDG_TDH", "ZIPCODE_INT"},
+                                                                     {nullptr, nullptr}};
+inline constexpr kalvorrules_54_0::AnnotationDef kB77CityInt[] = {{"B77_TDG_TDH", "CITY_INT"},
+                                                                  {nullptr, nullptr}};
+inline constexpr kalvorrules_54_0::AnnotationDef kB77Country[] = {{"B77_TDG_TDH", "COUNTRY"},
+                                                                  {nullptr, nullptr}};
+inline constexpr kalvorrules_54_0::AnnotationDef kB77Salutation[] = {{"B77_TDG_TDH", "SALUTATION"},
+                                                                     {nullptr, nullptr}};
+inline constexpr kalvorrules_54_0::AnnotationDef kB77Firstname[] = {{"B77_TDG_TDH", "FIRSTNAME"},
+                                                                    {nullptr, nullptr}};
+inline constexpr kalvorrules_54_0::AnnotationDef kB77Lastname[] = {{"B77_TDG_TDH", "LASTNAME"},
+                                                                   {nullptr, nullptr}};
+inline constexpr kalvorrules_54_0::AnnotationDef kB77CompanyName[] = {
+    {"B77_TDG_TDH", "COMPANY_NAME"}, {nullptr, nullptr}};
 
-inline constexpr FormatJaNeinDef kRueckmeldungGewuenscht{"true", "false"};
-// Not read: the formal check takes "X" in its place.
-inline constexpr FormatStringDef kSchluesselRueckmeldung{-1, 99999, 1, 99999, "", "", true, true};
-inline constexpr FormatStringDef kOrdnungsbegriff{1, 200, 1, 200, "", "", false, false};
-inline constexpr FormatStringDef kDateibezeichnung{
-    1,
-    50,
-    1,
-    50,
-    "[ -~¡-£¥-¥§-§ª-¬®-³µ-µ¹-»¿-ÿŒ-œŠ-šŸ-ŸŽ-ž€-€]+",
-    "Das Feld '$Feld$' enthält einen ungültigen Wert.",
-    false,
-    false};
-inline constexpr FormatStringDef kDateityp{-1, 99999, 1, 99999, "", "", false, false};
-// Not read: the formal check takes "X" in its place.
-inline constexpr FormatStringDef kDateiinhalt{-1, 10, 1, 10, "", "", true, true};
-inline constexpr FormatZahlDef kDateigroesse{false, false, false, -1,    0,  0, -1,
-                                             1,     -1,    15,    false, "", ""};
-
-// --- B77 classes of address and telephone fields: one entry each, then the end entry ---
-
-#define LM_B77_ANNOTATION(name, wert) \
-  inline constexpr AnnotationDef name[] = {{"B77_TDG_TDH", wert}, {nullptr, nullptr}};
-LM_B77_ANNOTATION(kB77StreetDe, "STREET_DE")
-LM_B77_ANNOTATION(kB77StreetNumber, "STREET_NUMBER")
-LM_B77_ANNOTATION(kB77StreetNumberAddition, "STREET_NUMBER_ADDITION")
-LM_B77_ANNOTATION(kB77AddressAddition, "ADDRESS_ADDITION")
-LM_B77_ANNOTATION(kB77ZipcodeDe, "ZIPCODE_DE")
-LM_B77_ANNOTATION(kB77CityDe, "CITY_DE")
-LM_B77_ANNOTATION(kB77StreetInt, "STREET_INT")
-LM_B77_ANNOTATION(kB77ZipcodeInt, "ZIPCODE_INT")
-LM_B77_ANNOTATION(kB77CityInt, "CITY_INT")
-LM_B77_ANNOTATION(kB77Country, "COUNTRY")
-LM_B77_ANNOTATION(kB77PhoneInt, "PHONE_INT")
-LM_B77_ANNOTATION(kB77PhoneArea, "PHONE_AREA")
-LM_B77_ANNOTATION(kB77PhoneLocal, "PHONE_LOCAL")
-LM_B77_ANNOTATION(kB77Phone, "PHONE")
-LM_B77_ANNOTATION(kB77Salutation, "SALUTATION")
-LM_B77_ANNOTATION(kB77Firstname, "FIRSTNAME")
-LM_B77_ANNOTATION(kB77Lastname, "LASTNAME")
-LM_B77_ANNOTATION(kB77CompanyName, "COMPANY_NAME")
-#undef LM_B77_ANNOTATION
-
-}  // namespace vopa::generated::shared_formats
+}  // namespace vopa::generated::shared

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/e2e/support/ExampleRuns.h"
 #include "tests/e2e/support/HostRun.h"
 #include "tests/e2e/support/KttMeldungen.h"
+#include "tests/e2e/support/ServedSchemas.h"
 
 namespace vopa::e2e {
 namespace {
@@ -19,7 +19,8 @@ constexpr const char* kExamples[] = {"gueltig.xml", "mit-fehlern.xml", "nur-hinw
                                      "mit-anhaengen.xml"};
 
 TEST(KTTAnzeigeHH3Examples, AreValidTransfersOfTheServedSchemas) {
-  expectValidAgainstServedSchemas("KTTAnzeigeHH_3", {kExamples, kExamples + std::size(kExamples)});
+  expectValidAgainstServedSchemas("KTTAnzeigeHH_3", "kttanzeigehh_3",
+                                  {kExamples, kExamples + std::size(kExamples)});
 }
 
 const std::string kData = "/Kalvor[1]/DatenTeil[1]/Nutzdatenblock[1]/Nutzdaten[1]";
@@ -74,44 +75,43 @@ std::vector<Finding> withHint(std::vector<Finding> findings, const Finding& hint
 // Result code, exit status and the exact findings of each bundled example; the request flags
 // choose the rule kinds.
 TEST(KTTAnzeigeHH3Examples, GiveTheirResultCodeAndExactlyTheirFindings) {
-  expectExampleRuns(
-      "kttanzeigehh_3",
-      {
-          {"gueltig.xml", {}, "KTTA-2025-0001", "0 VOPA_OK", 0, {}},
-          {"nur-hinweise.xml", {}, "KTTA-2025-0417", "610001003 VOPA_GLOBAL_HINWEISE", 0, kHints},
-          {"nur-hinweise.xml", {"--no-hints"}, "KTTA-2025-0417", "0 VOPA_OK", 0, {}},
-          {"mit-fehlern.xml",
-           {},
-           "KTTA-2025-0088",
-           "610001002 VOPA_GLOBAL_PRUEF_FEHLER",
-           1,
-           withHint(kErrors, kForeignStreet)},
-          {"mit-fehlern.xml",
-           {"--no-hints"},
-           "KTTA-2025-0088",
-           "610001002 VOPA_GLOBAL_PRUEF_FEHLER",
-           1,
-           kErrors},
-          {"mit-fehlern.xml",
-           {"--no-errors"},
-           "KTTA-2025-0088",
-           "610001003 VOPA_GLOBAL_HINWEISE",
-           0,
-           {kForeignStreet}},
-          {"mit-anhaengen.xml",
-           {},
-           "KTTA-2025-0002",
-           "610001003 VOPA_GLOBAL_HINWEISE",
-           0,
-           {{"Hinweis", "/Anhaenge[1]/Anhaenge[1]/Anhang[1]/Dateibezeichnung[1]", "Anhaenge_9",
-             meldung::kAnhaenge9}}},
-      });
+  const GoldenRun rows[] = {
+      {"gueltig.xml", {}, "KTTA-2025-0001", "0 VOPA_OK", 0, {}},
+      {"nur-hinweise.xml", {}, "KTTA-2025-0417", "610001003 VOPA_GLOBAL_HINWEISE", 0, kHints},
+      {"nur-hinweise.xml", {"--no-hints"}, "KTTA-2025-0417", "0 VOPA_OK", 0, {}},
+      {"mit-fehlern.xml",
+       {},
+       "KTTA-2025-0088",
+       "610001002 VOPA_GLOBAL_PRUEF_FEHLER",
+       1,
+       withHint(kErrors, kForeignStreet)},
+      {"mit-fehlern.xml",
+       {"--no-hints"},
+       "KTTA-2025-0088",
+       "610001002 VOPA_GLOBAL_PRUEF_FEHLER",
+       1,
+       kErrors},
+      {"mit-fehlern.xml",
+       {"--no-errors"},
+       "KTTA-2025-0088",
+       "610001003 VOPA_GLOBAL_HINWEISE",
+       0,
+       {kForeignStreet}},
+      {"mit-anhaengen.xml",
+       {},
+       "KTTA-2025-0002",
+       "610001003 VOPA_GLOBAL_HINWEISE",
+       0,
+       {{"Hinweis", "/Anhaenge[1]/Anhaenge[1]/Anhang[1]/Dateibezeichnung[1]", "Anhaenge_9",
+         meldung::kAnhaenge9}}},
+  };
+  for (const GoldenRun& row : rows) expectGoldenRun("kttanzeigehh_3", row);
 }
 
 // The attachment size is the plug-in's to compute: a transfer that carries it is refused before
 // any rule runs.
 TEST(KTTAnzeigeHH3Examples, ATransferCarryingTheAttachmentSizeIsRefused) {
-  std::string document = readFile(examplePath("mit-anhaengen.xml", "kttanzeigehh_3"));
+  std::string document = readFile(examplePath("kttanzeigehh_3", "mit-anhaengen.xml"));
   const std::string type = "<Dateityp>application/pdf</Dateityp>";
   const std::size_t at = document.find(type);
   ASSERT_NE(at, std::string::npos);

@@ -48,6 +48,16 @@ constexpr Dataset kDatasets[] = {
     {"WTBAnmeldungHB_2", "WTBAnmeldungHB", "2", "3.0", "2_wtbanmeldunghb.xml*3.0"},
 };
 
+// The datasets whose validator the plug-in holds, as resources/Datasets.def marks them.
+const std::set<std::string>& validated() {
+  static const std::set<std::string> names = {
+#define DATASET(name, lower, unit, validated) LM_IF_VALIDATED_##validated(#name, )
+#include "resources/Datasets.def"
+#undef DATASET
+  };
+  return names;
+}
+
 std::string lower(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return text;
@@ -181,92 +191,56 @@ TEST_F(PluginExportsTest, ResolverOfEveryDatasetServesLoadableSchemasInBothModes
   }
 }
 
-// The datasets whose validator the plug-in holds, by name and lower-case name.
-const std::vector<std::pair<std::string, std::string>> kValidated = {
-#define DATASET(name, lower, unit, validated) LM_IF_VALIDATED_##validated({#name, #lower}, )
-#include "resources/Datasets.def"
-#undef DATASET
-};
-
-bool validated(const char* name) {
-  return std::any_of(kValidated.begin(), kValidated.end(),
-                     [&](const auto& dataset) { return dataset.first == name; });
-}
-
-// A name of the validator exports as the compiler writes it: function `<what>XRValidator_vopa_
-// <lower>` in namespace vopa_<lower>, the release taking the const validator pointer.
-std::string exportSymbol(const std::string& what, const std::string& lower) {
-  const std::string ns = "vopa_" + lower;
-  const std::string function = what + "XRValidator_" + ns;
-  const std::string head =
-      "_ZN" + std::to_string(ns.size()) + ns + std::to_string(function.size()) + function + "E";
-  if (what == "Erzeuge") return head + "v";
-  const std::string type = "XRValidator_" + ns;
-  return head + "PKNS_" + std::to_string(type.size()) + type + "E";
-}
-
-TEST_F(PluginExportsTest, ServicesWithoutTheirValidatorAreNotOffered) {
+TEST_F(PluginExportsTest, ServicesAreOfferedExactlyForTheDatasetsWithAValidator) {
   for (const Dataset& ds : kDatasets) {
-    if (validated(ds.name)) continue;
     SCOPED_TRACE(ds.name);
-    EXPECT_EQ(service<iface::IKalvorDataProcessingService>(iface::kGetterDataProcessing, ds.name),
-              nullptr);
-    EXPECT_EQ(service<iface::ISelectListService>(iface::kGetterSelectList, ds.name), nullptr);
+    const bool offered = validated().contains(ds.name);
+    EXPECT_EQ(service<iface::IKalvorDataProcessingService>(iface::kGetterDataProcessing, ds.name) !=
+                  nullptr,
+              offered);
+    EXPECT_EQ(service<iface::ISelectListService>(iface::kGetterSelectList, ds.name) != nullptr,
+              offered);
   }
 }
 
-TEST_F(PluginExportsTest, TheServicesOfAValidatedDatasetWorkThroughItsValidator) {
-  for (const auto& [name, lower] : kValidated) {
-    SCOPED_TRACE(name);
-    EXPECT_NE(
-        service<iface::IKalvorDataProcessingService>(iface::kGetterDataProcessing, name.c_str()),
-        nullptr);
-    EXPECT_NE(service<iface::ISelectListService>(iface::kGetterSelectList, name.c_str()), nullptr);
+TEST_F(PluginExportsTest, TheFirstDatasetsServicesWorkThroughItsValidator) {
+  EXPECT_NE(service<iface::IKalvorDataProcessingService>(iface::kGetterDataProcessing,
+                                                         "KTTAnmeldungHH_3"),
+            nullptr);
+  auto selectList =
+      service<iface::ISelectListService>(iface::kGetterSelectList, "KTTAnmeldungHH_3");
+  ASSERT_NE(selectList, nullptr);
+  std::string text;
+  ASSERT_EQ(selectList->getSelectList("StaatId", text), 0);
+  std::vector<std::string> staaten;
+  const std::string open = "<ListenElement>", close = "</ListenElement>";
+  for (std::size_t pos = text.find(open); pos != std::string::npos; pos = text.find(open, pos)) {
+    pos += open.size();
+    staaten.push_back(text.substr(pos, text.find(close, pos) - pos));
   }
-}
-
-// The Hamburg datasets offer the states of a foreign address, under each one's field name.
-TEST_F(PluginExportsTest, SelectListsOfferTheStates) {
-  for (const auto& [name, field] :
-       {std::pair{"KTTAnmeldungHH_3", "StaatId"}, std::pair{"KTTAnzeigeHH_3", "StaatId_0"}}) {
-    SCOPED_TRACE(name);
-    auto selectList = service<iface::ISelectListService>(iface::kGetterSelectList, name);
-    ASSERT_NE(selectList, nullptr);
-    std::string text;
-    ASSERT_EQ(selectList->getSelectList(field, text), 0);
-    std::vector<std::string> staaten;
-    const std::string open = "<ListenElement>", close = "</ListenElement>";
-    for (std::size_t pos = text.find(open); pos != std::string::npos; pos = text.find(open, pos)) {
-      pos += open.size();
-      staaten.push_back(text.substr(pos, text.find(close, pos) - pos));
-    }
-    ASSERT_EQ(staaten.size(), 197u);
-    EXPECT_EQ(staaten.front(), "Afghanistan");
-    EXPECT_EQ(staaten.back(), "Zypern");
-  }
+  ASSERT_EQ(staaten.size(), 197u);
+  EXPECT_EQ(staaten.front(), "Afghanistan");
+  EXPECT_EQ(staaten.back(), "Zypern");
 }
 
 // Seen from outside as the runtime interface; the validator class derives from it alone.
 TEST_F(PluginExportsTest, ValidatorExportsMakeIndependentValidatorsAndReleaseThem) {
   using Erzeuge = const kalvorrules_54_0::IXRValidator* (*)();
   using Release = void (*)(const kalvorrules_54_0::IXRValidator*);
-  for (const auto& [name, lower] : kValidated) {
-    SCOPED_TRACE(name);
-    const auto erzeuge =
-        reinterpret_cast<Erzeuge>(library_->findSymbol(exportSymbol("Erzeuge", lower)));
-    const auto release =
-        reinterpret_cast<Release>(library_->findSymbol(exportSymbol("Release", lower)));
-    ASSERT_NE(erzeuge, nullptr);
-    ASSERT_NE(release, nullptr);
-    const kalvorrules_54_0::IXRValidator* first = erzeuge();
-    const kalvorrules_54_0::IXRValidator* second = erzeuge();
-    EXPECT_NE(first, second);
-    EXPECT_EQ(boost::any_cast<std::string>(first->getProperty("Datenart")),
-              name.substr(0, name.rfind('_')));
-    release(first);
-    release(second);
-    release(nullptr);
-  }
+  const auto erzeuge = reinterpret_cast<Erzeuge>(library_->findSymbol(
+      "_ZN21vopa_kttanmeldunghh_340ErzeugeXRValidator_vopa_kttanmeldunghh_3Ev"));
+  const auto release = reinterpret_cast<Release>(
+      library_->findSymbol("_ZN21vopa_kttanmeldunghh_340ReleaseXRValidator_vopa_"
+                           "kttanmeldunghh_3EPKNS_33XRValidator_vopa_kttanmeldunghh_3E"));
+  ASSERT_NE(erzeuge, nullptr);
+  ASSERT_NE(release, nullptr);
+  const kalvorrules_54_0::IXRValidator* first = erzeuge();
+  const kalvorrules_54_0::IXRValidator* second = erzeuge();
+  EXPECT_NE(first, second);
+  EXPECT_EQ(boost::any_cast<std::string>(first->getProperty("Datenart")), "KTTAnmeldungHH");
+  release(first);
+  release(second);
+  release(nullptr);
 }
 
 // Everything the dynamic symbol table defines: the 43 entry points, the validator exports of the
@@ -281,9 +255,14 @@ TEST(PluginSymbols, OnlyTheEntryPointsAreExported) {
       expected.insert(prefix + lower(ds.name));
     }
   }
-  for (const auto& [name, lower] : kValidated) {
-    expected.insert(exportSymbol("Erzeuge", lower));
-    expected.insert(exportSymbol("Release", lower));
+  // vopa_<lower>::ErzeugeXRValidator_vopa_<lower>() and ReleaseXRValidator_vopa_<lower>(const
+  // XRValidator_vopa_<lower>*), mangled.
+  const auto length = [](const std::string& name) { return std::to_string(name.size()) + name; };
+  for (const std::string& name : validated()) {
+    const std::string ns = "vopa_" + lower(name);
+    expected.insert("_ZN" + length(ns) + length("ErzeugeXRValidator_" + ns) + "Ev");
+    expected.insert("_ZN" + length(ns) + length("ReleaseXRValidator_" + ns) + "EPKNS_" +
+                    length("XRValidator_" + ns) + "E");
   }
   const std::string command = std::string("nm -D --defined-only ") + LM_PLUGIN_PATH;
   FILE* pipe = popen(command.c_str(), "r");

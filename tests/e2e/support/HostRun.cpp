@@ -91,8 +91,20 @@ ProcessRun processTransfer(const std::string& path, const std::vector<std::strin
   return run;
 }
 
-std::string examplePath(const std::string& name, const std::string& dataset) {
-  return std::string(LM_SOURCE_DIR) + "/examples/" + dataset + "/" + name;
+std::string examplePath(const std::string& name) { return examplePath("kttanmeldunghh_3", name); }
+
+std::string examplePath(const std::string& folder, const std::string& name) {
+  return std::string(LM_SOURCE_DIR) + "/examples/" + folder + "/" + name;
+}
+
+void expectGoldenRun(const std::string& folder, const GoldenRun& row) {
+  SCOPED_TRACE(std::string(row.beispiel) + (row.options.empty() ? "" : " " + row.options[0]));
+  const ProcessRun run = processTransfer(examplePath(folder, row.beispiel), row.options);
+  EXPECT_EQ(run.readCode, "0 VOPA_OK") << run.host.output;
+  EXPECT_EQ(run.processCode, row.processCode);
+  EXPECT_EQ(run.host.status, row.status);
+  EXPECT_EQ(run.findings, row.findings);
+  EXPECT_EQ(run.tickets, std::vector<std::string>(row.findings.size(), row.ticket));
 }
 
 std::string readFile(const std::string& path) {

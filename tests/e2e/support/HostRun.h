@@ -41,8 +41,25 @@ struct ProcessRun {
 // lindmoor-host [options] process <transfer file>.
 ProcessRun processTransfer(const std::string& path, const std::vector<std::string>& options = {});
 
-// The path of a bundled example of a dataset (its lower-case name), e.g. "gueltig.xml".
-std::string examplePath(const std::string& name, const std::string& dataset = "kttanmeldunghh_3");
+// One golden run of a bundled example: the request flags, the ticket every finding carries, the
+// process step's code, the exit status and the exact findings in the host list's order.
+struct GoldenRun {
+  const char* beispiel;
+  std::vector<std::string> options;
+  const char* ticket;
+  const char* processCode;
+  int status;
+  std::vector<Finding> findings;
+};
+
+// Processes the example of examples/<folder>/ and expects the read step to pass and everything
+// the row states.
+void expectGoldenRun(const std::string& folder, const GoldenRun& row);
+
+// The path of a bundled example of the first dataset, e.g. "gueltig.xml".
+std::string examplePath(const std::string& name);
+// The path of a bundled example of the dataset in examples/<folder>/ ("uenstanmeldungbe_3").
+std::string examplePath(const std::string& folder, const std::string& name);
 
 // The whole content of a file; empty when it cannot be read.
 std::string readFile(const std::string& path);

@@ -21,4 +21,17 @@ vopa::ixu2::testing::SchemaTexts servedSchemas(const std::string& dataset) {
   return texts;
 }
 
+void expectValidAgainstServedSchemas(const std::string& dataset, const std::string& folder,
+                                     const std::vector<std::string>& examples) {
+  const vopa::ixu2::testing::SchemaTexts schemas = servedSchemas(dataset);
+  for (const std::string& example : examples) {
+    SCOPED_TRACE(example);
+    const std::string document = readFile(examplePath(folder, example));
+    ASSERT_FALSE(document.empty());
+    EXPECT_EQ(vopa::ixu2::testing::validateWithSchema(
+                  schemas, "vopa://th11/kalvor11_" + dataset + "_extern.xsd", document),
+              std::vector<std::string>{});
+  }
+}
+
 }  // namespace vopa::e2e

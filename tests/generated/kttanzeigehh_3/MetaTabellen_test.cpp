@@ -241,7 +241,7 @@ TEST(KTTAnzeigeHH3MetaTabellen, EnumerationsPairValuesWithDisplayTexts) {
 TEST(KTTAnzeigeHH3MetaTabellen, BothStaatIdOfferThe197StatesAfghanistanToZypern) {
   const auto& o = format<FormatOffeneEnumerationDef>("StaatId_0", 8);
   EXPECT_EQ(&format<FormatOffeneEnumerationDef>("StaatId_1", 8), &o);
-  EXPECT_EQ(&o, &vopa::generated::shared_formats::kStaaten);
+  EXPECT_EQ(&o, &vopa::generated::shared::kCountry);
   EXPECT_EQ(o.maxLength, 50);
   const std::vector<std::string> values = texts(o.values);
   ASSERT_EQ(values.size(), 197u);
