@@ -7,7 +7,7 @@
 #include "kalvorrules/formats/FormatStringDef.h"
 #include "kalvorrules/formats/FormatVordefiniertDef.h"
 #include "kalvorrules/formats/FormatZahlDef.h"
-#include "kalvorrules/meta/AnnotationDef.h"
+#include "kalvorrules/base/AnnotationDef.h"
 
 // The format parameter records and annotation lists that the datasets' field tables share: the
 // names, addresses, telephone numbers, the reply request and the attachments are alike in every

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "comp/vopaixu2/datasets/SchemaNamespaces.h"
+#include "comp/vopaixu2/frame/SchemaNamespaces.h"
 #include "generated/common/SharedFormats.h"
 #include "kalvorrules/formats/FormatDatumDef.h"
 #include "kalvorrules/formats/FormatEnumerationDef.h"

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "generated/kttanzeigehh_3/MetaTabellen.h"
-#include "kalvorrules/meta/IMetaFeld.h"
-#include "kalvorrules/meta/MetaKeys.h"
+#include "kalvorrules/base/IMetaFeld.h"
+#include "kalvorrules/base/MetaKeys.h"
 
 namespace vopa_kttanzeigehh_3 {
 namespace {

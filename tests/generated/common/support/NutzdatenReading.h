@@ -6,7 +6,7 @@
 #include "comp/vopaixu2/data/IXUDaten.h"
 #include "comp/vopaixu2/data/IXUNutzdatenListe.h"
 #include "host/sim/Transfer.h"
-#include "kalvorrules/meta/IMetaDatenartVZApp.h"
+#include "kalvorrules/base/IMetaDatenartVZApp.h"
 
 // Reading a dataset's transfers with the dataset's own reader, as the round-trip tests of every
 // dataset do.
