@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kalvorrules/base/AnnotationDef.h"
 #include "kalvorrules/formats/FormatDatumDef.h"
 #include "kalvorrules/formats/FormatEnumerationDef.h"
 #include "kalvorrules/formats/FormatJaNeinDef.h"
@@ -7,7 +8,6 @@
 #include "kalvorrules/formats/FormatStringDef.h"
 #include "kalvorrules/formats/FormatVordefiniertDef.h"
 #include "kalvorrules/formats/FormatZahlDef.h"
-#include "kalvorrules/base/AnnotationDef.h"
 
 // The format parameter records and annotation lists that the datasets' field tables share: the
 // names, addresses, telephone numbers, the reply request and the attachments are alike in every
