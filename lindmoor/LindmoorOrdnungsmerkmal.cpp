@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "comp/vopaixu2/data/FeldIdentifier.h"
-#include "comp/vopaixu2/pipeline/MetaLookup.h"
+#include "comp/vopaixu2/data/MetaLookup.h"
 #include "kalvorrules/base/MetaKeys.h"
 
 namespace vopa::lindmoor {

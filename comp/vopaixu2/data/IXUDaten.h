@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "comp/vopaixu2/data/IXUIdentifier.h"
@@ -56,6 +57,10 @@ class IXUDaten : public kalvorrules_54_0::IDaten, public plugin2::iface::INutzda
   // Stores only when nothing is stored under the key; answers whether it stored.
   bool insertWert(const kalvorrules_54_0::IIdentifier& identifier, const std::string& wert);
   bool hasWert(const kalvorrules_54_0::IIdentifier& identifier) const;
+  // Every value in key order; the print view walks it from a found entry on.
+  const Werte& getWerte() const { return werte_; }
+  // Replaces every value by the given ones (the print re-numbering writes its result back).
+  void setWerte(Werte werte) { werte_ = std::move(werte); }
   // Whether a stored value lies below the first level name ("A" of "/A/B").
   bool hasErsteEbene(const std::string& name) const;
 

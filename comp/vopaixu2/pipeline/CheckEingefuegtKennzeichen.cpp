@@ -5,7 +5,7 @@
 
 #include "comp/vopaixu2/frame/Logger.h"
 #include "comp/vopaixu2/frame/ResultCodes.h"
-#include "comp/vopaixu2/pipeline/MetaLookup.h"
+#include "comp/vopaixu2/data/MetaLookup.h"
 #include "host/iface/ILogger.h"
 #include "kalvorrules/base/MetaKeys.h"
 

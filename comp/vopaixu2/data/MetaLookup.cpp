@@ -1,4 +1,4 @@
-#include "comp/vopaixu2/pipeline/MetaLookup.h"
+#include "comp/vopaixu2/data/MetaLookup.h"
 
 #include "kalvorrules/base/MetaKeys.h"
 

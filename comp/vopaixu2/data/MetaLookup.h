@@ -9,7 +9,7 @@
 
 namespace vopa::ixu2 {
 
-// The metadata look-ups of the block checks. The metadata's own exceptions pass through.
+// The metadata look-ups of the block checks and the print view. The metadata's own exceptions pass through.
 
 // The field of that name or path; null when the metadata knows none or answers another type.
 const kalvorrules_54_0::IMetaFeld* findMetaFeld(const kalvorrules_54_0::IMetaDatenartVZApp& meta,
