@@ -62,12 +62,14 @@ void addContainerIndexInfo(const IXUDaten& block, const std::string& containerPa
 void fillIndexDefaults(IXUDaten& block, const IndexTable& table);
 
 // The block's values and RABE data under their re-numbered identifiers; every value of the block
-// is among them. Ranks of occurrences met first here are added to the table.
+// is among them. Ranks of occurrences met first here (no index value, or a default) are added to
+// the table.
 void renumberForPrint(const IXUDaten& block, IXUDaten::Werte& newWerte, IXURabeDaten& newRabeDaten,
                       IndexTable& table, const kalvorrules_54_0::IMetaDatenartVZApp& metadata);
 
 // The whole re-numbering, written back into the block; a block without indexed containers stays
-// as it is. Throws like buildIndexTable, before anything is changed.
+// as it is. Throws like buildIndexTable, before anything is changed, and std::out_of_range when a
+// field's "HierarchyLevel4UsbMapping" lies beyond its indices.
 void reindexForPrint(IXUDaten& block, const kalvorrules_54_0::IMetaDatenartVZApp& metadata);
 
 }  // namespace vopa::ixu2
