@@ -6,10 +6,10 @@
 
 #include "comp/vopaixu2/data/IXUDaten.h"
 #include "host/iface/IPrintDaten.h"
-#include "kalvorrules/core/IXRValidator.h"
 #include "kalvorrules/base/DarstellungsInformation.h"
 #include "kalvorrules/base/IMetaDatenartVZApp.h"
 #include "kalvorrules/base/IMetaFeld.h"
+#include "kalvorrules/core/IXRValidator.h"
 
 namespace vopa::ixu2 {
 
