@@ -25,11 +25,11 @@ class VOPA_PLUGIN2_IFACE_API IPrintDaten {
   virtual std::unique_ptr<IPrintDatenIterator> createIterator() const = 0;
   // The indexed path of the occurrence.
   virtual std::string getPfad(const IPrintIdentifier& identifier) const = 0;
-  // Second text of the field's Sachbereich/Kennzahl entry.
+  // Second text of the field's Sachbereich/Kennzahl entry: its descriptive text, the Sachbereich.
   virtual std::string getSbKzText(const IPrintIdentifier& identifier) const = 0;
   // The field's "Feldtyp".
   virtual std::string getFeldtyp(const IPrintIdentifier& identifier) const = 0;
-  // First text of the field's Sachbereich/Kennzahl entry.
+  // First text of the field's Sachbereich/Kennzahl entry: its code, the Kennzahl.
   virtual std::string getSbKz(const IPrintIdentifier& identifier) const = 0;
   // The display text of a stored enumeration value of a field.
   virtual std::string getOberflaechenwert(const std::string& feldname,

@@ -68,8 +68,9 @@ DataItemDataFieldPtr makeDataField(const plugin2::iface::IPrintDaten& daten,
   DataFieldValues values;
   values.kennung = id.getName();
   values.wert = wert;
-  values.sachbereich = unlessEmpty(daten.getSbKz(id));
-  values.kennzahl = unlessEmpty(daten.getSbKzText(id));
+  // The SbKz entry pairs the Kennzahl (its code) with the Sachbereich (its text).
+  values.sachbereich = unlessEmpty(daten.getSbKzText(id));
+  values.kennzahl = unlessEmpty(daten.getSbKz(id));
   if (id.getRootIndex() != kNoRootIndex) values.untersachbereich = id.getRootIndex();
   const std::string referenzId = daten.hasReferenzIds() ? daten.getReferenzId(id) : "";
   values.rabeMarkiert = !referenzId.empty();

@@ -111,7 +111,7 @@ TEST(DataSetServiceTest, DataFieldsOfPrintDatenCarryTheFirstOccurrenceAndItsProp
   daten.add(FakeIdentifier("/A/Ort", {1, 1}, 3), "Lübeck");
   daten.describe(
       "/A/Betrag",
-      {.feldtyp = "GeldBetragMitCent", .nachkommastellen = 2, .sbKz = "SB1", .sbKzText = "KZ10"});
+      {.feldtyp = "GeldBetragMitCent", .nachkommastellen = 2, .sbKz = "KZ10", .sbKzText = "SB1"});
   daten.setReferenzId("/A/Ort", "R-7");
   DataSetServiceVOPADataImpl service(&daten);
   service.addDataFieldsOfPrintDaten();

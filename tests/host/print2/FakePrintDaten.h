@@ -5,11 +5,13 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "host/iface/IPrintDaten.h"
 #include "host/iface/IPrintDatenIterator.h"
 #include "host/iface/IPrintIdentifier.h"
+#include "host/iface/IPrintParameters.h"
 
 namespace vopa::print2::testing {
 
@@ -53,6 +55,18 @@ class FakePrintDaten final : public plugin2::iface::IPrintDaten {
   void setReferenzId(const std::string& name, std::string referenzId) {
     referenzIds_[name] = std::move(referenzId);
   }
+  // The display text of a stored value of the field; without one the value shows as stored.
+  void setDisplayText(const std::string& name, const std::string& wert, std::string text) {
+    displayTexts_[{name, wert}] = std::move(text);
+  }
+  // The path a unique name stands for (datasets not addressed by path).
+  void setPfadName(const std::string& name, std::string pfad) {
+    pfadNames_[name] = std::move(pfad);
+  }
+  void setB77DV(bool byPath) { byPath_ = byPath; }
+  void setPrintParameters(plugin2::iface::IPrintParameters* parameters) {
+    parameters_ = parameters;
+  }
 
   std::string getWert(const plugin2::iface::IPrintIdentifier& id) const override {
     const auto it = values_.find(FakeIdentifier(id.getName(), id.getIndizes(), id.getRootIndex()));
@@ -75,8 +89,9 @@ class FakePrintDaten final : public plugin2::iface::IPrintDaten {
   std::string getSbKz(const plugin2::iface::IPrintIdentifier& id) const override {
     return meta(id).sbKz;
   }
-  std::string getOberflaechenwert(const std::string&, const std::string& wert) const override {
-    return wert;
+  std::string getOberflaechenwert(const std::string& name, const std::string& wert) const override {
+    const auto it = displayTexts_.find({name, wert});
+    return it == displayTexts_.end() ? wert : it->second;
   }
   std::string getSonderdruck(const plugin2::iface::IPrintIdentifier&) const override { return "N"; }
   std::string getFormat(const plugin2::iface::IPrintIdentifier& id) const override {
@@ -91,17 +106,22 @@ class FakePrintDaten final : public plugin2::iface::IPrintDaten {
   }
   bool queryA() const override { return false; }
   bool queryB() const override { return false; }
-  bool isB77DV() const override { return true; }
+  bool isB77DV() const override { return byPath_; }
   bool hasReferenzIds() const override { return !referenzIds_.empty(); }
   const plugin2::iface::IRequestFlags* getRequest() const override { return nullptr; }
-  plugin2::iface::IPrintParameters* getPrintParameters() const override { return nullptr; }
+  plugin2::iface::IPrintParameters* getPrintParameters() const override { return parameters_; }
   plugin2::iface::INutzdatenblockTh12* getNutzdatenblock() const override { return nullptr; }
   bool createFieldIterator(const std::string&,
                            std::shared_ptr<plugin2::iface::IPrintDatenIterator>&) const override {
     return false;
   }
   bool hasField(const std::string&) const override { return false; }
-  bool getPfadName(const std::string&, std::string&) const override { return false; }
+  bool getPfadName(const std::string& name, std::string& pfad) const override {
+    const auto it = pfadNames_.find(name);
+    if (it == pfadNames_.end()) return false;
+    pfad = it->second;
+    return true;
+  }
   int getBlockIndex() const override { return 0; }
   int getBlockCount() const override { return 1; }
   std::string getPdfName() const override { return ""; }
@@ -131,6 +151,10 @@ class FakePrintDaten final : public plugin2::iface::IPrintDaten {
   Values values_;
   std::map<std::string, FakeFieldMeta> meta_;
   std::map<std::string, std::string> referenzIds_;
+  std::map<std::pair<std::string, std::string>, std::string> displayTexts_;
+  std::map<std::string, std::string> pfadNames_;
+  bool byPath_ = true;
+  plugin2::iface::IPrintParameters* parameters_ = nullptr;
 };
 
 }  // namespace vopa::print2::testing
