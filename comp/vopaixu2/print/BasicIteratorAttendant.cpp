@@ -5,6 +5,7 @@
 
 #include "comp/vopaixu2/frame/Logger.h"
 #include "comp/vopaixu2/print/FormatterRegistry.h"
+#include "comp/vopaixu2/print/PrintLookups.h"
 #include "host/print2/PrintNames.h"
 #include "util/Conversion.h"
 #include "util/DecimalText.h"
@@ -200,19 +201,11 @@ BasicIteratorAttendant::~BasicIteratorAttendant() = default;
 
 bool BasicIteratorAttendant::getVariables(FormatState& state, std::int32_t scope,
                                           FormatStateVariablesPtr& variables) {
-  variables = state.getVariablesOfScope(scope);
-  if (variables) return true;
-  ixu2::writeLog(4, "Kann auf den Variablenspeicher mit Gueltigkeitsbereich " +
-                        util::toString(scope) + " nicht zugreifen - wird ignoriert!");
-  return false;
+  return lookupScopeVariables(state, scope, variables, "Variablenspeicher", "wird ignoriert");
 }
 
 bool BasicIteratorAttendant::getDataSetService(FormatState& state, DataSetServicePtr& service) {
-  service = findDataSetService(state);
-  if (service) return true;
-  ixu2::writeLog(4, "Kann Service " + DataSetServiceVOPADataImpl::getDataSetServiceName() +
-                        " zum Zugriff auf VOPAData nicht auffinden - wird ignoriert");
-  return false;
+  return lookupDataSetService(state, service, "wird ignoriert");
 }
 
 void BasicIteratorAttendant::beginBlock(FormatState& state) {
