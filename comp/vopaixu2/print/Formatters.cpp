@@ -36,6 +36,11 @@ bool localDefines(const FormatState* state, const std::string& name) {
   return variables && variables->hasVariable(name);
 }
 
+// `count` characters from character `from` on; fewer where the text ends.
+std::string chars(const std::string& text, std::size_t from, std::size_t count) {
+  return util::leftChars(util::dropLeftChars(text, from), count);
+}
+
 // The configured text with every placeholder replaced by the value; the value for an empty text.
 std::string fillIn(const std::string& configured, const std::string& value) {
   return configured.empty() ? value : util::replaceAll(configured, kPlaceholder, value);
@@ -169,17 +174,14 @@ std::string DatumFormatter::format(const FieldContext& context, std::string* ken
     printed = value + "." + context.veranlagungszeitraum;
     kennzahl = printed;
   } else if (dateFormat == "TTMM") {
-    // Too short for day and month: printed as stored rather than ending the print.
-    if (util::charCount(value) >= 2) {
-      printed =
-          util::leftChars(value, 2) + "." + util::leftChars(util::dropLeftChars(value, 2), 2) + ".";
-    }
+    // Values too short for their format print as stored rather than ending the print.
+    if (util::charCount(value) >= 2) printed = chars(value, 0, 2) + "." + chars(value, 2, 2) + ".";
   } else if (dateFormat == "TT.MM.") {
     printed = value + context.veranlagungszeitraum;
     kennzahl = util::keepDigits(value);
   } else if (dateFormat == "JJJJMMTT") {
-    if (value.size() >= 8) {
-      printed = value.substr(6, 2) + "." + value.substr(4, 2) + "." + value.substr(0, 4);
+    if (util::charCount(value) >= 8) {
+      printed = chars(value, 6, 2) + "." + chars(value, 4, 2) + "." + chars(value, 0, 4);
     }
   } else {
     kennzahl = util::keepDigits(value);
@@ -194,7 +196,7 @@ std::string DatumBereichFormatter::format(const FieldContext& context,
   if (kennzahlWert != nullptr) {
     const std::string digits = util::keepDigits(value);
     // A 21-character text without the sixteen digits of two dates is no range to cut up.
-    if (value.size() == 21 && digits.size() >= 16 &&
+    if (util::charCount(value) == 21 && digits.size() >= 16 &&
         isYearRangeField(context.dataField->getKennung())) {
       *kennzahlWert = yearRangeKennzahl(digits, context.veranlagungszeitraum);
     } else {

@@ -139,6 +139,13 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"OtherFormat", date("15.03.2024", ""), "15.03.2024", "15032024"},
         FormatCase{"RangeIntoYear", range("/S/0501903", "01.03.2023-28.02.2024"),
                    "01.03.2023-28.02.2024", "01012802", "2024"},
+        FormatCase{"RangeCountsCharactersNotBytes",
+                   range("/S/0501903",
+                         "01.03.2023\xE2\x80\x93"
+                         "28.02.2024"),
+                   "01.03.2023\xE2\x80\x93"
+                   "28.02.2024",
+                   "01012802", "2024"},
         FormatCase{"RangeOverYear", range("/S/0500703", "01.03.2023-28.02.2025"),
                    "01.03.2023-28.02.2025", "01013112", "2024"},
         FormatCase{"RangeWithinYear", range("/S/0503903", "01.03.2024-30.09.2024"),
