@@ -192,10 +192,16 @@ void rueckmeldungIstNichtTrue(Controller& c, const ContextIndex& /*contextIndex*
 }
 
 void vkRueckmeldungGewuenschtPflicht(Controller& c, const ContextIndex& /*contextIndex*/) {
-  RuleScope rule(c, "/Anhaenge/Anhaenge/Rueckmeldung/vk_vkRueckmeldungGewuenscht_req", kFehler);
-  rule.fixed(kUntergrenzen);
-  pflichtfeld(rule, "/Anhaenge/Anhaenge/Rueckmeldung", {-2, 1, 1, 1}, "RueckmeldungGewuenscht",
-              {-2, 1, 1, 1, 1});
+  vkPflichtfeld(c, "/Anhaenge/Anhaenge/Rueckmeldung/vk_vkRueckmeldungGewuenscht_req",
+                "/Anhaenge/Anhaenge/Rueckmeldung", {-2, 1, 1, 1}, "RueckmeldungGewuenscht",
+                {-2, 1, 1, 1, 1});
+}
+
+void vkPflichtfeld(Controller& c, const char* rulePath, const char* behaelterPfad,
+                   Layers behaelterLayers, const char* feldName, Layers feldLayers) {
+  RuleScope rule(c, rulePath, kFehler);
+  rule.fixed(templateOf(feldLayers));
+  pflichtfeld(rule, behaelterPfad, behaelterLayers, feldName, feldLayers);
 }
 
 void vkDateibezeichnungPflicht(Controller& c, const ContextIndex& contextIndex) {

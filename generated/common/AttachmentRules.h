@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "generated/common/RuleSetFrame.h"
+#include "generated/common/RuleToolkit.h"
 #include "util/platform/Types.h"
 
 // The rules over the attachments part "/Anhaenge" that every dataset carries: nine plausibility
@@ -45,6 +46,13 @@ void vkRueckmeldungGewuenschtPflicht(Controller& controller, const ContextIndex&
 void vkDateibezeichnungPflicht(Controller& controller, const ContextIndex& contextIndex);
 void vkDateitypPflicht(Controller& controller, const ContextIndex& contextIndex);
 void vkDateibezeichnungEindeutig(Controller& controller, const ContextIndex& contextIndex);
+
+// The "_req" check of a mandatory field whose containers all occur once, the form a dataset's own
+// mandatory fields take: evaluated once at the field's layers, a formal error "mandatoryField"
+// (94) on the field when its container is filled and the field absent.
+void vkPflichtfeld(Controller& controller, const char* rulePath, const char* behaelterPfad,
+                   vopa::generated::Layers behaelterLayers, const char* feldName,
+                   vopa::generated::Layers feldLayers);
 
 }  // namespace vopa::generated::attachment_rules
 

@@ -98,7 +98,10 @@ class PersonAddressRules final {
 
   // KT_A_NNNAT_005: salutation "3" with none of name, first name and company name, or with only
   // one of name and first name; or, under any present salutation, a name or first name beside a
-  // company name.
+  // company name. Where a company name beside a name or first name counts only under "3"
+  // (nurKeineAnrede), the salutation "3" alone opens the rule and its alternatives are: none of
+  // the three, only one of name and first name, first name and company name, name and company
+  // name.
   struct FirmaOderName {
     Regel regel;
     Vorkommen vorkommen;
@@ -106,6 +109,7 @@ class PersonAddressRules final {
     Bezug name;
     Bezug vorname;
     Bezug firmenname;
+    bool nurKeineAnrede = false;
   };
   static void firmaOderName(MainValidatorController& controller, const ContextIndex& contextIndex,
                             const FirmaOderName& r);

@@ -107,16 +107,21 @@ void PrintTo(const Finding& finding, std::ostream* out) {
        << " (" << finding.rulePath << "): " << finding.text;
 }
 
-void checkInto(ValidationRun& run, IXRValidator& validator, const Values& values, int ruleKind,
-               bool trace, int mode) {
+void checkInto(ValidationRun& run, IXRValidator& validator, const Values& values,
+               const ValidationParameters& parameters, bool trace) {
   run.log.errorOn = true;
   run.log.traceOn = trace;
   vopa::ixu2::IXUDaten data = block(values);
   CollectingSink sink(run.findings);
+  validator.checkAll(&data, {}, &sink, parameters, &run.log);
+}
+
+void checkInto(ValidationRun& run, IXRValidator& validator, const Values& values, int ruleKind,
+               bool trace, int mode) {
   ValidationParameters parameters;
   parameters.regelart = ruleKind;
   parameters.modus = mode;
-  validator.checkAll(&data, {}, &sink, parameters, &run.log);
+  checkInto(run, validator, values, parameters, trace);
 }
 
 ValidationRun checkWith(IXRValidator& validator, const Values& values, int ruleKind) {

@@ -12,9 +12,10 @@
 
 #include "comp/vopaixu2/data/IXUDaten.h"
 #include "generated/common/RuleSetFrame.h"
+#include "kalvorrules/base/IMetaDataValidierung.h"
 #include "kalvorrules/core/IValidatorIntern.h"
 #include "kalvorrules/core/IXRValidator.h"
-#include "kalvorrules/base/IMetaDataValidierung.h"
+#include "kalvorrules/core/ValidationParameters.h"
 #include "tests/kalvorrules/core/fakes/RecordingLogger.h"
 
 namespace vopa::generated::testing {
@@ -60,6 +61,9 @@ struct ValidationRun {
 // errors on, trace as asked. What the run throws propagates.
 void checkInto(ValidationRun& run, kalvorrules_54_0::IXRValidator& validator, const Values& values,
                int ruleKind = 3, bool trace = false, int mode = 2);
+// The same with the request parameters as given (rule kind, run mode, reference time).
+void checkInto(ValidationRun& run, kalvorrules_54_0::IXRValidator& validator, const Values& values,
+               const kalvorrules_54_0::ValidationParameters& parameters, bool trace = false);
 // checkInto with a fresh record, without trace, in run mode 2.
 ValidationRun checkWith(kalvorrules_54_0::IXRValidator& validator, const Values& values,
                         int ruleKind = 3);

@@ -1,0 +1,86 @@
+#include "generated/common/PresenceRules.h"
+
+namespace vopa::generated {
+namespace {
+
+using Test = PresenceRule::Test;
+
+ConditionResult run(MainValidatorController& c, Test test, const IterationState& s,
+                    const RefList& refs) {
+  switch (test) {
+    case Test::isPresent:
+      return c.isPresent(s, refs);
+    case Test::isFilled:
+      return c.isFilled(s, refs);
+    case Test::isAbsent:
+      return c.isAbsent(s, refs);
+    case Test::isEmpty:
+      return c.isEmpty(s, refs);
+    case Test::isAnyPresent:
+      return c.isAnyPresent(s, refs);
+    case Test::isAnyFilled:
+      return c.isAnyFilled(s, refs);
+    case Test::isAnyAbsent:
+      return c.isAnyAbsent(s, refs);
+    case Test::isPartiallyFilled:
+      return c.isPartiallyFilled(s, refs);
+  }
+  throw std::logic_error("unbekannter Anwesenheitstest");
+}
+
+FieldReference reference(const PresenceRule::Ref& ref) {
+  return ref.name[0] == '/' ? container(ref.name, ref.layers) : field(ref.name, ref.layers);
+}
+
+RefList references(std::initializer_list<PresenceRule::Ref> refs) {
+  RefList list;
+  list.reserve(refs.size());
+  for (const PresenceRule::Ref& ref : refs) list.push_back(reference(ref));
+  return list;
+}
+
+// The template method of the rule; false when a bounded rule's context index does not fit.
+bool occurrences(RuleScope& rule, std::initializer_list<int> occurrences,
+                 std::initializer_list<Bound> bounds, const std::vector<vopa::Long>& kontextIndex) {
+  if (bounds.size() == 0) {
+    rule.fixed(std::vector<int>(occurrences));
+    return true;
+  }
+  return rule.bounded(std::vector<int>(occurrences), bounds, kontextIndex);
+}
+
+}  // namespace
+
+void checkPresence(MainValidatorController& c, const std::vector<vopa::Long>& kontextIndex,
+                   const PresenceRule& r) {
+  RuleScope rule(c, r.path, r.severity);
+  if (!occurrences(rule, r.occurrences, r.bounds, kontextIndex)) return;
+  std::vector<RefList> lists;
+  lists.reserve(r.steps.size());
+  for (const PresenceRule::Step& step : r.steps) lists.push_back(references(step.refs));
+  rule.check(r.reportedField, r.ruleId, r.message, [&](const IterationState& s) {
+    std::size_t i = 0;
+    for (const PresenceRule::Step& step : r.steps) {
+      if (fails(run(c, step.test, s, lists[i++]))) return false;
+    }
+    return true;
+  });
+}
+
+void checkSum(MainValidatorController& c, const std::vector<vopa::Long>& kontextIndex,
+              const SumRule& r) {
+  RuleScope rule(c, r.path, kFehler);
+  if (!occurrences(rule, r.occurrences, r.bounds, kontextIndex)) return;
+  const FieldReference total = reference(r.total);
+  const RefList totalL = refs(total);
+  const RefList guardL = references(r.guard.refs);
+  const RefList partsL = references(r.parts);
+  rule.check(r.total.name, r.ruleId, r.message, [&](const IterationState& s) {
+    if (fails(c.isPresent(s, totalL)) || fails(run(c, r.guard.test, s, guardL))) return false;
+    const IXURationalNumber wert = c.getNumberValue(s, total);
+    const IXURationalNumber summe = c.sum(s, partsL);
+    return holds(c.compareNumbers(OP_NOT_EQUAL, wert, summe));
+  });
+}
+
+}  // namespace vopa::generated
