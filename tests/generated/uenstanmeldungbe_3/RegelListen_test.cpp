@@ -107,6 +107,21 @@ TEST(UenstRegelListen, ListsHoldTheRulesOfTheDatasetOnce) {
   EXPECT_EQ(kAnmeldungFehler.size(), 74u);
 }
 
+// The lists as Rules.def expands them.
+TEST(UenstRegelListen, RulesDefExpandsToTheseLists) {
+  using R = R_vopa_uenstanmeldungbe_3;
+  using vopa::generated::RuleKind;
+  EXPECT_EQ(Support::listKeys(R::Context::UENSTAnmeldungBE, RuleKind::Vk), kStrukturAnmeldung);
+  EXPECT_EQ(Support::listKeys(R::Context::Anhaenge, RuleKind::Vk), kStrukturAnhaenge);
+  EXPECT_EQ(Support::listKeys(R::Context::Dokument, RuleKind::Alle), kDokument);
+  EXPECT_EQ(Support::listKeys(R::Context::UENSTAnmeldungBE, RuleKind::Fehler), kAnmeldungFehler);
+  EXPECT_EQ(Support::listKeys(R::Context::UENSTAnmeldungBE, RuleKind::Hinweis), kAnmeldungHinweis);
+  EXPECT_EQ(Support::listKeys(R::Context::UENSTAnmeldungBE, RuleKind::Alle),
+            folge({kAnmeldungFehler, kAnmeldungHinweis}));
+  EXPECT_EQ(Support::listKeys(R::Context::Anhaenge, RuleKind::Alle),
+            folge({kAnhaengeFehler, kAnhaengeHinweis}));
+}
+
 TEST(UenstRegelListen, EachKindRunsItsListsAfterTheStructuralChecks) {
   const Keys dokument = mitIndexNull(kDokument);
   const struct {
