@@ -41,20 +41,20 @@ RefList references(std::initializer_list<PresenceRule::Ref> refs) {
 
 // The template method of the rule; false when a bounded rule's context index does not fit.
 bool occurrences(RuleScope& rule, std::initializer_list<int> occurrences,
-                 std::initializer_list<Bound> bounds, const std::vector<vopa::Long>& kontextIndex) {
+                 std::initializer_list<Bound> bounds, const std::vector<vopa::Long>& contextIndex) {
   if (bounds.size() == 0) {
     rule.fixed(std::vector<int>(occurrences));
     return true;
   }
-  return rule.bounded(std::vector<int>(occurrences), bounds, kontextIndex);
+  return rule.bounded(std::vector<int>(occurrences), bounds, contextIndex);
 }
 
 }  // namespace
 
-void checkPresence(MainValidatorController& c, const std::vector<vopa::Long>& kontextIndex,
+void checkPresence(MainValidatorController& c, const std::vector<vopa::Long>& contextIndex,
                    const PresenceRule& r) {
   RuleScope rule(c, r.path, r.severity);
-  if (!occurrences(rule, r.occurrences, r.bounds, kontextIndex)) return;
+  if (!occurrences(rule, r.occurrences, r.bounds, contextIndex)) return;
   std::vector<RefList> lists;
   lists.reserve(r.steps.size());
   for (const PresenceRule::Step& step : r.steps) lists.push_back(references(step.refs));
@@ -67,10 +67,10 @@ void checkPresence(MainValidatorController& c, const std::vector<vopa::Long>& ko
   });
 }
 
-void checkSum(MainValidatorController& c, const std::vector<vopa::Long>& kontextIndex,
+void checkSum(MainValidatorController& c, const std::vector<vopa::Long>& contextIndex,
               const SumRule& r) {
   RuleScope rule(c, r.path, kFehler);
-  if (!occurrences(rule, r.occurrences, r.bounds, kontextIndex)) return;
+  if (!occurrences(rule, r.occurrences, r.bounds, contextIndex)) return;
   const FieldReference total = reference(r.total);
   const RefList totalL = refs(total);
   const RefList guardL = references(r.guard.refs);

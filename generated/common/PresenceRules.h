@@ -50,7 +50,7 @@ struct PresenceRule {
 };
 
 // The whole body of such a rule method.
-void checkPresence(MainValidatorController& controller, const std::vector<vopa::Long>& kontextIndex,
+void checkPresence(MainValidatorController& controller, const std::vector<vopa::Long>& contextIndex,
                    const PresenceRule& rule);
 
 // A total that must equal the sum of its parts: isPresent(total), then the guard, then the total's
@@ -68,7 +68,7 @@ struct SumRule {
 };
 
 // The whole body of such a rule method; an error rule.
-void checkSum(MainValidatorController& controller, const std::vector<vopa::Long>& kontextIndex,
+void checkSum(MainValidatorController& controller, const std::vector<vopa::Long>& contextIndex,
               const SumRule& rule);
 
 }  // namespace vopa::generated

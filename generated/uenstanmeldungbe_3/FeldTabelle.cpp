@@ -18,30 +18,31 @@ using namespace vopa::generated::shared;
 namespace {
 
 // The month of a monthly return: no year to check.
-constexpr FormatDatumDef kMonat{"MM", false, 0};
+constexpr FormatDatumDef kMonth{"MM", false, 0};
 
 // Ticked with "X"; the third person's help answered "1" yes or "2" no.
-constexpr FormatJaDef kAngekreuzt{"X"};
+constexpr FormatJaDef kTicked{"X"};
 constexpr FormatJaNeinDef kMitwirkung{"1", "2"};
 
-constexpr const char* kUngueltig = "Das Feld '$Feld$' enthält einen ungültigen Wert.";
-constexpr const char* kFinanzamtWerte[] = {"1133", nullptr};
-constexpr const char* kFinanzamtAnzeige[] = {"Marzahn-Hellersdorf", nullptr};
-constexpr FormatEnumerationDef kFinanzamt{kUngueltig, kFinanzamtWerte, kFinanzamtAnzeige,
-                                          nullptr,    nullptr,         ""};
-constexpr const char* kTestFAWerte[] = {"1197", nullptr};
-constexpr const char* kTestFAAnzeige[] = {"Berlin - Testsystem", nullptr};
-constexpr FormatEnumerationDef kTestFA{kUngueltig, kTestFAWerte, kTestFAAnzeige,
-                                       nullptr,    nullptr,      ""};
-constexpr const char* kQuartalWerte[] = {"1", "2", "3", "4", nullptr};
-constexpr const char* kQuartalAnzeige[] = {"1. Quartal", "2. Quartal", "3. Quartal", "4. Quartal",
-                                           nullptr};
-constexpr FormatEnumerationDef kQuartal{"", kQuartalWerte, kQuartalAnzeige, nullptr, nullptr, ""};
-constexpr const char* kAnmeldungsartWerte[] = {"11", "12", nullptr};
-constexpr const char* kAnmeldungsartAnzeige[] = {"erstmalige Anmeldung", "berichtigte Anmeldung",
-                                                 nullptr};
-constexpr FormatEnumerationDef kAnmeldungsart{
-    "", kAnmeldungsartWerte, kAnmeldungsartAnzeige, nullptr, nullptr, ""};
+constexpr const char* kInvalidValue = "Das Feld '$Feld$' enthält einen ungültigen Wert.";
+constexpr const char* kFinanzamtValues[] = {"1133", nullptr};
+constexpr const char* kFinanzamtDisplayValues[] = {"Marzahn-Hellersdorf", nullptr};
+constexpr FormatEnumerationDef kFinanzamt{kInvalidValue, kFinanzamtValues, kFinanzamtDisplayValues,
+                                          nullptr,       nullptr,          ""};
+constexpr const char* kTestFAValues[] = {"1197", nullptr};
+constexpr const char* kTestFADisplayValues[] = {"Berlin - Testsystem", nullptr};
+constexpr FormatEnumerationDef kTestFA{kInvalidValue, kTestFAValues, kTestFADisplayValues,
+                                       nullptr,       nullptr,       ""};
+constexpr const char* kQuarterValues[] = {"1", "2", "3", "4", nullptr};
+constexpr const char* kQuarterDisplayValues[] = {"1. Quartal", "2. Quartal", "3. Quartal",
+                                                 "4. Quartal", nullptr};
+constexpr FormatEnumerationDef kQuarter{"",      kQuarterValues, kQuarterDisplayValues,
+                                        nullptr, nullptr,        ""};
+constexpr const char* kKindOfReturnValues[] = {"11", "12", nullptr};
+constexpr const char* kKindOfReturnDisplayValues[] = {"erstmalige Anmeldung",
+                                                      "berichtigte Anmeldung", nullptr};
+constexpr FormatEnumerationDef kKindOfReturn{
+    "", kKindOfReturnValues, kKindOfReturnDisplayValues, nullptr, nullptr, ""};
 
 }  // namespace
 
@@ -49,15 +50,16 @@ constexpr MetaFeldDef kFeldTabelle[kFeldAnzahl + 1] = {
     feld(0, "Finanzamt", "/UENSTAnmeldungBE/Finanzamt", kFinanzamt, ""),
     feld(1, "TestFA", "/UENSTAnmeldungBE/TestFA", kTestFA, ""),
     feld(2, "Steuernummer", "/UENSTAnmeldungBE/StNr/Steuernummer", kSteuernummer, ""),
-    explizitPflicht(feld(3, "Anm_Jahr", "/UENSTAnmeldungBE/Anmeldezeitraum/Anm_Jahr", kJahr, "")),
-    feld(4, "Anm_Monat", "/UENSTAnmeldungBE/Anmeldezeitraum/Anm_Monat", kMonat, ""),
+    explizitPflicht(feld(3, "Anm_Jahr", "/UENSTAnmeldungBE/Anmeldezeitraum/Anm_Jahr", kYear, "")),
+    feld(4, "Anm_Monat", "/UENSTAnmeldungBE/Anmeldezeitraum/Anm_Monat", kMonth, ""),
     feld(5, "Anm_vierteljaehrlich", "/UENSTAnmeldungBE/Anmeldezeitraum/Anm_vierteljaehrlich",
-         kQuartal, ""),
-    feld(6, "Anm_Art", "/UENSTAnmeldungBE/Anmeldezeitraum/Anm_Art", kAnmeldungsart, ""),
+         kQuarter, ""),
+    feld(6, "Anm_Art", "/UENSTAnmeldungBE/Anmeldezeitraum/Anm_Art", kKindOfReturn, ""),
     feld(7, "BehBetrieb_StNr", "/UENSTAnmeldungBE/Beherbergungsbetrieb/BehBetrieb_StNr",
          kSteuernummer, ""),
     feld(8, "AnredeId_0",
-         "/UENSTAnmeldungBE/Beherbergungsbetrieb/NichtNurNatuerlichePerson/AnredeId", kAnrede, ""),
+         "/UENSTAnmeldungBE/Beherbergungsbetrieb/NichtNurNatuerlichePerson/AnredeId", kSalutation,
+         ""),
     feld(9, "Vorname_0", "/UENSTAnmeldungBE/Beherbergungsbetrieb/NichtNurNatuerlichePerson/Vorname",
          kText72, ""),
     feld(10, "Name_0", "/UENSTAnmeldungBE/Beherbergungsbetrieb/NichtNurNatuerlichePerson/Name",
@@ -106,7 +108,7 @@ constexpr MetaFeldDef kFeldTabelle[kFeldAnzahl + 1] = {
          kText72, "", kB77CityInt),
     feld(24, "StaatId_0",
          "/UENSTAnmeldungBE/Beherbergungsbetrieb/NichtNurNatuerlichePerson/Auslandsadresse/StaatId",
-         kStaat, "", kB77Country),
+         kCountry, "", kB77Country),
     feld(25, "IntVorw_0",
          "/UENSTAnmeldungBE/Beherbergungsbetrieb/NichtNurNatuerlichePerson/Kommunikation/Tel/"
          "IntVorw",
@@ -130,24 +132,24 @@ constexpr MetaFeldDef kFeldTabelle[kFeldAnzahl + 1] = {
     feld(31, "BMG_Anschrift", "/UENSTAnmeldungBE/BMG/BMG_Anschrift", kText120, ""),
     feld(32, "BMG_Summe_UE_mit_Aufwand", "/UENSTAnmeldungBE/BMG/BMG_Summe_UE_mit_Aufwand",
          kGeldBetragMitCent, ""),
-    feld(33, "BMG_Anzahl_UE_mit_Aufwand", "/UENSTAnmeldungBE/BMG/BMG_Anzahl_UE_mit_Aufwand",
-         kAnzahl, ""),
+    feld(33, "BMG_Anzahl_UE_mit_Aufwand", "/UENSTAnmeldungBE/BMG/BMG_Anzahl_UE_mit_Aufwand", kCount,
+         ""),
     feld(34, "BMG_Summe_UE_mit_Aufwand_5", "/UENSTAnmeldungBE/BMG/BMG_Summe_UE_mit_Aufwand_5",
          kGeldBetragMitCent, ""),
     feld(35, "BMG_Anzahl_UE_mit_Aufwand_5", "/UENSTAnmeldungBE/BMG/BMG_Anzahl_UE_mit_Aufwand_5",
-         kAnzahl, ""),
+         kCount, ""),
     feld(36, "BMG_Summe_UE_ohne_Aufwand", "/UENSTAnmeldungBE/BMG/BMG_Summe_UE_ohne_Aufwand",
          kGeldBetragMitCent, ""),
     feld(37, "BMG_Anzahl_UE_ohne_Aufwand", "/UENSTAnmeldungBE/BMG/BMG_Anzahl_UE_ohne_Aufwand",
-         kAnzahl, ""),
+         kCount, ""),
     feld(38, "BMG_Summe_UE_ohne_Aufwand_5", "/UENSTAnmeldungBE/BMG/BMG_Summe_UE_ohne_Aufwand_5",
          kGeldBetragMitCent, ""),
     feld(39, "BMG_Anzahl_UE_ohne_Aufwand_5", "/UENSTAnmeldungBE/BMG/BMG_Anzahl_UE_ohne_Aufwand_5",
-         kAnzahl, ""),
+         kCount, ""),
     feld(40, "BMG_Anzahl_stpfl_UE_gesamt", "/UENSTAnmeldungBE/BMG/BMG_Anzahl_stpfl_UE_gesamt",
-         kAnzahl, ""),
-    feld(41, "BMG_Anzahl_UE_berufl", "/UENSTAnmeldungBE/BMG/BMG_Anzahl_UE_berufl", kAnzahl, ""),
-    feld(42, "BMG_Gesamtzahl_UE", "/UENSTAnmeldungBE/BMG/BMG_Gesamtzahl_UE", kAnzahl, ""),
+         kCount, ""),
+    feld(41, "BMG_Anzahl_UE_berufl", "/UENSTAnmeldungBE/BMG/BMG_Anzahl_UE_berufl", kCount, ""),
+    feld(42, "BMG_Gesamtzahl_UE", "/UENSTAnmeldungBE/BMG/BMG_Gesamtzahl_UE", kCount, ""),
     feld(43, "Summe_BMG_Par4_Abs1",
          "/UENSTAnmeldungBE/Berechnung_UENST/Berechnung_Par4_Abs1/Summe_BMG_Par4_Abs1",
          kGeldBetragMitCent, ""),
@@ -180,17 +182,18 @@ constexpr MetaFeldDef kFeldTabelle[kFeldAnzahl + 1] = {
          "/UENSTAnmeldungBE/Berechnung_UENST/Summe_UENST/Zu_entrichtende_UENST", kGeldBetragMitCent,
          ""),
     feld(52, "Stat_Anzahl_stpfl_UE", "/UENSTAnmeldungBE/Stat_Anzahl_UE/Stat_Anzahl_stpfl_UE",
-         kAnzahl, ""),
+         kCount, ""),
     feld(53, "Stat_Anzahl_berufl_UE", "/UENSTAnmeldungBE/Stat_Anzahl_UE/Stat_Anzahl_berufl_UE",
-         kAnzahl, ""),
-    feld(54, "Stat_Gesamtzahl_UE", "/UENSTAnmeldungBE/Stat_Anzahl_UE/Stat_Gesamtzahl_UE", kAnzahl,
+         kCount, ""),
+    feld(54, "Stat_Gesamtzahl_UE", "/UENSTAnmeldungBE/Stat_Anzahl_UE/Stat_Gesamtzahl_UE", kCount,
          ""),
     feld(55, "Ueberschreitung_Bettengrenze",
-         "/UENSTAnmeldungBE/Stat_Anzahl_UE/Ueberschreitung_Bettengrenze", kAngekreuzt, ""),
+         "/UENSTAnmeldungBE/Stat_Anzahl_UE/Ueberschreitung_Bettengrenze", kTicked, ""),
     feld(56, "Unterschreitung_Bettengrenze",
-         "/UENSTAnmeldungBE/Stat_Anzahl_UE/Unterschreitung_Bettengrenze", kAngekreuzt, ""),
+         "/UENSTAnmeldungBE/Stat_Anzahl_UE/Unterschreitung_Bettengrenze", kTicked, ""),
     feld(57, "Mitwirkung", "/UENSTAnmeldungBE/SonstigeAngaben/Mitwirkung", kMitwirkung, ""),
-    feld(58, "AnredeId_1", "/UENSTAnmeldungBE/SonstigeAngaben/Adressdaten/AnredeId", kAnrede, ""),
+    feld(58, "AnredeId_1", "/UENSTAnmeldungBE/SonstigeAngaben/Adressdaten/AnredeId", kSalutation,
+         ""),
     feld(59, "Vorname_1", "/UENSTAnmeldungBE/SonstigeAngaben/Adressdaten/Vorname", kText72, ""),
     feld(60, "Name_1", "/UENSTAnmeldungBE/SonstigeAngaben/Adressdaten/Name", kText72, ""),
     feld(61, "Firmenname_1", "/UENSTAnmeldungBE/SonstigeAngaben/Adressdaten/Firmenname", kText120,
@@ -222,7 +225,7 @@ constexpr MetaFeldDef kFeldTabelle[kFeldAnzahl + 1] = {
     feld(73, "Ort_2", "/UENSTAnmeldungBE/SonstigeAngaben/Adressdaten/Auslandsadresse/Ort", kText72,
          "", kB77CityInt),
     feld(74, "StaatId_1", "/UENSTAnmeldungBE/SonstigeAngaben/Adressdaten/Auslandsadresse/StaatId",
-         kStaat, "", kB77Country),
+         kCountry, "", kB77Country),
     feld(75, "IntVorw_1", "/UENSTAnmeldungBE/SonstigeAngaben/Adressdaten/Kommunikation/Tel/IntVorw",
          kIntVorw, "", kB77PhoneInt),
     feld(76, "NatVorw_1", "/UENSTAnmeldungBE/SonstigeAngaben/Adressdaten/Kommunikation/Tel/NatVorw",

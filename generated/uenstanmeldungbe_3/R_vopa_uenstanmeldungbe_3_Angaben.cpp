@@ -15,22 +15,22 @@ using Test = PresenceRule::Test;
 
 namespace {
 
-constexpr const char* kAdressdaten = "/UENSTAnmeldungBE/SonstigeAngaben/Adressdaten";
+constexpr const char* kAddressData = "/UENSTAnmeldungBE/SonstigeAngaben/Adressdaten";
 
-// The answer on a third person's help is `antwort` and the details container passes `test`.
-void mitwirkung(MainValidatorController& c, const char* pfad, const char* regelId,
-                const char* antwort, Test test, const char* meldung) {
-  RuleScope rule(c, pfad, kFehler);
+// The answer on a third person's help is `answer` and the details container passes `test`.
+void thirdPersonAnswer(MainValidatorController& c, const char* path, const char* ruleId,
+                       const char* answer, Test test, const char* message) {
+  RuleScope rule(c, path, kFehler);
   rule.fixed({-2, 1, 1, 1});
-  const FieldReference mitwirkung = field("Mitwirkung", {-2, 1, 1, 1});
-  const FieldReference adressdaten = container(kAdressdaten, {-2, 1, 1, 1});
-  const RefList mitwirkungL = refs(mitwirkung);
-  const RefList adressdatenL = refs(adressdaten);
-  rule.check("Mitwirkung", regelId, meldung, [&](const IterationState& s) {
-    if (!holds(c.isPresent(s, mitwirkungL))) return false;
-    const IXUString wert = c.getStringValue(s, mitwirkung);
-    if (!holds(c.compareStrings(OP_EQUAL, wert, std::string(antwort)))) return false;
-    return holds(test == Test::isEmpty ? c.isEmpty(s, adressdatenL) : c.isFilled(s, adressdatenL));
+  const FieldReference thirdPersonAnswer = field("Mitwirkung", {-2, 1, 1, 1});
+  const FieldReference addressData = container(kAddressData, {-2, 1, 1, 1});
+  const RefList answerL = refs(thirdPersonAnswer);
+  const RefList addressDataL = refs(addressData);
+  rule.check("Mitwirkung", ruleId, message, [&](const IterationState& s) {
+    if (!holds(c.isPresent(s, answerL))) return false;
+    const IXUString value = c.getStringValue(s, thirdPersonAnswer);
+    if (!holds(c.compareStrings(OP_EQUAL, value, std::string(answer)))) return false;
+    return holds(test == Test::isEmpty ? c.isEmpty(s, addressDataL) : c.isFilled(s, addressDataL));
   });
 }
 
@@ -41,16 +41,16 @@ void R_vopa_uenstanmeldungbe_3::rkz_UENSTAnmeld_BE_1044_vopa(Controller& control
                                                              const ContextIndex&) const {
   RuleScope rule(controller, "/UENSTAnmeldungBE/UENSTAnmeld_BE_1044_vopa", kFehler);
   rule.fixed({-2, 1, 1});
-  const FieldReference finanzamt = field("Finanzamt", {-2, 1, 1});
-  const FieldReference testFA = field("TestFA", {-2, 1, 1});
-  const RefList finanzamtL = refs(finanzamt);
-  const RefList testFAL = refs(testFA);
+  const FieldReference taxOffice = field("Finanzamt", {-2, 1, 1});
+  const FieldReference testOffice = field("TestFA", {-2, 1, 1});
+  const RefList taxOfficeL = refs(taxOffice);
+  const RefList testOfficeL = refs(testOffice);
   rule.check("TestFA", "UENSTAnmeld_BE_1044_vopa", "Bitte geben Sie das Finanzamt an.",
              [&](const IterationState& s) {
-               return (holds(controller.isAbsent(s, finanzamtL)) &&
-                       holds(controller.isAbsent(s, testFAL))) ||
-                      (holds(controller.isPresent(s, finanzamtL)) &&
-                       holds(controller.isPresent(s, testFAL)));
+               return (holds(controller.isAbsent(s, taxOfficeL)) &&
+                       holds(controller.isAbsent(s, testOfficeL))) ||
+                      (holds(controller.isPresent(s, taxOfficeL)) &&
+                       holds(controller.isPresent(s, testOfficeL)));
              });
 }
 
@@ -58,13 +58,13 @@ void R_vopa_uenstanmeldungbe_3::rkz_UENSTAnmeld_BE_1043(Controller& controller,
                                                         const ContextIndex&) const {
   RuleScope rule(controller, "/UENSTAnmeldungBE/UENSTAnmeld_BE_1043", kFehler);
   rule.fixed({-2, 1, 1});
-  const FieldReference finanzamt = field("Finanzamt", {-2, 1, 1});
-  const RefList finanzamtL = refs(finanzamt);
+  const FieldReference taxOffice = field("Finanzamt", {-2, 1, 1});
+  const RefList taxOfficeL = refs(taxOffice);
   rule.check("Finanzamt", "UENSTAnmeld_BE_1043", "Bitte geben Sie das korrekte Finanzamt an.",
              [&](const IterationState& s) {
-               if (!holds(controller.isPresent(s, finanzamtL))) return false;
-               const IXUString wert = controller.getStringValue(s, finanzamt);
-               return holds(controller.compareStrings(OP_NOT_EQUAL, wert, std::string("1133")));
+               if (!holds(controller.isPresent(s, taxOfficeL))) return false;
+               const IXUString value = controller.getStringValue(s, taxOffice);
+               return holds(controller.compareStrings(OP_NOT_EQUAL, value, std::string("1133")));
              });
 }
 
@@ -75,20 +75,21 @@ void R_vopa_uenstanmeldungbe_3::rkz_UENSTAnmeld_BE_1045(Controller& controller,
                                                         const ContextIndex&) const {
   RuleScope rule(controller, "/UENSTAnmeldungBE/StNr/UENSTAnmeld_BE_1045", kFehler);
   rule.fixed({-2, 1, 1, 1});
-  const FieldReference nummer = field("Steuernummer", {-2, 1, 1, 1});
-  const RefList nummerL = refs(nummer);
+  const FieldReference number = field("Steuernummer", {-2, 1, 1, 1});
+  const RefList numberL = refs(number);
   rule.check(
       "Steuernummer", "UENSTAnmeld_BE_1045",
       "Es ist nur eine Abgabe mit einer Steuernummer vom Finanzamt Marzahn-Hellersdorf "
       "möglich.",
       [&](const IterationState& s) {
-        if (!holds(controller.isPresent(s, nummerL))) return false;
-        const RtInternalIdentifier id = controller.resolveIdentifier(s, nummer);
-        const IXUString amt = controller.getSubstring(id, 0, 4);
-        if (!holds(controller.compareStrings(OP_NOT_EQUAL, amt, std::string("1133")))) return false;
-        const RtInternalIdentifier nochmals = controller.resolveIdentifier(s, nummer);
-        const IXUString amtNochmals = controller.getSubstring(nochmals, 0, 4);
-        return holds(controller.compareStrings(OP_NOT_EQUAL, amtNochmals, std::string("1197")));
+        if (!holds(controller.isPresent(s, numberL))) return false;
+        const RtInternalIdentifier id = controller.resolveIdentifier(s, number);
+        const IXUString office = controller.getSubstring(id, 0, 4);
+        if (!holds(controller.compareStrings(OP_NOT_EQUAL, office, std::string("1133"))))
+          return false;
+        const RtInternalIdentifier again = controller.resolveIdentifier(s, number);
+        const IXUString officeAgain = controller.getSubstring(again, 0, 4);
+        return holds(controller.compareStrings(OP_NOT_EQUAL, officeAgain, std::string("1197")));
       });
 }
 
@@ -123,18 +124,20 @@ void R_vopa_uenstanmeldungbe_3::rkz_UENSTAnmeld_BE_1021(Controller& controller,
 
 void R_vopa_uenstanmeldungbe_3::rkz_UENSTAnmeld_BE_1049(Controller& controller,
                                                         const ContextIndex&) const {
-  mitwirkung(controller, "/UENSTAnmeldungBE/SonstigeAngaben/UENSTAnmeld_BE_1049",
-             "UENSTAnmeld_BE_1049", "1", Test::isEmpty,
-             "Sie haben angegeben, dass eine dritte Person an der Ausfertigung der Anmeldung "
-             "mitgewirkt hat. Es fehlen jedoch Angaben dazu.");
+  thirdPersonAnswer(
+      controller, "/UENSTAnmeldungBE/SonstigeAngaben/UENSTAnmeld_BE_1049", "UENSTAnmeld_BE_1049",
+      "1", Test::isEmpty,
+      "Sie haben angegeben, dass eine dritte Person an der Ausfertigung der Anmeldung "
+      "mitgewirkt hat. Es fehlen jedoch Angaben dazu.");
 }
 
 void R_vopa_uenstanmeldungbe_3::rkz_UENSTAnmeld_BE_1051(Controller& controller,
                                                         const ContextIndex&) const {
-  mitwirkung(controller, "/UENSTAnmeldungBE/SonstigeAngaben/UENSTAnmeld_BE_1051",
-             "UENSTAnmeld_BE_1051", "2", Test::isFilled,
-             "Sie haben angegeben, dass keine dritte Person an der Ausfertigung der Anmeldung "
-             "mitgewirkt hat. Es wurden jedoch Angaben dazu gemacht.");
+  thirdPersonAnswer(
+      controller, "/UENSTAnmeldungBE/SonstigeAngaben/UENSTAnmeld_BE_1051", "UENSTAnmeld_BE_1051",
+      "2", Test::isFilled,
+      "Sie haben angegeben, dass keine dritte Person an der Ausfertigung der Anmeldung "
+      "mitgewirkt hat. Es wurden jedoch Angaben dazu gemacht.");
 }
 
 }  // namespace vopa_uenstanmeldungbe_3

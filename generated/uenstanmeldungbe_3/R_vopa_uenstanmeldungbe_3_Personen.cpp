@@ -16,12 +16,12 @@ using Fehltest = P::Fehltest;
 
 namespace {
 
-constexpr const char* kFirmaOderName =
+constexpr const char* kFirmOrName =
     "Bitte geben Sie entweder den Firmennamen oder den Vornamen und Namen an.";
-constexpr const char* kStrHausNrInland =
+constexpr const char* kDomesticStreetMissing =
     "Es wurden Angaben zu einer Inlandsanschrift gemacht, jedoch fehlen Angaben zur Straße "
     "beziehungsweise Hausnummer.";
-constexpr const char* kStrHausNrAusland =
+constexpr const char* kForeignStreetMissing =
     "Es wurden Angaben zu einer Auslandsanschrift gemacht, jedoch fehlen Angaben zur Straße "
     "beziehungsweise Hausnummer.";
 
@@ -91,7 +91,7 @@ void R_vopa_uenstanmeldungbe_3::rkz_KeineAnrede_angegeben(Controller& controller
   P::firmaOderName(controller, contextIndex,
                    {.regel = {"/UENSTAnmeldungBE/Beherbergungsbetrieb/NichtNurNatuerlichePerson/"
                               "KeineAnrede_angegeben",
-                              kFehler, "Firmenname_0", "KT_A_NNNAT_006", kFirmaOderName},
+                              kFehler, "Firmenname_0", "KT_A_NNNAT_006", kFirmOrName},
                     .vorkommen = {{-2, 1, 1, 1, 1}},
                     .anrede = {"AnredeId_0", {-2, 1, 1, 1, 1}},
                     .name = {"Name_0", {-2, 1, 1, 1, 1}},
@@ -123,7 +123,7 @@ void R_vopa_uenstanmeldungbe_3::rkz_StrAdr_Hinweis_Str_HausNr_0(
       controller, contextIndex,
       {.regel = {"/UENSTAnmeldungBE/Beherbergungsbetrieb/NichtNurNatuerlichePerson/Inlandsadresse/"
                  "StrAdr_Hinweis_Str_HausNr",
-                 kHinweis, "Str_1", "StrAdr_2", kStrHausNrInland},
+                 kHinweis, "Str_1", "StrAdr_2", kDomesticStreetMissing},
        .vorkommen = {{-2, 1, 1, 1, 1, 1}},
        .behaelter =
            {"/UENSTAnmeldungBE/Beherbergungsbetrieb/NichtNurNatuerlichePerson/Inlandsadresse",
@@ -158,7 +158,7 @@ void R_vopa_uenstanmeldungbe_3::rkz_AuslAdr_Hinweis_Str_HausNr_0(
       controller, contextIndex,
       {.regel = {"/UENSTAnmeldungBE/Beherbergungsbetrieb/NichtNurNatuerlichePerson/Auslandsadresse/"
                  "AuslAdr_Hinweis_Str_HausNr",
-                 kHinweis, "Str_0", "AuslAdr_2", kStrHausNrAusland},
+                 kHinweis, "Str_0", "AuslAdr_2", kForeignStreetMissing},
        .vorkommen = {{-2, 1, 1, 1, 1, 1}},
        .behaelter =
            {"/UENSTAnmeldungBE/Beherbergungsbetrieb/NichtNurNatuerlichePerson/Auslandsadresse",
@@ -223,7 +223,7 @@ void R_vopa_uenstanmeldungbe_3::rkz_NNat_angegeben(Controller& controller,
                                                    const ContextIndex& contextIndex) const {
   P::firmaOderName(controller, contextIndex,
                    {.regel = {"/UENSTAnmeldungBE/SonstigeAngaben/Adressdaten/NNat_angegeben",
-                              kFehler, "AnredeId_1", "KT_A_NNNAT_005", kFirmaOderName},
+                              kFehler, "AnredeId_1", "KT_A_NNNAT_005", kFirmOrName},
                     .vorkommen = {{-2, 1, 1, 1, 1}},
                     .anrede = {"AnredeId_1", {-2, 1, 1, 1, 1}},
                     .name = {"Name_1", {-2, 1, 1, 1, 1}},
@@ -252,7 +252,7 @@ void R_vopa_uenstanmeldungbe_3::rkz_StrAdr_Hinweis_Str_HausNr_1(
   P::angabeFehlt(controller, contextIndex,
                  {.regel = {"/UENSTAnmeldungBE/SonstigeAngaben/Adressdaten/Inlandsadresse/"
                             "StrAdr_Hinweis_Str_HausNr",
-                            kHinweis, "Str_3", "StrAdr_2", kStrHausNrInland},
+                            kHinweis, "Str_3", "StrAdr_2", kDomesticStreetMissing},
                   .vorkommen = {{-2, 1, 1, 1, 1, 1}},
                   .behaelter = {"/UENSTAnmeldungBE/SonstigeAngaben/Adressdaten/Inlandsadresse",
                                 {-2, 1, 1, 1, 1}},
@@ -284,7 +284,7 @@ void R_vopa_uenstanmeldungbe_3::rkz_AuslAdr_Hinweis_Str_HausNr_1(
   P::angabeFehlt(controller, contextIndex,
                  {.regel = {"/UENSTAnmeldungBE/SonstigeAngaben/Adressdaten/Auslandsadresse/"
                             "AuslAdr_Hinweis_Str_HausNr",
-                            kHinweis, "Str_2", "AuslAdr_2", kStrHausNrAusland},
+                            kHinweis, "Str_2", "AuslAdr_2", kForeignStreetMissing},
                   .vorkommen = {{-2, 1, 1, 1, 1, 1}},
                   .behaelter = {"/UENSTAnmeldungBE/SonstigeAngaben/Adressdaten/Auslandsadresse",
                                 {-2, 1, 1, 1, 1}},

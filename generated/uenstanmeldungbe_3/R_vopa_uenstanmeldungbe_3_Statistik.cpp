@@ -14,104 +14,97 @@ using Test = PresenceRule::Test;
 
 namespace {
 
-constexpr const char* kSteuerpflichtig = "Stat_Anzahl_stpfl_UE";
-constexpr const char* kBeruflich = "Stat_Anzahl_berufl_UE";
-constexpr const char* kGesamt = "Stat_Gesamtzahl_UE";
-constexpr const char* kKorrekteSumme = "Bitte geben Sie die korrekte Summe ein.";
+constexpr const char* kTaxable = "Stat_Anzahl_stpfl_UE";
+constexpr const char* kProfessional = "Stat_Anzahl_berufl_UE";
+constexpr const char* kTotal = "Stat_Gesamtzahl_UE";
+constexpr const char* kCorrectSum = "Bitte geben Sie die korrekte Summe ein.";
 
 // A count of the statistics whose partner on the other side is tested by `partnerTest`;
 // reported on the count.
-void zaehlungUndPartner(MainValidatorController& c, const ContextIndex& k, const char* pfad,
-                        const char* regelId, Test zaehlungTest, const char* zaehlung,
-                        Test partnerTest, std::initializer_list<PresenceRule::Ref> partner,
-                        const char* meldung) {
+void countAndPartner(MainValidatorController& c, const ContextIndex& k, const char* path,
+                     const char* ruleId, Test countTest, const char* count, Test partnerTest,
+                     std::initializer_list<PresenceRule::Ref> partner, const char* message) {
   checkPresence(c, k,
-                {pfad,
+                {path,
                  kFehler,
-                 zaehlung,
-                 regelId,
-                 meldung,
+                 count,
+                 ruleId,
+                 message,
                  {-2, 1, 1, 1},
                  {},
-                 {{zaehlungTest, {{zaehlung, {-2, 1, 1, 1}}}}, {partnerTest, partner}}});
+                 {{countTest, {{count, {-2, 1, 1, 1}}}}, {partnerTest, partner}}});
 }
 
 // The statistics count against the sum of the locations' counts.
-void summeDerStandorte(MainValidatorController& c, const ContextIndex& k, const char* pfad,
-                       const char* regelId, const char* zaehlung, const char* standortFeld) {
+void sumOfLocations(MainValidatorController& c, const ContextIndex& k, const char* path,
+                    const char* ruleId, const char* count, const char* locationField) {
   checkSum(c, k,
-           {pfad,
-            regelId,
-            kKorrekteSumme,
+           {path,
+            ruleId,
+            kCorrectSum,
             {-2, 1, 1, 1},
             {},
-            {zaehlung, {-2, 1, 1, 1}},
-            {Test::isAnyPresent, {{standortFeld, {-2, 1, range(1, 50), 1}}}},
-            {{standortFeld, {-2, 1, range(1, 50), 1}}}});
+            {count, {-2, 1, 1, 1}},
+            {Test::isAnyPresent, {{locationField, {-2, 1, range(1, 50), 1}}}},
+            {{locationField, {-2, 1, range(1, 50), 1}}}});
 }
 
 }  // namespace
 
 void R_vopa_uenstanmeldungbe_3::rkz_UENSTAnmeld_BE_1036(Controller& controller,
                                                         const ContextIndex& contextIndex) const {
-  zaehlungUndPartner(
-      controller, contextIndex, "/UENSTAnmeldungBE/Stat_Anzahl_UE/UENSTAnmeld_BE_1036",
-      "UENSTAnmeld_BE_1036", Test::isPresent, kSteuerpflichtig, Test::isAbsent,
-      {{"BMG_Anzahl_stpfl_UE_gesamt", {-2, 1, range(1, 50), 1}}},
-      "Es wurde die Anzahl der steuerpflichtigen Übernachtungen eingegeben, es fehlt "
-      "jedoch die Gesamtzahl der steuerpflichtigen Übernachtungen.");
+  countAndPartner(controller, contextIndex, "/UENSTAnmeldungBE/Stat_Anzahl_UE/UENSTAnmeld_BE_1036",
+                  "UENSTAnmeld_BE_1036", Test::isPresent, kTaxable, Test::isAbsent,
+                  {{"BMG_Anzahl_stpfl_UE_gesamt", {-2, 1, range(1, 50), 1}}},
+                  "Es wurde die Anzahl der steuerpflichtigen Übernachtungen eingegeben, es fehlt "
+                  "jedoch die Gesamtzahl der steuerpflichtigen Übernachtungen.");
 }
 
 void R_vopa_uenstanmeldungbe_3::rkz_UENSTAnmeld_BE_1037(Controller& controller,
                                                         const ContextIndex& contextIndex) const {
-  zaehlungUndPartner(controller, contextIndex,
-                     "/UENSTAnmeldungBE/Stat_Anzahl_UE/UENSTAnmeld_BE_1037", "UENSTAnmeld_BE_1037",
-                     Test::isAbsent, kSteuerpflichtig, Test::isAnyPresent,
-                     {{"BMG_Anzahl_stpfl_UE_gesamt", {-2, 1, range(1, 50), 1}}},
-                     "Es wurde die Gesamtzahl der steuerpflichtigen Übernachtungen eingegeben, es "
-                     "fehlt jedoch die Anzahl der steuerpflichtigen Übernachtungen.");
+  countAndPartner(controller, contextIndex, "/UENSTAnmeldungBE/Stat_Anzahl_UE/UENSTAnmeld_BE_1037",
+                  "UENSTAnmeld_BE_1037", Test::isAbsent, kTaxable, Test::isAnyPresent,
+                  {{"BMG_Anzahl_stpfl_UE_gesamt", {-2, 1, range(1, 50), 1}}},
+                  "Es wurde die Gesamtzahl der steuerpflichtigen Übernachtungen eingegeben, es "
+                  "fehlt jedoch die Anzahl der steuerpflichtigen Übernachtungen.");
 }
 
 void R_vopa_uenstanmeldungbe_3::rkz_UENSTAnmeld_BE_1018(Controller& controller,
                                                         const ContextIndex& contextIndex) const {
-  summeDerStandorte(controller, contextIndex,
-                    "/UENSTAnmeldungBE/Stat_Anzahl_UE/UENSTAnmeld_BE_1018", "UENSTAnmeld_BE_1018",
-                    kSteuerpflichtig, "BMG_Anzahl_stpfl_UE_gesamt");
+  sumOfLocations(controller, contextIndex, "/UENSTAnmeldungBE/Stat_Anzahl_UE/UENSTAnmeld_BE_1018",
+                 "UENSTAnmeld_BE_1018", kTaxable, "BMG_Anzahl_stpfl_UE_gesamt");
 }
 
 void R_vopa_uenstanmeldungbe_3::rkz_UENSTAnmeld_BE_1038(Controller& controller,
                                                         const ContextIndex& contextIndex) const {
-  zaehlungUndPartner(controller, contextIndex,
-                     "/UENSTAnmeldungBE/Stat_Anzahl_UE/UENSTAnmeld_BE_1038", "UENSTAnmeld_BE_1038",
-                     Test::isPresent, kBeruflich, Test::isAbsent,
-                     {{"BMG_Anzahl_UE_berufl", {-2, 1, range(1, 50), 1}}},
-                     "Es wurde die Anzahl der Übernachtungen mit glaubhaft gemachtem beruflichen "
-                     "Aufwand eingegeben, es fehlt jedoch die Bemessungsgrundlage dazu.");
+  countAndPartner(controller, contextIndex, "/UENSTAnmeldungBE/Stat_Anzahl_UE/UENSTAnmeld_BE_1038",
+                  "UENSTAnmeld_BE_1038", Test::isPresent, kProfessional, Test::isAbsent,
+                  {{"BMG_Anzahl_UE_berufl", {-2, 1, range(1, 50), 1}}},
+                  "Es wurde die Anzahl der Übernachtungen mit glaubhaft gemachtem beruflichen "
+                  "Aufwand eingegeben, es fehlt jedoch die Bemessungsgrundlage dazu.");
 }
 
 void R_vopa_uenstanmeldungbe_3::rkz_UENSTAnmeld_BE_1039(Controller& controller,
                                                         const ContextIndex& contextIndex) const {
-  zaehlungUndPartner(controller, contextIndex,
-                     "/UENSTAnmeldungBE/Stat_Anzahl_UE/UENSTAnmeld_BE_1039", "UENSTAnmeld_BE_1039",
-                     Test::isAbsent, kBeruflich, Test::isAnyPresent,
-                     {{"BMG_Anzahl_UE_berufl", {-2, 1, range(1, 50), 1}}},
-                     "Es wurde die Bemessungsgrundlage eingegeben, es fehlt jedoch die Anzahl der "
-                     "Übernachtungen mit glaubhaft gemachtem beruflichen Aufwand.");
+  countAndPartner(controller, contextIndex, "/UENSTAnmeldungBE/Stat_Anzahl_UE/UENSTAnmeld_BE_1039",
+                  "UENSTAnmeld_BE_1039", Test::isAbsent, kProfessional, Test::isAnyPresent,
+                  {{"BMG_Anzahl_UE_berufl", {-2, 1, range(1, 50), 1}}},
+                  "Es wurde die Bemessungsgrundlage eingegeben, es fehlt jedoch die Anzahl der "
+                  "Übernachtungen mit glaubhaft gemachtem beruflichen Aufwand.");
 }
 
 void R_vopa_uenstanmeldungbe_3::rkz_UENSTAnmeld_BE_1019(Controller& controller,
                                                         const ContextIndex& contextIndex) const {
-  summeDerStandorte(controller, contextIndex,
-                    "/UENSTAnmeldungBE/Stat_Anzahl_UE/UENSTAnmeld_BE_1019", "UENSTAnmeld_BE_1019",
-                    kBeruflich, "BMG_Anzahl_UE_berufl");
+  sumOfLocations(controller, contextIndex, "/UENSTAnmeldungBE/Stat_Anzahl_UE/UENSTAnmeld_BE_1019",
+                 "UENSTAnmeld_BE_1019", kProfessional, "BMG_Anzahl_UE_berufl");
 }
 
 void R_vopa_uenstanmeldungbe_3::rkz_UENSTAnmeld_BE_1040(Controller& controller,
                                                         const ContextIndex& contextIndex) const {
-  zaehlungUndPartner(
+  countAndPartner(
       controller, contextIndex, "/UENSTAnmeldungBE/Stat_Anzahl_UE/UENSTAnmeld_BE_1040",
-      "UENSTAnmeld_BE_1040", Test::isPresent, kGesamt, Test::isAbsent,
-      {{kSteuerpflichtig, {-2, 1, 1, 1}}, {kBeruflich, {-2, 1, 1, 1}}},
+      "UENSTAnmeld_BE_1040", Test::isPresent, kTotal, Test::isAbsent,
+      {{kTaxable, {-2, 1, 1, 1}}, {kProfessional, {-2, 1, 1, 1}}},
       "Es wurde die Gesamtzahl der Übernachtungen eingegeben, es fehlen jedoch Angaben zur Anzahl "
       "der steuerpflichtigen Übernachtungen beziehungsweise zur Anzahl der Übernachtungen mit "
       "glaubhaft gemachtem beruflichen Aufwand.");
@@ -119,10 +112,10 @@ void R_vopa_uenstanmeldungbe_3::rkz_UENSTAnmeld_BE_1040(Controller& controller,
 
 void R_vopa_uenstanmeldungbe_3::rkz_UENSTAnmeld_BE_1041(Controller& controller,
                                                         const ContextIndex& contextIndex) const {
-  zaehlungUndPartner(
+  countAndPartner(
       controller, contextIndex, "/UENSTAnmeldungBE/Stat_Anzahl_UE/UENSTAnmeld_BE_1041",
-      "UENSTAnmeld_BE_1041", Test::isAbsent, kGesamt, Test::isAnyPresent,
-      {{kSteuerpflichtig, {-2, 1, 1, 1}}, {kBeruflich, {-2, 1, 1, 1}}},
+      "UENSTAnmeld_BE_1041", Test::isAbsent, kTotal, Test::isAnyPresent,
+      {{kTaxable, {-2, 1, 1, 1}}, {kProfessional, {-2, 1, 1, 1}}},
       "Es wurden die Anzahl der steuerpflichtigen Übernachtungen beziehungsweise die Anzahl der "
       "Übernachtungen mit glaubhaft gemachtem beruflichen Aufwand eingegeben, es fehlt jedoch die "
       "Angabe der Gesamtzahl der Übernachtungen.");
@@ -134,12 +127,12 @@ void R_vopa_uenstanmeldungbe_3::rkz_UENSTAnmeld_BE_1020(Controller& controller,
   checkSum(controller, contextIndex,
            {"/UENSTAnmeldungBE/Stat_Anzahl_UE/UENSTAnmeld_BE_1020",
             "UENSTAnmeld_BE_1020",
-            kKorrekteSumme,
+            kCorrectSum,
             {-2, 1, 1, 1},
             {},
-            {kGesamt, {-2, 1, 1, 1}},
-            {Test::isAnyPresent, {{kSteuerpflichtig, {-2, 1, 1, 1}}, {kBeruflich, {-2, 1, 1, 1}}}},
-            {{kSteuerpflichtig, {-2, 1, 1, 1}}, {kBeruflich, {-2, 1, 1, 1}}}});
+            {kTotal, {-2, 1, 1, 1}},
+            {Test::isAnyPresent, {{kTaxable, {-2, 1, 1, 1}}, {kProfessional, {-2, 1, 1, 1}}}},
+            {{kTaxable, {-2, 1, 1, 1}}, {kProfessional, {-2, 1, 1, 1}}}});
 }
 
 void R_vopa_uenstanmeldungbe_3::rkz_UENSTAnmeld_BE_1048(Controller& controller,

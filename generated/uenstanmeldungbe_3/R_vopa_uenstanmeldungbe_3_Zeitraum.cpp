@@ -14,9 +14,9 @@ using Test = PresenceRule::Test;
 
 namespace {
 
-constexpr const char* kJahr = "Anm_Jahr";
-constexpr const char* kMonat = "Anm_Monat";
-constexpr const char* kQuartal = "Anm_vierteljaehrlich";
+constexpr const char* kYear = "Anm_Jahr";
+constexpr const char* kMonth = "Anm_Monat";
+constexpr const char* kQuarter = "Anm_vierteljaehrlich";
 
 }  // namespace
 
@@ -25,12 +25,12 @@ void R_vopa_uenstanmeldungbe_3::rkz_UENSTAnmeld_BE_1001(Controller& controller,
   checkPresence(controller, contextIndex,
                 {"/UENSTAnmeldungBE/Anmeldezeitraum/UENSTAnmeld_BE_1001",
                  kFehler,
-                 kJahr,
+                 kYear,
                  "UENSTAnmeld_BE_1001",
                  "Bitte geben Sie das Jahr der Anmeldung an.",
                  {-2, 1, 1, 1},
                  {},
-                 {{Test::isAbsent, {{kJahr, {-2, 1, 1, 1}}}}}});
+                 {{Test::isAbsent, {{kYear, {-2, 1, 1, 1}}}}}});
 }
 
 void R_vopa_uenstanmeldungbe_3::rkz_UENSTAnmeld_BE_1002(Controller& controller,
@@ -38,12 +38,12 @@ void R_vopa_uenstanmeldungbe_3::rkz_UENSTAnmeld_BE_1002(Controller& controller,
   checkPresence(controller, contextIndex,
                 {"/UENSTAnmeldungBE/Anmeldezeitraum/UENSTAnmeld_BE_1002",
                  kFehler,
-                 kMonat,
+                 kMonth,
                  "UENSTAnmeld_BE_1002",
                  "Bitte geben Sie den Monat oder das Quartal der Anmeldung an.",
                  {-2, 1, 1, 1},
                  {},
-                 {{Test::isAbsent, {{kMonat, {-2, 1, 1, 1}}, {kQuartal, {-2, 1, 1, 1}}}}}});
+                 {{Test::isAbsent, {{kMonth, {-2, 1, 1, 1}}, {kQuarter, {-2, 1, 1, 1}}}}}});
 }
 
 void R_vopa_uenstanmeldungbe_3::rkz_UENSTAnmeld_BE_1003(Controller& controller,
@@ -51,12 +51,12 @@ void R_vopa_uenstanmeldungbe_3::rkz_UENSTAnmeld_BE_1003(Controller& controller,
   checkPresence(controller, contextIndex,
                 {"/UENSTAnmeldungBE/Anmeldezeitraum/UENSTAnmeld_BE_1003",
                  kFehler,
-                 kMonat,
+                 kMonth,
                  "UENSTAnmeld_BE_1003",
                  "Bitte geben Sie entweder nur den Monat oder nur das Quartal der Anmeldung an.",
                  {-2, 1, 1, 1},
                  {},
-                 {{Test::isPresent, {{kMonat, {-2, 1, 1, 1}}, {kQuartal, {-2, 1, 1, 1}}}}}});
+                 {{Test::isPresent, {{kMonth, {-2, 1, 1, 1}}, {kQuarter, {-2, 1, 1, 1}}}}}});
 }
 
 void R_vopa_uenstanmeldungbe_3::rkz_UENSTAnmeld_BE_1004(Controller& controller,
@@ -79,18 +79,18 @@ void R_vopa_uenstanmeldungbe_3::rkz_UENSTAnmeld_BE_1046(Controller& controller,
                                                         const ContextIndex&) const {
   RuleScope rule(controller, "/UENSTAnmeldungBE/Anmeldezeitraum/UENSTAnmeld_BE_1046", kFehler);
   rule.fixed({-2, 1, 1, 1});
-  const FieldReference jahr = field(kJahr, {-2, 1, 1, 1});
-  const RefList jahrL = refs(jahr);
-  rule.check(kJahr, "UENSTAnmeld_BE_1046", "Bitte geben Sie das korrekte Jahr der Anmeldung an.",
+  const FieldReference year = field(kYear, {-2, 1, 1, 1});
+  const RefList yearL = refs(year);
+  rule.check(kYear, "UENSTAnmeld_BE_1046", "Bitte geben Sie das korrekte Jahr der Anmeldung an.",
              [&](const IterationState& s) {
-               if (!holds(controller.isPresent(s, jahrL))) return false;
-               const IXUDate datum = controller.getDateValue(s, jahr);
-               const IXURationalNumber kalenderjahr = controller.getYear(datum);
-               const IXURationalNumber erstesJahr("2014");
-               if (holds(controller.compareNumbers(OP_LESS, kalenderjahr, erstesJahr))) return true;
-               const IXUDate heute = controller.getToday();
-               const IXURationalNumber laufendesJahr = controller.getYear(heute);
-               return holds(controller.compareNumbers(OP_GREATER, kalenderjahr, laufendesJahr));
+               if (!holds(controller.isPresent(s, yearL))) return false;
+               const IXUDate date = controller.getDateValue(s, year);
+               const IXURationalNumber calendarYear = controller.getYear(date);
+               const IXURationalNumber firstYear("2014");
+               if (holds(controller.compareNumbers(OP_LESS, calendarYear, firstYear))) return true;
+               const IXUDate today = controller.getToday();
+               const IXURationalNumber currentYear = controller.getYear(today);
+               return holds(controller.compareNumbers(OP_GREATER, calendarYear, currentYear));
              });
 }
 
@@ -99,21 +99,21 @@ void R_vopa_uenstanmeldungbe_3::rkz_UENSTAnmeld_BE_1052(Controller& controller,
                                                         const ContextIndex&) const {
   RuleScope rule(controller, "/UENSTAnmeldungBE/Anmeldezeitraum/UENSTAnmeld_BE_1052", kFehler);
   rule.fixed({-2, 1, 1, 1});
-  const FieldReference jahr = field(kJahr, {-2, 1, 1, 1});
-  const FieldReference monat = field(kMonat, {-2, 1, 1, 1});
-  const RefList jahrL = refs(jahr);
-  const RefList monatL = refs(monat);
-  rule.check(kJahr, "UENSTAnmeld_BE_1052",
+  const FieldReference year = field(kYear, {-2, 1, 1, 1});
+  const FieldReference month = field(kMonth, {-2, 1, 1, 1});
+  const RefList yearL = refs(year);
+  const RefList monthL = refs(month);
+  rule.check(kYear, "UENSTAnmeld_BE_1052",
              "Eine monatliche Abgabe ist für den ausgewählten Zeitraum nicht möglich! Für "
              "Veranlagungszeiträume ab dem 1. Januar 2026 ist Anmeldezeitraum allein das "
              "Kalendervierteljahr.",
              [&](const IterationState& s) {
-               if (!holds(controller.isPresent(s, jahrL))) return false;
-               const IXUDate datum = controller.getDateValue(s, jahr);
-               const IXURationalNumber kalenderjahr = controller.getYear(datum);
-               const IXURationalNumber grenze("2026");
-               return holds(controller.compareNumbers(OP_GREATER_EQUAL, kalenderjahr, grenze)) &&
-                      holds(controller.isPresent(s, monatL));
+               if (!holds(controller.isPresent(s, yearL))) return false;
+               const IXUDate date = controller.getDateValue(s, year);
+               const IXURationalNumber calendarYear = controller.getYear(date);
+               const IXURationalNumber limit("2026");
+               return holds(controller.compareNumbers(OP_GREATER_EQUAL, calendarYear, limit)) &&
+                      holds(controller.isPresent(s, monthL));
              });
 }
 
@@ -122,7 +122,7 @@ void R_vopa_uenstanmeldungbe_3::rkz_vk_vkAnm_Jahr_req(Controller& controller,
                                                       const ContextIndex&) const {
   vopa::generated::attachment_rules::vkPflichtfeld(
       controller, "/UENSTAnmeldungBE/Anmeldezeitraum/vk_vkAnm_Jahr_req",
-      "/UENSTAnmeldungBE/Anmeldezeitraum", {-2, 1, 1}, kJahr, {-2, 1, 1, 1});
+      "/UENSTAnmeldungBE/Anmeldezeitraum", {-2, 1, 1}, kYear, {-2, 1, 1, 1});
 }
 
 }  // namespace vopa_uenstanmeldungbe_3
