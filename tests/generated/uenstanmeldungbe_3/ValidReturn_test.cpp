@@ -10,7 +10,7 @@ namespace {
 using namespace testing;
 
 // The return the rule tests start from passes the formal check and every rule of every kind.
-TEST(UenstGueltig, TheValidReturnGivesNoFinding) {
+TEST(UenstValidReturn, TheValidReturnGivesNoFinding) {
   for (const int regelart : {0, 1, 3}) {
     SCOPED_TRACE(regelart);
     EXPECT_EQ(Support::check(gueltigeAnmeldung(), regelart).findings, std::vector<Finding>{});

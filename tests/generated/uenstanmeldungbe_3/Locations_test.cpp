@@ -76,7 +76,7 @@ Values benannt(int n) {
           {am(n, "BMG_Anschrift"), "Torstraße " + std::to_string(n)}};
 }
 
-TEST(UenstStandorte, EachLocationGivesNameAddressAndEachSumWithItsNumber) {
+TEST(UenstLocations, EachLocationGivesNameAddressAndEachSumWithItsNumber) {
   const std::set<std::string> ids = {
       "UENSTAnmeld_BE_1005", "UENSTAnmeld_BE_1008", "UENSTAnmeld_BE_1009",
       "UENSTAnmeld_BE_1108", "UENSTAnmeld_BE_1109", "UENSTAnmeld_BE_1208",
@@ -132,7 +132,7 @@ TEST(UenstStandorte, EachLocationGivesNameAddressAndEachSumWithItsNumber) {
   }
 }
 
-TEST(UenstStandorte, TotalsAreTheSumsOfTheirCountsAndComeWithThem) {
+TEST(UenstLocations, TotalsAreTheSumsOfTheirCountsAndComeWithThem) {
   const std::set<std::string> ids = {"UENSTAnmeld_BE_1010", "UENSTAnmeld_BE_1012",
                                      "UENSTAnmeld_BE_1022", "UENSTAnmeld_BE_1023",
                                      "UENSTAnmeld_BE_1024", "UENSTAnmeld_BE_1025"};
@@ -189,7 +189,7 @@ TEST(UenstStandorte, TotalsAreTheSumsOfTheirCountsAndComeWithThem) {
 
 // The rate the return year calls for: 5 % up to 2024, the current rate from 2025 on; an absent
 // year (no period at all) counts as before 2025 for 1068 and leaves 1053 and 1054 silent.
-TEST(UenstStandorte, ValuesStandInTheFieldsOfTheYearsRate) {
+TEST(UenstLocations, ValuesStandInTheFieldsOfTheYearsRate) {
   const std::set<std::string> ids = {"UENSTAnmeld_BE_1053", "UENSTAnmeld_BE_1054",
                                      "UENSTAnmeld_BE_1068"};
   const auto ohneZeitraum = [](Values values) {
@@ -236,7 +236,7 @@ TEST(UenstStandorte, ValuesStandInTheFieldsOfTheYearsRate) {
 }
 
 // Only the first 50 locations are visited.
-TEST(UenstStandorte, LocationsBeyondTheFiftiethAreNotVisited) {
+TEST(UenstLocations, LocationsBeyondTheFiftiethAreNotVisited) {
   Values values;
   for (int n = 1; n <= 51; ++n) values.push_back({am(n, "BMG_Anschrift"), "Torstraße"});
   const ValidationRun run = Support::check(standorte(values), 0);

@@ -49,7 +49,7 @@ std::vector<std::string> liste(const char* const* texte) {
   return result;
 }
 
-TEST(UenstMetaTabellen, HeaderHoldsTheDatasetsIdentity) {
+TEST(UenstMetaTables, HeaderHoldsTheDatasetsIdentity) {
   const MetaDatenartDef& d = kDatenartDef;
   EXPECT_STREQ(d.runtimeVersion, "54.0.1");
   EXPECT_EQ(d.dezimalTrenner, '.');
@@ -72,7 +72,7 @@ TEST(UenstMetaTabellen, HeaderHoldsTheDatasetsIdentity) {
   EXPECT_EQ(d.annotations, nullptr);
 }
 
-TEST(UenstMetaTabellen, ThirtyOneContainersOfWhichTelBmgAndAnhangRepeat) {
+TEST(UenstMetaTables, ThirtyOneContainersOfWhichTelBmgAndAnhangRepeat) {
   std::vector<std::string_view> pfade;
   std::map<std::string, std::pair<std::int32_t, std::string>> wiederholt;
   for (const MetaContainerDef* c = kContainerTabelle; c->pfad != nullptr; ++c) {
@@ -95,7 +95,7 @@ TEST(UenstMetaTabellen, ThirtyOneContainersOfWhichTelBmgAndAnhangRepeat) {
   EXPECT_EQ(wiederholt, erwartet);
 }
 
-TEST(UenstMetaTabellen, EightyNineFieldsWithTheirPathsAndLineNumbers) {
+TEST(UenstMetaTables, EightyNineFieldsWithTheirPathsAndLineNumbers) {
   const auto all = felder();
   ASSERT_EQ(all.size(), 89u);
   EXPECT_EQ(kFeldTabellen[0], kFeldTabelle);
@@ -124,7 +124,7 @@ TEST(UenstMetaTabellen, EightyNineFieldsWithTheirPathsAndLineNumbers) {
   }
 }
 
-TEST(UenstMetaTabellen, ThirtyThreeFormatRecordsSharedByTheirFields) {
+TEST(UenstMetaTables, ThirtyThreeFormatRecordsSharedByTheirFields) {
   std::map<std::int32_t, std::set<const void*>> records;
   for (const MetaFeldDef* f : felder()) records[f->feldtyp].insert(f->formatParameter);
   const std::map<std::int32_t, std::size_t> erwartet = {{0, 3}, {1, 17}, {2, 2}, {4, 1},
@@ -141,7 +141,7 @@ TEST(UenstMetaTabellen, ThirtyThreeFormatRecordsSharedByTheirFields) {
   EXPECT_EQ(feld("Ort_0").formatParameter, feld("Str_1").formatParameter);
 }
 
-TEST(UenstMetaTabellen, FlagsSitOnTheYearAndTheAttachmentFields) {
+TEST(UenstMetaTables, FlagsSitOnTheYearAndTheAttachmentFields) {
   std::vector<std::string> pflicht;
   std::vector<std::string> index;
   std::vector<std::string> transient;
@@ -163,7 +163,7 @@ TEST(UenstMetaTabellen, FlagsSitOnTheYearAndTheAttachmentFields) {
   EXPECT_EQ(feld("AnredeId_0").annotations, nullptr);
 }
 
-TEST(UenstMetaTabellen, OwnRecordsByteExact) {
+TEST(UenstMetaTables, OwnRecordsByteExact) {
   const auto& betrag = format<FormatZahlDef>("Summe_BMG_Par4_Abs1", 0);
   EXPECT_EQ(&betrag, &vopa::generated::shared::kGeldBetragMitCent);
   EXPECT_EQ(betrag.numberOfDigitsBeforeDecimalPoint, 12);

@@ -63,7 +63,7 @@ std::string platzhalter(const std::string& pfad) {
   return text + "$";
 }
 
-TEST(UenstPersonen, TheSalutationKeineAnredeAsksForAFirmOrFirstNameAndName) {
+TEST(UenstPersons, TheSalutationKeineAnredeAsksForAFirmOrFirstNameAndName) {
   const Finding k006Betrieb = befund(kBetrieb + "/KeineAnrede_angegeben", "KT_A_NNNAT_006",
                                      kBetrieb + "/Firmenname", kFirmaOderName);
   const struct {
@@ -104,7 +104,7 @@ TEST(UenstPersonen, TheSalutationKeineAnredeAsksForAFirmOrFirstNameAndName) {
   }
 }
 
-TEST(UenstPersonen, FamiliesOfBothPersonContainers) {
+TEST(UenstPersons, FamiliesOfBothPersonContainers) {
   const std::string inland = kBetrieb + "/Inlandsadresse";
   const std::string ausland = kDritte + "/Auslandsadresse";
   const struct {

@@ -24,7 +24,7 @@ std::unique_ptr<IFormatDefinition> formatOf(std::string_view uniqueName) {
 }
 
 // The values a formal check of this return meets; a refused value names its catalogue error.
-TEST(UenstFeldFormate, FieldValuesPassOrFailAsTheirRecordsSay) {
+TEST(UenstFieldFormats, FieldValuesPassOrFailAsTheirRecordsSay) {
   const struct {
     const char* feld;
     std::string wert;
@@ -69,7 +69,7 @@ TEST(UenstFeldFormate, FieldValuesPassOrFailAsTheirRecordsSay) {
 }
 
 // The year of the return refuses a year before 1900; the month has no year to check.
-TEST(UenstFeldFormate, YearFrom1900OnMonthWithoutYear) {
+TEST(UenstFieldFormats, YearFrom1900OnMonthWithoutYear) {
   const struct {
     const char* feld;
     const char* wert;

@@ -90,7 +90,7 @@ Values mitAdressdaten(Values values) {
                          {kAdressdaten + "Inlandsadresse/HausNr", "5"}};
 }
 
-TEST(UenstKopfdaten, PeriodOfficeNumberAndDetailsFireOnTheirCases) {
+TEST(UenstHeadData, PeriodOfficeNumberAndDetailsFireOnTheirCases) {
   const struct {
     const char* name;
     Values values;
@@ -133,7 +133,7 @@ TEST(UenstKopfdaten, PeriodOfficeNumberAndDetailsFireOnTheirCases) {
 
 // The year of the return against the year of the run's reference date, and the monthly period
 // refused from 2026 on.
-TEST(UenstKopfdaten, YearsAgainstTheReferenceDate) {
+TEST(UenstHeadData, YearsAgainstTheReferenceDate) {
   const struct {
     const char* name;
     Values values;
@@ -160,7 +160,7 @@ TEST(UenstKopfdaten, YearsAgainstTheReferenceDate) {
 // The tax number's first four characters name the office; only the offices of the return pass.
 // The Steuernummer verifier of the formal check does not look at the office, so these values
 // reach the rule.
-TEST(UenstKopfdaten, TaxNumberOfTheOfficeOnly) {
+TEST(UenstHeadData, TaxNumberOfTheOfficeOnly) {
   const struct {
     const char* steuernummer;
     std::vector<Finding> expected;
@@ -180,7 +180,7 @@ TEST(UenstKopfdaten, TaxNumberOfTheOfficeOnly) {
 // The year's mandatory check runs before the rules in every rule kind; its formal error is filed
 // under the kinds with error rules and only marked under hints or none. A period without any
 // value asks for nothing.
-TEST(UenstKopfdaten, MandatoryYearOfAnExistingPeriod) {
+TEST(UenstHeadData, MandatoryYearOfAnExistingPeriod) {
   for (const int regelart : {0, 3}) {
     SCOPED_TRACE(regelart);
     const ValidationRun run = Support::check(without(gueltigeAnmeldung(), kJahr), regelart);

@@ -52,7 +52,7 @@ std::vector<std::string> anhangBefunde(const ValidationRun& run) {
 
 const std::string kHinweis9 = "H Anhaenge_9 " + anhangAt(1, "Dateibezeichnung");
 
-TEST(UenstAnhaenge, ReportsExactlyTheAttachmentFindings) {
+TEST(UenstAttachments, ReportsExactlyTheAttachmentFindings) {
   const std::string gross = "10485760";
   const struct {
     const char* name;
@@ -102,7 +102,7 @@ TEST(UenstAnhaenge, ReportsExactlyTheAttachmentFindings) {
   }
 }
 
-TEST(UenstAnhaenge, TheNoticeIsAHintOnlyAndTheFileTypeRuleNamesTheDataset) {
+TEST(UenstAttachments, TheNoticeIsAHintOnlyAndTheFileTypeRuleNamesTheDataset) {
   const Values werte = gueltigeAnmeldung() + pdf(1) + pdf(2) + kRueckmeldungTrue;
   EXPECT_EQ(findingsOf(Support::check(werte, 0), "Anhaenge_9"), std::vector<Finding>{});
   const std::vector<Finding> hinweise = findingsOf(Support::check(werte, 1), "Anhaenge_9");

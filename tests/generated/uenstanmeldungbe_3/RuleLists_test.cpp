@@ -99,7 +99,7 @@ Values mitAnhang() {
                 {"/Anhaenge/Anhaenge/Anhang/Dateiinhalt", "JVBERi0="}};
 }
 
-TEST(UenstRegelListen, ListsHoldTheRulesOfTheDatasetOnce) {
+TEST(UenstRuleLists, ListsHoldTheRulesOfTheDatasetOnce) {
   const Keys alle = folge({kStrukturAnmeldung, kStrukturAnhaenge, kDokument, kAnmeldungFehler,
                            kAnmeldungHinweis, kAnhaengeFehler, kAnhaengeHinweis});
   EXPECT_EQ(alle.size(), 102u);
@@ -108,7 +108,7 @@ TEST(UenstRegelListen, ListsHoldTheRulesOfTheDatasetOnce) {
 }
 
 // The lists as Rules.def expands them.
-TEST(UenstRegelListen, RulesDefExpandsToTheseLists) {
+TEST(UenstRuleLists, RulesDefExpandsToTheseLists) {
   using R = R_vopa_uenstanmeldungbe_3;
   using vopa::generated::RuleKind;
   EXPECT_EQ(Support::listKeys(R::Context::UENSTAnmeldungBE, RuleKind::Vk), kStrukturAnmeldung);
@@ -122,7 +122,7 @@ TEST(UenstRegelListen, RulesDefExpandsToTheseLists) {
             folge({kAnhaengeFehler, kAnhaengeHinweis}));
 }
 
-TEST(UenstRegelListen, EachKindRunsItsListsAfterTheStructuralChecks) {
+TEST(UenstRuleLists, EachKindRunsItsListsAfterTheStructuralChecks) {
   const Keys dokument = mitIndexNull(kDokument);
   const struct {
     int regelart;
@@ -143,7 +143,7 @@ TEST(UenstRegelListen, EachKindRunsItsListsAfterTheStructuralChecks) {
 
 // Without a context in the data its lists stay out; the document list and both structural
 // lists still run.
-TEST(UenstRegelListen, AContextMissingFromTheDataLeavesOutOnlyItsLists) {
+TEST(UenstRuleLists, AContextMissingFromTheDataLeavesOutOnlyItsLists) {
   const ValidationRun ohneAnhaenge = Support::check(gueltigeAnmeldung(), 3, true);
   EXPECT_EQ(rulesRun(ohneAnhaenge),
             folge({struktur(), mitIndexNull(kDokument), kAnmeldungFehler, kAnmeldungHinweis}));
@@ -153,7 +153,7 @@ TEST(UenstRegelListen, AContextMissingFromTheDataLeavesOutOnlyItsLists) {
             folge({struktur(), mitIndexNull(kDokument), kAnhaengeFehler, kAnhaengeHinweis}));
 }
 
-TEST(UenstRegelListen, AnUnsupportedKindEndsTheRunAfterTheStructuralChecks) {
+TEST(UenstRuleLists, AnUnsupportedKindEndsTheRunAfterTheStructuralChecks) {
   for (const int regelart : {4, -1}) {
     SCOPED_TRACE(regelart);
     ValidationRun run;

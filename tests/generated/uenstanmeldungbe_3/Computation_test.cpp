@@ -142,7 +142,7 @@ Values berechnung(const Values& werte) {
   return values;
 }
 
-TEST(UenstBerechnung, SumsIntermediateSumsAndTheTaxAsTheirEntriesSay) {
+TEST(UenstComputation, SumsIntermediateSumsAndTheTaxAsTheirEntriesSay) {
   const struct {
     const char* name;
     Values values;
@@ -209,7 +209,7 @@ TEST(UenstBerechnung, SumsIntermediateSumsAndTheTaxAsTheirEntriesSay) {
   }
 }
 
-TEST(UenstBerechnung, TheSumOfTaxBasesIsTheSumOfTheLocations) {
+TEST(UenstComputation, TheSumOfTaxBasesIsTheSumOfTheLocations) {
   const Values standorte = {{am(1, "BMG_Summe_UE_mit_Aufwand"), "100.00"},
                             {am(2, "BMG_Name"), "Zwei"},
                             {am(3, "BMG_Summe_UE_mit_Aufwand"), "50.50"}};
@@ -236,7 +236,7 @@ TEST(UenstBerechnung, TheSumOfTaxBasesIsTheSumOfTheLocations) {
 }
 
 // Through the real validator, as the vector states it.
-TEST(UenstBerechnung, RoundedDownIntermediateSumThroughCheckAll) {
+TEST(UenstComputation, RoundedDownIntermediateSumThroughCheckAll) {
   const Values valid =
       with(with(with(gueltigeAnmeldung(), am(1, "BMG_Summe_UE_mit_Aufwand"), "100.10"), kSumme1,
                 "100.10"),
@@ -280,7 +280,7 @@ const RuleText k1048{
     "/UENSTAnmeldungBE/Stat_Anzahl_UE/UENSTAnmeld_BE_1048", "UENSTAnmeld_BE_1048",
     "Bei den Angaben zur Zehn-Betten-Grenze kann nur eine Eingabe gemacht werden."};
 
-TEST(UenstStatistik, CountsAgreeWithTheLocationsAndTheirTotal) {
+TEST(UenstStatistics, CountsAgreeWithTheLocationsAndTheirTotal) {
   const std::set<std::string> ids = {
       "UENSTAnmeld_BE_1018", "UENSTAnmeld_BE_1019", "UENSTAnmeld_BE_1020", "UENSTAnmeld_BE_1036",
       "UENSTAnmeld_BE_1037", "UENSTAnmeld_BE_1038", "UENSTAnmeld_BE_1039", "UENSTAnmeld_BE_1040",
