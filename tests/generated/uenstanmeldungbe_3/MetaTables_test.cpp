@@ -1,5 +1,3 @@
-#include "generated/uenstanmeldungbe_3/MetaTabellen.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
@@ -11,12 +9,14 @@
 
 #include "comp/vopaixu2/datasets/SchemaNamespaces.h"
 #include "generated/common/SharedFormats.h"
+#include "generated/uenstanmeldungbe_3/MetaTabellen.h"
 #include "kalvorrules/formats/FormatDatumDef.h"
 #include "kalvorrules/formats/FormatEnumerationDef.h"
 #include "kalvorrules/formats/FormatJaDef.h"
 #include "kalvorrules/formats/FormatJaNeinDef.h"
 #include "kalvorrules/formats/FormatVordefiniertDef.h"
 #include "kalvorrules/formats/FormatZahlDef.h"
+#include "tests/generated/common/support/MetaTableLookup.h"
 
 namespace vopa_uenstanmeldungbe_3 {
 namespace {
@@ -30,24 +30,15 @@ std::vector<const MetaFeldDef*> felder() {
 }
 
 const MetaFeldDef& feld(std::string_view uniqueName) {
-  for (const MetaFeldDef* f : felder()) {
-    if (f->uniqueName == uniqueName) return *f;
-  }
-  throw std::invalid_argument("no field " + std::string(uniqueName));
+  return vopa::generated::testing::fieldNamed(kTabellen, uniqueName);
 }
 
 template <typename Def>
 const Def& format(std::string_view uniqueName, std::int32_t feldtyp) {
-  const MetaFeldDef& f = feld(uniqueName);
-  EXPECT_EQ(f.feldtyp, feldtyp) << uniqueName;
-  return *static_cast<const Def*>(f.formatParameter);
+  return vopa::generated::testing::formatOf<Def>(kTabellen, uniqueName, feldtyp);
 }
 
-std::vector<std::string> liste(const char* const* texte) {
-  std::vector<std::string> result;
-  for (; texte != nullptr && *texte != nullptr; ++texte) result.emplace_back(*texte);
-  return result;
-}
+using vopa::generated::testing::textsOf;
 
 TEST(UenstMetaTables, HeaderHoldsTheDatasetsIdentity) {
   const MetaDatenartDef& d = kDatenartDef;
@@ -203,8 +194,8 @@ TEST(UenstMetaTables, OwnRecordsByteExact) {
     SCOPED_TRACE(row.feld);
     const auto& e = format<FormatEnumerationDef>(row.feld, 7);
     EXPECT_EQ(e.errorText, row.fehlertext);
-    EXPECT_EQ(liste(e.values), row.werte);
-    EXPECT_EQ(liste(e.displayValues), row.anzeige);
+    EXPECT_EQ(textsOf(e.values), row.werte);
+    EXPECT_EQ(textsOf(e.displayValues), row.anzeige);
     EXPECT_STREQ(e.sValue, "");
   }
 }

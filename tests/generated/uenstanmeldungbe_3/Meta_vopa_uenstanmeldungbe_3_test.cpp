@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -12,11 +10,7 @@
 #include "kalvorrules/meta/IMetaContainer.h"
 #include "kalvorrules/meta/IMetaFeld.h"
 #include "kalvorrules/meta/MetaKeys.h"
-#include "kalvorrules/qxml/IXMLReader.h"
-#include "kalvorrules/qxml/IXMLWriter.h"
-#include "kalvorrules/qxml/XMLWriterModus.h"
-#include "tests/comp/vopaixu2/support/SchemaTestSupport.h"
-#include "tests/kalvorrules/qxml/QXMLTestSupport.h"
+#include "tests/generated/common/support/SchemaOrderRoundTrip.h"
 
 namespace vopa_uenstanmeldungbe_3 {
 namespace {
@@ -73,41 +67,12 @@ TEST(Meta_vopa_uenstanmeldungbe_3, ModelKnowsTheTablesFieldsAndContainers) {
   EXPECT_EQ(staaten.size(), 197u);
 }
 
-std::string datei(const std::string& pfad) {
-  std::ifstream in(std::string(LM_SOURCE_DIR) + "/" + pfad, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // A block read with the dataset's reader is written back by its writer in the order of the
 // dataset's schema, and reads back to the same values.
 TEST(Meta_vopa_uenstanmeldungbe_3, WriterWritesWhatTheReaderReadInTheSchemasOrder) {
-  const auto* reader =
-      boost::any_cast<const IXMLReader*>(meta().getWert(MetaDatenartKeys::KEY_XMLReader));
-  const auto* writer =
-      boost::any_cast<const IXMLWriter*>(meta().getWert(MetaDatenartKeys::KEY_XMLWriter));
-  ASSERT_NE(reader, nullptr);
-  ASSERT_NE(writer, nullptr);
-
-  kalvorrules_54_0::testing::Gelesen gelesen;
-  gelesen.read(*reader, datei("tests/fixtures/generated/UENSTAnmeldungBE-3-Block.xml"));
-  EXPECT_TRUE(gelesen.errors.empty());
-  const auto werte = kalvorrules_54_0::testing::werte(gelesen.daten);
-  EXPECT_EQ(werte.size(), 38u);
-
-  const XMLWriterModus modus;
-  const std::string text = writer->write(&gelesen.daten, nullptr, nullptr, &modus, nullptr);
-  const std::size_t anhaenge = text.find("<Anhaenge ");
-  ASSERT_NE(anhaenge, std::string::npos);
-  const std::string uri = "vopa://UENSTAnmeldungBE-3.xsd";
-  EXPECT_EQ(vopa::ixu2::testing::validateWithSchema(
-                {{uri, datei("resources/uenstanmeldungbe_3/UENSTAnmeldungBE-3.xsd")}}, uri,
-                text.substr(0, anhaenge)),
-            std::vector<std::string>{});
-
-  kalvorrules_54_0::testing::Gelesen wieder;
-  wieder.read(*reader, text);
-  EXPECT_TRUE(wieder.errors.empty());
-  EXPECT_EQ(kalvorrules_54_0::testing::werte(wieder.daten), werte);
+  vopa::generated::testing::expectSchemaOrderRoundTrip(
+      meta(), "tests/fixtures/generated/UENSTAnmeldungBE-3-Block.xml", 38,
+      "resources/uenstanmeldungbe_3/UENSTAnmeldungBE-3.xsd", "vopa://UENSTAnmeldungBE-3.xsd");
 }
 
 }  // namespace

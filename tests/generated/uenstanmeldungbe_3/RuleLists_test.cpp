@@ -76,20 +76,7 @@ const Keys kAnhaengeHinweis = {
     "rkz_Verarbeitung_Anhaenge_HW",
 };
 
-// Document-level and structural rules run with the index 0, which the timing line shows.
-Keys mitIndexNull(const Keys& keys) {
-  Keys result;
-  for (const auto& key : keys) result.push_back(key + "(0)");
-  return result;
-}
-
-Keys folge(std::initializer_list<Keys> teile) {
-  Keys result;
-  for (const Keys& teil : teile) result.insert(result.end(), teil.begin(), teil.end());
-  return result;
-}
-
-Keys struktur() { return mitIndexNull(folge({kStrukturAnmeldung, kStrukturAnhaenge})); }
+Keys struktur() { return atIndexZero(concat({kStrukturAnmeldung, kStrukturAnhaenge})); }
 
 Values mitAnhang() {
   return gueltigeAnmeldung() +
@@ -100,8 +87,8 @@ Values mitAnhang() {
 }
 
 TEST(UenstRuleLists, ListsHoldTheRulesOfTheDatasetOnce) {
-  const Keys alle = folge({kStrukturAnmeldung, kStrukturAnhaenge, kDokument, kAnmeldungFehler,
-                           kAnmeldungHinweis, kAnhaengeFehler, kAnhaengeHinweis});
+  const Keys alle = concat({kStrukturAnmeldung, kStrukturAnhaenge, kDokument, kAnmeldungFehler,
+                            kAnmeldungHinweis, kAnhaengeFehler, kAnhaengeHinweis});
   EXPECT_EQ(alle.size(), 102u);
   EXPECT_EQ(std::set<std::string>(alle.begin(), alle.end()).size(), 102u);
   EXPECT_EQ(kAnmeldungFehler.size(), 74u);
@@ -117,22 +104,22 @@ TEST(UenstRuleLists, RulesDefExpandsToTheseLists) {
   EXPECT_EQ(Support::listKeys(R::Context::UENSTAnmeldungBE, RuleKind::Fehler), kAnmeldungFehler);
   EXPECT_EQ(Support::listKeys(R::Context::UENSTAnmeldungBE, RuleKind::Hinweis), kAnmeldungHinweis);
   EXPECT_EQ(Support::listKeys(R::Context::UENSTAnmeldungBE, RuleKind::Alle),
-            folge({kAnmeldungFehler, kAnmeldungHinweis}));
+            concat({kAnmeldungFehler, kAnmeldungHinweis}));
   EXPECT_EQ(Support::listKeys(R::Context::Anhaenge, RuleKind::Alle),
-            folge({kAnhaengeFehler, kAnhaengeHinweis}));
+            concat({kAnhaengeFehler, kAnhaengeHinweis}));
 }
 
 TEST(UenstRuleLists, EachKindRunsItsListsAfterTheStructuralChecks) {
-  const Keys dokument = mitIndexNull(kDokument);
+  const Keys dokument = atIndexZero(kDokument);
   const struct {
     int regelart;
     Keys erwartet;
   } rows[] = {
       {2, struktur()},
-      {0, folge({struktur(), dokument, kAnmeldungFehler, kAnhaengeFehler})},
-      {1, folge({struktur(), kAnmeldungHinweis, kAnhaengeHinweis})},
-      {3, folge({struktur(), dokument, kAnmeldungFehler, kAnmeldungHinweis, kAnhaengeFehler,
-                 kAnhaengeHinweis})},
+      {0, concat({struktur(), dokument, kAnmeldungFehler, kAnhaengeFehler})},
+      {1, concat({struktur(), kAnmeldungHinweis, kAnhaengeHinweis})},
+      {3, concat({struktur(), dokument, kAnmeldungFehler, kAnmeldungHinweis, kAnhaengeFehler,
+                  kAnhaengeHinweis})},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.regelart);
@@ -146,11 +133,11 @@ TEST(UenstRuleLists, EachKindRunsItsListsAfterTheStructuralChecks) {
 TEST(UenstRuleLists, AContextMissingFromTheDataLeavesOutOnlyItsLists) {
   const ValidationRun ohneAnhaenge = Support::check(gueltigeAnmeldung(), 3, true);
   EXPECT_EQ(rulesRun(ohneAnhaenge),
-            folge({struktur(), mitIndexNull(kDokument), kAnmeldungFehler, kAnmeldungHinweis}));
+            concat({struktur(), atIndexZero(kDokument), kAnmeldungFehler, kAnmeldungHinweis}));
   const Values nurAnhaenge = {{"/Anhaenge/Anhaenge/Rueckmeldung/RueckmeldungGewuenscht", "true"}};
   const ValidationRun ohneAnmeldung = Support::check(nurAnhaenge, 3, true);
   EXPECT_EQ(rulesRun(ohneAnmeldung),
-            folge({struktur(), mitIndexNull(kDokument), kAnhaengeFehler, kAnhaengeHinweis}));
+            concat({struktur(), atIndexZero(kDokument), kAnhaengeFehler, kAnhaengeHinweis}));
 }
 
 TEST(UenstRuleLists, AnUnsupportedKindEndsTheRunAfterTheStructuralChecks) {

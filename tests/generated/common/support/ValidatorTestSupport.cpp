@@ -170,4 +170,16 @@ std::vector<std::string> rulesRun(const ValidationRun& run) {
   return result;
 }
 
+std::vector<std::string> atIndexZero(const std::vector<std::string>& keys) {
+  std::vector<std::string> result;
+  for (const std::string& key : keys) result.push_back(key + "(0)");
+  return result;
+}
+
+std::vector<std::string> concat(std::initializer_list<std::vector<std::string>> lists) {
+  std::vector<std::string> result;
+  for (const auto& list : lists) result.insert(result.end(), list.begin(), list.end());
+  return result;
+}
+
 }  // namespace vopa::generated::testing

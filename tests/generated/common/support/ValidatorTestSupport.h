@@ -4,6 +4,7 @@
 // for every dataset: a dataset's tests instantiate ValidatorTestSupport with its validator and
 // rule set and give only their valid example block (tests/generated/<dataset>/support/).
 
+#include <initializer_list>
 #include <ostream>
 #include <set>
 #include <string>
@@ -80,6 +81,11 @@ std::vector<Finding> findingsOf(const ValidationRun& run, const std::set<std::st
 std::vector<Finding> ruleFindings(const ValidationRun& run);
 // The timing keys of the rules that ran, in order, with "(0)" behind the document-level ones.
 std::vector<std::string> rulesRun(const ValidationRun& run);
+// The keys as the timing lines of a document-level or structural list show them: each followed by
+// "(0)", the index they run with.
+std::vector<std::string> atIndexZero(const std::vector<std::string>& keys);
+// The key lists one after the other.
+std::vector<std::string> concat(std::initializer_list<std::vector<std::string>> lists);
 
 // The support of one dataset: Validator its XRValidator (default-constructible), RuleSet its rule
 // set over Validator's metadata (Meta::instance()).
