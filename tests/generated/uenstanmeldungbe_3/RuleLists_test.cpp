@@ -140,18 +140,23 @@ TEST(UenstRuleLists, AContextMissingFromTheDataLeavesOutOnlyItsLists) {
             concat({struktur(), atIndexZero(kDokument), kAnhaengeFehler, kAnhaengeHinweis}));
 }
 
+// The structural checks run before the kind is looked at; what they find is filed under the
+// runtime's rule for the kind (nothing beyond the error kinds), so an unsupported kind files
+// nothing of theirs before the run fails.
 TEST(UenstRuleLists, AnUnsupportedKindEndsTheRunAfterTheStructuralChecks) {
   for (const int regelart : {4, -1}) {
     SCOPED_TRACE(regelart);
     ValidationRun run;
     const std::string text = "Regelart " + std::to_string(regelart) + " wird nicht unterstuetzt.";
     try {
-      Support::checkInto(run, mitAnhang(), regelart, true);
+      Support::checkInto(run, without(mitAnhang(), "/UENSTAnmeldungBE/Anmeldezeitraum/Anm_Jahr"),
+                         regelart, true);
       ADD_FAILURE() << "no error";
     } catch (const std::runtime_error& e) {
       EXPECT_EQ(e.what(), text);
     }
     EXPECT_EQ(rulesRun(run), struktur());
+    EXPECT_EQ(run.findings, std::vector<Finding>{});
     std::vector<std::string> fehler;
     for (const auto& line : run.log.lines) {
       if (line.level == "error") fehler.push_back(line.text);
