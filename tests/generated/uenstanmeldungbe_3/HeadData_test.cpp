@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/generated/uenstanmeldungbe_3/support/DatasetTestSupport.h"
+#include "tests/kalvorrules/formats/FormatCheckRun.h"
 
 namespace vopa_uenstanmeldungbe_3 {
 namespace {
@@ -188,7 +189,7 @@ TEST(UenstHeadData, MandatoryYearOfAnExistingPeriod) {
     ASSERT_EQ(formal.size(), 1u);
     EXPECT_EQ(formal[0].field, kJahr);
     EXPECT_TRUE(formal[0].isError);
-    EXPECT_FALSE(formal[0].text.empty());
+    EXPECT_TRUE(kalvorrules_54_0::testing::isTextOf(94, formal[0].text)) << formal[0].text;
   }
   for (const int regelart : {1, 2}) {
     EXPECT_EQ(
