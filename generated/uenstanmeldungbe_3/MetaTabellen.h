@@ -3,10 +3,10 @@
 #include <cstddef>
 
 #include "generated/common/DatasetTables.h"
-#include "kalvorrules/meta/MetaContainerDef.h"
-#include "kalvorrules/meta/MetaDatenartDef.h"
-#include "kalvorrules/meta/MetaFeldDef.h"
-#include "kalvorrules/meta/ZeichenBereich.h"
+#include "kalvorrules/base/MetaContainerDef.h"
+#include "kalvorrules/base/MetaDatenartDef.h"
+#include "kalvorrules/base/MetaFeldDef.h"
+#include "kalvorrules/base/ZeichenBereich.h"
 
 // The static metadata tables of UENSTAnmeldungBE_3: constant data for the life of the process, read
 // once by the dataset's metadata model, which keeps pointers into them.

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "generated/uenstanmeldungbe_3/MetaTabellen.h"
-#include "kalvorrules/formats/FormatDefinitionFactory.h"
+#include "kalvorrules/meta/FormatDefinitionFactory.h"
 #include "tests/kalvorrules/formats/DatumCheckRun.h"
 #include "tests/kalvorrules/formats/FormatCheckRun.h"
 

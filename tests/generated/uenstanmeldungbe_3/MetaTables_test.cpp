@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "comp/vopaixu2/datasets/SchemaNamespaces.h"
+#include "comp/vopaixu2/frame/SchemaNamespaces.h"
 #include "generated/common/SharedFormats.h"
 #include "generated/uenstanmeldungbe_3/MetaTabellen.h"
 #include "kalvorrules/formats/FormatDatumDef.h"

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "generated/uenstanmeldungbe_3/MetaTabellen.h"
-#include "kalvorrules/meta/IMetaContainer.h"
-#include "kalvorrules/meta/IMetaFeld.h"
-#include "kalvorrules/meta/MetaKeys.h"
+#include "kalvorrules/base/IMetaContainer.h"
+#include "kalvorrules/base/IMetaFeld.h"
+#include "kalvorrules/base/MetaKeys.h"
 #include "tests/generated/common/support/SchemaOrderRoundTrip.h"
 
 namespace vopa_uenstanmeldungbe_3 {

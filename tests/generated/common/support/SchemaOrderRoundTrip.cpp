@@ -7,7 +7,7 @@
 #include <iterator>
 #include <vector>
 
-#include "kalvorrules/meta/MetaKeys.h"
+#include "kalvorrules/base/MetaKeys.h"
 #include "kalvorrules/qxml/IXMLReader.h"
 #include "kalvorrules/qxml/IXMLWriter.h"
 #include "kalvorrules/qxml/XMLWriterModus.h"

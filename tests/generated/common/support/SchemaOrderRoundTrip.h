@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "kalvorrules/meta/IMetaDatenartVZApp.h"
+#include "kalvorrules/base/IMetaDatenartVZApp.h"
 
 namespace vopa::generated::testing {
 
