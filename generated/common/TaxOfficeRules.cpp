@@ -22,6 +22,11 @@ void exactlyOneTaxOffice(Controller& controller, const char* rulePath, const cha
 }
 
 void hamburgTaxOffice(Controller& controller, const char* rulePath, const char* ruleId) {
+  taxOfficeOtherThan(controller, rulePath, ruleId, "2210");
+}
+
+void taxOfficeOtherThan(Controller& controller, const char* rulePath, const char* ruleId,
+                        const char* office) {
   Controller& c = controller;
   RuleScope rule(c, rulePath, kFehler);
   rule.fixed({-2, 1, 1});
@@ -31,7 +36,7 @@ void hamburgTaxOffice(Controller& controller, const char* rulePath, const char* 
              [&](const IterationState& s) {
                if (!holds(c.isPresent(s, taxOfficeL))) return false;
                const IXUString key = c.getStringValue(s, taxOffice);
-               return holds(c.compareStrings(OP_NOT_EQUAL, key, std::string("2210")));
+               return holds(c.compareStrings(OP_NOT_EQUAL, key, std::string(office)));
              });
 }
 
@@ -44,28 +49,32 @@ void taxNumberMissing(Controller& controller, const char* rulePath, const char* 
              [&](const IterationState& s) { return holds(c.isAbsent(s, taxNumber)); });
 }
 
+void hamburgTaxNumber(Controller& controller, const char* rulePath, const char* ruleId) {
+  taxNumberOfNeitherOffice(controller, rulePath, ruleId, "StNr", {-2, 1, 1}, "2210", "2293",
+                           "Bitte geben Sie eine korrekte Steuernummer an. Erlaubt sind nur "
+                           "Steuernummern des Finanzamts \"Hamburg für Verkehrsteuern und "
+                           "Grundbesitz\".");
+}
+
 // The prefix is taken afresh for each comparison; one shorter than four characters is empty,
 // for which the first comparison already fails.
-void hamburgTaxNumber(Controller& controller, const char* rulePath, const char* ruleId) {
+void taxNumberOfNeitherOffice(Controller& controller, const char* rulePath, const char* ruleId,
+                              const char* taxNumberField, Layers layers, const char* office,
+                              const char* otherOffice, const char* message) {
   Controller& c = controller;
   RuleScope rule(c, rulePath, kFehler);
-  rule.fixed({-2, 1, 1});
-  const FieldReference taxNumber = field("StNr", {-2, 1, 1});
+  rule.fixed(templateOf(layers));
+  const FieldReference taxNumber = field(taxNumberField, layers);
   const RefList taxNumberL = refs(taxNumber);
-  rule.check("StNr", ruleId,
-             "Bitte geben Sie eine korrekte Steuernummer an. Erlaubt sind nur Steuernummern des "
-             "Finanzamts \"Hamburg für Verkehrsteuern und Grundbesitz\".",
-             [&](const IterationState& s) {
-               if (!holds(c.isPresent(s, taxNumberL))) return false;
-               const RtInternalIdentifier number = c.resolveIdentifier(s, taxNumber);
-               const IXUString office = c.getSubstring(number, 0, 4);
-               if (!holds(c.compareStrings(OP_NOT_EQUAL, office, std::string("2210")))) {
-                 return false;
-               }
-               const RtInternalIdentifier numberAgain = c.resolveIdentifier(s, taxNumber);
-               const IXUString officeAgain = c.getSubstring(numberAgain, 0, 4);
-               return holds(c.compareStrings(OP_NOT_EQUAL, officeAgain, std::string("2293")));
-             });
+  rule.check(taxNumberField, ruleId, message, [&](const IterationState& s) {
+    if (!holds(c.isPresent(s, taxNumberL))) return false;
+    const RtInternalIdentifier number = c.resolveIdentifier(s, taxNumber);
+    const IXUString prefix = c.getSubstring(number, 0, 4);
+    if (!holds(c.compareStrings(OP_NOT_EQUAL, prefix, std::string(office)))) return false;
+    const RtInternalIdentifier numberAgain = c.resolveIdentifier(s, taxNumber);
+    const IXUString prefixAgain = c.getSubstring(numberAgain, 0, 4);
+    return holds(c.compareStrings(OP_NOT_EQUAL, prefixAgain, std::string(otherOffice)));
+  });
 }
 
 }  // namespace vopa::generated::tax_office_rules
