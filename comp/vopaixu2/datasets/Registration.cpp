@@ -11,8 +11,7 @@ namespace {
 
 namespace iface = plugin2::iface;
 
-// The product and file versions of the library's version resource.
-constexpr const char* kProductVersion = "43, 4, 4, 0";
+// The file version of the library's version resource.
 constexpr const char* kFileVersion = "2026, 43, 4, 4";
 
 void addTextProperty(iface::PropertyMap& map, const std::string& key, const boost::any& answer) {

@@ -12,6 +12,10 @@
 
 namespace vopa::ixu2 {
 
+// The product version of the library's version resource, registered with the host and printed
+// on every page.
+inline constexpr const char* kProductVersion = "43, 4, 4, 0";
+
 // The validator's getProperty: the answer for a key, or a throw for a key it does not support.
 using ValidatorPropertySource = std::function<boost::any(const std::string& key)>;
 

@@ -12,6 +12,8 @@
 #include "host/iface/IPrintDatenIterator.h"
 #include "host/iface/IPrintIdentifier.h"
 #include "host/iface/IPrintParameters.h"
+#include "host/iface/IRequestFlags.h"
+#include "host/print2/PrintException.h"
 
 namespace vopa::print2::testing {
 
@@ -67,6 +69,13 @@ class FakePrintDaten final : public plugin2::iface::IPrintDaten {
   void setPrintParameters(plugin2::iface::IPrintParameters* parameters) {
     parameters_ = parameters;
   }
+  // The tax case around the values: its request and its block; both borrowed, may be null.
+  void setRequest(const plugin2::iface::IRequestFlags* request) { request_ = request; }
+  void setNutzdatenblock(plugin2::iface::INutzdatenblockTh12* block) { block_ = block; }
+  // The value of a uniquely named field; a name never set throws as an unknown name does.
+  void setUniqueValue(const std::string& name, std::string wert) {
+    uniqueValues_[name] = std::move(wert);
+  }
 
   std::string getWert(const plugin2::iface::IPrintIdentifier& id) const override {
     const auto it = values_.find(FakeIdentifier(id.getName(), id.getIndizes(), id.getRootIndex()));
@@ -108,9 +117,9 @@ class FakePrintDaten final : public plugin2::iface::IPrintDaten {
   bool queryB() const override { return false; }
   bool isB77DV() const override { return byPath_; }
   bool hasReferenzIds() const override { return !referenzIds_.empty(); }
-  const plugin2::iface::IRequestFlags* getRequest() const override { return nullptr; }
+  const plugin2::iface::IRequestFlags* getRequest() const override { return request_; }
   plugin2::iface::IPrintParameters* getPrintParameters() const override { return parameters_; }
-  plugin2::iface::INutzdatenblockTh12* getNutzdatenblock() const override { return nullptr; }
+  plugin2::iface::INutzdatenblockTh12* getNutzdatenblock() const override { return block_; }
   bool createFieldIterator(const std::string&,
                            std::shared_ptr<plugin2::iface::IPrintDatenIterator>&) const override {
     return false;
@@ -126,7 +135,15 @@ class FakePrintDaten final : public plugin2::iface::IPrintDaten {
   int getBlockCount() const override { return 1; }
   std::string getPdfName() const override { return ""; }
   void setSuppressSbKz(bool) override {}
-  std::string getEindeutigenWert(const std::string&) const override { return ""; }
+  std::string getEindeutigenWert(const std::string& name) const override {
+    const auto it = uniqueValues_.find(name);
+    if (it == uniqueValues_.end()) {
+      throw PrintException(
+          "Feld \"" + name + "\" ist nicht in Daten vorhanden oder ist nicht eindeutig.", __FILE__,
+          __LINE__);
+    }
+    return it->second;
+  }
 
  private:
   class Iterator final : public plugin2::iface::IPrintDatenIterator {
@@ -154,6 +171,9 @@ class FakePrintDaten final : public plugin2::iface::IPrintDaten {
   std::map<std::pair<std::string, std::string>, std::string> displayTexts_;
   std::map<std::string, std::string> pfadNames_;
   bool byPath_ = true;
+  std::map<std::string, std::string> uniqueValues_;
+  const plugin2::iface::IRequestFlags* request_ = nullptr;
+  plugin2::iface::INutzdatenblockTh12* block_ = nullptr;
   plugin2::iface::IPrintParameters* parameters_ = nullptr;
 };
 
