@@ -56,10 +56,9 @@ void LindmoorVorbereitung::execute(print2::FormatState& state, TemplateParameter
   fixation.exportSteuernamen(service, fixationVariables, exportVariables);
   fixation.exportFinanzamtname(printDaten, exportVariables);
   exportVariables.setStringVariable("export.meta.unterfallart", "Lindmoor");
-  const iface::IRequestFlags* request = printDaten->getRequest();
+  // The fixation has refused a tax case without request.
   const std::string taxNumber =
-      request == nullptr ? std::string()
-                         : taxNumberOf(*printDaten, request->getTransferHeader().getDatenart());
+      taxNumberOf(*printDaten, printDaten->getRequest()->getTransferHeader().getDatenart());
   if (!taxNumber.empty()) {
     fixation.exportSteuernummer(printDaten->getPrintParameters(), taxNumber, fixationVariables,
                                 exportVariables, "export.steuernummer");
