@@ -6,26 +6,11 @@
 #include "comp/vopaixu2/data/IXUIdentifier.h"
 #include "comp/vopaixu2/frame/Logger.h"
 #include "comp/vopaixu2/frame/ResultCodes.h"
+#include "comp/vopaixu2/print/FreeOperations.h"
 #include "host/iface/ILogger.h"
 #include "util/Conversion.h"
 
 namespace vopa::ixu2 {
-namespace {
-
-bool isBase64Char(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' ||
-         c == '/';
-}
-
-}  // namespace
-
-std::uint64_t computeBase64DecodedSize(std::string_view text) {
-  std::uint64_t count = 0;
-  for (const char c : text) {
-    if (isBase64Char(c)) ++count;
-  }
-  return count * 3 / 4;
-}
 
 AnreichernAnhaengeDateigroesse::AnreichernAnhaengeDateigroesse(
     const kalvorrules_54_0::IMetaDatenartVZApp& metadata)
@@ -49,7 +34,8 @@ ResultCode AnreichernAnhaengeDateigroesse::run(const plugin2::iface::IRequestFla
       return kVopaGlobalInternerFehler;
     }
     if (prefix_.empty() || identifier->getName() != inhalt) continue;
-    const std::uint64_t size = computeBase64DecodedSize(block.getWert(*identifier));
+    const std::string inhaltWert = block.getWert(*identifier);
+    const std::uint64_t size = base64DecodedLength(inhaltWert.data(), inhaltWert.size());
     groessen.emplace_back(IXUIdentifier(prefix_ + "Dateigroesse", identifier->getIndizes(),
                                         identifier->getRootIndex()),
                           util::toString(static_cast<unsigned long long>(size)));

@@ -1,17 +1,11 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
-#include <string_view>
 
 #include "comp/vopaixu2/pipeline/INutzdatenProcessingStep.h"
 #include "kalvorrules/base/IMetaDatenartVZApp.h"
 
 namespace vopa::ixu2 {
-
-// The decoded size of a base64 text: three bytes per four characters of the base64 alphabet,
-// whatever else (padding, line breaks) the text holds.
-std::uint64_t computeBase64DecodedSize(std::string_view text);
 
 // Sets each attachment's Dateigroesse from its base64 Dateiinhalt.
 class AnreichernAnhaengeDateigroesse final : public INutzdatenProcessingStep {

@@ -3,9 +3,8 @@
 #include "comp/vopaixu2/frame/Logger.h"
 #include "comp/vopaixu2/frame/ResultCodes.h"
 #include "comp/vopaixu2/pipeline/PluginBlockList.h"
+#include "comp/vopaixu2/print/FreeOperations.h"
 #include "host/iface/ILogger.h"
-#include "util/Conversion.h"
-#include "util/StringUtil.h"
 
 namespace vopa::ixu2 {
 
@@ -20,8 +19,7 @@ ResultCode AnreichernEmpfaenger::run(plugin2::iface::ITransfer& transfer,
   const IXUDaten& first = blocks->at(0);
   plugin2::iface::IRequestHeader& header = transfer.getRequestFlags().getHeader();
   if (first.getEmpfaengerId() == "F") {
-    const int bundeslandNr = util::toInt(util::leftChars(first.getEmpfaenger(), 2), 0);
-    header.setEmpfaenger(context.getDefdaten().getLandeskuerzel(bundeslandNr));
+    header.setEmpfaenger(landeskuerzelOfFinanzamt(first.getEmpfaenger(), context.getDefdaten()));
   } else {
     header.setEmpfaenger(first.getEmpfaenger());
   }
