@@ -63,8 +63,9 @@ TEST(UenstFieldFormats, FieldValuesPassOrFailAsTheirRecordsSay) {
     kalvorrules_54_0::testing::FormatCheckRun run;
     const std::int32_t ergebnis = run.check(*format, row.wert);
     EXPECT_EQ(ergebnis != 0, row.fehler != 0) << run.lastKey() << ": " << run.lastText();
-    if (row.fehler > 0)
+    if (row.fehler > 0) {
       EXPECT_TRUE(kalvorrules_54_0::testing::isTextOf(row.fehler, run.lastText()));
+    }
   }
 }
 
@@ -83,8 +84,9 @@ TEST(UenstFieldFormats, YearFrom1900OnMonthWithoutYear) {
     const auto format = formatOf(row.feld);
     kalvorrules_54_0::testing::DatumCheckRun run;
     EXPECT_EQ(run.check(*format, row.wert) != 0, row.fehler != 0) << run.lastKey();
-    if (row.fehler > 0)
+    if (row.fehler > 0) {
       EXPECT_TRUE(kalvorrules_54_0::testing::isTextOf(row.fehler, run.lastText()));
+    }
   }
 }
 
