@@ -112,15 +112,17 @@ void PersonAddressRules::firmaOderName(MainValidatorController& c, const Context
   const RefList alleL = refs(name, vorname, firma);
   const RefList namenL = refs(name, vorname);
   const RefList firmaL = refs(firma);
-  if (r.nurKeineAnrede) {
+  if (r.nurKeineAnrede || r.jedeAnrede) {
     const RefList vornameFirmaL = refs(vorname, firma);
     const RefList nameFirmaL = refs(name, firma);
     rule.check(r.regel.feld, r.regel.regelId, r.regel.meldung, [&](const IterationState& s) {
       if (!holds(c.isPresent(s, anredeL))) return false;
-      const IXUString schluessel = c.getStringValue(s, anrede);
-      return holds(c.compareStrings(OP_EQUAL, schluessel, "3")) &&
-             (holds(c.isAbsent(s, alleL)) || holds(c.isPartiallyFilled(s, namenL)) ||
-              holds(c.isPresent(s, vornameFirmaL)) || holds(c.isPresent(s, nameFirmaL)));
+      if (!r.jedeAnrede) {
+        const IXUString schluessel = c.getStringValue(s, anrede);
+        if (!holds(c.compareStrings(OP_EQUAL, schluessel, "3"))) return false;
+      }
+      return holds(c.isAbsent(s, alleL)) || holds(c.isPartiallyFilled(s, namenL)) ||
+             holds(c.isPresent(s, vornameFirmaL)) || holds(c.isPresent(s, nameFirmaL));
     });
     return;
   }

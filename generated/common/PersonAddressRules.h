@@ -110,6 +110,8 @@ class PersonAddressRules final {
     Bezug vorname;
     Bezug firmenname;
     bool nurKeineAnrede = false;
+    // The same alternatives opened by any present salutation, not by "3" alone.
+    bool jedeAnrede = false;
   };
   static void firmaOderName(MainValidatorController& controller, const ContextIndex& contextIndex,
                             const FirmaOderName& r);

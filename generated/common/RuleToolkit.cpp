@@ -54,6 +54,18 @@ std::vector<int> templateOf(Layers layers) {
   return occurrenceTemplate;
 }
 
+bool substringIsNoneOf(const MainValidatorController& controller, const IterationState& state,
+                       const FieldReference& reference, int from, int to,
+                       std::initializer_list<const char*> codes) {
+  for (const char* code : codes) {
+    const kalvorrules_54_0::RtInternalIdentifier identifier =
+        controller.resolveIdentifier(state, reference);
+    const IXUString part = controller.getSubstring(identifier, from, to);
+    if (!holds(controller.compareStrings(OP_NOT_EQUAL, part, std::string(code)))) return false;
+  }
+  return true;
+}
+
 RuleScope::RuleScope(MainValidatorController& controller, const char* rulePath,
                      std::int32_t severity)
     : controller_(controller), severity_(severity) {

@@ -108,6 +108,11 @@ RefList fields(std::initializer_list<const char*> uniqueNames, Layers layers);
 // The occurrence template of a rule that iterates its reported field's own layers (fixed ones
 // only; a range throws std::invalid_argument).
 std::vector<int> templateOf(Layers layers);
+// The characters [from, to) of the field occurrence at the state differ from every code, the text
+// taken afresh for each comparison (a text cut short or absent never differs).
+bool substringIsNoneOf(const MainValidatorController& controller, const IterationState& state,
+                       const FieldReference& reference, int from, int to,
+                       std::initializer_list<const char*> codes);
 // A test list: copies of the references in the order given.
 template <typename... R>
 RefList refs(const R&... references) {

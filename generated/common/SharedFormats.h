@@ -79,16 +79,19 @@ inline constexpr kalvorrules_54_0::FormatJaNeinDef kRueckmeldungGewuenscht{"true
 inline constexpr kalvorrules_54_0::FormatZahlDef kDateigroesse{false, false, false, -1, 0, 0, -1, 1,
                                                                -1,    15,    false, "", ""};
 
-// Amounts with cents, counts, a year.
+// Amounts with cents, counts, a year, a date.
 inline constexpr kalvorrules_54_0::FormatZahlDef kGeldBetragMitCent{
     false, true, false, 12, 2, 2, -1, 4, -1, 15, true, "", ""};
 inline constexpr kalvorrules_54_0::FormatZahlDef kCount{false, true, false, -1,    0,  0, -1,
                                                         1,     -1,   15,    false, "", ""};
 inline constexpr kalvorrules_54_0::FormatDatumDef kYear{"yyyy", true, 0};
+// Day, month and year, from 1900 on.
+inline constexpr kalvorrules_54_0::FormatDatumDef kDate{"dd.MM.yyyy", true, 0};
 
 // Predefined types.
 inline constexpr kalvorrules_54_0::FormatVordefiniertDef kSteuernummer{13, 13, "Steuernummer"};
 inline constexpr kalvorrules_54_0::FormatVordefiniertDef kEMail{-1, 128, "EMail"};
+inline constexpr kalvorrules_54_0::FormatVordefiniertDef kIdNr{11, 11, "IDNr"};
 
 // The salutation of a person who may be a firm.
 inline constexpr const char* kSalutationValues[] = {"5", "2", "1", "3", nullptr};

@@ -17,14 +17,8 @@ using namespace vopa::generated::shared;
 
 namespace {
 
-// Datum
-constexpr FormatDatumDef kFormatDatum2{"dd.MM.yyyy", true, 0};
-
 // Ja, JaNein
 constexpr FormatJaDef kFormatJa1{"1"};
-
-// Vordefiniert
-constexpr FormatVordefiniertDef kFormatVordefiniert2{11, 11, "IDNr"};
 
 // Enumeration
 constexpr const char* kFormatEnumeration1Werte[] = {"2293", nullptr};
@@ -73,10 +67,8 @@ constexpr MetaFeldDef kFeldTabelle[kFeldAnzahl + 1] = {
     feld(3, "Jahr", "/Anmeldung_der_KTT/AnZr/Jahr", kYear, "2"),
     feld(4, "AnmZR", "/Anmeldung_der_KTT/AnZr/AnmZR", kFormatEnumeration3, "2"),
     feld(5, "ArtA", "/Anmeldung_der_KTT/AnZr/ArtA", kFormatEnumeration4, "2"),
-    feld(6, "IdNr", "/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/NatPers/IdNr",
-         kFormatVordefiniert2, "3"),
-    feld(7, "GebDat", "/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/NatPers/GebDat", kFormatDatum2,
-         "3"),
+    feld(6, "IdNr", "/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/NatPers/IdNr", kIdNr, "3"),
+    feld(7, "GebDat", "/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/NatPers/GebDat", kDate, "3"),
     feld(8, "AnredeId_1", "/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/NatPers/AnredeId",
          kFormatEnumeration5, "4"),
     feld(9, "Vorname_0", "/Anmeldung_der_KTT/AnmPfl/AllgemeineAngaben/NatPers/Vorname", kText72,

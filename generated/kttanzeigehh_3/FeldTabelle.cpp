@@ -17,8 +17,6 @@ namespace shared = vopa::generated::shared;
 
 namespace {
 
-constexpr FormatDatumDef kDatum{"dd.MM.yyyy", true, 0};
-
 // The business's names and house-number addition, fax numbers.
 constexpr FormatStringDef kString100{-1, 100, 1, 100, "", "", false, false};
 
@@ -101,9 +99,9 @@ constexpr MetaFeldDef kFeldTabelle[kFeldAnzahl + 1] = {
          shared::kEMail, "16"),
     feld(31, "FaxNummer_0", "/Anzeige_der_KTT/Betreiber/NNatPers/Kommunikation/Fax/FaxNummer",
          kString100, "17", shared::kB77Phone),
-    feld(32, "DatumT", "/Anzeige_der_KTT/GrundAnzeige/Beginn/DatumT", kDatum, "22"),
-    feld(33, "DatumE", "/Anzeige_der_KTT/GrundAnzeige/Ende/DatumE", kDatum, "23"),
-    feld(34, "DatumW", "/Anzeige_der_KTT/GrundAnzeige/Wechsel/DatumW", kDatum, "24"),
+    feld(32, "DatumT", "/Anzeige_der_KTT/GrundAnzeige/Beginn/DatumT", shared::kDate, "22"),
+    feld(33, "DatumE", "/Anzeige_der_KTT/GrundAnzeige/Ende/DatumE", shared::kDate, "23"),
+    feld(34, "DatumW", "/Anzeige_der_KTT/GrundAnzeige/Wechsel/DatumW", shared::kDate, "24"),
     feld(35, "AnredeId_1", "/Anzeige_der_KTT/GrundAnzeige/Wechsel/BetNeu/NNatPers/AnredeId",
          shared::kSalutation, "25"),
     feld(36, "Vorname_1", "/Anzeige_der_KTT/GrundAnzeige/Wechsel/BetNeu/NNatPers/Vorname",
@@ -161,7 +159,7 @@ constexpr MetaFeldDef kFeldTabelle[kFeldAnzahl + 1] = {
     feld(56, "FaxNummer_1",
          "/Anzeige_der_KTT/GrundAnzeige/Wechsel/BetNeu/NNatPers/Kommunikation/Fax/FaxNummer",
          kString100, "34", shared::kB77Phone),
-    feld(57, "DatumV", "/Anzeige_der_KTT/GrundAnzeige/Verlegung/DatumV", kDatum, "39"),
+    feld(57, "DatumV", "/Anzeige_der_KTT/GrundAnzeige/Verlegung/DatumV", shared::kDate, "39"),
     feld(58, "Str_2", "/Anzeige_der_KTT/GrundAnzeige/Verlegung/NeuAnBet/InlandAdr/Str",
          shared::kText72, "40", shared::kB77StreetDe),
     feld(59, "HausNr_2", "/Anzeige_der_KTT/GrundAnzeige/Verlegung/NeuAnBet/InlandAdr/HausNr",

@@ -13,6 +13,23 @@
 // Lookups into a dataset's static metadata tables for the tests of their rows.
 namespace vopa::generated::testing {
 
+// The container records in table order.
+inline std::vector<const kalvorrules_54_0::MetaContainerDef*> containersOf(
+    const DatasetTables& tables) {
+  std::vector<const kalvorrules_54_0::MetaContainerDef*> result;
+  for (const auto* c = tables.container; c->pfad != nullptr; ++c) result.push_back(c);
+  return result;
+}
+
+// The field records of every field table, in table order.
+inline std::vector<const kalvorrules_54_0::MetaFeldDef*> fieldsOf(const DatasetTables& tables) {
+  std::vector<const kalvorrules_54_0::MetaFeldDef*> result;
+  for (const auto* const* t = tables.feldTabellen; *t != nullptr; ++t) {
+    for (const auto* f = *t; f->pfad != nullptr; ++f) result.push_back(f);
+  }
+  return result;
+}
+
 // The field record of that unique name; std::invalid_argument when the tables have none.
 inline const kalvorrules_54_0::MetaFeldDef& fieldNamed(const DatasetTables& tables,
                                                        std::string_view uniqueName) {

@@ -4,6 +4,7 @@
 // for every dataset: a dataset's tests instantiate ValidatorTestSupport with its validator and
 // rule set and give only their valid example block (tests/generated/<dataset>/support/).
 
+#include <algorithm>
 #include <initializer_list>
 #include <ostream>
 #include <set>
@@ -13,10 +14,15 @@
 
 #include "comp/vopaixu2/data/IXUDaten.h"
 #include "generated/common/RuleSetFrame.h"
+#include "kalvorrules/base/DatenImpl.h"
 #include "kalvorrules/base/IMetaDataValidierung.h"
+#include "kalvorrules/base/LoggerImpl.h"
+#include "kalvorrules/base/ValidationLogger.h"
 #include "kalvorrules/core/IValidatorIntern.h"
 #include "kalvorrules/core/IXRValidator.h"
+#include "kalvorrules/core/RuntimeDataContext.h"
 #include "kalvorrules/core/ValidationParameters.h"
+#include "tests/kalvorrules/core/ControllerFixture.h"
 #include "tests/kalvorrules/core/fakes/RecordingLogger.h"
 
 namespace vopa::generated::testing {
@@ -146,6 +152,66 @@ struct ValidatorTestSupport {
     RuleSet ruleSet_{Meta::instance()};
     std::vector<Rule> rules_;
   };
+};
+
+// Values stored straight into a data context and a rule set's own rules run over it, with no
+// formal check before them: for what the formal check never lets through. Every field is stored
+// at occurrence 1 of every level of its path.
+template <class RuleSet, class Meta>
+class UncheckedRun {
+ public:
+  using Rule = void (RuleSet::*)(Controller&, const ContextIndex&) const;
+
+  // The values are read from the block the context is set on, as in a run.
+  UncheckedRun() { data_.setDaten(&block_); }
+  UncheckedRun(const UncheckedRun&) = delete;
+  UncheckedRun& operator=(const UncheckedRun&) = delete;
+
+  void store(const std::string& uniqueName, const std::string& value) {
+    const std::string& path = metadata_.getPfadName(uniqueName);
+    const auto levels = static_cast<std::size_t>(std::count(path.begin(), path.end(), '/'));
+    storeAt(uniqueName, std::vector<int>(levels, 1), value);
+  }
+  // The field at the given occurrences, one per level of its path.
+  void storeAt(const std::string& uniqueName, std::vector<int> occurrences,
+               const std::string& value) {
+    data_.storeValue(kalvorrules_54_0::RtInternalIdentifier(uniqueName, std::move(occurrences), -2),
+                     value, value);
+  }
+  // The rule's findings as "F <id> <field path>" or "H <id> <field path>", with those of the
+  // rules run before on this context.
+  std::vector<std::string> run(Rule rule, const ContextIndex& contextIndex = {1}) {
+    (rules_.*rule)(controller_, contextIndex);
+    return findings();
+  }
+  // The same for a shared rule (generated/common/AttachmentRules.h).
+  std::vector<std::string> run(void (*rule)(Controller&, const ContextIndex&),
+                               const ContextIndex& contextIndex = {1}) {
+    rule(controller_, contextIndex);
+    return findings();
+  }
+
+ private:
+  std::vector<std::string> findings() const {
+    std::vector<std::string> result;
+    for (const auto& filed : sink_.filed) {
+      result.push_back((filed.kind == "Hinweis" ? "H " : "F ") + filed.ruleKey + " " +
+                       filed.identifier.getName());
+    }
+    return result;
+  }
+
+  const Meta* meta_ = Meta::instance();
+  const kalvorrules_54_0::IMetaDataValidierung& metadata_ = *meta_->getMetaDataValidierung();
+  kalvorrules_54_0::LoggerImpl nullLogger_;
+  kalvorrules_54_0::ValidationLogger logger_{&nullLogger_};
+  kalvorrules_54_0::ValidationParameters parameters_;
+  kalvorrules_54_0::testing::RecordingErgebnis sink_;
+  kalvorrules_54_0::testing::RecordingReporter reporter_;
+  kalvorrules_54_0::DatenImpl block_;
+  kalvorrules_54_0::RuntimeDataContext data_{metadata_, nullptr, nullptr};
+  Controller controller_{&sink_, &data_, &logger_, &parameters_, &metadata_, &reporter_};
+  const RuleSet rules_{meta_};
 };
 
 }  // namespace vopa::generated::testing
