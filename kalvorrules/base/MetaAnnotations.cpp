@@ -20,8 +20,8 @@ std::string getRootElementName(const IMetaDatenartVZApp& datenart) {
   return annotation<std::string>(datenart, MetaDatenartKeys::KEY_qXMLRootElementName);
 }
 
-std::string getQxmlSchemaVersion(const IMetaDatenartVZApp& datenart) {
-  return annotation<std::string>(datenart, MetaDatenartKeys::KEY_qXMLSchemaVersion);
+std::string getSchemaSpecificationVersion(const IMetaDatenartVZApp& datenart) {
+  return annotation<std::string>(datenart, MetaDatenartKeys::KEY_qXMLSchemaSpecificationVersion);
 }
 
 std::string getDVLNamespace(const IMetaDatenartVZApp& datenart) {

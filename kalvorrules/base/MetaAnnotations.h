@@ -13,8 +13,8 @@ class IMetaFeld;
 
 // "qXMLRootElementName"
 std::string getRootElementName(const IMetaDatenartVZApp& datenart);
-// the QXML schema version (KEY_qXMLSchemaVersion)
-std::string getQxmlSchemaVersion(const IMetaDatenartVZApp& datenart);
+// "qXMLSchemaSpecificationVersion"
+std::string getSchemaSpecificationVersion(const IMetaDatenartVZApp& datenart);
 // "DVLNamespace"
 std::string getDVLNamespace(const IMetaDatenartVZApp& datenart);
 // "AnhaengeVersion"

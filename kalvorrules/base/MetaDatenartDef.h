@@ -20,7 +20,7 @@ struct MetaDatenartDef {
   bool vzBasiert;
   bool qXMLRootGroupLevelAsRoot;
   const char* qXMLRootElementName;
-  const char* qxmlSchemaVersion;
+  const char* qXMLSchemaSpecificationVersion;
   const char* dvlNamespace;
   const char* anhaengeVersion;
   const char* anhaengeNamespace;

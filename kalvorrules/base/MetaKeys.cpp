@@ -45,7 +45,8 @@ const std::string MetaDatenartKeys::KEY_XMLWriter{"XMLWriter"};
 const std::string MetaDatenartKeys::KEY_IndexFields{"IndexFields"};
 const std::string MetaDatenartKeys::KEY_qXMLRootGroupLevelAsRoot{"qXMLRootGroupLevelAsRoot"};
 const std::string MetaDatenartKeys::KEY_qXMLRootElementName{"qXMLRootElementName"};
-const std::string MetaDatenartKeys::KEY_qXMLSchemaVersion{"qXMLSchemaSpecificationVersion"};
+const std::string MetaDatenartKeys::KEY_qXMLSchemaSpecificationVersion{
+    "qXMLSchemaSpecificationVersion"};
 const std::string MetaDatenartKeys::KEY_DVLNamespace{"DVLNamespace"};
 const std::string MetaDatenartKeys::KEY_AnhaengeVersion{"AnhaengeVersion"};
 const std::string MetaDatenartKeys::KEY_AnhaengeNamespace{"AnhaengeNamespace"};

@@ -29,7 +29,7 @@ struct MetaDatenartKeys {
   static const std::string KEY_IndexFields;
   static const std::string KEY_qXMLRootGroupLevelAsRoot;
   static const std::string KEY_qXMLRootElementName;
-  static const std::string KEY_qXMLSchemaVersion;
+  static const std::string KEY_qXMLSchemaSpecificationVersion;
   static const std::string KEY_DVLNamespace;
   static const std::string KEY_AnhaengeVersion;
   static const std::string KEY_AnhaengeNamespace;

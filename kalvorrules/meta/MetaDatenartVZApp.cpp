@@ -146,7 +146,8 @@ void MetaDatenartVZApp::storeHeader(const MetaDatenartDef& header) {
   entity_.setWert(KEY_XMLWriter, static_cast<const IXMLWriter*>(nullptr));
   entity_.setWert(KEY_qXMLRootGroupLevelAsRoot, header.qXMLRootGroupLevelAsRoot);
   entity_.setWert(KEY_qXMLRootElementName, std::string(header.qXMLRootElementName));
-  entity_.setWert(KEY_qXMLSchemaVersion, std::string(header.qxmlSchemaVersion));
+  entity_.setWert(KEY_qXMLSchemaSpecificationVersion,
+                  std::string(header.qXMLSchemaSpecificationVersion));
   entity_.setWert(KEY_DVLNamespace, std::string(header.dvlNamespace));
   entity_.setWert(KEY_AnhaengeVersion, std::string(header.anhaengeVersion));
   entity_.setWert(KEY_AnhaengeNamespace, std::string(header.anhaengeNamespace));

@@ -292,8 +292,8 @@ std::string QXMLWriterInternal::write(const IDaten& daten, const IRabeDaten* rab
   std::stable_sort(top.begin(), top.end(), EntityComparator(&rootContainer, &keineFelder));
   orderAndCheck(top);
 
-  const std::string schemaVersion = getQxmlSchemaVersion(*metadata_);
-  const bool innereAnhaenge = !schemaVersion.empty() && schemaVersion != "1.8";
+  const std::string spezifikation = getSchemaSpecificationVersion(*metadata_);
+  const bool innereAnhaenge = !spezifikation.empty() && spezifikation != "1.8";
   std::string datenText;
   std::string anhaengeText;
   for (const auto& entity : top) {

@@ -15,7 +15,6 @@
 #include "host/sim/ResultList.h"
 #include "host/sim/SteuernummerDefinitionen.h"
 #include "host/sim/Transfer.h"
-#include "kalvorrules/base/MetaKeys.h"
 #include "tests/comp/vopaixu2/support/CapturedLog.h"
 #include "tests/comp/vopaixu2/support/FakeQxml.h"
 #include "tests/comp/vopaixu2/support/FakeValidator.h"
@@ -133,9 +132,9 @@ TEST(LindmoorDataProcessingService, ProcessRunsTheLindmoorPipeline) {
   Service s;
   ASSERT_EQ(s.service.readNutzdaten(s.transfer), 0);
   // The pipeline's steps read the dataset's fields, which the reading metadata lacks.
-  ixu2::testing::FakeDataset meta{{kalvorrules_54_0::MetaDatenartKeys::KEY_qXMLSchemaVersion}};
+  ixu2::testing::FakeDataset meta{{"qXMLSchemaSpecificationVersion"}};
   testing::addLindmoorFields(meta);
-  meta.set(kalvorrules_54_0::MetaDatenartKeys::KEY_qXMLSchemaVersion, std::string("1.0"));
+  meta.set("qXMLSchemaSpecificationVersion", std::string("1.0"));
   FakeValidator validator(&meta);
   LindmoorDataProcessingService service(validator, kTemplate, sizeof kTemplate, 100, s.properties,
                                         s.environment.createContext().release(),

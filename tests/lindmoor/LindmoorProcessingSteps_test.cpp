@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "kalvorrules/base/MetaKeys.h"
 #include "tests/comp/vopaixu2/support/FakeValidator.h"
 #include "tests/comp/vopaixu2/support/PipelineFixture.h"
 #include "tests/lindmoor/LindmoorFixture.h"
@@ -46,13 +45,13 @@ class StandInValidation final : public ixu2::INutzdatenProcessingStep {
 };
 
 struct LindmoorFixture : PipelineFixture {
-  ixu2::testing::FakeDataset meta{{kalvorrules_54_0::MetaDatenartKeys::KEY_qXMLSchemaVersion}};
+  ixu2::testing::FakeDataset meta{{"qXMLSchemaSpecificationVersion"}};
   FakeValidator validator{&meta};
   std::vector<std::string> seen;
 
   LindmoorFixture() {
     addLindmoorFields(meta);
-    meta.set(kalvorrules_54_0::MetaDatenartKeys::KEY_qXMLSchemaVersion, std::string("1.0"));
+    meta.set("qXMLSchemaSpecificationVersion", std::string("1.0"));
   }
 
   // A block for the Hamburg tax office 2201 with a four-byte attachment and no tax number.

@@ -95,7 +95,7 @@ std::int32_t regelartFor(const iface::IRequestFlags& requestFlags) {
 
 bool isEmptyContextCheckActive(const IMetaDatenartVZApp& metadata) {
   const auto* version = boost::any_cast<std::string>(
-      &metadata.getWert(kalvorrules_54_0::MetaDatenartKeys::KEY_qXMLSchemaVersion));
+      &metadata.getWert(kalvorrules_54_0::MetaDatenartKeys::KEY_qXMLSchemaSpecificationVersion));
   if (version == nullptr) {
     writeLog(iface::kLogProgress,
              "Keine Q-XML Schemaversion angegeben, Pruefung auf leere Kontexte inaktiv");

@@ -76,7 +76,7 @@ TEST(MetaTabellen, HeaderHoldsTheDatasetsIdentity) {
   EXPECT_FALSE(d.vzBasiert);
   EXPECT_FALSE(d.qXMLRootGroupLevelAsRoot);
   EXPECT_STREQ(d.qXMLRootElementName, "KTTAnmeldungHH");
-  EXPECT_STREQ(d.qxmlSchemaVersion, "2.0");
+  EXPECT_STREQ(d.qXMLSchemaSpecificationVersion, "2.0");
   EXPECT_STREQ(d.anhaengeVersion, "3");
   EXPECT_EQ(d.anhaengeNamespace, vopa::ixu2::kAnhaengeNamespace);
   EXPECT_TRUE(d.b77DV);

@@ -56,7 +56,7 @@ TEST(Meta_vopa_kttanmeldunghh_3, ModelCarriesTheHeader) {
       {MetaDatenartKeys::KEY_AppVersion, "3"},
       {MetaDatenartKeys::KEY_Version, "3.1"},
       {MetaDatenartKeys::KEY_qXMLRootElementName, "KTTAnmeldungHH"},
-      {MetaDatenartKeys::KEY_qXMLSchemaVersion, "2.0"},
+      {MetaDatenartKeys::KEY_qXMLSchemaSpecificationVersion, "2.0"},
       {MetaDatenartKeys::KEY_DVLNamespace, kDatenartDef.dvlNamespace},
       {MetaDatenartKeys::KEY_AnhaengeNamespace, kDatenartDef.anhaengeNamespace},
   };

@@ -158,7 +158,7 @@ constexpr MetaDatenartDef kMiniDatenart{
     .vzBasiert = false,
     .qXMLRootGroupLevelAsRoot = false,
     .qXMLRootElementName = "Mini",
-    .qxmlSchemaVersion = "2.0",
+    .qXMLSchemaSpecificationVersion = "2.0",
     .dvlNamespace = "urn:mini",
     .anhaengeVersion = "3",
     .anhaengeNamespace = "urn:anhaenge",

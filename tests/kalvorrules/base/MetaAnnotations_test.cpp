@@ -21,7 +21,7 @@ TEST(MetaAnnotationsTest, TextGettersReturnTheStoredText) {
     std::function<std::string(const IMetaDatenartVZApp&)> getter;
   } cases[] = {
       {"qXMLRootElementName", getRootElementName},
-      {"qXMLSchemaSpecificationVersion", getQxmlSchemaVersion},
+      {"qXMLSchemaSpecificationVersion", getSchemaSpecificationVersion},
       {"DVLNamespace", getDVLNamespace},
       {"AnhaengeVersion", getAnhaengeVersion},
       {"AnhaengeNamespace", getAnhaengeNamespace},

@@ -124,7 +124,7 @@ TEST(QXMLWriter, WritesTheRootGroupAsRootAndTheOuterAttachmentsLevelWhenSoModell
     MetaDatenartDef k = kKopf;
     k.qXMLRootGroupLevelAsRoot = true;
     k.qXMLRootElementName = "Wurzel";
-    k.qxmlSchemaVersion = "1.8";
+    k.qXMLSchemaSpecificationVersion = "1.8";
     return k;
   }();
   const auto datenart = buildDatenart(kopf);

@@ -53,7 +53,7 @@ class FakeContainer final : public FakeEntity<IMetaContainer> {
 // look-ups "MetaFeld" and "MetaContainer"; every other key answers getWert.
 class FakeDataset final : public FakeEntity<kalvorrules_54_0::IMetaDatenartVZApp> {
  public:
-  // extraKeys: dataset keys accepted beside these, such as the QXML schema version.
+  // extraKeys: dataset keys accepted beside these, such as "qXMLSchemaSpecificationVersion".
   explicit FakeDataset(const std::set<std::string>& extraKeys = {})
       : FakeEntity(withKeys({"Datenart", "B77DV", "ContainerListe"}, extraKeys), "FakeDatenart") {}
 

@@ -66,7 +66,7 @@ class FakeValidator final : public kalvorrules_54_0::IXRValidator {
 
 kalvorrules_54_0::MetaDatenartDef kopfMitVersion(const char* version) {
   kalvorrules_54_0::MetaDatenartDef kopf = kalvorrules_54_0::testing::kKopf;
-  kopf.qxmlSchemaVersion = version;
+  kopf.qXMLSchemaSpecificationVersion = version;
   return kopf;
 }
 
