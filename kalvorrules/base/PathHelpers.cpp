@@ -29,7 +29,7 @@ std::string firstPathElement(const std::string& path) {
 
 std::string parentPath(const std::string& path) {
   const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash);
+  return slash == std::string::npos ? path : path.substr(0, slash);
 }
 
 bool isBelowPath(const std::string& path, const std::string& other) {

@@ -20,7 +20,8 @@ std::string pathPrefix(const std::string& path, int k);
 // ("/A/B" and "/A" give "A"); throws std::out_of_range for the empty text.
 std::string firstPathElement(const std::string& path);
 
-// The text before the last "/": "" for a top-level path or a path without "/".
+// The text before the last "/" ("" for a top-level path); the whole text when it holds no "/",
+// so a caller walking upwards stops when the parent equals the path or is empty.
 std::string parentPath(const std::string& path);
 
 // other lies below path: it begins with path followed by "/" (path itself when that ends in "/").

@@ -11,6 +11,9 @@
 
 namespace kalvorrules_54_0 {
 
+class IterationSpec;
+class IterationState;
+
 // The runtime's identifier of an occurrence: the key of its value maps and identifier sets. Beside
 // name and indices it carries a semantic index and the enumeration category (text) through which
 // the value is read; text takes no part in equality, order or hash.
@@ -50,6 +53,9 @@ class RtInternalIdentifier {
   int getLastIndex() const;
   // The name starts with "/".
   bool isAbsolute() const;
+  // The spec of this one occurrence under a state, as FieldReference::toIterationSpec builds it
+  // from single layers, without filter; the state is borrowed by the spec.
+  std::unique_ptr<IterationSpec> toIterationSpec(const IterationState& state) const;
 
   bool operator==(const RtInternalIdentifier& other) const;
   bool operator!=(const RtInternalIdentifier& other) const { return !(*this == other); }

@@ -135,29 +135,11 @@ FieldReference FieldReference::fromIdentifier(const RtInternalIdentifier& identi
 
 std::unique_ptr<IterationSpec> FieldReference::toIterationSpec(const IterationState& state) const {
   const IterationState& s = useParentState_ && !state.isEmpty() ? stateFor(state, true) : state;
-  const std::vector<int>& stateIndices = s.getIndices();
-  std::vector<int> lower;
-  std::vector<int> upper;
-  lower.reserve(layers_.size() + 1);
-  upper.reserve(layers_.size() + 1);
-  auto add = [&](const LayerSpec& layer, std::size_t position) {
-    if (layer.start != kFromState) {
-      lower.push_back(layer.start);
-      upper.push_back(layer.end);
-      return;
-    }
-    if (position >= stateIndices.size()) {
-      throw std::invalid_argument(
-          "given iteration state is insufficient to resolve all iterations in given layer spec");
-    }
-    lower.push_back(stateIndices[position]);
-    upper.push_back(stateIndices[position]);
-  };
-  add(firstLayer_, 0);
-  for (std::size_t i = 0; i < layers_.size(); ++i) add(layers_[i], i + 1);
-  auto spec = std::make_unique<IterationSpec>(lower, std::move(upper), filter_, &s);
-  if (!s.isEmpty()) spec->setFixedKey(s.getKey());
-  return spec;
+  std::vector<LayerSpec> all;
+  all.reserve(layers_.size() + 1);
+  all.push_back(firstLayer_);
+  all.insert(all.end(), layers_.begin(), layers_.end());
+  return iterationSpecUnderState(std::move(all), filter_, s);
 }
 
 SemanticIndexSpec FieldReference::semanticIndexSpecFor(const IterationState& state) const {

@@ -74,6 +74,15 @@ FieldReferenceBuilder& FieldReferenceBuilder::assignFrom(const FieldReference& r
   return *this;
 }
 
+FieldReferenceBuilder& FieldReferenceBuilder::resolveStateLayers(int index) {
+  constexpr int kFromState = -1;
+  if (firstLayer_.start == kFromState) firstLayer_ = {index, index};
+  for (LayerSpec& layer : layers_) {
+    if (layer.start == kFromState) layer = {index, index};
+  }
+  return *this;
+}
+
 FieldReference FieldReferenceBuilder::build() const {
   return FieldReference(name_, firstLayer_, layers_,
                         std::make_unique<SemanticIndexTemplate>(semanticIndex_), text_, filter_,

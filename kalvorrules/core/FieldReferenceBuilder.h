@@ -36,6 +36,8 @@ class FieldReferenceBuilder final {
   FieldReferenceBuilder& setSemanticIndex(const SemanticIndexTemplate& semanticIndex);
   // Loads name, layers, kind, text and parent flag; filter and template stay.
   FieldReferenceBuilder& assignFrom(const FieldReference& reference);
+  // Every layer taken from the state (start -1), the first layer included, becomes (index, index).
+  FieldReferenceBuilder& resolveStateLayers(int index);
 
   // A new reference; the builder stays usable.
   FieldReference build() const;

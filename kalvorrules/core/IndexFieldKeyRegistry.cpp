@@ -74,7 +74,8 @@ const std::set<std::string>& IndexFieldKeyRegistry::indexFieldPaths(
   if (containerPath.empty()) return none;
   auto cached = indexFieldsOfContainer_.find(containerPath);
   if (cached != indexFieldsOfContainer_.end()) return cached->second;
-  std::set<std::string> paths = indexFieldPaths(parentPath(containerPath));
+  const std::string parent = parentPath(containerPath);
+  std::set<std::string> paths = parent == containerPath ? none : indexFieldPaths(parent);
   if (const auto* fields = metadata_->getIndexFields(containerPath)) {
     for (const IMetaFeld* field : *fields) {
       if (const std::string* pfad = textWert(*field, MetaFeldKeys::KEY_PfadName)) {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "kalvorrules/core/IterationStateIterator.h"
+#include "kalvorrules/core/RtInternalIdentifier.h"
 
 namespace kalvorrules_54_0 {
 namespace {
@@ -100,6 +101,33 @@ bool IterationSpec::capUpperBound(int level, int value) {
   if (lower_.at(i) == upper_.at(i) || value >= upper_[i]) return false;
   upper_[i] = std::max(value, lower_[i]);
   return true;
+}
+
+std::unique_ptr<IterationSpec> iterationSpecUnderState(std::vector<LayerSpec> layers,
+                                                       FilterPredicate* filter,
+                                                       const IterationState& state) {
+  constexpr int kFromState = -1;
+  const std::vector<int>& indices = state.getIndices();
+  for (std::size_t position = 0; position < layers.size(); ++position) {
+    if (layers[position].start != kFromState) continue;
+    if (position >= indices.size()) {
+      throw std::invalid_argument(
+          "given iteration state is insufficient to resolve all iterations in given layer spec");
+    }
+    layers[position] = {indices[position], indices[position]};
+  }
+  auto [lower, upper] = splitLayerSpecs(layers);
+  auto spec = std::make_unique<IterationSpec>(lower, std::move(upper), filter, &state);
+  if (!state.isEmpty()) spec->setFixedKey(state.getKey());
+  return spec;
+}
+
+// A member of the identifier, defined here with the iterations it builds: the identifier itself
+// belongs to the layer below them.
+std::unique_ptr<IterationSpec> RtInternalIdentifier::toIterationSpec(
+    const IterationState& state) const {
+  const std::vector<int> all = getAllIndices();
+  return iterationSpecUnderState(startEndIndicesToLayerSpecs(all, all), nullptr, state);
 }
 
 }  // namespace kalvorrules_54_0

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "kalvorrules/core/IterationState.h"
+#include "kalvorrules/core/LayerSpec.h"
 #include "util/platform/Types.h"
 
 namespace kalvorrules_54_0 {
@@ -88,5 +90,13 @@ class IterationSpec {
   FilterPredicate* filter_ = nullptr;
   const IterationState* parentState_ = nullptr;
 };
+
+// The spec that layers (root layer first) describe under a state: each -1 layer takes the state's
+// index at its position, the state becomes the parent handed to the filter, and a non-empty
+// state's key is the fixed key. The state is borrowed by the spec. Throws std::invalid_argument
+// when the state lacks an index a -1 layer needs.
+std::unique_ptr<IterationSpec> iterationSpecUnderState(std::vector<LayerSpec> layers,
+                                                       FilterPredicate* filter,
+                                                       const IterationState& state);
 
 }  // namespace kalvorrules_54_0

@@ -118,8 +118,9 @@ void MainValidatorController::reportFormalError(const std::string& fieldName,
   std::string text = errorId == kMandatoryFieldId ? meta_->getPflichtfeldFehlertext(fieldName)
                                                   : getFehlertext(errorId);
   const std::string value = dataContext_->getRawValue(identifier);
-  const std::string valuePlaceholder = "$" + fieldName + ".Value$";
-  if (contains(text, valuePlaceholder)) text = replaceAll(text, valuePlaceholder, value);
+  if (contains(text, FIELD_VALUE_PLACEHOLDER)) {
+    text = replaceAll(text, FIELD_VALUE_PLACEHOLDER, value);
+  }
   if (IDaten* daten = dataContext_->getDaten()) {
     FormatCheckArgs args;
     args.value = value;

@@ -16,6 +16,8 @@ inline const std::array<std::string, 3> LAYER_CODE_TEXTS = {std::to_string(-6), 
 // Display texts of the pseudo-field "#LfdNr.AnlageNBez" for the occurrence indexes 1 and 2.
 inline const std::array<std::string, 2> PERSON_LABELS = {"steuerpflichtige Person/Ehemann/Person A",
                                                          "Ehefrau/Person B"};
+// The catalogue's placeholder for the reported field's value, as the catalogue texts carry it.
+inline const std::string FIELD_VALUE_PLACEHOLDER = "$<fieldName>.Value$";
 // Numbered-field placeholders; compiled where it is used.
 inline const std::string NUMBERED_FIELD_PATTERN = R"(#\d+[+-]\d+)";
 

@@ -92,7 +92,7 @@ void MetaDatenartVZApp::buildContainers(const MetaContainerDef* containerTabelle
     MetaContainer* neu = container.get();
     containerIndex_.emplace(pfad, std::move(container));
     const std::string parent = parentPath(pfad);
-    if (!parent.empty()) {
+    if (!parent.empty() && parent != pfad) {
       MetaContainer& eltern = requireContainer(parent);
       eltern.addKind(neu);
       neu->setParent(&eltern, def->maxVorkommen);

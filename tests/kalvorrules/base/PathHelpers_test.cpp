@@ -49,7 +49,8 @@ TEST(PathHelpersTest, FirstElementAndParentPath) {
       {"/A/B", "A", "/A"},
       {"/A", "A", ""},
       {"/A/B/C", "A", "/A/B"},
-      {"A", "", ""},
+      {"A", "", "A"},
+      {"AnredeId_2", "nredeId_2", "AnredeId_2"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(firstPathElement(c.path), c.first) << c.path;

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "kalvorrules/base/IdentifierHash.h"
+#include "kalvorrules/core/IterationSpec.h"
+#include "kalvorrules/core/IterationState.h"
 
 namespace kalvorrules_54_0 {
 namespace {
@@ -106,6 +108,25 @@ TEST(RtInternalIdentifierTest, CopiesOwnTheirKeyIdentifier) {
   moved = SemanticIndexSpec("z");
   EXPECT_TRUE(moved.isKeyText());
   EXPECT_EQ(moved.getKeyText(), "z");
+}
+
+TEST(RtInternalIdentifierTest, IterationSpecWalksExactlyThisOccurrence) {
+  const RtInternalIdentifier identifier("F", {2, 3}, -2);
+  const IterationState state({-2, 7, 8}, "K");
+  const std::unique_ptr<IterationSpec> spec = identifier.toIterationSpec(state);
+  EXPECT_EQ(spec->getLower(), (std::vector<int>{-2, 2, 3}));
+  EXPECT_EQ(spec->getUpper(), (std::vector<int>{-2, 2, 3}));
+  EXPECT_EQ(spec->getFilter(), nullptr);
+  EXPECT_EQ(spec->getParentState(), &state);
+  EXPECT_EQ(spec->getFixedKey(), "K");
+  EXPECT_EQ(spec->getBoundLevel(), -1);
+  EXPECT_EQ(spec->combinationCount(), 1);
+
+  const RtInternalIdentifier fromState("F", {-1}, -2);
+  EXPECT_EQ(fromState.toIterationSpec(state)->getLower(), (std::vector<int>{-2, 7}));
+  EXPECT_EQ(identifier.toIterationSpec(IterationState())->getFixedKey(), "");
+  EXPECT_THROW(RtInternalIdentifier("F", {1, -1}, -2).toIterationSpec(IterationState({-2}, "")),
+               std::invalid_argument);
 }
 
 TEST(RtInternalIdentifierTest, AllIndicesPutTheFirstIndexInFront) {

@@ -77,6 +77,22 @@ TEST(FieldReferenceTest, ResolvesStateLayersIntoASpec) {
   }
 }
 
+TEST(FieldReferenceTest, BuilderResolvesEveryStateLayerToTheGivenIndex) {
+  const FieldReference reference = FieldReferenceBuilder()
+                                       .setName("F")
+                                       .setFirstLayer(-1)
+                                       .addLayer(1)
+                                       .addLayer(-1)
+                                       .addLayerRange(-1, 5)
+                                       .addLayerRange(2, 9)
+                                       .resolveStateLayers(7)
+                                       .build();
+  EXPECT_EQ(reference.getFirstLayer(), (LayerSpec{7, 7}));
+  EXPECT_EQ(reference.getLayers(),
+            (std::vector<LayerSpec>{{1, 1}, {7, 7}, {7, 7}, {2, 9}}));
+  EXPECT_TRUE(reference.isMulti());
+}
+
 TEST(FieldReferenceTest, ParentFlagIsIgnoredForAnEmptyState) {
   const IterationState parent({-2, 8}, "");
   const IterationState child({-2, 2}, "", &parent);

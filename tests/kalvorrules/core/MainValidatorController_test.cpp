@@ -182,14 +182,15 @@ TEST_F(MainValidatorControllerTest, KeyedPlaceholdersGiveAQuestionMarkForUnknown
 
 TEST_F(MainValidatorControllerTest, StructuralFindingsGoToTheCommandAndExcludeTheOccurrence) {
   metadata.addFeld("/A/Name", "Name_1", {1, 1}).pflichtfeldFehlertext =
-      "Pflicht: $Feld$ hat $Name_1.Value$ ($Feld.Wert$)";
+      "Pflicht: $Feld$ hat $<fieldName>.Value$ ($Feld.Wert$)";
   store("Name_1", {1, 1}, "leer", 4);
   controller->setCurrentRule("/A/vk_Name_req", 1, false);
   const IterationState state({4, 1, 1}, "");
   controller->reportFormalError("Name_1", state, "mandatoryField", 94);
   controller->reportFormalError("Name_1", IterationState({4, 1, 2}, ""), "uniqueIndex", 95);
+  controller->reportFormalError("Name_1", state, "solitaryIndex", 96);
   EXPECT_TRUE(ergebnis.filed.empty()) << "the command files structural findings";
-  ASSERT_EQ(reporter.findings.size(), 2u);
+  ASSERT_EQ(reporter.findings.size(), 3u);
   const Filed& f = reporter.findings[0];
   EXPECT_EQ(f.ruleKey, "mandatoryField");
   const RtExternalIdentifier external = data->toExternal(RtInternalIdentifier("Name_1", {1, 1}, 4));
@@ -198,6 +199,9 @@ TEST_F(MainValidatorControllerTest, StructuralFindingsGoToTheCommandAndExcludeTh
   EXPECT_EQ(reporter.findings[1].ruleKey, "uniqueIndex");
   EXPECT_FALSE(reporter.findings[1].text.empty());
   EXPECT_EQ(reporter.findings[1].text.find("$Feld$"), std::string::npos);
+  EXPECT_EQ(reporter.findings[2].text,
+            "Sie haben angegeben, dass Sie Angaben für 'leer' machen möchten, haben aber außer der "
+            "Angabe im Feld '$<fieldName>$' keine weiteren Angaben getätigt.");
   EXPECT_FALSE(controller->isApplicable(RtInternalIdentifier("Name_1", {1, 1}, 4), 0));
   EXPECT_THROW(controller->reportFormalError("Name_1", state, "x", 999999), std::runtime_error);
 }
