@@ -38,14 +38,6 @@ std::uint16_t toUint16(const std::string& digits) {
   return static_cast<std::uint16_t>(value);
 }
 
-// Days of a month as the value check counts them: February has 29 only in a known leap year.
-int monthLength(int month, bool leapYear) {
-  static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return month == 2 && leapYear ? 29 : kDays[month - 1];
-}
-
-bool isGregorianLeapYear(int year) { return year % 400 == 0 || (year % 4 == 0 && year % 100 != 0); }
-
 void writeTwoDigits(std::ostream& out, long value) {
   out << std::setw(2) << std::setfill('0') << value;
 }
@@ -153,6 +145,15 @@ std::uint16_t getPart(const datumPartsList& parts, char letter, std::uint16_t de
   return it != parts.end() ? it->second : defaultValue;
 }
 
+bool isGregorianLeapYear(std::int32_t year) {
+  return year % 400 == 0 || (year % 4 == 0 && year % 100 != 0);
+}
+
+std::int32_t monthLength(std::int32_t month, bool leapYear) {
+  static constexpr std::int32_t kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return month == 2 && leapYear ? 29 : kDays[month - 1];
+}
+
 bool areValuesValid(const datumPartsList& parts) {
   const auto month = parts.find('M');
   if (month != parts.end() && (month->second < 1 || month->second > 12)) {
@@ -163,8 +164,8 @@ bool areValuesValid(const datumPartsList& parts) {
   if (day != parts.end()) {
     int length = 31;
     if (month != parts.end()) {
-      length = monthLength(month->second,
-                           year != parts.end() && isGregorianLeapYear(year->second));
+      // February has 29 days only in a known leap year.
+      length = monthLength(month->second, year != parts.end() && isGregorianLeapYear(year->second));
     }
     if (day->second < 1 || day->second > length) {
       return false;

@@ -116,6 +116,10 @@ datumPartsList buildDatumPartsList(const DatumParser& parser, const std::string&
 std::uint16_t getPart(const datumPartsList& parts, char letter, std::uint16_t defaultValue);
 // Month, day (by month and leap year), year 1400..9999, hour, minute and second in range.
 bool areValuesValid(const datumPartsList& parts);
+// Divisible by 400, or by 4 and not by 100.
+bool isGregorianLeapYear(std::int32_t year);
+// The days of month 1..12: February has 29 only when leapYear.
+std::int32_t monthLength(std::int32_t month, bool leapYear);
 // Missing parts read as 1 January 1970, 00:00:00. Throws std::out_of_range for a date that
 // does not exist.
 boost::posix_time::ptime partsToPtime(const datumPartsList& parts);

@@ -1,13 +1,16 @@
 #include "kalvorrules/base/StringHelpers.h"
 
 #include <algorithm>
+#include <charconv>
 #include <boost/algorithm/string/classification.hpp>
 #include <boost/algorithm/string/predicate.hpp>
 #include <boost/algorithm/string/replace.hpp>
 #include <boost/algorithm/string/trim.hpp>
 #include <climits>
 #include <cstdio>
+#include <limits>
 #include <string_view>
+#include <type_traits>
 
 namespace kalvorrules_54_0 {
 namespace {
@@ -17,9 +20,6 @@ constexpr char kWhiteSpace[] = " \t\n\v\f\r";
 bool isWhiteSpace(char c) {
   return std::string_view(kWhiteSpace).find(c) != std::string_view::npos;
 }
-
-// The classic locale's upper-case mapping, without touching any locale object.
-char toUpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 template <typename Separator>
 std::string joinParts(const std::vector<std::string>& parts, const Separator& separator) {
@@ -122,6 +122,29 @@ std::string stripFirstAndLast(const std::string& text) {
 bool isAsciiDigits(const std::string& text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
+
+template <class Int>
+std::optional<Int> readStrictInteger(std::string_view text, std::string_view signs) {
+  bool negative = false;
+  if (!text.empty() && (text.front() == '+' || text.front() == '-') &&
+      signs.find(text.front()) != std::string_view::npos) {
+    negative = text.front() == '-';
+    text.remove_prefix(1);
+  }
+  // from_chars would take a minus of its own, so the digits are read as unsigned.
+  if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
+  using Unsigned = std::make_unsigned_t<Int>;
+  Unsigned magnitude = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  const Unsigned limit = static_cast<Unsigned>(std::numeric_limits<Int>::max()) + (negative ? 1 : 0);
+  if (magnitude > limit) return std::nullopt;
+  // The modular negation of the magnitude is the exact value, the minimum included.
+  return negative ? static_cast<Int>(Unsigned{0} - magnitude) : static_cast<Int>(magnitude);
+}
+
+template std::optional<std::int32_t> readStrictInteger(std::string_view, std::string_view);
+template std::optional<std::int64_t> readStrictInteger(std::string_view, std::string_view);
 
 int toInt(const std::string& text) {
   std::size_t pos = 0;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Byte-wise text helpers of the rules runtime: a byte is a character, UTF-8 is never decoded
@@ -48,10 +51,20 @@ std::string stripFirstAndLast(const std::string& text);
 // Every byte is one of 0 to 9; true for the empty text.
 bool isAsciiDigits(const std::string& text);
 
+// The whole text as one decimal integer: at most one leading sign out of signs ("" admits digits
+// only, "+-" either sign), then ASCII digits only, within the type's range. Empty, a lone sign,
+// any other byte or an overflow give nullopt. Defined for std::int32_t and std::int64_t.
+template <class Int>
+std::optional<Int> readStrictInteger(std::string_view text, std::string_view signs);
+
 // The decimal number at the start of the text as strtol reads it (white space, sign, digits),
 // saturated to the int range; no digits give 0.
 int toInt(const std::string& text);
 
+// The classic locale's upper-case mapping of one byte, without touching any locale object.
+constexpr char toUpperAscii(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 std::string toUpper(const std::string& text);
 // The first byte upper-cased, the rest unchanged.
 std::string capitalize(const std::string& text);

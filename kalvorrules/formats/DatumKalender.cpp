@@ -4,7 +4,9 @@
 #include <limits>
 #include <stdexcept>
 
+#include "kalvorrules/base/DatumParser.h"
 #include "kalvorrules/base/GermanLocalTime.h"
+#include "kalvorrules/base/StringHelpers.h"
 
 namespace kalvorrules_54_0 {
 
@@ -21,9 +23,7 @@ boost::gregorian::date getToday() {
   return source != nullptr ? source() : germanLocalToday();
 }
 
-std::int32_t isLeapYear(std::int32_t year) {
-  return (year % 400 == 0 || (year % 4 == 0 && year % 100 != 0)) ? 1 : 0;
-}
+std::int32_t isLeapYear(std::int32_t year) { return isGregorianLeapYear(year) ? 1 : 0; }
 
 boost::gregorian::date lastDayOfMonth(const boost::gregorian::date& date) {
   return date.end_of_month();
@@ -42,26 +42,12 @@ std::int32_t readNumberAt(const std::string& text, std::size_t position, std::si
     return -1;
   }
   const std::string digits = text.substr(position, length);
-  std::size_t i = 0;
-  bool negative = false;
-  if (i < digits.size() && (digits[i] == '-' || digits[i] == '+')) {
-    negative = digits[i] == '-';
-    ++i;
+  if (const auto value = readStrictInteger<std::int32_t>(digits, "+-")) return *value;
+  const bool hasSign = !digits.empty() && (digits[0] == '+' || digits[0] == '-');
+  if (digits.size() > 1 && isAsciiDigits(digits.substr(hasSign ? 1 : 0))) {
+    throw std::invalid_argument("Zahl zu gross: '" + digits + "'");
   }
-  if (i == digits.size()) {
-    throw std::invalid_argument("Keine Zahl: '" + digits + "'");
-  }
-  std::int64_t value = 0;
-  for (; i < digits.size(); ++i) {
-    if (digits[i] < '0' || digits[i] > '9') {
-      throw std::invalid_argument("Keine Zahl: '" + digits + "'");
-    }
-    value = value * 10 + (digits[i] - '0');
-    if (value > std::numeric_limits<std::int32_t>::max()) {
-      throw std::invalid_argument("Zahl zu gross: '" + digits + "'");
-    }
-  }
-  return static_cast<std::int32_t>(negative ? -value : value);
+  throw std::invalid_argument("Keine Zahl: '" + digits + "'");
 }
 
 bool isValidDateForPattern(const std::string& pattern, const std::string& text) {
@@ -104,9 +90,7 @@ bool isValidDateForPattern(const std::string& pattern, const std::string& text) 
   if (monthPos == std::string::npos) {
     return false;
   }
-  static constexpr std::int32_t kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const std::int32_t length = kDays[month - 1] + (month == 2 ? isLeapYear(year) : 0);
-  return day > 0 && day <= length;
+  return day > 0 && day <= monthLength(month, isGregorianLeapYear(year));
 }
 
 }  // namespace kalvorrules_54_0

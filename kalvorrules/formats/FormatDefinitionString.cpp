@@ -38,16 +38,14 @@ std::string katalogText(std::int32_t fehlerId) { return getFehlertext(fehlerId);
 
 int sign(std::ptrdiff_t difference) { return difference < 0 ? -1 : (difference > 0 ? 1 : 0); }
 
-// The classic locale's upper case, which changes only a to z.
-char upperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
 }  // namespace
 
 std::int32_t compareIgnoringCase(const std::string& a, const std::string& b) {
   const std::size_t n = std::min(a.size(), b.size());
+  // The classic locale's upper case, which changes only a to z.
   for (std::size_t i = 0; i < n; ++i) {
-    const auto x = static_cast<signed char>(upperAscii(a[i]));
-    const auto y = static_cast<signed char>(upperAscii(b[i]));
+    const auto x = static_cast<signed char>(toUpperAscii(a[i]));
+    const auto y = static_cast<signed char>(toUpperAscii(b[i]));
     if (x != y) return x < y ? -1 : 1;
   }
   return sign(static_cast<std::ptrdiff_t>(a.size()) - static_cast<std::ptrdiff_t>(b.size()));

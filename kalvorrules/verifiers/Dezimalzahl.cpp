@@ -1,18 +1,11 @@
 #include "kalvorrules/verifiers/Dezimalzahl.h"
 
-#include <charconv>
-#include <system_error>
+#include "kalvorrules/core/StringHelpers.h"
 
 namespace kalvorrules_54_0 {
 
 std::optional<std::int32_t> parseDezimalzahl(std::string_view text) {
-  std::int32_t value = 0;
-  const char* end = text.data() + text.size();
-  const auto [next, error] = std::from_chars(text.data(), end, value, 10);
-  if (error != std::errc() || next != end) {
-    return std::nullopt;
-  }
-  return value;
+  return readStrictInteger<std::int32_t>(text, "-");
 }
 
 }  // namespace kalvorrules_54_0

@@ -36,6 +36,15 @@ bool passtZumLand(const std::string& value, const std::string& code, std::string
 
 constexpr std::size_t kPruefzifferStart = 4;
 
+// ISO 13616 check digits lie between 02 and 98: 00, 01 and 99 leave the same remainder as 97, 98
+// and 02, so the remainder test alone would let them through. Both forms have fixed two digits at
+// positions 2 and 3.
+bool hatGueltigePruefziffer(const std::string& value) {
+  const int pruefziffer = (value[2] - '0') * 10 + (value[3] - '0');
+  return pruefziffer >= 2 && pruefziffer <= 98 &&
+         hasValidIbanPruefziffer(value, kPruefzifferStart);
+}
+
 }  // namespace
 
 std::int32_t IBANVerifier::verify(const std::string& value,
@@ -52,8 +61,7 @@ std::int32_t IBANVerifier::verify(const std::string& value,
   if (!passtZumLand(value, *code, *muster)) {
     return Ids::IBAN_LANDESFORMAT_UNGUELTIG;
   }
-  return hasValidIbanPruefziffer(value, kPruefzifferStart) ? Ids::KEIN_FEHLER
-                                                           : Ids::IBAN_PRUEFZIFFER_UNGUELTIG;
+  return hatGueltigePruefziffer(value) ? Ids::KEIN_FEHLER : Ids::IBAN_PRUEFZIFFER_UNGUELTIG;
 }
 
 std::int32_t IBANinternationalVerifier::verify(const std::string& value,
@@ -71,8 +79,7 @@ std::int32_t IBANinternationalVerifier::verify(const std::string& value,
   if (muster && !passtZumLand(value, *code, *muster)) {
     return Ids::IBANINT_LANDESFORMAT_UNGUELTIG;
   }
-  return hasValidIbanPruefziffer(value, kPruefzifferStart) ? Ids::KEIN_FEHLER
-                                                           : Ids::IBANINT_PRUEFZIFFER_UNGUELTIG;
+  return hatGueltigePruefziffer(value) ? Ids::KEIN_FEHLER : Ids::IBANINT_PRUEFZIFFER_UNGUELTIG;
 }
 
 }  // namespace kalvorrules_54_0

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "kalvorrules/core/StringHelpers.h"
 #include "kalvorrules/formats/DatumKalender.h"
 #include "kalvorrules/verifiers/PruefzifferRoutinen.h"
 
@@ -15,6 +16,14 @@ namespace kalvorrules_54_0 {
 namespace {
 
 using Ziffern = std::vector<int>;
+
+// The number parts of VAT ids are digits only: a sign makes the part no number.
+std::optional<std::int32_t> ziffernZahl(std::string_view text) {
+  return readStrictInteger<std::int32_t>(text, "");
+}
+std::optional<std::int64_t> ziffernZahl64(std::string_view text) {
+  return readStrictInteger<std::int64_t>(text, "");
+}
 
 // w0*d[offset] + w1*d[offset + 1] + ...; the caller has made sure the digits reach that far.
 int gewichtet(const Ziffern& d, std::initializer_list<int> gewichte, std::size_t offset = 0) {
@@ -102,6 +111,7 @@ char spanischerPersonenbuchstabe(int wert) {
 // A birth date "yyMMdd" from two year digits, a month number and two day digits; the month is
 // written with two digits, so a month out of range fails the calendar test.
 bool istGeburtsdatum(std::string_view jahr, int monat, std::string_view tag) {
+  if (!ziffernZahl(jahr) || !ziffernZahl(tag)) return false;
   const std::string monatText = (monat >= 0 && monat < 10 ? "0" : "") + std::to_string(monat);
   return isValidDateForPattern("yyMMdd", std::string(jahr) + monatText + std::string(tag));
 }
@@ -131,29 +141,29 @@ bool AustriaValidator::check(const std::string& n) const {
 
 bool BelgienValidator::check(const std::string& n) const {
   if (n.size() != 10) return false;
-  const auto erste = readInt32(teil(n, 0, 1));
+  const auto erste = ziffernZahl(teil(n, 0, 1));
   if (!erste || (*erste != 0 && *erste != 1)) return false;
-  const auto a = readInt32(teil(n, 0, 8));
-  const auto b = readInt32(teil(n, 8, 2));
+  const auto a = ziffernZahl(teil(n, 0, 8));
+  const auto b = ziffernZahl(teil(n, 8, 2));
   return a && b && *b == 97 - *a % 97;
 }
 
 bool BritannienValidator::check(const std::string& n) const {
   if (n.size() == 5) {
-    const auto a = readInt32(teil(n, 2, 3));
+    const auto a = ziffernZahl(teil(n, 2, 3));
     if (!a) return false;
     const std::string_view art = teil(n, 0, 2);
     return (art == "GD" && *a < 500) || (art == "HA" && *a >= 500 && *a <= 999);
   }
   if (n.size() != 9 && n.size() != 12) return false;
   if (n.size() == 12) {
-    const auto filiale = readInt32(teil(n, 9, 3));
+    const auto filiale = ziffernZahl(teil(n, 9, 3));
     if (!filiale || *filiale == 0) return false;
   }
-  const auto ganz = readInt32(teil(n, 0, 9));
+  const auto ganz = ziffernZahl(teil(n, 0, 9));
   if (!ganz || *ganz == 0) return false;
   const Ziffern d = parseDigitVector(teil(n, 0, 9));
-  const auto t = readInt32(teil(n, 0, 7));
+  const auto t = ziffernZahl(teil(n, 0, 7));
   if (d.empty() || !t) return false;
   const int s = gewichtet(d, {8, 7, 6, 5, 4, 3, 2, 10, 1});
   if (s % 97 == 0) {
@@ -210,8 +220,8 @@ bool FinnlandValidator::check(const std::string& n) const {
 bool FrankreichValidator::check(const std::string& n) const {
   if (n.size() != 11) return false;
   if (!parseDigitVector(teil(n, 2, 9)).empty()) {
-    const auto k = readInt32(teil(n, 0, 2));
-    const auto s = readInt64(teil(n, 2, 9));
+    const auto k = ziffernZahl(teil(n, 0, 2));
+    const auto s = ziffernZahl64(teil(n, 2, 9));
     if (k && s && *k == (100 * *s + 12) % 97) return true;
   }
   const auto a = franzoesischerSchluessel(n[0]);
@@ -225,7 +235,7 @@ bool FrankreichValidator::check(const std::string& n) const {
     if (!isUpperLetter(n[0])) return false;
     summe = 34 * *a + *b - 100;
   }
-  const auto s = readInt32(teil(n, 2, 9));
+  const auto s = ziffernZahl(teil(n, 2, 9));
   return s && summe % 11 == (*s + summe / 11 + 1) % 11;
 }
 
@@ -256,7 +266,7 @@ bool IrlandValidator::check(const std::string& n) const {
 
 bool ItalienValidator::check(const std::string& n) const {
   if (n.size() != 11) return false;
-  const auto amt = readInt32(teil(n, 7, 3));
+  const auto amt = ziffernZahl(teil(n, 7, 3));
   if (!amt ||
       !((*amt >= 1 && *amt <= 100) || *amt == 120 || *amt == 121 || *amt == 888 || *amt == 999)) {
     return false;
@@ -275,7 +285,7 @@ bool LettlandValidator::check(const std::string& n) const {
   if (d.size() != 11) return false;
   const int r = gewichtet(d, {9, 1, 4, 8, 3, 10, 2, 5, 7, 6}) % 11;
   if (r != 4 && (d[10] == 3 - r || d[10] == 14 - r)) return true;
-  return isValidDateForPattern("ddMMyy", n.substr(0, 6)) && readInt32(teil(n, 6, 5));
+  return isValidDateForPattern("ddMMyy", n.substr(0, 6)) && ziffernZahl(teil(n, 6, 5));
 }
 
 bool LitauenValidator::check(const std::string& n) const {
@@ -295,23 +305,23 @@ bool LitauenValidator::check(const std::string& n) const {
 
 bool LuxemburgValidator::check(const std::string& n) const {
   if (n.size() != 8) return false;
-  const auto a = readInt32(teil(n, 0, 6));
-  const auto b = readInt32(teil(n, 6, 2));
+  const auto a = ziffernZahl(teil(n, 0, 6));
+  const auto b = ziffernZahl(teil(n, 6, 2));
   return a && b && *a % 89 == *b;
 }
 
 bool MaltaValidator::check(const std::string& n) const {
   if (n.size() != 8) return false;
-  const auto a = readInt32(teil(n, 0, 6));
+  const auto a = ziffernZahl(teil(n, 0, 6));
   if (!a || *a <= 100000) return false;
-  const auto b = readInt32(teil(n, 6, 2));
+  const auto b = ziffernZahl(teil(n, 6, 2));
   const Ziffern d = parseDigitVector(teil(n, 0, 6));
   return b && !d.empty() && 37 - gewichtet(d, {3, 4, 6, 7, 8, 9}) % 37 == *b;
 }
 
 bool NiederlandeValidator::check(const std::string& n) const {
   if (n.size() != 12) return false;
-  const auto b = readInt32(teil(n, 10, 2));
+  const auto b = ziffernZahl(teil(n, 10, 2));
   if (!b || *b == 0) return false;
   const Ziffern d = parseDigitVector(teil(n, 0, 9));
   if (!d.empty() && n[9] == 'B') {
@@ -347,13 +357,13 @@ bool SchwedenValidator::check(const std::string& n) const {
   if (n.size() != 12) return false;
   const Ziffern d = parseDigitVector(teil(n, 0, 10));
   if (d.empty() || zehnerErgaenzung(wechselnDoppelt(d, 0, 9, true)) != d[9]) return false;
-  const auto suffix = readInt32(teil(n, 10, 2));
+  const auto suffix = ziffernZahl(teil(n, 10, 2));
   return suffix && *suffix == 1;
 }
 
 bool SlowakeiValidator::check(const std::string& n) const {
   if (n.size() != 10 || !istEinerVon(n[2], "234789") || parseDigitVector(n).empty()) return false;
-  const auto v = readInt64(n);
+  const auto v = ziffernZahl64(n);
   return v && *v > 999999999 && *v % 11 == 0;
 }
 
@@ -377,7 +387,7 @@ bool SpanienValidator::check(const std::string& n) const {
     if (istEinerVon(x, "KLMXYZ") || isDigitChar(x)) {
       const std::string praefix = x == 'Y' ? "1" : (x == 'Z' ? "2" : "");
       const auto nummer =
-          isDigitChar(x) ? readInt32(teil(n, 0, 8)) : readInt32(praefix + n.substr(1, 7));
+          isDigitChar(x) ? ziffernZahl(teil(n, 0, 8)) : ziffernZahl(praefix + n.substr(1, 7));
       return nummer && spanischerPersonenbuchstabe(*nummer % 23 + 1) == z;
     }
     return false;
@@ -396,9 +406,9 @@ bool TschechienValidator::check(const std::string& n) const {
     return (11 - gewichtet(d, {8, 7, 6, 5, 4, 3, 2}) % 11) % 10 == d[7];
   }
   if (n.size() == 9) {
-    const auto yy = readInt32(teil(n, 0, 2));
-    const auto mm = readInt32(teil(n, 2, 2));
-    if (yy && mm && readInt32(teil(n, 6, 3)) && *yy <= 53 &&
+    const auto yy = ziffernZahl(teil(n, 0, 2));
+    const auto mm = ziffernZahl(teil(n, 2, 2));
+    if (yy && mm && ziffernZahl(teil(n, 6, 3)) && *yy <= 53 &&
         istGeburtsdatum(teil(n, 0, 2), *mm < 13 ? *mm : *mm - 50, teil(n, 4, 2))) {
       return true;
     }
@@ -408,10 +418,10 @@ bool TschechienValidator::check(const std::string& n) const {
     return (a == 10 ? 9 : (a == 11 ? 8 : 9 - a)) == e[7];
   }
   if (n.size() != 10 || parseDigitVector(n).empty()) return false;
-  const auto v = readInt64(n);
+  const auto v = ziffernZahl64(n);
   if (!v || *v % 11 != 0) return false;
-  const int yy = *readInt32(teil(n, 0, 2));
-  const int mm = *readInt32(teil(n, 2, 2));
+  const int yy = *ziffernZahl(teil(n, 0, 2));
+  const int mm = *ziffernZahl(teil(n, 2, 2));
   const int heute = getCurrentYear() % 100;
   if (yy > heute && yy < 54) return false;
   if (!((mm >= 1 && mm <= 12) || (mm >= 21 && mm <= 32) || (mm >= 51 && mm <= 62) ||

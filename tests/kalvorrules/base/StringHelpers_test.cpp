@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -149,6 +152,32 @@ TEST(StringHelpersTest, ToIntReadsLikeStrtolAndSaturates) {
       {"0012", 12},
   };
   for (const auto& c : cases) EXPECT_EQ(toInt(c.text), c.value) << c.text;
+}
+
+TEST(StringHelpersTest, StrictIntegerReadingAdmitsOnlyTheGivenSigns) {
+  const struct {
+    std::string text, signs;
+    std::optional<std::int32_t> value;
+  } cases[] = {
+      {"0012", "", 12},
+      {"+7", "", std::nullopt},
+      {"-7", "", std::nullopt},
+      {"-7", "-", -7},
+      {"+7", "-", std::nullopt},
+      {"+7", "+-", 7},
+      {"-2147483648", "+-", INT32_MIN},
+      {"2147483648", "+-", std::nullopt},
+      {"", "+-", std::nullopt},
+      {"-", "+-", std::nullopt},
+      {"--1", "+-", std::nullopt},
+      {" 1", "", std::nullopt},
+      {"1 ", "", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(readStrictInteger<std::int32_t>(c.text, c.signs), c.value) << c.text << c.signs;
+  }
+  EXPECT_EQ(readStrictInteger<std::int64_t>("9223372036854775807", ""), INT64_MAX);
+  EXPECT_EQ(readStrictInteger<std::int64_t>("-9223372036854775808", "-"), INT64_MIN);
 }
 
 TEST(StringHelpersTest, CaseChangesTouchAsciiLettersOnly) {

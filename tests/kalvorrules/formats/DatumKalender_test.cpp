@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "kalvorrules/formats/DatumParser.h"
+
 namespace kalvorrules_54_0 {
 namespace {
 
@@ -64,6 +66,8 @@ TEST(DatumKalender, ReadsNumbersAtPositions) {
   EXPECT_EQ(readNumberAt("123", std::string::npos, 2), -1);
   EXPECT_THROW(readNumberAt("1a", 0, 2), std::invalid_argument);
   EXPECT_THROW(readNumberAt("-", 0, 1), std::invalid_argument);
+  EXPECT_EQ(readNumberAt("+7", 0, 2), 7);
+  EXPECT_THROW(readNumberAt("+-", 0, 2), std::invalid_argument);
 }
 
 TEST(DatumKalender, LeapYearsAndMonthEnds) {
@@ -72,6 +76,16 @@ TEST(DatumKalender, LeapYearsAndMonthEnds) {
     EXPECT_EQ(isLeapYear(c[0]), c[1]) << c[0];
   }
   EXPECT_EQ(lastDayOfMonth(boost::gregorian::date(2024, 2, 3)), boost::gregorian::date(2024, 2, 29));
+  const struct {
+    std::int32_t month;
+    bool leapYear;
+    std::int32_t days;
+  } lengths[] = {{1, false, 31},  {2, false, 28}, {2, true, 29},  {3, true, 31},
+                 {4, false, 30},  {6, false, 30}, {7, false, 31}, {8, false, 31},
+                 {9, false, 30},  {11, true, 30}, {12, false, 31}};
+  for (const auto& l : lengths) {
+    EXPECT_EQ(monthLength(l.month, l.leapYear), l.days) << l.month << l.leapYear;
+  }
 }
 
 TEST(DatumKalender, TodayFollowsGermanLocalTimeWithoutFixedSource) {

@@ -22,6 +22,9 @@ const Fall kFaelle[] = {
     {"AT", "U12345675", true},     {"AT", "U12345670", false},
     {"AT", "12345675U", false},    {"BE", "0123456749", true},
     {"BE", "2123456749", false},  // first digit 2
+    {"BE", "0100006109", true},    {"BE", "01000061+9", false},  // a sign is no digit
+    {"FR", "00100000012", true},   {"FR", "+0100000012", false},
+    {"GB", "GD+12", false},
     {"GB", "123456782", true},     {"GB", "123456782001", true},
     {"GB", "123456782000", false},  // branch 000
     {"GB", "100000089", true},      // 1000000 lies outside the excluded ranges
@@ -62,6 +65,8 @@ const Fall kFaelle[] = {
     {"NL", "123456704B02", true},                              // new form only
     {"NL", "123456782B00", false},                             // suffix 00
     {"NL", "123456728+02", true},                              // new form with '+'
+    {"NL", "757346716B01", true},                              // old form
+    {"NL", "757346716B+1", false},                             // a sign is no digit
     {"PL", "1234567883", true},    {"PL", "1234560020", false},  // remainder 10
     {"PT", "123456789", true},     {"RO", "12345674", true},     // padded to 0012345674
     {"RO", "1234567897", true},    {"RO", "1234", false},
@@ -77,6 +82,7 @@ const Fall kFaelle[] = {
     {"CZ", "92345671", false},                                  // legal entity beginning with 9
     {"CZ", "612345670", true},                                  // special
     {"CZ", "530101123", true},                                  // old birth number, no check digit
+    {"CZ", "5301+1123", false},                                 // a sign in the day
     {"CZ", "540101123", false},                                 // old birth numbers end with 53
     {"CZ", "7103191007", true},                                 // birth number
     {"CZ", "7153191001", true},                                 // month code + 50
