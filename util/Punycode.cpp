@@ -58,8 +58,10 @@ char digitChar(std::uint32_t digit) {
   return static_cast<char>(digit < 26 ? 'a' + digit : '0' + (digit - 26));
 }
 
-// Beyond U+10FFFF no UTF-8 form exists.
+// A surrogate or a value beyond U+10FFFF has no well-formed UTF-8 form, so the Punycode text
+// that gives it cannot be decoded.
 void appendCodePoint(std::string& out, std::uint32_t cp) {
+  if (cp >= 0xD800 && cp <= 0xDFFF) throw PunycodeException(kInvalidSource);
   if (!appendFullUtf8(out, cp)) throw PunycodeException(kInvalidSource);
 }
 
@@ -69,7 +71,9 @@ std::string punycodeDecode(const std::string& punycode) {
   std::vector<std::uint32_t> output;
   const std::size_t delimiter = punycode.rfind(kDelimiter);
   std::size_t in = 0;
-  if (delimiter != std::string::npos) {
+  // The last delimiter ends the basic code points only when there are some before it; a leading
+  // one is then the first digit of the deltas, and no digit (RFC 3492, section 6.2).
+  if (delimiter != std::string::npos && delimiter > 0) {
     for (std::size_t j = 0; j < delimiter; ++j) {
       const auto byte = static_cast<unsigned char>(punycode[j]);
       if (byte >= 0x80) throw PunycodeException(kNonBasic);

@@ -23,7 +23,8 @@ std::string mapCase(std::string_view text, CharCategory from) {
   while (position < text.size()) {
     const std::size_t start = position;
     CodePoint value = nextCodePoint(position, text);
-    if (value == kNoCodePoint) {
+    // A byte that does not decode moves by one; U+FFFF itself is a three-byte sequence.
+    if (value == kNoCodePoint && position == start + 1) {
       // Keep the byte visible as 0xFF00 + b, the way a sign-extended char reads.
       value =
           static_cast<CodePoint>(static_cast<std::int16_t>(static_cast<signed char>(text[start])));

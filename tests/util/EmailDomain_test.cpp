@@ -31,6 +31,9 @@ TEST(DecodeEmailDomainTest, DecodesPunycodeLabels) {
       // Decodes beyond U+FFFF, which the three-byte UTF-8 test refuses.
       {"info@xn--ls8h.de", false, "info@xn--ls8h.de"},
       {"plain@example.de", true, "plain@example.de"},
+      {"x@xn---abc.de", false, "x@xn---abc.de"},
+      {"x@xn---.de", false, "x@xn---.de"},
+      {"x@xn--ib9b.de", false, "x@xn--ib9b.de"},  // a surrogate is no UTF-8
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.address);
@@ -58,6 +61,9 @@ TEST(EmailDomainTest, EncodingThenDecodingGivesTheLowerCaseDomain) {
   ASSERT_TRUE(encodeEmailDomain("a@\u00C4rger.Stra\u00DFe.de", encoded));
   ASSERT_TRUE(decodeEmailDomain(encoded, decoded));
   EXPECT_EQ(decoded, "a@\u00E4rger.stra\u00DFe.de");
+  ASSERT_TRUE(encodeEmailDomain("x@a\uFFFFb.de", encoded));
+  ASSERT_TRUE(decodeEmailDomain(encoded, decoded));
+  EXPECT_EQ(decoded, "x@a\uFFFFb.de");
 }
 
 }  // namespace

@@ -67,6 +67,11 @@ TEST(PunycodeTest, DecodingFailures) {
       {"zz", "Punycode decoding: Invalid source string"},  // ends inside a number
       {"99999999999", "Punycode decoding: Overflow"},
       {"zzzzzzzzzzzzzzzzzzzz", "Punycode decoding: Invalid source string"},
+      // A delimiter with no basic code points before it is no delimiter.
+      {"-abc", "Punycode decoding: Invalid source string"},
+      {"-", "Punycode decoding: Invalid source string"},
+      // U+D800: a surrogate has no well-formed UTF-8 form.
+      {"ib9b", "Punycode decoding: Invalid source string"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.punycode);
@@ -85,6 +90,8 @@ TEST(PunycodeLabelTest, DecodesOnlyLabelsWithTheLowerCasePrefix) {
   EXPECT_EQ(decodePunycodeLabel("xn--"), "");
   EXPECT_EQ(decodePunycodeLabel("example"), "example");
   EXPECT_THROW(decodePunycodeLabel("xn--a-!"), PunycodeException);
+  EXPECT_THROW(decodePunycodeLabel("xn---abc"), PunycodeException);
+  EXPECT_THROW(decodePunycodeLabel("xn---"), PunycodeException);
 }
 
 TEST(PunycodeLabelTest, EncodesOnlyLabelsWithNonAsciiCodePoints) {
