@@ -180,6 +180,14 @@ void XmlStreamWriter::writeEndElement() {
   afterElementEnd_ = true;
 }
 
+void XmlStreamWriter::closeElementsAbove(std::size_t depth) noexcept {
+  try {
+    while (openElements_.size() > depth) writeEndElement();
+  } catch (...) {
+    // Only memory exhaustion can fail here; the caller is already handling a failure.
+  }
+}
+
 void XmlStreamWriter::writeEndDocument() {
   closePendingTag();
   while (!openElements_.empty()) writeEndElement();

@@ -57,6 +57,11 @@ class XmlStreamWriter final {
   void writeOptionalTextElement(const std::string& uri, std::string_view name,
                                 std::string_view text);
   void writeEndElement();
+  // The number of elements started and not yet ended.
+  std::size_t openElementCount() const { return openElements_.size(); }
+  // For an error path: ends the open elements beyond the first `depth`, innermost first. A close
+  // that fails ends the attempt quietly, so the failure being handled stays the one reported.
+  void closeElementsAbove(std::size_t depth) noexcept;
   void writeEndDocument();
   void writeRaw(std::string_view text);
   void writeRaw(const char* data, std::size_t length);

@@ -118,6 +118,7 @@ bool IXUDaten::operator==(const IXUDaten& other) const {
 void IXUDaten::writeNutzdatenHeader(util::xml::XmlStreamWriter& writer,
                                     const std::string& zusatzInfo) const {
   const std::string ns(kTransferNamespace);
+  const std::size_t depth = writer.openElementCount();
   writer.writeStartElement(ns, "NutzdatenHeader");
   try {
     writer.writeAttribute("version", ndhVersion_);
@@ -141,7 +142,8 @@ void IXUDaten::writeNutzdatenHeader(util::xml::XmlStreamWriter& writer,
       writer.writeEndElement();
     }
   } catch (...) {
-    writer.writeEndElement();
+    // Close NutzdatenHeader and whatever was open inside it; the failure stays the original one.
+    writer.closeElementsAbove(depth);
     throw;
   }
   writer.writeEndElement();

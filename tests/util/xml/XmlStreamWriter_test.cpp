@@ -230,6 +230,24 @@ TEST(XmlStreamWriterTest, MisuseThrowsAndKeepsOutput) {
   }
 }
 
+TEST(XmlStreamWriterTest, ClosesOnlyTheElementsAboveTheGivenDepth) {
+  std::string out;
+  XmlStreamWriter writer(out, "UTF-8", false);
+  writer.writeStartElement("block");
+  const std::size_t depth = writer.openElementCount();
+  writer.writeStartElement("header");
+  writer.writeStartElement("inner");
+  writer.writeAttribute("k", "v");
+  EXPECT_EQ(writer.openElementCount(), 3u);
+  writer.closeElementsAbove(depth);
+  EXPECT_EQ(writer.openElementCount(), 1u);
+  writer.closeElementsAbove(5);
+  EXPECT_EQ(out, "<block><header><inner k=\"v\"></inner></header>");
+  writer.writeEndElement();
+  EXPECT_EQ(writer.openElementCount(), 0u);
+  EXPECT_EQ(out, "<block><header><inner k=\"v\"></inner></header></block>");
+}
+
 TEST(XmlStreamWriterTest, AttributeAfterEmptyElementClosesLater) {
   std::string out = "prefix:";
   XmlStreamWriter writer(out, "ISO-8859-1", false);

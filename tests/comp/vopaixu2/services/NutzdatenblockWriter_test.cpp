@@ -77,6 +77,18 @@ TEST(NutzdatenblockWriter, WritesHeaderNutzdatenAndPdf) {
             "\r\n</Nutzdatenblock>");
 }
 
+TEST(NutzdatenblockWriter, AFailedHeaderLeavesTheEnclosingElementsOpen) {
+  std::string output;
+  util::xml::XmlStreamWriter xml(output, "UTF-8", false);
+  xml.setDefaultNamespace("urn:other");
+  xml.writeStartElement("Nutzdatenblock");
+  // The transfer namespace has no prefix in this writer, so the header cannot be written.
+  EXPECT_THROW(fullBlock().writeNutzdatenHeader(xml, ""), util::xml::XmlStreamWriterException);
+  EXPECT_EQ(xml.openElementCount(), 1u);
+  xml.writeEndElement();
+  EXPECT_EQ(output, "<Nutzdatenblock xmlns=\"urn:other\"></Nutzdatenblock>");
+}
+
 TEST(NutzdatenblockWriter, WritesHerstellerOnlyWithAProductValue) {
   struct Case {
     const char* name;
