@@ -20,6 +20,7 @@
 #include "host/sim/RecordingRegistrar.h"
 #include "kalvorrules/core/IXRValidator.h"
 #include "resources/DatasetList.h"
+#include "tests/comp/vopaixu2/support/CapturedLog.h"
 #include "tests/comp/vopaixu2/support/SchemaTestSupport.h"
 
 namespace vopa::ixu2 {
@@ -195,11 +196,16 @@ TEST_F(PluginExportsTest, ServicesAreOfferedExactlyForTheDatasetsWithAValidator)
   for (const Dataset& ds : kDatasets) {
     SCOPED_TRACE(ds.name);
     const bool offered = validated().contains(ds.name);
+    const testing::CapturedLog log;
     EXPECT_EQ(service<iface::IKalvorDataProcessingService>(iface::kGetterDataProcessing, ds.name) !=
                   nullptr,
               offered);
     EXPECT_EQ(service<iface::ISelectListService>(iface::kGetterSelectList, ds.name) != nullptr,
               offered);
+    // A getter that hands out nothing says why.
+    const std::vector<std::string> errors = log.lines(iface::kLogError);
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), "Validator kann nicht erstellt werden"),
+              offered ? 0 : 2);
   }
 }
 

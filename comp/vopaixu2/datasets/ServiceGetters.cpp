@@ -13,6 +13,13 @@ namespace vopa::ixu2 {
 
 namespace iface = plugin2::iface;
 
+namespace {
+
+// A getter whose service needs the dataset's validator, for a dataset that has none yet.
+void logMissingValidator() { writeLog(iface::kLogError, "Validator kann nicht erstellt werden"); }
+
+}  // namespace
+
 iface::IProcessingInfoService* createProcessingInfoService(const DatasetUnit& unit,
                                                            iface::IHostContext* context) {
   auto service = std::make_unique<ProcessingInfoService>(context);
@@ -34,14 +41,17 @@ iface::ISchemaResolverServiceTh12* createSchemaResolverService(const DatasetUnit
 iface::IKalvorDataProcessingService* createDataProcessingService(const DatasetUnit&,
                                                                  iface::IHostContext* context) {
   std::unique_ptr<iface::IHostContext> owned(context);
-  writeLog(iface::kLogError, "Validator kann nicht erstellt werden");
+  logMissingValidator();
   return nullptr;
 }
 
 iface::ISelectListService* createSelectListService(const DatasetUnit&, iface::IHostContext* context,
                                                    kalvorrules_54_0::IXRValidator* validator) {
   std::unique_ptr<iface::IHostContext> owned(context);
-  if (validator == nullptr) return nullptr;
+  if (validator == nullptr) {
+    logMissingValidator();
+    return nullptr;
+  }
   const kalvorrules_54_0::IMetaDatenartVZApp& metadata = *validator->getMetaDatenartVZApp();
   return new SelectListService(owned.release(), metadata);
 }

@@ -25,8 +25,8 @@ plugin2::iface::ISchemaResolverServiceTh12* createSchemaResolverService(
 plugin2::iface::IKalvorDataProcessingService* createDataProcessingService(
     const DatasetUnit& unit, plugin2::iface::IHostContext* context);
 
-// The select lists from the validator's metadata; null without a validator. The validator must
-// outlive the service.
+// The select lists from the validator's metadata. Without a validator it logs "Validator kann
+// nicht erstellt werden" and gives null. The validator must outlive the service.
 plugin2::iface::ISelectListService* createSelectListService(
     const DatasetUnit& unit, plugin2::iface::IHostContext* context,
     kalvorrules_54_0::IXRValidator* validator);
