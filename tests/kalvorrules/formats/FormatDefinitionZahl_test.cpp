@@ -27,6 +27,26 @@ const FormatZahlDef kBetragOhneNull = {false, false, false, 12, 2, 2, -1, 4, -1,
 const FormatZahlDef kBetragOhneCent = {false, true, false, 8, 0, 0, -1, 1, -1, 8, true, "", ""};
 const FormatZahlDef kEinspielergebnis = {false, false, false, 12,   2,      2, 1,
                                          1,     -1,    15,    true, "1.00", ""};
+// Further records, one per shape of the catalogue's messages.
+const FormatZahlDef kZweiStellen = {false, true, false, -1, 2, -1, -1, 1, -1, 15, false, "", ""};
+const FormatZahlDef kZweiStellenMitMinus = {true, true, false, -1,    2,  -1, -1,
+                                            1,    -1,   15,    false, "", ""};
+const FormatZahlDef kBisZweiStellen = {false, true, false, -1, 0, 2, -1, 1, -1, 15, false, "", ""};
+const FormatZahlDef kFreieStellen = {false, true, false, -1, -1, -1, -1, 1, -1, 15, false, "", ""};
+const FormatZahlDef kDreiVorStellen = {false, true, false, 3, 2, -1, -1, 1, -1, 15, false, "", ""};
+const FormatZahlDef kDreiVorStellenMitMinus = {true, true, false, 3,     2,  -1, -1,
+                                               1,    -1,   15,    false, "", ""};
+const FormatZahlDef kDreiStellen = {false, true, false, 3, 0, 0, -1, 1, -1, 15, false, "", ""};
+const FormatZahlDef kDreiStellenMitMinus = {true, true, false, 3,     0,  0, -1,
+                                            1,    -1,   15,    false, "", ""};
+const FormatZahlDef kMitMinusOhneNull = {true, false, false, -1,    0,  0, -1,
+                                         1,    -1,    15,    false, "", ""};
+const FormatZahlDef kMindestensDrei = {false, true, false, -1, 0, 0, 3, 3, -1, 15, false, "", ""};
+const FormatZahlDef kAbFuenf = {false, true, false, -1, 0, 0, -1, 1, -1, 15, false, "5", ""};
+const FormatZahlDef kOhneCentMitMinus = {true, true, false, 8, 0, 0, -1, 1, -1, 8, true, "", ""};
+const FormatZahlDef kOhneCentGrenzen = {false, true, false, 8, 0, 0, 2, 2, 3, 3, true, "50", "100"};
+const FormatZahlDef kBetragMitMinus = {true, true, false, 12, 2, 2, -1, 4, -1, 15, true, "", ""};
+const FormatZahlDef kBetragGrenzen = {false, true, false, 12, 2, 2, 5, 5, 6, 6, true, "", "100.00"};
 
 struct CheckRow {
   const FormatZahlDef* def;
@@ -81,6 +101,48 @@ const CheckRow kCheckRows[] = {
     {&kEinspielergebnis, "", "1.00", "", 0, ""},
     {&kEinspielergebnis, "", "0.50", "zahlZuKlein", 44, "1.00"},
     {&kEinspielergebnis, ",", "0,50", "zahlZuKlein", 44, "1,00"},
+    // Plain numbers: the shape texts 2 to 5, the digit limits 11 to 14, 16, 18 and 20.
+    {&kZweiStellen, "", "1.50", "", 0, ""},
+    {&kZweiStellen, "", "1a", "zahlHatUngueltigeZeichen", 2, ""},
+    {&kZweiStellen, "", "5", "zahlOhneDezimalTrenner", 2, ""},
+    {&kZweiStellenMitMinus, "", "1a", "zahlHatUngueltigeZeichen", 3, ""},
+    {&kBisZweiStellen, "", "1.5", "", 0, ""},
+    {&kBisZweiStellen, "", "1a", "zahlHatUngueltigeZeichen", 4, ""},
+    {&kBisZweiStellen, "", "1.234", "zahlFalscheAnzahlNachkommastellen", 4, ""},
+    {&kFreieStellen, "", "1a", "zahlHatUngueltigeZeichen", 5, ""},
+    {&kDreiVorStellen, "", "123.00", "", 0, ""},
+    {&kDreiVorStellen, "", "1234.00", "zahlZuvieleVorkommastellen", 11, ""},
+    {&kDreiVorStellenMitMinus, "", "-1234.00", "zahlZuvieleVorkommastellen", 12, ""},
+    {&kDreiStellen, "", "1234", "zahlZuvieleVorkommastellen", 13, ""},
+    {&kDreiStellenMitMinus, "", "-1234", "zahlZuvieleVorkommastellen", 14, ""},
+    {&kMitMinusOhneNull, "", "0", "zahlIstNull", 16, ""},
+    {&kMindestensDrei, "", "12", "zahlZuKurz", 18, ""},
+    {&kMindestensDrei, "", "003", "zahlHatFuehrendeNullen", 17, ""},
+    {&kMindestensDrei, "", "100", "", 0, ""},
+    {&kAbFuenf, "", "3", "zahlZuKlein", 20, "5"},
+    {&kAbFuenf, "", "5", "", 0, ""},
+    // Money without cents: the forms with a sign and the limits, 23, 25, 26 and 28 to 33.
+    {&kOhneCentMitMinus, "", "-5", "", 0, ""},
+    {&kOhneCentMitMinus, "", "1a", "zahlHatUngueltigeZeichen", 23, ""},
+    {&kOhneCentMitMinus, "", "+5", "zahlMitPlus", 25, ""},
+    {&kOhneCentMitMinus, "", "-0", "zahlNullEnthaeltVorzeichen", 26, ""},
+    {&kOhneCentMitMinus, "", "-123456789", "zahlZuvieleVorkommastellen", 28, ""},
+    {&kBetragOhneCent, "", "007", "zahlHatFuehrendeNullen", 29, ""},
+    {&kOhneCentGrenzen, "", "7", "zahlZuKurz", 30, ""},
+    {&kOhneCentGrenzen, "", "1000", "zahlZuLang", 31, ""},
+    {&kOhneCentGrenzen, "", "60", "", 0, ""},
+    {&kOhneCentGrenzen, "", "40", "zahlZuKlein", 32, "50"},
+    {&kOhneCentGrenzen, "", "101", "zahlZuGross", 33, "100"},
+    // Money with cents: the forms with a sign and the limits, 35, 37, 38, 40, 42, 43 and 45.
+    {&kBetragMitMinus, "", "-5.00", "", 0, ""},
+    {&kBetragMitMinus, "", "100", "zahlOhneDezimalTrenner", 35, ""},
+    {&kBetragMitMinus, "", "+1.00", "zahlMitPlus", 37, ""},
+    {&kBetragMitMinus, "", "-0.00", "zahlNullEnthaeltVorzeichen", 38, ""},
+    {&kBetragMitMinus, "", "-1234567890123.00", "zahlZuvieleVorkommastellen", 40, ""},
+    {&kBetragGrenzen, "", "1.00", "zahlZuKurz", 42, ""},
+    {&kBetragGrenzen, "", "100.00", "", 0, ""},
+    {&kBetragGrenzen, "", "1000.00", "zahlZuLang", 43, ""},
+    {&kBetragGrenzen, "", "100.01", "zahlZuGross", 45, "100.00"},
 };
 
 TEST(FormatDefinitionZahl, ChecksShapeSignDigitsAndRange) {

@@ -66,6 +66,23 @@ TEST(DatasetUnits, BothOrdersHoldEachDatasetOnce) {
   EXPECT_EQ(kLabelOrder.back()->labelLine, "3;KTTAnmeldungHH;3.1;;;3.1;;\n");
 }
 
+TEST(DatasetUnits, ResolverNamesEndInTheDatasetsOwnBuildNumber) {
+  // Two datasets end in "-1"; the prefix test above cannot tell them from the others.
+  const std::pair<const DatasetUnit&, const char*> rows[] = {
+      {kKTTAnmeldungHH3, "KTTAnmeldungHH (3.1-43.4-0)"},
+      {kKTTAnzeigeHH3, "KTTAnzeigeHH (1.5-43.4-1)"},
+      {kUENSTAnmeldungBE3, "UENSTAnmeldungBE (1.3-43.4-0)"},
+      {kUENSTAnzeigeBE3, "UENSTAnzeigeBE (1.1-43.4-0)"},
+      {kVGNAnmeldungBE2, "VGNAnmeldungBE (5.2-43.4-1)"},
+      {kVGNAnmeldungHB2, "VGNAnmeldungHB (5.0-43.4-0)"},
+      {kVGNAnmeldungHH2, "VGNAnmeldungHH (2.3-43.4-0)"},
+      {kVGNAnzeigeBE3, "VGNAnzeigeBE (1.1-43.4-0)"},
+      {kVGNAnzeigeHH3, "VGNAnzeigeHH (3.3-43.4-0)"},
+      {kWTBAnmeldungHB2, "WTBAnmeldungHB (3.0-43.4-0)"},
+  };
+  for (const auto& [unit, name] : rows) EXPECT_EQ(unit.resolverName, name) << unit.name;
+}
+
 TEST(DatasetPropertyLists, HoldOwnPairsBetweenBetaFlagAndDefaults) {
   struct Row {
     const DatasetUnit& unit;

@@ -4,14 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/comp/vopaixu2/support/PipelineFixture.h"
 
 namespace vopa::ixu2 {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 using testing::PipelineFixture;
 
 TEST(CheckCompressedSize, EncodedSizeCountsBase64WithALineBreakPer64Characters) {
@@ -33,24 +32,26 @@ TEST(CheckCompressedSize, DeflatesIntoOneGzipStream) {
 TEST(CheckCompressedSize, ASizeAtTheLimitPassesOneAboveFails) {
   const std::string document =
       "<Kalvor><DatenTeil>" + std::string(5000, 'x') + "</DatenTeil></Kalvor>";
-  const std::uint64_t size =
-      computeEncodedSize(computeDeflatedSize(document.data() + 8, document.size() - 17));
-
-  {
+  // The data part deflates to 64 bytes, which base64 writes in 88 characters and one line break.
+  EXPECT_EQ(computeDeflatedSize(document.data() + 8, document.size() - 17), 64U);
+  const struct {
+    std::uint64_t limit;
+    std::int32_t code;
+    std::vector<std::string> log;
+  } rows[] = {
+      {91, 0, {}},
+      {90, 0, {}},
+      {89,
+       610001026,
+       {"4 Die berechnete Groesse des komprimierten Datenteils ist zu gross: 90, erlaubt: 89"}},
+  };
+  for (const auto& row : rows) {
     PipelineFixture f;
     hostsim::Transfer transfer(document);
     transfer.setDatenTeil(transfer.getDocument().data() + 8, document.size() - 17);
-    EXPECT_EQ(CheckCompressedSize(size).run(transfer, f.context, f.results), 0);
-    EXPECT_THAT(f.log.lines(), IsEmpty());
-  }
-  {
-    PipelineFixture f;
-    hostsim::Transfer transfer(document);
-    transfer.setDatenTeil(transfer.getDocument().data() + 8, document.size() - 17);
-    EXPECT_EQ(CheckCompressedSize(size - 1).run(transfer, f.context, f.results), 610001026);
-    EXPECT_THAT(f.log.lines(),
-                ElementsAre("4 Die berechnete Groesse des komprimierten Datenteils ist zu gross: " +
-                            std::to_string(size) + ", erlaubt: " + std::to_string(size - 1)));
+    EXPECT_EQ(CheckCompressedSize(row.limit).run(transfer, f.context, f.results), row.code)
+        << row.limit;
+    EXPECT_EQ(f.log.lines(), row.log) << row.limit;
   }
 }
 
