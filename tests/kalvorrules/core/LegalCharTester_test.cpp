@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <utility>
+
 #include "kalvorrules/base/ZeichenBereich.h"
+#include "kalvorrules/formats/Utf8CodePoints.h"
 
 namespace kalvorrules_54_0 {
 namespace {
@@ -44,6 +50,32 @@ TEST(LegalCharTesterTest, AcceptsExactlyTheCharactersOfTheRanges) {
       {"\xF0\x9F\x98\x80", false},  // beyond the ranges
   };
   for (const auto& c : cases) EXPECT_EQ(tester.isLegal(c.text), c.legal) << c.text;
+}
+
+std::string utf8(std::int32_t codepoint) {
+  std::ostringstream out;
+  appendUtf8Codepoint(out, codepoint);
+  return out.str();
+}
+
+TEST(LegalCharTesterTest, EveryRangeHoldsItsEndsAndNothingBesideThem) {
+  const ZeichenSequenzBaum none;
+  const LegalCharTester tester(kDatasetRanges, none, true);
+  // Written out rather than read from the table, so that a changed table shows.
+  const std::pair<std::int32_t, std::int32_t> ranges[] = {
+      {0x000A, 0x000A}, {0x000D, 0x000D}, {0x0020, 0x007E}, {0x00A1, 0x00A3},
+      {0x00A5, 0x00A5}, {0x00A7, 0x00A7}, {0x00AA, 0x00AC}, {0x00AE, 0x00B3},
+      {0x00B5, 0x00B5}, {0x00B9, 0x00BB}, {0x00BF, 0x00FF}, {0x0152, 0x0153},
+      {0x0160, 0x0161}, {0x0178, 0x0178}, {0x017D, 0x017E}, {0x20AC, 0x20AC},
+  };
+  for (const auto& [first, last] : ranges) {
+    SCOPED_TRACE(::testing::Message() << std::hex << first << ".." << last);
+    EXPECT_TRUE(tester.isLegal(utf8(first)));
+    EXPECT_TRUE(tester.isLegal(utf8((first + last) / 2)));
+    EXPECT_TRUE(tester.isLegal(utf8(last)));
+    EXPECT_FALSE(tester.isLegal(utf8(first - 1)));
+    EXPECT_FALSE(tester.isLegal(utf8(last + 1)));
+  }
 }
 
 TEST(LegalCharTesterTest, WithoutRepertoireAllowsTheBasicPlaneUnlessSwitchedOff) {

@@ -112,6 +112,21 @@ TEST_F(CountTest, RowFilledAfterAnEmptyRow) {
 
 TEST_F(CountTest, UsbConflictsStopTheRule) { EXPECT_TRUE(controller->checkUsbIndexFields()); }
 
+TEST_F(CountTest, UsbCountIsTheHighestRootOfAUsbFieldWithoutUsbIndexFields) {
+  storeColumn("TabWert_1", {"A"});
+  const IXURationalNumber none = controller->getUsbCount();
+  EXPECT_EQ(none.getInt(), 0) << "no field on a USB form";
+  EXPECT_TRUE(none.mayBeLarger());
+  EXPECT_FALSE(none.mayBeSmaller());
+  metadata.addFeld("/Tab/Usb", "TabUsb_1", {1, 9}).maxUsb = 5;
+  store("TabUsb_1", {1, 1}, "x", 3);
+  store("TabUsb_1", {1, 1}, "y", 2);
+  const IXURationalNumber three = controller->getUsbCount();
+  EXPECT_EQ(three.getInt(), 3);
+  EXPECT_TRUE(three.mayBeLarger());
+  EXPECT_FALSE(three.isInvalid());
+}
+
 TEST_F(CountTest, TimingLinesNameTheRuleAndItsIndex) {
   const ValidationLogger::TimePoint mark = controller->startTiming();
   controller->logTiming("rkz_X", 1, mark);

@@ -5,7 +5,10 @@
 
 #include "kalvorrules/core/RepetitionNotUniqueErrorCache.h"
 #include "kalvorrules/core/RuntimeController.h"
+#include "kalvorrules/formats/FormatDefinitionString.h"
+#include "kalvorrules/meta/ITableCache.h"
 #include "tests/kalvorrules/core/TableControllerFixture.h"
+#include "tests/kalvorrules/meta/CompressedTable.h"
 
 namespace kalvorrules_54_0 {
 namespace {
@@ -135,6 +138,38 @@ TEST_F(DuplicateTest, ANotApplicableOtherOccurrenceMakesNoValueInFalse) {
   data->exclude(RtInternalIdentifier("TabText_1", {1, 1}, -2));
   EXPECT_EQ(controller->isNoValueIn(state, {row("TabWert_1", 1)}, {row("TabText_1", 1)}),
             COND_FALSE);
+}
+
+TEST_F(DuplicateTest, TableValuesAreTheRowsOfTheGivenKeys) {
+  const testing::CompressedTable laender{"Laender", "Code;Region\nDE;EU\nAT;EU\nUS;NA\n"};
+  const TabellenDef defs[2] = {laender.def, testing::kTabellenEnde};
+  const ITableCache cache{defs};
+  const char* const region[2] = {"Region", nullptr};
+  const FormatDefinitionString land(FormatTabellenEnumerationDef{"", "Laender", "Code", region},
+                                    cache);
+  metadata.addFeld("/Tab/Land", "TabLand_1", {1, 9}).format = &land;
+  storeColumn("TabLand_1", {"DE", "US", ""});
+  storeColumn("TabText_1", {"DE"});
+  const IXUString eu("EU", false, false);
+  const struct {
+    const char* label;
+    FieldReference reference;
+    std::vector<IXUString> keys;
+    ConditionResult expected;
+  } cases[] = {
+      {"DE among the EU rows", row("TabLand_1", 1), {eu}, COND_TRUE},
+      {"US not among them", row("TabLand_1", 2), {eu}, COND_FALSE},
+      {"another key's rows", row("TabLand_1", 2), {IXUString("NA", false, false)}, COND_TRUE},
+      {"an absent value", row("TabLand_1", 3), {eu}, COND_FALSE},
+      {"a missing key", row("TabLand_1", 1), {IXUString("EU", true, false)}, COND_FALSE},
+      {"an invalid key", row("TabLand_1", 1), {IXUString("EU", false, true)}, COND_FALSE},
+      {"an empty key", row("TabLand_1", 1), {IXUString("", false, false)}, COND_FALSE},
+      {"a field without a table", row("TabText_1", 1), {eu}, COND_FALSE},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(controller->isInTableValues(state, {c.reference}, c.keys), c.expected) << c.label;
+  }
+  EXPECT_THROW(controller->isInTableValues(state, {}, {eu}), std::out_of_range);
 }
 
 }  // namespace

@@ -198,5 +198,59 @@ TEST_F(DateValuesTest, DateRangeValuesSplitAtTheFormatsSeparator) {
   }
 }
 
+TEST_F(DateValuesTest, DateRangeEndsAndOverlaps) {
+  // Rows of a table, so that a range of rows is walked up to the data's last row.
+  auto& zeitraum = metadata.addFeld("/A/Zeitraum", "Zeitraum_1", {1, 9});
+  zeitraum.format = &bereich;
+  zeitraum.metaFeldEindeutig = true;
+  store("Zeitraum_1", {1, 1}, "01.01.2024-30.06.2024");
+  store("Zeitraum_1", {1, 2}, "01.07.2024-31.12.2024");
+  store("Zeitraum_1", {1, 3}, "01.06.2024-31.07.2024");
+  EXPECT_EQ(controller->getDateRangeStart(at("Zeitraum_1", 1)),
+            IXUDate(ptime(date(2024, 1, 1)), false, false));
+  EXPECT_EQ(controller->getDateRangeEnd(at("Zeitraum_1", 1)),
+            IXUDate(ptime(date(2024, 6, 30)), false, false));
+  const IXUDate absentStart = controller->getDateRangeStart(at("Zeitraum_1", 4));
+  EXPECT_FALSE(absentStart.hasValue());
+  EXPECT_TRUE(absentStart.isMissing());
+  EXPECT_FALSE(controller->getDateRangeEnd(at("Zeitraum_1", 4)).hasValue());
+
+  const auto row = [](int r, FilterPredicate* filter = nullptr) {
+    return testing::ref("Zeitraum_1", {{1, 1}, {r, r}}, filter);
+  };
+  const auto rows = [](int a, int b) { return testing::ref("Zeitraum_1", {{1, 1}, {a, b}}); };
+  testing::LastIndexAtMost all{9};
+  const IterationState state({-2}, "");
+  const struct {
+    const char* label;
+    std::vector<FieldReference> first, second;
+    ConditionResult expected;
+  } pairs[] = {
+      {"first half against the second", {row(1)}, {row(2)}, COND_FALSE},
+      {"first half against June to July", {row(1)}, {row(2), row(3)}, COND_TRUE},
+      {"against a range of rows", {row(1)}, {rows(2, 4)}, COND_TRUE},
+      {"through a filter", {row(1)}, {row(3, &all)}, COND_TRUE_INCOMPLETE},
+      {"an absent first range", {row(4)}, {row(3)}, COND_FALSE},
+      {"against an absent range", {row(1)}, {row(4)}, COND_FALSE},
+  };
+  for (const auto& p : pairs) {
+    EXPECT_EQ(controller->dateRangesOverlap(state, p.first, p.second), p.expected) << p.label;
+  }
+  const struct {
+    const char* label;
+    std::vector<FieldReference> references;
+    ConditionResult expected;
+  } sets[] = {
+      {"the two halves", {rows(1, 2)}, COND_FALSE},
+      {"all three", {rows(1, 4)}, COND_TRUE},
+      {"across two references", {row(2), row(3)}, COND_TRUE},
+      {"one range alone", {row(1)}, COND_FALSE},
+      {"none", {}, COND_FALSE},
+  };
+  for (const auto& c : sets) {
+    EXPECT_EQ(controller->anyDateRangesOverlap(state, c.references), c.expected) << c.label;
+  }
+}
+
 }  // namespace
 }  // namespace kalvorrules_54_0
