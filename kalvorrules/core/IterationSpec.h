@@ -91,10 +91,10 @@ class IterationSpec {
   const IterationState* parentState_ = nullptr;
 };
 
-// The spec that layers (root layer first) describe under a state: each -1 layer takes the state's
-// index at its position, the state becomes the parent handed to the filter, and a non-empty
-// state's key is the fixed key. The state is borrowed by the spec. Throws std::invalid_argument
-// when the state lacks an index a -1 layer needs.
+// The iteration that layers (root layer first) describe under a state: each -1 layer takes the
+// state's index at its position, the state becomes the parent handed to the filter, and a
+// non-empty state's key is the fixed key. The state is borrowed by the result. Throws
+// std::invalid_argument when the state lacks an index a -1 layer needs.
 std::unique_ptr<IterationSpec> iterationSpecUnderState(std::vector<LayerSpec> layers,
                                                        FilterPredicate* filter,
                                                        const IterationState& state);
