@@ -1,11 +1,11 @@
 #include "kalvorrules/base/StringHelpers.h"
 
 #include <algorithm>
-#include <charconv>
 #include <boost/algorithm/string/classification.hpp>
 #include <boost/algorithm/string/predicate.hpp>
 #include <boost/algorithm/string/replace.hpp>
 #include <boost/algorithm/string/trim.hpp>
+#include <charconv>
 #include <climits>
 #include <cstdio>
 #include <limits>
@@ -137,7 +137,8 @@ std::optional<Int> readStrictInteger(std::string_view text, std::string_view sig
   Unsigned magnitude = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude);
   if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  const Unsigned limit = static_cast<Unsigned>(std::numeric_limits<Int>::max()) + (negative ? 1 : 0);
+  const Unsigned limit =
+      static_cast<Unsigned>(std::numeric_limits<Int>::max()) + (negative ? 1 : 0);
   if (magnitude > limit) return std::nullopt;
   // The modular negation of the magnitude is the exact value, the minimum included.
   return negative ? static_cast<Int>(Unsigned{0} - magnitude) : static_cast<Int>(magnitude);

@@ -41,8 +41,7 @@ constexpr std::size_t kPruefzifferStart = 4;
 // positions 2 and 3.
 bool hatGueltigePruefziffer(const std::string& value) {
   const int pruefziffer = (value[2] - '0') * 10 + (value[3] - '0');
-  return pruefziffer >= 2 && pruefziffer <= 98 &&
-         hasValidIbanPruefziffer(value, kPruefzifferStart);
+  return pruefziffer >= 2 && pruefziffer <= 98 && hasValidIbanPruefziffer(value, kPruefzifferStart);
 }
 
 }  // namespace

@@ -159,7 +159,7 @@ TEST(Utf8Test, ToLowerUsesTheCharacterTable) {
       {"\xC4\xB0", "\xC4\xB0"},          // U+0130 has no mapping
       {"\xE1\xBB\xB8", "\xE1\xBB\xB9"},  // U+1EF8 -> U+1EF9
       {"\xFF", "\xEF\xBF\xBF"},          // bad byte b -> 0xFF00 + b
-      {"a\xEF\xBF\xBF" "B", "a\xEF\xBF\xBF" "b"},  // U+FFFF is a character, not a bad byte
+      {"a\uFFFFB", "a\uFFFFb"},          // U+FFFF is a character, not a bad byte
       {"A\x80Z", "a\xEF\xBE\x80z"},
       {"\xE2\x82", "\xEF\xBF\xA2\xEF\xBE\x82"},  // each byte of a cut sequence on its own
   };

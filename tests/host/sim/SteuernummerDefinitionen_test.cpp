@@ -101,8 +101,8 @@ TEST(SteuernummerDefinitionen, GivesProcedureOfState) {
   const struct {
     std::int32_t bezirk;
     const std::vector<std::int32_t>& faktoren;
-  } berlin[] = {{1, ersteZeile}, {29, ersteZeile}, {30, zweiteZeile}, {35, zweiteZeile},
-                {999, zweiteZeile}};
+  } berlin[] = {
+      {1, ersteZeile}, {29, ersteZeile}, {30, zweiteZeile}, {35, zweiteZeile}, {999, zweiteZeile}};
   for (const auto& b : berlin) {
     EXPECT_EQ(definitionen.getPruefziffernverfahren(11, 1121, b.bezirk).faktoren, b.faktoren)
         << b.bezirk;

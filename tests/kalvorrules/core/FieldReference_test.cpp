@@ -88,8 +88,7 @@ TEST(FieldReferenceTest, BuilderResolvesEveryStateLayerToTheGivenIndex) {
                                        .resolveStateLayers(7)
                                        .build();
   EXPECT_EQ(reference.getFirstLayer(), (LayerSpec{7, 7}));
-  EXPECT_EQ(reference.getLayers(),
-            (std::vector<LayerSpec>{{1, 1}, {7, 7}, {7, 7}, {2, 9}}));
+  EXPECT_EQ(reference.getLayers(), (std::vector<LayerSpec>{{1, 1}, {7, 7}, {7, 7}, {2, 9}}));
   EXPECT_TRUE(reference.isMulti());
 }
 

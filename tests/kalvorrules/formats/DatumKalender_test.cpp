@@ -80,9 +80,9 @@ TEST(DatumKalender, LeapYearsAndMonthEnds) {
     std::int32_t month;
     bool leapYear;
     std::int32_t days;
-  } lengths[] = {{1, false, 31},  {2, false, 28}, {2, true, 29},  {3, true, 31},
-                 {4, false, 30},  {6, false, 30}, {7, false, 31}, {8, false, 31},
-                 {9, false, 30},  {11, true, 30}, {12, false, 31}};
+  } lengths[] = {{1, false, 31}, {2, false, 28}, {2, true, 29},  {3, true, 31},
+                 {4, false, 30}, {6, false, 30}, {7, false, 31}, {8, false, 31},
+                 {9, false, 30}, {11, true, 30}, {12, false, 31}};
   for (const auto& l : lengths) {
     EXPECT_EQ(monthLength(l.month, l.leapYear), l.days) << l.month << l.leapYear;
   }

@@ -21,10 +21,10 @@ struct Fall {
 const Fall kFaelle[] = {
     {"AT", "U12345675", true},     {"AT", "U12345670", false},
     {"AT", "12345675U", false},    {"BE", "0123456749", true},
-    {"BE", "2123456749", false},  // first digit 2
+    {"BE", "2123456749", false},                                 // first digit 2
     {"BE", "0100006109", true},    {"BE", "01000061+9", false},  // a sign is no digit
     {"FR", "00100000012", true},   {"FR", "+0100000012", false},
-    {"GB", "GD+12", false},
+    {"GB", "GD+12", false},  // a sign is no digit
     {"GB", "123456782", true},     {"GB", "123456782001", true},
     {"GB", "123456782000", false},  // branch 000
     {"GB", "100000089", true},      // 1000000 lies outside the excluded ranges
