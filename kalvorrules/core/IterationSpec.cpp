@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "kalvorrules/base/RtInternalIdentifier.h"
 #include "kalvorrules/core/IterationStateIterator.h"
-#include "kalvorrules/core/RtInternalIdentifier.h"
 
 namespace kalvorrules_54_0 {
 namespace {

@@ -1,6 +1,6 @@
 #include "kalvorrules/verifiers/Dezimalzahl.h"
 
-#include "kalvorrules/core/StringHelpers.h"
+#include "kalvorrules/base/StringHelpers.h"
 
 namespace kalvorrules_54_0 {
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "kalvorrules/core/StringHelpers.h"
+#include "kalvorrules/base/StringHelpers.h"
 
 namespace kalvorrules_54_0 {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "kalvorrules/core/StringHelpers.h"
+#include "kalvorrules/base/StringHelpers.h"
 #include "kalvorrules/formats/DatumKalender.h"
 #include "kalvorrules/verifiers/PruefzifferRoutinen.h"
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "kalvorrules/base/ITableCache.h"
 #include "kalvorrules/core/RepetitionNotUniqueErrorCache.h"
 #include "kalvorrules/core/RuntimeController.h"
 #include "kalvorrules/formats/FormatDefinitionString.h"
-#include "kalvorrules/meta/ITableCache.h"
 #include "tests/kalvorrules/core/TableControllerFixture.h"
 #include "tests/kalvorrules/meta/CompressedTable.h"
 

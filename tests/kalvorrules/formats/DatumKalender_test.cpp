@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "kalvorrules/formats/DatumParser.h"
+#include "kalvorrules/base/DatumParser.h"
 
 namespace kalvorrules_54_0 {
 namespace {
