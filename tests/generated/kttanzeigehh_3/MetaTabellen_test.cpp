@@ -63,7 +63,7 @@ TEST(KTTAnzeigeHH3MetaTabellen, HeaderNamesTheNotification) {
   EXPECT_FALSE(d.vzBasiert);
   EXPECT_FALSE(d.qXMLRootGroupLevelAsRoot);
   EXPECT_STREQ(d.qXMLRootElementName, "KTTAnzeigeHH");
-  EXPECT_STREQ(d.qxmlSchemaVersion, "2.0");
+  EXPECT_STREQ(d.qXMLSchemaSpecificationVersion, "2.0");
   EXPECT_TRUE(
       std::string_view(d.dvlNamespace).ends_with("/kalvor/kalvornachricht/kttanzeigehh/v3"));
   EXPECT_STREQ(d.anhaengeVersion, "3");

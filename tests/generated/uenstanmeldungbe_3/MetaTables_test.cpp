@@ -54,7 +54,7 @@ TEST(UenstMetaTables, HeaderHoldsTheDatasetsIdentity) {
   EXPECT_FALSE(d.vzBasiert);
   EXPECT_FALSE(d.qXMLRootGroupLevelAsRoot);
   EXPECT_STREQ(d.qXMLRootElementName, "UENSTAnmeldungBE");
-  EXPECT_STREQ(d.qxmlSchemaVersion, "2.0");
+  EXPECT_STREQ(d.qXMLSchemaSpecificationVersion, "2.0");
   EXPECT_TRUE(
       std::string_view(d.dvlNamespace).ends_with("/kalvor/kalvoranmeldung/uenstanmeldungbe/v3"));
   EXPECT_STREQ(d.anhaengeVersion, "3");
