@@ -23,7 +23,7 @@ constexpr MetaDatenartDef kDatenartDef{
     .vzBasiert = false,
     .qXMLRootGroupLevelAsRoot = false,
     .qXMLRootElementName = "UENSTAnzeigeBE",
-    .qxmlSchemaVersion = "2.0",
+    .qXMLSchemaSpecificationVersion = "2.0",
     .dvlNamespace = "http://www.lindmoor.example/kalvor/kalvornachricht/uenstanzeigebe/v3",
     .anhaengeVersion = "3",
     .anhaengeNamespace = "http://www.lindmoor.example/kalvor/anhaenge/simple/v3",

@@ -51,7 +51,7 @@ TEST(MetaTabellenUENSTAnzeigeBE, HeaderHoldsTheDatasetsIdentity) {
   EXPECT_FALSE(d.vzBasiert);
   EXPECT_FALSE(d.qXMLRootGroupLevelAsRoot);
   EXPECT_STREQ(d.qXMLRootElementName, "UENSTAnzeigeBE");
-  EXPECT_STREQ(d.qxmlSchemaVersion, "2.0");
+  EXPECT_STREQ(d.qXMLSchemaSpecificationVersion, "2.0");
   EXPECT_TRUE(
       std::string_view(d.dvlNamespace).ends_with("/kalvor/kalvornachricht/uenstanzeigebe/v3"));
   EXPECT_STREQ(d.anhaengeVersion, "3");
