@@ -42,13 +42,6 @@ constexpr std::array<ErrnoMapping, 13> kErrnoMappings{{
     {ELOOP, 1921},  // the name cannot be resolved
 }};
 
-// The original file API takes either separator; POSIX knows only "/".
-std::string nativePath(const std::string& path) {
-  std::string native = path;
-  std::replace(native.begin(), native.end(), '\\', '/');
-  return native;
-}
-
 bool statAttributes(const std::string& path, bool& isDirectory, std::uint32_t& error) {
   struct stat info {};
   if (::stat(nativePath(path).c_str(), &info) != 0) {
@@ -84,6 +77,12 @@ bool convert(const char* to, const char* from, const char* input, std::size_t in
 }
 
 }  // namespace
+
+std::string nativePath(const std::string& path) {
+  std::string native = path;
+  std::replace(native.begin(), native.end(), '\\', '/');
+  return native;
+}
 
 std::uint32_t systemErrorFromErrno(int errnoValue) {
   for (const auto& mapping : kErrnoMappings) {
@@ -181,6 +180,45 @@ bool fromWide(const std::u16string& wide, std::string& narrow, bool& unmappable,
     return false;
   }
   narrow.assign(bytes.begin(), bytes.end());
+  return true;
+}
+
+bool toAnsiCodePage(const std::u16string& wide, char replacement, std::string& ansi,
+                    bool& replaced, std::uint32_t& error) {
+  replaced = false;
+  iconv_t cd = ::iconv_open("CP1252", utf16Name());
+  if (cd == reinterpret_cast<iconv_t>(-1)) {
+    error = systemErrorFromErrno(errno);
+    return false;
+  }
+  // One byte per character at most; a surrogate pair gives one replacement.
+  std::string output(wide.size() + 1, '\0');
+  char* in = const_cast<char*>(reinterpret_cast<const char*>(wide.data()));
+  std::size_t inLeft = wide.size() * 2;
+  char* out = output.data();
+  std::size_t outLeft = output.size();
+  bool ok = true;
+  while (inLeft > 0) {
+    if (::iconv(cd, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1)) break;
+    if (errno != EILSEQ && errno != EINVAL) {
+      error = systemErrorFromErrno(errno);
+      ok = false;
+      break;
+    }
+    // Skip the character the code page lacks: one unit, or two for a surrogate pair.
+    char16_t unit = 0;
+    std::memcpy(&unit, in, 2);
+    const std::size_t skip = unit >= 0xD800 && unit <= 0xDBFF && inLeft >= 4 ? 4 : 2;
+    in += std::min(skip, inLeft);
+    inLeft -= std::min(skip, inLeft);
+    *out++ = replacement;
+    --outLeft;
+    replaced = true;
+  }
+  ::iconv_close(cd);
+  if (!ok) return false;
+  output.resize(output.size() - outLeft);
+  ansi = std::move(output);
   return true;
 }
 

@@ -24,6 +24,10 @@ inline constexpr std::uint32_t kErrorInvalidName = 123;
 inline constexpr std::uint32_t kErrorBadPathName = 161;
 inline constexpr std::uint32_t kErrorNoUnicodeTranslation = 1113;
 
+// The path as this system's file functions take it: the original file API takes either
+// separator, POSIX knows only "/".
+std::string nativePath(const std::string& path);
+
 // The system error code standing for an errno value; kErrorGenFailure for one without a
 // counterpart.
 std::uint32_t systemErrorFromErrno(int errnoValue);
@@ -51,6 +55,11 @@ bool fileAttributesWide(const char16_t* path, bool& isDirectory, std::uint32_t& 
 bool toWide(const std::string& narrow, std::u16string& wide, std::uint32_t& error);
 bool fromWide(const std::u16string& wide, std::string& narrow, bool& unmappable,
               std::uint32_t& error);
+// UTF-16 into the ANSI code page of the original platform (Windows-1252), without best-fit
+// mapping: every character the code page lacks becomes `replacement` and sets `replaced`.
+// False with `error` set when the conversion cannot be run at all.
+bool toAnsiCodePage(const std::u16string& wide, char replacement, std::string& ansi,
+                    bool& replaced, std::uint32_t& error);
 
 // An opaque handle of a loaded module (the executable or a shared library).
 using ModuleHandle = const void*;

@@ -26,8 +26,7 @@ struct DatasetUnit {
   std::span<const PropertyPair> ownProperties;
   // Its data-processing service gets the default list instead of the dataset's list.
   bool dataProcessingUsesDefaultProperties;
-  std::string_view templateName;
-  std::string_view druckvorlageInformation;  // template name, "*", version
+  std::string_view templateName;  // the print template's file name; its version is `version`
   std::string_view resolverName;
   std::string_view dvlNamespace;  // target namespace of the dataset schema
   // URIs in the order of the embedded tables: envelope 12, envelope 11, dataset schema,

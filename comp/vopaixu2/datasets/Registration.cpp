@@ -2,6 +2,7 @@
 
 #include "comp/vopaixu2/datasets/DatasetUnits.h"
 #include "comp/vopaixu2/datasets/ValidatorProperties.h"
+#include "comp/vopaixu2/print/DruckvorlageInformation.h"
 #include "host/iface/PluginExports.h"
 #include "host/iface/ServiceType.h"
 #include "util/Version.h"
@@ -54,7 +55,7 @@ void registerServices(iface::IPluginRegistrar& registrar, const DatasetUnit& uni
   registrar.registerService(iface::kServiceSchemaResolver,
                             getterName(iface::kGetterSchemaResolver, unit), dataset, map);
   map["IXU Paketbezeichnung"] = "";
-  map["Druckvorlage-Information"] = std::string(unit.druckvorlageInformation);
+  map["Druckvorlage-Information"] = makeDruckvorlageInformation(unit.templateName, unit.version);
   registrar.registerService(iface::kServiceDataProcessing,
                             getterName(iface::kGetterDataProcessing, unit), dataset, map);
 }

@@ -12,6 +12,7 @@
 #include "host/iface/FactoryFunc.h"
 #include "host/iface/IFileSystem.h"
 #include "host/iface/ILogger.h"
+#include "util/platform/FileSystem.h"
 
 namespace vopa::ixu2 {
 namespace {
@@ -22,7 +23,7 @@ bool isPdfWanted(const plugin2::iface::IRequestFlags& flags) {
 
 // Opens the existing file for reading and writing and closes it at once.
 bool canOpenForWriting(const std::string& name) {
-  const int fd = ::open(name.c_str(), O_RDWR | O_CLOEXEC);
+  const int fd = ::open(util::platform::nativePath(name).c_str(), O_RDWR | O_CLOEXEC);
   if (fd < 0) return false;
   ::close(fd);
   return true;
@@ -48,7 +49,7 @@ ResultCode checkPrintWriteAccess(plugin2::iface::IHostContext* context,
       createPdfIdentifier(flags.getPdfName(), flags.isPdfNachTicketBenannt(), tickets.size() > 1,
                           flags.getTransferHeader().getVersion() == "11");
   for (const std::string& ticket : tickets) {
-    const std::string name = naming->getFileName(ticket);
+    const std::string name = naming->getPdfName(ticket);
     if (name.empty()) {
       writeLog(plugin2::iface::kLogError,
                "Vollstaendiger PDF-Dateiname kann nicht bestimmt werden");

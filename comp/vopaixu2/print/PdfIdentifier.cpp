@@ -1,5 +1,7 @@
 #include "comp/vopaixu2/print/PdfIdentifier.h"
 
+#include "comp/vopaixu2/print/AnsiText.h"
+#include "util/FilePath.h"
 #include "util/StringUtil.h"
 
 namespace vopa::ixu2 {
@@ -13,20 +15,28 @@ bool isTicketUsableInFileName(const std::string& ticket) {
   return ticket.find("..") == std::string::npos;
 }
 
-std::string FilenamePdfIdentifier::getFileName(const std::string& /*ticket*/) const {
+std::string FilenamePdfIdentifier::getPdfName(const std::string& /*ticket*/) const {
   return pdfName_;
 }
 
-std::string SammeldatenPdfIdentifier::getFileName(const std::string& ticket) const {
+std::string SammeldatenPdfIdentifier::getPdfName(const std::string& ticket) const {
   if (!isTicketUsableInFileName(ticket)) return {};
-  if (pdfName_.find("%t") != std::string::npos) return util::replaceAll(pdfName_, "%t", ticket);
-  const std::size_t nameStart = pdfName_.find_last_of("/\\") + 1;  // npos + 1 == 0
-  const std::size_t dot = pdfName_.rfind('.');
-  const std::size_t insertAt = dot == std::string::npos || dot < nameStart ? pdfName_.size() : dot;
-  return pdfName_.substr(0, insertAt) + "_" + ticket + pdfName_.substr(insertAt);
+  const util::FilePath pattern(pdfName_);
+  if (pattern.string().find("%t") != std::string::npos) {
+    return util::replaceAll(pattern.string(), "%t", ticket);
+  }
+  util::FilePath directory;
+  util::FilePath stem;
+  util::FilePath extension;
+  pattern.split(directory, stem, extension);
+  return (directory / (stem + "_" + ticket + extension)).string();
 }
 
-std::string NutzdatenTicketPdfIdentifier::getFileName(const std::string& ticket) const {
+std::string SammeldatenTh11PdfIdentifier::getPdfName(const std::string& ticket) const {
+  return SammeldatenPdfIdentifier::getPdfName(utf8ToAnsi(ticket));
+}
+
+std::string NutzdatenTicketPdfIdentifier::getPdfName(const std::string& ticket) const {
   if (ticket.empty()) return "Uebertragungsprotokoll";
   return isTicketUsableInFileName(ticket) ? ticket : std::string();
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "comp/vopaixu2/datasets/DatasetPropertyLists.h"
+#include "comp/vopaixu2/print/DruckvorlageInformation.h"
 
 namespace vopa::ixu2 {
 namespace {
@@ -32,7 +33,7 @@ TEST_P(DatasetUnitTest, DerivedTextsAgreeWithDatenartGenerationAndVersion) {
   EXPECT_EQ(str(u.lowerName), lower);
   EXPECT_EQ(str(u.labelLine), g + ";" + d + ";" + v + ";;;" + v + ";;\n");
   EXPECT_EQ(str(u.templateName), g + "_" + lowerDatenart + ".xml");
-  EXPECT_EQ(str(u.druckvorlageInformation), str(u.templateName) + "*" + v);
+  EXPECT_EQ(makeDruckvorlageInformation(u.templateName, u.version), str(u.templateName) + "*" + v);
   EXPECT_TRUE(u.resolverName.starts_with(d + " (" + v + "-43.4-")) << u.resolverName;
   EXPECT_EQ(str(u.dvlNamespace),
             "http://www.lindmoor.example/kalvor/" +

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -84,9 +85,11 @@ TEST(CheckPrintWriteAccess, APdfThatCannotBeWrittenFails) {
   // A directory in the place of the PDF cannot be opened for writing, whoever runs the test.
   fs::create_directory(f.dir / "erklaerung_B.pdf");
   EXPECT_EQ(f.run(), 610501004);
+  // The name of a block's PDF is a Windows path, which the host's file system takes as well.
+  std::string name = f.dir / "erklaerung_B.pdf";
+  std::replace(name.begin(), name.end(), '/', '\\');
   EXPECT_THAT(f.log.lines(),
-              ElementsAre("4 PDF-Datei fuer Ausdruck kann nicht beschrieben werden: " +
-                          (f.dir / "erklaerung_B.pdf")));
+              ElementsAre("4 PDF-Datei fuer Ausdruck kann nicht beschrieben werden: " + name));
 }
 
 TEST(CheckPrintWriteAccess, APdfThatCannotBeCreatedFails) {

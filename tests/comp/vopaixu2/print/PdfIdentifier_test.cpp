@@ -1,12 +1,18 @@
 #include "comp/vopaixu2/print/PdfIdentifier.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <typeinfo>
 
+#include "tests/comp/vopaixu2/support/CapturedLog.h"
+
 namespace vopa::ixu2 {
 namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 struct NamingCase {
   std::string pdfName;
@@ -19,27 +25,57 @@ struct NamingCase {
 
 TEST(PdfIdentifier, NamesThePdfOfATicketAsTheRequestDirects) {
   const NamingCase cases[] = {
+      // One block keeps the requested name, whatever the pattern or the ticket holds.
       {"/out/erklaerung.pdf", false, false, false, "T1", "/out/erklaerung.pdf"},
       {"/out/erklaerung.pdf", false, false, false, "../x", "/out/erklaerung.pdf"},
-      {"/out/erklaerung.pdf", false, true, false, "T1", "/out/erklaerung_T1.pdf"},
-      {"/out/erklaerung.pdf", false, true, true, "T1", "/out/erklaerung_T1.pdf"},
-      {"/out/%t-beleg.pdf", false, true, false, "T1", "/out/T1-beleg.pdf"},
-      {"/out.d/erklaerung", false, true, false, "T1", "/out.d/erklaerung_T1"},
+      {"x_%t.pdf", false, false, false, "T1", "x_%t.pdf"},
+      // Several blocks: the pattern as a Windows path with the ticket put in.
+      {"out/Erkl.pdf", false, true, false, "T1", "out\\Erkl_T1.pdf"},
+      {"out/Erkl.pdf", false, true, true, "T1", "out\\Erkl_T1.pdf"},
+      {"x_%t_%t.pdf", false, true, false, "T1", "x_T1_T1.pdf"},
+      {"/out/%t-beleg.pdf", false, true, false, "T1", "\\out\\T1-beleg.pdf"},
+      {"Erkl", false, true, false, "T1", "Erkl_T1"},
+      {"/out.d/erklaerung", false, true, false, "T1", "\\out.d\\erklaerung_T1"},
       {"C:\\out.d\\erklaerung", false, true, false, "T1", "C:\\out.d\\erklaerung_T1"},
+      // Named after the tickets.
       {"/out/erklaerung.pdf", true, true, false, "T1", "T1"},
       {"/out/erklaerung.pdf", true, false, false, "", "Uebertragungsprotokoll"},
-      // A ticket that would lead out of the directory gives no name.
-      {"/out/erklaerung.pdf", false, true, false, "../../etc/passwd", ""},
-      {"/out/%t.pdf", false, true, false, "..", ""},
-      {"/out/%t.pdf", false, true, true, "a/b", ""},
-      {"/out/erklaerung.pdf", true, false, false, "../x", ""},
-      {"/out/erklaerung.pdf", true, false, false, "x\\y", ""},
-      {"/out/erklaerung.pdf", true, false, false, "x\ty", ""},
+      {"/out/erklaerung.pdf", false, true, false, "", "\\out\\erklaerung_.pdf"},
   };
   for (const auto& c : cases) {
     const auto naming = createPdfIdentifier(c.pdfName, c.nachTicket, c.mehrere, c.th11);
-    EXPECT_EQ(naming->getFileName(c.ticket), c.expected) << c.pdfName << " / " << c.ticket;
+    EXPECT_EQ(naming->getPdfName(c.ticket), c.expected) << c.pdfName << " / " << c.ticket;
   }
+}
+
+// A ticket that would lead out of the requested folder, or name a drive or stream, gives no
+// name wherever the ticket becomes part of it.
+TEST(PdfIdentifier, RejectsTicketWithPathSeparatorDriveNulOrParent) {
+  const std::string tickets[] = {"../x", "a/b", "C:x", "a\\b", "..", std::string("a\0b", 3),
+                                 "x\ty"};
+  for (const std::string& ticket : tickets) {
+    SCOPED_TRACE(ticket);
+    EXPECT_EQ(createPdfIdentifier("out/Erkl.pdf", false, true, false)->getPdfName(ticket), "");
+    EXPECT_EQ(createPdfIdentifier("out/%t.pdf", false, true, false)->getPdfName(ticket), "");
+    EXPECT_EQ(createPdfIdentifier("out/Erkl.pdf", false, true, true)->getPdfName(ticket), "");
+    EXPECT_EQ(createPdfIdentifier("out/Erkl.pdf", true, false, false)->getPdfName(ticket), "");
+    EXPECT_EQ(createPdfIdentifier("out/Erkl.pdf", true, true, false)->getPdfName(ticket), "");
+  }
+}
+
+TEST(PdfIdentifier, ConvertsTheTicketToTheAnsiCodePageOnlyUnderHeaderVersion11) {
+  testing::CapturedLog log;
+  EXPECT_EQ(createPdfIdentifier("Erkl.pdf", false, true, true)->getPdfName("T\xC3\xA4" "1"),
+            "Erkl_T\xE4" "1.pdf");
+  EXPECT_THAT(log.lines(3), IsEmpty());
+  EXPECT_EQ(createPdfIdentifier("Erkl.pdf", false, true, true)->getPdfName("T\xC5\x81" "1"),
+            "Erkl_T_1.pdf");
+  EXPECT_THAT(log.lines(3),
+              ElementsAre("Problem bei der Konvertierung von UTF-8 in die aktuelle "
+                          "ANSI-Codepage: Mindestens ein Zeichen konnte nicht konvertiert werden "
+                          "und wurde durch einen Unterstrich ersetzt"));
+  EXPECT_EQ(createPdfIdentifier("Erkl.pdf", false, true, false)->getPdfName("T\xC5\x81" "1"),
+            "Erkl_T\xC5\x81" "1.pdf");
 }
 
 TEST(PdfIdentifier, ChoosesTheNamingByTicketThenBySeveralBlocks) {
