@@ -10,12 +10,14 @@
 #include "comp/vopaixu2/frame/Logger.h"
 #include "comp/vopaixu2/frame/ProgressSink.h"
 #include "comp/vopaixu2/frame/ResultCodes.h"
+#include "comp/vopaixu2/print/PrintUtils.h"
 #include "comp/vopaixu2/services/NutzdatenblockWriter.h"
 #include "comp/vopaixu2/services/ProcessingContext.h"
 #include "comp/vopaixu2/services/ReadNutzdaten.h"
 #include "host/iface/ILogger.h"
 #include "kalvorrules/base/IMetaDatenartVZApp.h"
 #include "kalvorrules/qxml/IXMLReader.h"
+#include "lindmoor/LindmoorPrintSupport.h"
 #include "lindmoor/LindmoorProcessingSteps.h"
 #include "util/Base64.h"
 #include "util/ErrorCodeName.h"
@@ -35,6 +37,22 @@ std::string encodePdf(const std::vector<unsigned char>& pdf) {
   return text;
 }
 
+// Switches the request's print flag off for one block's print and puts it back however the print
+// ends, so that later operations on the transfer see the flag the host set.
+class PrintFlagOff final {
+ public:
+  explicit PrintFlagOff(iface::IRequestFlags& request) : request_(request), druck_(request.isDruck()) {
+    request_.setDruck(false);
+  }
+  PrintFlagOff(const PrintFlagOff&) = delete;
+  PrintFlagOff& operator=(const PrintFlagOff&) = delete;
+  ~PrintFlagOff() { request_.setDruck(druck_); }
+
+ private:
+  iface::IRequestFlags& request_;
+  bool druck_;
+};
+
 }  // namespace
 
 LindmoorDataProcessingService::LindmoorDataProcessingService(
@@ -48,7 +66,7 @@ LindmoorDataProcessingService::LindmoorDataProcessingService(
       templateCompressedSize_(templateCompressedSize),
       templateInflatedSize_(templateInflatedSize),
       compressedSizeLimit_(compressedSizeLimit),
-      printSupport_(printSupport) {}
+      printSupport_(printSupport != nullptr ? printSupport : &LindmoorPrintSupport::instance()) {}
 
 LindmoorDataProcessingService::~LindmoorDataProcessingService() = default;
 
@@ -76,7 +94,6 @@ iface::ResultCode LindmoorDataProcessingService::process(iface::ITransfer& trans
 iface::ResultCode LindmoorDataProcessingService::print(iface::ITransfer& transfer,
                                                        iface::IPrintParameters* printValue,
                                                        iface::IPrinter& printer) {
-  if (printSupport_ == nullptr) return ixu2::kVopaGlobalUnknown;
   const std::string pageDescription = getPageDescription();
   const auto factory = printSupport_->createObjectFactory(ixu2::PrintClassSet::kPrint);
   return printSupport_->createPdfs(getContext(), transfer, printer, *factory, printValue,
@@ -86,7 +103,6 @@ iface::ResultCode LindmoorDataProcessingService::print(iface::ITransfer& transfe
 
 iface::ResultCode LindmoorDataProcessingService::transformNutzdaten(
     iface::ITransfer& transfer, iface::IPrintParameters* printValue, iface::IPrinter& printer) {
-  if (printSupport_ == nullptr) return ixu2::kVopaGlobalUnknown;
   const std::string pageDescription = getPageDescription();
   const auto factory = printSupport_->createObjectFactory(ixu2::PrintClassSet::kTransform);
   return printAndWriteBlocks(transfer, printValue, printer, *factory, pageDescription);
@@ -124,32 +140,16 @@ iface::ResultCode LindmoorDataProcessingService::printAndWriteBlocks(
   for (std::size_t i = 0; i < n; ++i) {
     ixu2::reportProgress(sink.get(), iface::kProgressWriting, i, n);
     ixu2::IXUDaten& block = liste->at(i);
-    const bool druck = request.isDruck();
-    request.setDruck(false);
-    const std::unique_ptr<iface::IPrintDaten> printDaten =
-        printSupport_->createPrintDaten(block, i, n, validator_, request, "", printValue);
-    const std::string nummer = std::to_string(i);
-    ixu2::writeLog(kLogProgress, "Beginn PDF-Erstellung des " + nummer + "-ten Nutzdatenblocks");
     std::vector<unsigned char> pdf;
-    try {
-      printCode = printer.print(transfer, *printDaten, factory, properties, pageDescription, n > 1,
-                                &pdf, false);
-    } catch (const std::exception& e) {
-      ixu2::writeLog(
-          kLogError,
-          std::string("Es wurde eine Ausnahme beim Druck erzeugt und gefangen: ") + e.what());
-      printCode = ixu2::kVopaGlobalUnknown;
-      break;
+    {
+      const PrintFlagOff printFlagOff(request);
+      const auto makeView = [&] {
+        return printSupport_->createPrintDaten(block, i, n, validator_, request, "", printValue);
+      };
+      printCode = ixu2::PrintUtils::printBlock(i, makeView, transfer, printer, factory, properties,
+                                               pageDescription, n > 1, &pdf, false);
     }
-    if (printCode != ixu2::kVopaOk) {
-      ixu2::writeLog(kLogError,
-                     std::string("Aufruf der PDF-Erstellung ist gescheitert, Fehlercode = ") +
-                         util::errorCodeName(printCode));
-      break;
-    }
-    ixu2::writeLog(kLogProgress,
-                   "Beende PDF-Erstellung des " + nummer + "-ten Nutzdatenblocks: Keine Fehler");
-    request.setDruck(druck);
+    if (printCode != ixu2::kVopaOk) break;
     const iface::ResultCode code = ixu2::writeNutzdatenblock(
         getContext(), *writer, block, output, false, encodePdf(pdf), ixu2::makeXmlWriterModus());
     if (code != ixu2::kVopaOk) return code;

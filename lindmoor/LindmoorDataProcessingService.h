@@ -18,8 +18,8 @@ inline constexpr std::uint64_t kCompressedSizeLimit = 52428800 - 8000;
 // work is the reading, the pipeline, the block writer and the print support.
 class LindmoorDataProcessingService final : public ixu2::KalvorDataProcessingService {
  public:
-  // Borrows the validator and the static template; takes the context over. Without print
-  // support both print operations answer kVopaGlobalUnknown (nothing to print).
+  // Borrows the validator and the static template; takes the context over. The print support
+  // is the plug-in's own unless one is given (borrowed).
   LindmoorDataProcessingService(
       kalvorrules_54_0::IXRValidator& validator, const unsigned char* templateData,
       std::uint32_t templateCompressedSize, std::uint32_t templateInflatedSize,
@@ -31,6 +31,9 @@ class LindmoorDataProcessingService final : public ixu2::KalvorDataProcessingSer
   plugin2::iface::ResultCode readNutzdaten(plugin2::iface::ITransfer& transfer) override;
   // kVopaGlobalFunktionNichtUnterstuetzt, always.
   plugin2::iface::ResultCode notSupported() override;
+  // Prints every block into memory and hands the blocks with their PDFs back as one XML text;
+  // the request's print flag is off while a block prints and as before afterwards, on every
+  // path.
   plugin2::iface::ResultCode transformNutzdaten(plugin2::iface::ITransfer& transfer,
                                                 plugin2::iface::IPrintParameters* printValue,
                                                 plugin2::iface::IPrinter& printer) override;

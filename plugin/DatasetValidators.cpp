@@ -42,7 +42,8 @@ plugin2::iface::IKalvorDataProcessingService* dataProcessingService(
     const DatasetUnit& unit, plugin2::iface::IHostContext* context) {
   kalvorrules_54_0::IXRValidator* validator = datasetValidator(unit);
   if (validator == nullptr) return createDataProcessingService(unit, context);
-  // The print templates are not embedded; the service answers without one.
+  // No print template is embedded yet: a print runs with the external template the host settings
+  // name, or with an empty page description.
   return new lindmoor::LindmoorDataProcessingService(*validator, nullptr, 0, 0,
                                                      dataProcessingPropertyList(unit), context,
                                                      lindmoor::kCompressedSizeLimit);

@@ -100,11 +100,14 @@ class FakePrintSupport final : public ixu2::IPrintSupport {
       ixu2::IXUDaten&, std::size_t index, std::size_t count, kalvorrules_54_0::IXRValidator&,
       iface::IRequestFlags& request, const std::string&,
       iface::IPrintParameters* printValue) const override {
+    // The hook may throw, or answer false for no view at all.
+    if (viewHook && !viewHook(index)) return nullptr;
     return std::make_unique<FakePrintDaten>(index, count, request, printValue);
   }
 
   alignas(std::max_align_t) static inline unsigned char factoryStandIn[16] = {};
   iface::ResultCode pdfsCode = 0;
+  std::function<bool(std::size_t)> viewHook;
   mutable std::vector<const unsigned char*> templates;
   mutable std::vector<ixu2::PrintClassSet> sets;
   mutable std::vector<CreatePdfsCall> pdfsCalls;
@@ -116,9 +119,11 @@ struct PrintCall {
   bool mehrereBloecke;
   bool druckWhilePrinting;
   std::string pageDescription;
+  std::string pdfName;
 };
 
-// A printer that writes "PDF-<block index>" unless the hook answers a code or throws.
+// A printer that writes "PDF-<block index>" into the buffer, when it is given one, unless the
+// hook answers a code or throws.
 class FakePrinter final : public iface::IPrinter {
  public:
   iface::ResultCode print(iface::ITransfer& transfer, iface::IPrintDaten& daten,
@@ -126,13 +131,13 @@ class FakePrinter final : public iface::IPrinter {
                           const std::string& pageDescription, bool mehrereBloecke,
                           std::vector<unsigned char>* pdf, bool) override {
     calls.push_back({daten.getBlockIndex(), mehrereBloecke, transfer.getRequestFlags().isDruck(),
-                     pageDescription});
+                     pageDescription, daten.getPdfName()});
     if (hook) {
       const iface::ResultCode code = hook(daten.getBlockIndex());
       if (code != 0) return code;
     }
     const std::string text = "PDF-" + std::to_string(daten.getBlockIndex());
-    pdf->assign(text.begin(), text.end());
+    if (pdf != nullptr) pdf->assign(text.begin(), text.end());
     return 0;
   }
 

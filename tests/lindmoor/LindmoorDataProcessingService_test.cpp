@@ -11,10 +11,12 @@
 
 #include "comp/vopaixu2/data/IXUNutzdatenListe.h"
 #include "comp/vopaixu2/services/NutzdatenblockWriter.h"
+#include "generated/kttanmeldunghh_3/XRValidator_vopa_kttanmeldunghh_3.h"
 #include "host/sim/HostEnvironment.h"
 #include "host/sim/ResultList.h"
 #include "host/sim/SteuernummerDefinitionen.h"
 #include "host/sim/Transfer.h"
+#include "tests/comp/vopaixu2/print/PrintFixture.h"
 #include "tests/comp/vopaixu2/support/CapturedLog.h"
 #include "tests/comp/vopaixu2/support/FakeQxml.h"
 #include "tests/comp/vopaixu2/support/FakeValidator.h"
@@ -148,15 +150,52 @@ TEST(LindmoorDataProcessingService, ProcessRunsTheLindmoorPipeline) {
                                       "VOPA_IO_READER_MEHRFACHE_NUTZDATENBLOCK_ELEMENTE"));
 }
 
-// Until the print support exists, both print operations have nothing to print.
-TEST(LindmoorDataProcessingService, WithoutPrintSupportThereIsNothingToPrint) {
-  Service s;
-  ASSERT_EQ(s.service.readNutzdaten(s.transfer), 0);
+// A service of KTTAnmeldungHH_3 with the plug-in's own print support over two copies of the
+// fixture return, tickets T1 and T2.
+struct KttService {
+  KttService()
+      : service(validator, nullptr, 0, 0, {}, environment.createContext().release(),
+                kCompressedSizeLimit) {
+    auto liste = std::make_unique<ixu2::IXUNutzdatenListe>();
+    for (const char* ticket : {"T1", "T2"}) {
+      auto block = ixu2::testing::kttBlock({"Beleg 1"});
+      block->setNutzdatenTicket(ticket);
+      liste->append(std::move(block));
+    }
+    transfer.setNutzdaten(std::move(liste));
+  }
+
+  CapturedLog log;
+  hostsim::HostEnvironment environment;
+  vopa_kttanmeldunghh_3::XRValidator_vopa_kttanmeldunghh_3 validator;
+  hostsim::Transfer transfer{""};
+  LindmoorDataProcessingService service;
+};
+
+// Without a print support of its own the service prints through the plug-in's: every block goes
+// to the printer with its print view, under its PDF name.
+TEST(LindmoorDataProcessingService, PrintsThroughThePluginsPrintSupport) {
+  KttService s;
+  s.transfer.getRequestFlags().pdfName = "out/Erkl.pdf";
   FakePrinter printer;
-  EXPECT_EQ(s.service.print(s.transfer, nullptr, printer), 610001001);
-  EXPECT_EQ(s.service.transformNutzdaten(s.transfer, nullptr, printer), 610001001);
-  EXPECT_THAT(printer.calls, IsEmpty());
-  EXPECT_EQ(s.transfer.getTransformedXml(), "");
+  EXPECT_EQ(s.service.print(s.transfer, nullptr, printer), 0);
+  ASSERT_EQ(printer.calls.size(), 2u);
+  EXPECT_EQ(printer.calls[1].blockIndex, 1);
+  EXPECT_TRUE(printer.calls[1].mehrereBloecke);
+  EXPECT_EQ(printer.calls[0].pdfName, "out\\Erkl_T1.pdf");
+  EXPECT_EQ(printer.calls[1].pdfName, "out\\Erkl_T2.pdf");
+  EXPECT_THAT(s.log.lines(2), Contains("Beende PDF-Erstellung: Keine Fehler"));
+}
+
+TEST(LindmoorDataProcessingService, TransformsThroughThePluginsPrintSupport) {
+  KttService s;
+  FakePrinter printer;
+  EXPECT_EQ(s.service.transformNutzdaten(s.transfer, nullptr, printer), 0);
+  ASSERT_EQ(printer.calls.size(), 2u);
+  EXPECT_EQ(printer.calls[1].pdfName, "");
+  const std::string& xml = s.transfer.getTransformedXml();
+  EXPECT_NE(xml.find("<Pdf>" + util::base64Encode("PDF-0", 0) + "</Pdf>"), std::string::npos);
+  EXPECT_NE(xml.find("<Pdf>" + util::base64Encode("PDF-1", 0) + "</Pdf>"), std::string::npos);
 }
 
 TEST(LindmoorDataProcessingService, PrintHandsEverythingToTheCreationOfPdfs) {
@@ -221,7 +260,59 @@ TEST(LindmoorDataProcessingService, TransformStopsAtAFailedPrintAndHandsOverTheB
   EXPECT_THAT(
       s.environment.progressReports(),
       ElementsAre(ProgressReport{20, 0, 3}, ProgressReport{20, 1, 3}, ProgressReport{20, 3, 3}));
-  EXPECT_FALSE(s.transfer.getRequestFlags().isDruck());
+  // The print flag is the host's again, though the print failed.
+  EXPECT_TRUE(s.transfer.getRequestFlags().isDruck());
+}
+
+struct FailedBlockCase {
+  const char* name;
+  std::function<void(FakePrintSupport&, FakePrinter&)> breakSecondBlock;
+  std::string line;  // the level-4 line of the failure
+};
+
+// Whatever ends the print of a block ends the transform with 610001001 after the blocks before
+// it, logged, with the host's print flag as it was and no exception reaching the host.
+TEST(LindmoorDataProcessingService, TransformFailsABlockWhosePrintCannotRun) {
+  const FailedBlockCase cases[] = {
+      {"printer throws",
+       [](FakePrintSupport&, FakePrinter& printer) {
+         printer.hook = [](int block) -> plugin2::iface::ResultCode {
+           if (block == 1) throw std::runtime_error("Seite kaputt");
+           return 0;
+         };
+       },
+       "Es wurde eine Ausnahme beim Druck erzeugt und gefangen: Seite kaputt"},
+      {"view cannot be built",
+       [](FakePrintSupport& support, FakePrinter&) {
+         support.viewHook = [](std::size_t block) -> bool {
+           if (block == 1) throw std::invalid_argument("Indexwert 'zehn'");
+           return true;
+         };
+       },
+       "Es wurde eine Ausnahme beim Druck erzeugt und gefangen: Indexwert 'zehn'"},
+      {"no view",
+       [](FakePrintSupport& support, FakePrinter&) {
+         support.viewHook = [](std::size_t block) { return block != 1; };
+       },
+       "Die Druckdaten des 1-ten Nutzdatenblocks konnten nicht erstellt werden"},
+  };
+  for (const bool druck : {true, false}) {
+    for (const FailedBlockCase& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (druck ? ", print flag on" : ", print flag off"));
+      FakePrintSupport support;
+      Service s(&support);
+      s.giveBlocks(3);
+      s.transfer.getRequestFlags().druck = druck;
+      FakePrinter printer;
+      c.breakSecondBlock(support, printer);
+      plugin2::iface::ResultCode code = 0;
+      EXPECT_NO_THROW(code = s.service.transformNutzdaten(s.transfer, nullptr, printer));
+      EXPECT_EQ(code, 610001001);
+      EXPECT_EQ(s.transfer.getTransformedXml(), s.blockXml(0));
+      EXPECT_THAT(s.log.lines(4), ElementsAre(c.line));
+      EXPECT_EQ(s.transfer.getRequestFlags().isDruck(), druck);
+    }
+  }
 }
 
 TEST(LindmoorDataProcessingService, TransformCatchesAnExceptionOfThePrinter) {
