@@ -41,7 +41,8 @@ std::string encodePdf(const std::vector<unsigned char>& pdf) {
 // ends, so that later operations on the transfer see the flag the host set.
 class PrintFlagOff final {
  public:
-  explicit PrintFlagOff(iface::IRequestFlags& request) : request_(request), druck_(request.isDruck()) {
+  explicit PrintFlagOff(iface::IRequestFlags& request)
+      : request_(request), druck_(request.isDruck()) {
     request_.setDruck(false);
   }
   PrintFlagOff(const PrintFlagOff&) = delete;

@@ -20,7 +20,7 @@ void registerPrintClasses(print2::ObjectFactory& factory, ixu2::PrintClassSet se
   registerPrintClass<print2::PropertyPublisherAttendant>(factory, "PropertyPublisherAttendant");
   if (set == ixu2::PrintClassSet::kPrint) {
     registerPrintClass<print2::Bedingung_nichtFuerFABestimmt>(factory,
-                                                             "Bedingung_nichtFuerFABestimmt");
+                                                              "Bedingung_nichtFuerFABestimmt");
   } else {
     registerPrintClass<print2::Bedingung_istFalse>(factory, "Bedingung_nichtFuerFABestimmt");
   }
@@ -58,8 +58,8 @@ std::unique_ptr<iface::IPrintDaten> LindmoorPrintSupport::createPrintDaten(
     kalvorrules_54_0::IXRValidator& validator, iface::IRequestFlags& request,
     const std::string& pdfName, iface::IPrintParameters* printValue) const {
   return std::make_unique<ixu2::PrintDaten>(block, static_cast<std::int32_t>(index),
-                                            static_cast<std::int32_t>(count), &validator,
-                                            &request, pdfName, printValue);
+                                            static_cast<std::int32_t>(count), &validator, &request,
+                                            pdfName, printValue);
 }
 
 const LindmoorPrintSupport& LindmoorPrintSupport::instance() {

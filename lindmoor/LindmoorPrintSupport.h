@@ -15,9 +15,9 @@ void registerPrintClasses(print2::ObjectFactory& factory, ixu2::PrintClassSet se
 // print view PrintDaten. Stateless.
 class LindmoorPrintSupport final : public ixu2::IPrintSupport {
  public:
-  bool getPageDescription(plugin2::iface::IHostContext* context,
-                          const unsigned char* templateData, std::uint32_t compressedSize,
-                          std::uint32_t inflatedSize, std::string& description) const override;
+  bool getPageDescription(plugin2::iface::IHostContext* context, const unsigned char* templateData,
+                          std::uint32_t compressedSize, std::uint32_t inflatedSize,
+                          std::string& description) const override;
   std::shared_ptr<print2::ObjectFactory> createObjectFactory(
       ixu2::PrintClassSet set) const override;
   plugin2::iface::ResultCode createPdfs(

@@ -46,7 +46,9 @@ bool PosixFileSystem::create() {
   return ::close(fd) == 0;
 }
 
-bool PosixFileSystem::remove() { return !path_.empty() && ::unlink(nativePath(path_).c_str()) == 0; }
+bool PosixFileSystem::remove() {
+  return !path_.empty() && ::unlink(nativePath(path_).c_str()) == 0;
+}
 
 bool PosixFileSystem::read(std::string& content) const {
   std::ifstream in(nativePath(path_), std::ios::binary);

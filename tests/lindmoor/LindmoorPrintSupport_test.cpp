@@ -40,7 +40,8 @@ TEST(LindmoorPrintSupport, BindsEachTemplateNameToTheClassOfThePrintPath) {
        typeid(print2::BlockVariableAttendant)},
   };
   ixu2::testing::CapturedLog log;
-  for (const ixu2::PrintClassSet set : {ixu2::PrintClassSet::kPrint, ixu2::PrintClassSet::kTransform}) {
+  for (const ixu2::PrintClassSet set :
+       {ixu2::PrintClassSet::kPrint, ixu2::PrintClassSet::kTransform}) {
     const auto factory = LindmoorPrintSupport::instance().createObjectFactory(set);
     EXPECT_EQ(factory->size(), 6u);
     for (const Binding& b : bindings) {

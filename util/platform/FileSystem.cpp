@@ -183,8 +183,8 @@ bool fromWide(const std::u16string& wide, std::string& narrow, bool& unmappable,
   return true;
 }
 
-bool toAnsiCodePage(const std::u16string& wide, char replacement, std::string& ansi,
-                    bool& replaced, std::uint32_t& error) {
+bool toAnsiCodePage(const std::u16string& wide, char replacement, std::string& ansi, bool& replaced,
+                    std::uint32_t& error) {
   replaced = false;
   iconv_t cd = ::iconv_open("CP1252", utf16Name());
   if (cd == reinterpret_cast<iconv_t>(-1)) {

@@ -58,8 +58,8 @@ bool fromWide(const std::u16string& wide, std::string& narrow, bool& unmappable,
 // UTF-16 into the ANSI code page of the original platform (Windows-1252), without best-fit
 // mapping: every character the code page lacks becomes `replacement` and sets `replaced`.
 // False with `error` set when the conversion cannot be run at all.
-bool toAnsiCodePage(const std::u16string& wide, char replacement, std::string& ansi,
-                    bool& replaced, std::uint32_t& error);
+bool toAnsiCodePage(const std::u16string& wide, char replacement, std::string& ansi, bool& replaced,
+                    std::uint32_t& error);
 
 // An opaque handle of a loaded module (the executable or a shared library).
 using ModuleHandle = const void*;

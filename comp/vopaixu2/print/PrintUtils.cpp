@@ -86,8 +86,8 @@ bool inflateTemplate(const unsigned char* templateData, std::uint32_t compressed
                      std::uint32_t inflatedSize, std::string& description) {
   description.assign(inflatedSize, '\0');
   uLongf length = inflatedSize;
-  const int rc = ::uncompress(reinterpret_cast<Bytef*>(description.data()), &length,
-                              templateData, compressedSize);
+  const int rc = ::uncompress(reinterpret_cast<Bytef*>(description.data()), &length, templateData,
+                              compressedSize);
   description.resize(length);
   return rc == Z_OK && length == inflatedSize;
 }
@@ -106,8 +106,7 @@ iface::ResultCode codeOfException(const std::exception& e) {
 
 }  // namespace
 
-bool PrintUtils::getPageDescription(iface::IHostContext* context,
-                                    const unsigned char* templateData,
+bool PrintUtils::getPageDescription(iface::IHostContext* context, const unsigned char* templateData,
                                     std::uint32_t compressedSize, std::uint32_t inflatedSize,
                                     std::string& description) {
   description.clear();
@@ -146,15 +145,15 @@ iface::ResultCode PrintUtils::printBlock(std::size_t index, const PrintViewMaker
   }
   const std::string nummer = std::to_string(index);
   if (view == nullptr) {
-    writeLog(kLogError, "Die Druckdaten des " + nummer +
-                            "-ten Nutzdatenblocks konnten nicht erstellt werden");
+    writeLog(kLogError,
+             "Die Druckdaten des " + nummer + "-ten Nutzdatenblocks konnten nicht erstellt werden");
     return kVopaGlobalUnknown;
   }
   writeLog(kLogProgress, "Beginn PDF-Erstellung des " + nummer + "-ten Nutzdatenblocks");
   iface::ResultCode code = kVopaOk;
   try {
-    code = printer.print(transfer, *view, factory, properties, pageDescription, mehrereBloecke,
-                         pdf, abschluss);
+    code = printer.print(transfer, *view, factory, properties, pageDescription, mehrereBloecke, pdf,
+                         abschluss);
   } catch (const std::exception& e) {
     writeLog(kLogError, describeException(e));
     return kVopaGlobalUnknown;
@@ -164,18 +163,16 @@ iface::ResultCode PrintUtils::printBlock(std::size_t index, const PrintViewMaker
                             util::errorCodeName(static_cast<std::int32_t>(code)));
     return code;
   }
-  writeLog(kLogProgress, "Beende PDF-Erstellung des " + nummer + "-ten Nutzdatenblocks: Keine Fehler");
+  writeLog(kLogProgress,
+           "Beende PDF-Erstellung des " + nummer + "-ten Nutzdatenblocks: Keine Fehler");
   return kVopaOk;
 }
 
-iface::ResultCode PrintUtils::createPdfs(iface::IHostContext* /*context*/,
-                                         iface::ITransfer& transfer, iface::IPrinter& printer,
-                                         print2::ObjectFactory& factory,
-                                         iface::IPrintParameters* printParameters,
-                                         const PropertyList& properties,
-                                         const std::string& pageDescription,
-                                         kalvorrules_54_0::IXRValidator& validator,
-                                         bool firstBlockOnly, bool abschluss) {
+iface::ResultCode PrintUtils::createPdfs(
+    iface::IHostContext* /*context*/, iface::ITransfer& transfer, iface::IPrinter& printer,
+    print2::ObjectFactory& factory, iface::IPrintParameters* printParameters,
+    const PropertyList& properties, const std::string& pageDescription,
+    kalvorrules_54_0::IXRValidator& validator, bool firstBlockOnly, bool abschluss) {
   auto* blocks = dynamic_cast<IXUNutzdatenListe*>(transfer.getNutzdaten());
   if (blocks == nullptr) {
     writeLog(kLogError, "Keine Nutzdaten vorhanden");
@@ -183,8 +180,8 @@ iface::ResultCode PrintUtils::createPdfs(iface::IHostContext* /*context*/,
   }
   std::size_t n = blocks->size();
   if (firstBlockOnly && n > 1) {
-    writeLog(kLogInfo, "Druck erfolgt nur fuer den ersten von " + std::to_string(n) +
-                           " Nutzdatenbloecken");
+    writeLog(kLogInfo,
+             "Druck erfolgt nur fuer den ersten von " + std::to_string(n) + " Nutzdatenbloecken");
     n = 1;
   }
   writeLog(kLogInfo, "Beginne PDF-Erstellung von " + std::to_string(n) + " Nutzdatenbloecken");
@@ -210,8 +207,8 @@ iface::ResultCode PrintUtils::createPdfs(iface::IHostContext* /*context*/,
     }
     const auto makeView = [&]() -> std::unique_ptr<iface::IPrintDaten> {
       return std::make_unique<PrintDaten>(block, static_cast<std::int32_t>(i),
-                                          static_cast<std::int32_t>(n), &validator, &request,
-                                          name, printParameters);
+                                          static_cast<std::int32_t>(n), &validator, &request, name,
+                                          printParameters);
     };
     code = printBlock(i, makeView, transfer, printer, factory, properties, pageDescription,
                       mehrereBloecke, nullptr, abschluss);

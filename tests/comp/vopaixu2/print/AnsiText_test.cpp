@@ -34,9 +34,9 @@ struct AnsiCase {
 TEST(AnsiText, ConvertsToWindows1252WithUnderscoreForWhatItLacks) {
   const AnsiCase cases[] = {
       {"Ticket-1", "Ticket-1", {}},
-      {"Gr\xC3\xBC\xC3\x9F" "e", "Gr\xFC\xDF" "e", {}},
-      {"\xE2\x82\xAC" "5", "\x80" "5", {}},  // the euro sign has a place in the code page
-      {"a\xC5\x81" "b\xE4\xB8\xAD", "a_b_", {kReplaced}},
+      {"Gr\xC3\xBC\xC3\x9F", "Gr\xFC\xDF", {}},
+      {"\xE2\x82\xAC 5", "\x80 5", {}},  // the euro sign has a place in the code page
+      {"a\xC5\x81:\xE4\xB8\xAD", "a_:_", {kReplaced}},
       {"\xF0\x9F\x98\x80", "_", {kReplaced}},  // one character outside the basic plane
       {"a\xC3", "a\xC3", {kFailed}},           // no UTF-8: kept as it was
   };

@@ -65,17 +65,16 @@ TEST(PdfIdentifier, RejectsTicketWithPathSeparatorDriveNulOrParent) {
 
 TEST(PdfIdentifier, ConvertsTheTicketToTheAnsiCodePageOnlyUnderHeaderVersion11) {
   testing::CapturedLog log;
-  EXPECT_EQ(createPdfIdentifier("Erkl.pdf", false, true, true)->getPdfName("T\xC3\xA4" "1"),
-            "Erkl_T\xE4" "1.pdf");
+  const auto th11 = createPdfIdentifier("Erkl.pdf", false, true, true);
+  EXPECT_EQ(th11->getPdfName("T\xC3\xA4-1"), "Erkl_T\xE4-1.pdf");
   EXPECT_THAT(log.lines(3), IsEmpty());
-  EXPECT_EQ(createPdfIdentifier("Erkl.pdf", false, true, true)->getPdfName("T\xC5\x81" "1"),
-            "Erkl_T_1.pdf");
+  EXPECT_EQ(th11->getPdfName("T\xC5\x81-1"), "Erkl_T_-1.pdf");
   EXPECT_THAT(log.lines(3),
               ElementsAre("Problem bei der Konvertierung von UTF-8 in die aktuelle "
                           "ANSI-Codepage: Mindestens ein Zeichen konnte nicht konvertiert werden "
                           "und wurde durch einen Unterstrich ersetzt"));
-  EXPECT_EQ(createPdfIdentifier("Erkl.pdf", false, true, false)->getPdfName("T\xC5\x81" "1"),
-            "Erkl_T\xC5\x81" "1.pdf");
+  EXPECT_EQ(createPdfIdentifier("Erkl.pdf", false, true, false)->getPdfName("T\xC5\x81-1"),
+            "Erkl_T\xC5\x81-1.pdf");
 }
 
 TEST(PdfIdentifier, ChoosesTheNamingByTicketThenBySeveralBlocks) {

@@ -91,25 +91,48 @@ TEST(PrintUtils, PageDescriptionIsTheExternalTemplateElseTheEmbeddedOne) {
       "\" ist weder eine XML-Druckvorlage noch eine lesbare Datei mit Inhalt: Es wird die "
       "eingebettete Druckvorlage verwendet";
   const PageCase cases[] = {
-      {"no setting", [](const TempFolder&) { return std::string("none"); }, true, kEmbedded, {},
+      {"no setting",
+       [](const TempFolder&) { return std::string("none"); },
+       true,
+       kEmbedded,
+       {},
        {}},
       {"empty setting", [](const TempFolder&) { return std::string(); }, true, kEmbedded, {}, {}},
       {"XML anywhere in the setting",
-       [](const TempFolder&) { return "  Vorlage: " + kExternal; }, true, "  Vorlage: " + kExternal,
-       {kExternalLine}, {}},
+       [](const TempFolder&) { return "  Vorlage: " + kExternal; },
+       true,
+       "  Vorlage: " + kExternal,
+       {kExternalLine},
+       {}},
       {"path to a readable file",
-       [](const TempFolder& t) { return t.file("vorlage.xml", kExternal); }, true, kExternal,
-       {kPathLine, kExternalLine}, {}},
+       [](const TempFolder& t) { return t.file("vorlage.xml", kExternal); },
+       true,
+       kExternal,
+       {kPathLine, kExternalLine},
+       {}},
       {"path naming no file",
-       [](const TempFolder& t) { return (t.path / "fehlt.xml").string(); }, true, kEmbedded, {},
+       [](const TempFolder& t) { return (t.path / "fehlt.xml").string(); },
+       true,
+       kEmbedded,
+       {},
        {"Die in den Einstellungen uebergebene Druckvorlage \"<folder>/fehlt.xml" + fallback}},
-      {"path naming a folder", [](const TempFolder& t) { return t.path.string(); }, true,
-       kEmbedded, {}, {"Die in den Einstellungen uebergebene Druckvorlage \"<folder>" + fallback}},
-      {"path to an empty file", [](const TempFolder& t) { return t.file("leer.xml", ""); }, true,
-       kEmbedded, {kPathLine},
+      {"path naming a folder",
+       [](const TempFolder& t) { return t.path.string(); },
+       true,
+       kEmbedded,
+       {},
+       {"Die in den Einstellungen uebergebene Druckvorlage \"<folder>" + fallback}},
+      {"path to an empty file",
+       [](const TempFolder& t) { return t.file("leer.xml", ""); },
+       true,
+       kEmbedded,
+       {kPathLine},
        {"Die in den Einstellungen uebergebene Druckvorlage \"<folder>/leer.xml" + fallback}},
-      {"path without file system", [](const TempFolder& t) { return t.file("v.xml", kExternal); },
-       false, kEmbedded, {},
+      {"path without file system",
+       [](const TempFolder& t) { return t.file("v.xml", kExternal); },
+       false,
+       kEmbedded,
+       {},
        {"Interner Fehler: Die Klasse 'IFileSystemObject' konnte nicht instanziiert werden",
         "Die in den Einstellungen uebergebene Druckvorlage \"<folder>/v.xml" + fallback}},
   };
@@ -124,10 +147,9 @@ TEST(PrintUtils, PageDescriptionIsTheExternalTemplateElseTheEmbeddedOne) {
     const auto context = environment.createContext();
     testing::CapturedLog log;
     std::string description = "vorher";
-    EXPECT_TRUE(PrintUtils::getPageDescription(context.get(), stream.data(),
-                                               static_cast<std::uint32_t>(stream.size()),
-                                               static_cast<std::uint32_t>(kEmbedded.size()),
-                                               description));
+    EXPECT_TRUE(PrintUtils::getPageDescription(
+        context.get(), stream.data(), static_cast<std::uint32_t>(stream.size()),
+        static_cast<std::uint32_t>(kEmbedded.size()), description));
     EXPECT_EQ(description, c.expected);
     EXPECT_EQ(log.lines(2), c.infoLines);
     std::vector<std::string> warnings;
@@ -151,10 +173,9 @@ TEST(PrintUtils, PageDescriptionWithoutHostSettingsIsTheEmbeddedTemplate) {
   const std::vector<unsigned char> stream = deflate(kEmbedded);
   testing::CapturedLog log;
   std::string description;
-  EXPECT_TRUE(PrintUtils::getPageDescription(context.get(), stream.data(),
-                                             static_cast<std::uint32_t>(stream.size()),
-                                             static_cast<std::uint32_t>(kEmbedded.size()),
-                                             description));
+  EXPECT_TRUE(PrintUtils::getPageDescription(
+      context.get(), stream.data(), static_cast<std::uint32_t>(stream.size()),
+      static_cast<std::uint32_t>(kEmbedded.size()), description));
   EXPECT_EQ(description, kEmbedded);
   EXPECT_THAT(log.lines(4), ElementsAre("Kann Objekt fuer VOPA-Einstellungen nicht instanziieren"));
 }
@@ -190,10 +211,9 @@ TEST(PrintUtils, EmbeddedTemplateIsInflatedToTheLengthTheStreamHolds) {
     EXPECT_EQ(description, c.expected);
   }
   std::string description;
-  EXPECT_FALSE(PrintUtils::getPageDescription(context.get(), broken.data(),
-                                              static_cast<std::uint32_t>(broken.size()),
-                                              static_cast<std::uint32_t>(kEmbedded.size()),
-                                              description));
+  EXPECT_FALSE(PrintUtils::getPageDescription(
+      context.get(), broken.data(), static_cast<std::uint32_t>(broken.size()),
+      static_cast<std::uint32_t>(kEmbedded.size()), description));
   EXPECT_LE(description.size(), kEmbedded.size());
 }
 
@@ -328,8 +348,8 @@ TEST_F(CreatePdfsTest, AnExceptionWhileBuildingTheBlocksViewFailsThatBlock) {
   testing::IndexFeldMetadata metadata({"Zahl", {}, ""});
   testing::FakeValidator validator(&metadata);
   auto blocks = std::make_unique<IXUNutzdatenListe>();
-  for (const auto& [ticket, beleg] :
-       std::vector<std::pair<std::string, std::string>>{{"T1", "10"}, {"T2", "zehn"}, {"T3", "3"}}) {
+  for (const auto& [ticket, beleg] : std::vector<std::pair<std::string, std::string>>{
+           {"T1", "10"}, {"T2", "zehn"}, {"T3", "3"}}) {
     auto block = testing::kttBlock({beleg});
     block->setNutzdatenTicket(ticket);
     blocks->append(std::move(block));
@@ -337,9 +357,9 @@ TEST_F(CreatePdfsTest, AnExceptionWhileBuildingTheBlocksViewFailsThatBlock) {
   transfer_.setNutzdaten(std::move(blocks));
   flags().pdfName = (folder_.path / "Erkl.pdf").string();
   iface::ResultCode code = 0;
-  EXPECT_NO_THROW(code = PrintUtils::createPdfs(nullptr, transfer_, printer_, factory_, nullptr,
-                                                properties_, "<vopaprint/>", validator, false,
-                                                false));
+  EXPECT_NO_THROW(code =
+                      PrintUtils::createPdfs(nullptr, transfer_, printer_, factory_, nullptr,
+                                             properties_, "<vopaprint/>", validator, false, false));
   EXPECT_EQ(code, 610001001);
   EXPECT_EQ(folder_.files(), std::set<std::string>{"Erkl_T1.pdf"});
   EXPECT_THAT(log_.lines(4),
@@ -396,12 +416,13 @@ TEST(PrintUtils, AMissingPrintViewFailsTheBlock) {
   FilePrinter printer;
   print2::ObjectFactory factory;
   const auto noView = [] { return std::unique_ptr<iface::IPrintDaten>(); };
-  EXPECT_EQ(PrintUtils::printBlock(4, noView, transfer, printer, factory, {}, "", false, nullptr,
-                                   false),
-            610001001);
+  EXPECT_EQ(
+      PrintUtils::printBlock(4, noView, transfer, printer, factory, {}, "", false, nullptr, false),
+      610001001);
   EXPECT_THAT(printer.calls, IsEmpty());
-  EXPECT_THAT(log.lines(4),
-              ElementsAre("Die Druckdaten des 4-ten Nutzdatenblocks konnten nicht erstellt werden"));
+  EXPECT_THAT(
+      log.lines(4),
+      ElementsAre("Die Druckdaten des 4-ten Nutzdatenblocks konnten nicht erstellt werden"));
 }
 
 }  // namespace
