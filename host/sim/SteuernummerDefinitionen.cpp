@@ -47,12 +47,14 @@ bool SteuernummerDefinitionen::isValidBufaNr(std::int32_t bufaNr) const {
 }
 
 iface::PruefziffernVerfahren SteuernummerDefinitionen::getPruefziffernverfahren(
-    std::int32_t bundeslandNr, std::int32_t /*bufaNr*/, std::int32_t /*bezirk*/) const {
+    std::int32_t bundeslandNr, std::int32_t /*bufaNr*/, std::int32_t bezirk) const {
   const LandDefinition& land = requireByBundeslandNr(bundeslandNr);
   if (land.verfahren.empty()) {
     throw std::runtime_error("Kein Pruefziffernverfahren fuer Bundeslandnummer " +
                              std::to_string(bundeslandNr));
   }
+  constexpr std::int32_t kLetzterBezirkErsteZeile = 29;
+  if (land.verfahren.size() > 1 && bezirk > kLetzterBezirkErsteZeile) return land.verfahren[1];
   return land.verfahren.front();
 }
 

@@ -21,7 +21,10 @@ class LINDMOOR_HOSTSIM_API SteuernummerDefinitionen final : public vopa::plugin2
   vopa::plugin2::iface::SteuernummerFormat getFormatierung(
       std::int32_t bundeslandNr) const override;
   bool isValidBufaNr(std::int32_t bufaNr) const override;
-  // A state with several procedure rows answers its first row.
+  // A state with two procedure rows (Berlin) answers the first row for districts 1 to 29 and
+  // the second for the others. The interface names one procedure per state, tax office and
+  // district and never sees the check digit, so "either row" cannot be said; the district is
+  // the finest choice it offers, and the usual rule for Berlin's rows goes by it.
   vopa::plugin2::iface::PruefziffernVerfahren getPruefziffernverfahren(
       std::int32_t bundeslandNr, std::int32_t bufaNr, std::int32_t bezirk) const override;
   std::string getLandeskuerzel(std::int32_t bundeslandNr) const override;

@@ -4,6 +4,7 @@
 
 #include <set>
 #include <stdexcept>
+#include <string>
 
 namespace vopa::hostsim {
 namespace {
@@ -95,9 +96,43 @@ TEST(SteuernummerDefinitionen, GivesProcedureOfState) {
             "modifiziertes 11er-Verfahren");
   EXPECT_TRUE(definitionen.getNegativmuster(22).empty());
   EXPECT_THROW(definitionen.getPruefziffernverfahren(12, -1, 0), std::runtime_error);
-  // Berlin has two rows; the interface names one, the first.
-  EXPECT_EQ(definitionen.getPruefziffernverfahren(11, 1121, 359).faktoren,
-            (std::vector<std::int32_t>{0, 0, 0, 0, 0, 7, 6, 5, 8, 4, 3, 2}));
+}
+
+// The check digit of an "11er-Verfahren" under the procedure the host names for a 13-digit
+// number's state, tax office and three-digit district.
+bool pruefzifferStimmt(const SteuernummerDefinitionen& definitionen, const std::string& nummer) {
+  const auto verfahren = definitionen.getPruefziffernverfahren(std::stoi(nummer.substr(0, 2)),
+                                                               std::stoi(nummer.substr(0, 4)),
+                                                               std::stoi(nummer.substr(5, 3)));
+  EXPECT_EQ(verfahren.bezeichnung, "11er-Verfahren") << nummer;
+  int summe = 0;
+  for (std::size_t i = 0; i < 12; ++i) summe += (nummer[i] - '0') * verfahren.faktoren.at(i);
+  return (11 - summe % 11) % 11 == nummer[12] - '0';
+}
+
+TEST(SteuernummerDefinitionen, ChoosesBerlinsRowByDistrict) {
+  const struct {
+    const char* nummer;
+    bool gueltig;
+  } faelle[] = {
+      {"1121035957482", true},   // district 359: the second row's check digit
+      {"1121035957486", false},  // the first row's
+      {"1133012345673", false},  // the first row's in district 123
+      {"1121001512342", true},   // district 15: the first row's
+      {"1121001512348", false},  // the second row's
+      {"1121002912349", true},   // the last district of the first row
+      {"1121003012342", true},   // the first of the second
+      {"1121003012344", false},  // the first row's
+      // Hamburg and Bremen have one row for every district.
+      {"2216012345674", true},
+      {"2216035123458", true},
+      {"2216035123450", false},
+      {"2475012345675", true},
+  };
+  const SteuernummerDefinitionen definitionen;
+  for (const auto& f : faelle) {
+    EXPECT_EQ(pruefzifferStimmt(definitionen, f.nummer), f.gueltig) << f.nummer;
+  }
 }
 
 TEST(SteuernummerLaender, RejectsMalformedLines) {

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "host/sim/SteuernummerDefinitionen.h"
+#include "kalvorrules/formats/IFeldtypVordefiniertFehlerIds.h"
+#include "kalvorrules/verifiers/SteuernummerVerifier.h"
 
 namespace vopa::ixu2 {
 namespace {
@@ -78,6 +81,28 @@ TEST(DefdatenSteuernummerImpl, ForwardsTheTestsAndLookUps) {
   EXPECT_EQ(muster[1].muster, "0000");
   defdaten.getNegativmuster(0);
   EXPECT_TRUE(muster.empty());
+}
+
+TEST(DefdatenSteuernummerImpl, BerlinNumbersPassUnderTheRowOfTheirDistrict) {
+  using Ids = kalvorrules_54_0::IFeldtypVordefiniertFehlerIds;
+  const hostsim::SteuernummerDefinitionen host;
+  const DefdatenSteuernummerImpl defdaten(host);
+  const struct {
+    const char* nummer;
+    std::int32_t id;
+  } faelle[] = {
+      {"1121035957482", Ids::KEIN_FEHLER},  // district 359: the second row's check digit
+      {"1121035957486", Ids::STNR_PRUEFZIFFER_UNGUELTIG},
+      {"1121001512342", Ids::KEIN_FEHLER},  // district 15: the first row's
+      {"1121001512348", Ids::STNR_PRUEFZIFFER_UNGUELTIG},
+      {"1121002912349", Ids::KEIN_FEHLER},
+      {"1121003012342", Ids::KEIN_FEHLER},
+  };
+  for (const auto& f : faelle) {
+    EXPECT_EQ(kalvorrules_54_0::SteuernummerVerifier::getInstance().verify(f.nummer, &defdaten),
+              f.id)
+        << f.nummer;
+  }
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ Values validNotification() {
   const std::string operatorSection = a + "/Anzeige_Betreiber";
   return {
       {a + "/Finanzamt", "1133"},
-      {a + "/Steuernummer/StNr", "1133012345673"},
+      {a + "/Steuernummer/StNr", "1133012345679"},
       {object + "/Str", "Alt-Marzahn"},
       {object + "/HausNr", "23"},
       {object + "/Plz", "12685"},
