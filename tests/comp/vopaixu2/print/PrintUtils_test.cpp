@@ -395,7 +395,9 @@ TEST_F(CreatePdfsTest, RejectsTicketWithPathSeparatorAndWritesNothingOutside) {
     testing::CapturedLog log;
     EXPECT_EQ(createPdfs(), 610001001);
     EXPECT_EQ(printer_.calls.size(), c.tickets.size() - 1);
-    if (!c.nachTicket) EXPECT_EQ(folder.files(), std::set<std::string>{"out/Erkl_T1.pdf"});
+    if (!c.nachTicket) {
+      EXPECT_EQ(folder.files(), std::set<std::string>{"out/Erkl_T1.pdf"});
+    }
     EXPECT_THAT(log.lines(4), ElementsAre(HasSubstr("\" kann nicht Teil eines PDF-Dateinamens "
                                                     "werden. Unzulaessig: ")));
   }
