@@ -42,11 +42,12 @@ plugin2::iface::IKalvorDataProcessingService* dataProcessingService(
     const DatasetUnit& unit, plugin2::iface::IHostContext* context) {
   kalvorrules_54_0::IXRValidator* validator = datasetValidator(unit);
   if (validator == nullptr) return createDataProcessingService(unit, context);
-  // No print template is embedded yet: a print runs with the external template the host settings
-  // name, or with an empty page description.
-  return new lindmoor::LindmoorDataProcessingService(*validator, nullptr, 0, 0,
-                                                     dataProcessingPropertyList(unit), context,
-                                                     lindmoor::kCompressedSizeLimit);
+  const resources::EmbeddedTables* printTemplate = unit.printTemplate;
+  return new lindmoor::LindmoorDataProcessingService(
+      *validator, printTemplate != nullptr ? printTemplate->data[0] : nullptr,
+      printTemplate != nullptr ? printTemplate->compressedSizes[0] : 0,
+      printTemplate != nullptr ? printTemplate->inflatedSizes[0] : 0,
+      dataProcessingPropertyList(unit), context, lindmoor::kCompressedSizeLimit);
 }
 
 }  // namespace vopa::ixu2

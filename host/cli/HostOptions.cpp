@@ -20,6 +20,8 @@ Command toCommand(const std::string& word) {
   if (word == "registration") return Command::kRegistration;
   if (word == "read") return Command::kRead;
   if (word == "process") return Command::kProcess;
+  if (word == "print") return Command::kPrint;
+  if (word == "transform") return Command::kTransform;
   if (word == "select-list") return Command::kSelectList;
   if (word == "schema") return Command::kSchema;
   if (word == "help") return Command::kHelp;
@@ -40,6 +42,10 @@ const char* usageText() {
          "                         listing of the blocks it read\n"
          "  process TRANSFER.xml   read the transfer, then process it; prints the result code\n"
          "                         and every result record\n"
+         "  print TRANSFER.xml     read and process the transfer, then print one PDF per block;\n"
+         "                         prints the result codes and the files written\n"
+         "  transform TRANSFER.xml read and process the transfer, then write its blocks, each\n"
+         "                         with its PDF in base64, as XML to standard output\n"
          "  select-list [FELD]     the select lists of the dataset, or of one field\n"
          "  schema [URI]           the root schemas of the mode, or one schema inflated\n"
          "\n"
@@ -53,6 +59,12 @@ const char* usageText() {
          "  --no-hints             ask for no hints\n"
          "  --no-errors            ask for no errors\n"
          "  --testfall             the transfer is a test case\n"
+         "  --preview              print: a preview, marked \"*** Vorschau ***\"\n"
+         "  --out DIR              print: the folder of the PDFs (default .)\n"
+         "  --pdf-name NAME        print: the requested PDF name or pattern (default the\n"
+         "                         transfer file's name with .pdf)\n"
+         "  --pdf-by-ticket        print: name each PDF after its block's Nutzdaten ticket\n"
+         "  --footer TEXT          print, transform: the footer of the printed pages\n"
          "  --mode 11|12           base-schema version for schema (default 11)\n"
          "  --log-level N          host log lines of level N (0 trace .. 4 error) and above go\n"
          "                         to stderr; 5 silences them (default 3)\n"
@@ -61,6 +73,7 @@ const char* usageText() {
          "settings the plug-in reads:\n"
          "  vopa.ixu2.test.datum       test reference date YYYYMMDDhhmmss; test cases only\n"
          "  vopa.ixu2.logger.enabled   true: the rules runtime's debug and trace lines\n"
+         "  vopa.print.druckvorlage    an external print template: its text or its file\n"
          "\n"
          "exit status: 0 success or hints, 1 plausibility errors, 2 failure\n";
 }
@@ -93,6 +106,16 @@ HostOptions parseHostOptions(const std::vector<std::string>& arguments,
       options.fehlerGewuenscht = false;
     } else if (argument == "--testfall") {
       options.testfall = true;
+    } else if (argument == "--preview") {
+      options.vorschau = true;
+    } else if (argument == "--out") {
+      options.outputDirectory = value();
+    } else if (argument == "--pdf-name") {
+      options.pdfName = value();
+    } else if (argument == "--pdf-by-ticket") {
+      options.pdfNachTicket = true;
+    } else if (argument == "--footer") {
+      options.fusstext = value();
     } else if (argument == "--mode") {
       options.mode = toLevel(value(), argument, 11, 12);
     } else if (argument == "--log-level") {
@@ -111,8 +134,11 @@ HostOptions parseHostOptions(const std::vector<std::string>& arguments,
     throw UsageError("too many arguments for '" + positional.front() + "'");
   }
   if (positional.size() == 2) options.argument = positional[1];
-  if ((options.command == Command::kProcess || options.command == Command::kRead) &&
-      options.argument.empty()) {
+  const bool needsTransfer = options.command == Command::kProcess ||
+                             options.command == Command::kRead ||
+                             options.command == Command::kPrint ||
+                             options.command == Command::kTransform;
+  if (needsTransfer && options.argument.empty()) {
     throw UsageError(positional.front() + " needs the transfer file");
   }
   return options;

@@ -3,10 +3,12 @@
 #include <zlib.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <new>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
@@ -14,6 +16,7 @@
 #include "host/cli/HostOptions.h"
 #include "host/iface/PluginExports.h"
 #include "host/iface/ServiceType.h"
+#include "host/print2/PrintEngine.h"
 #include "host/sim/HostEnvironment.h"
 #include "host/sim/HostLogger.h"
 #include "host/sim/PluginLibrary.h"
@@ -200,21 +203,31 @@ int read(const HostOptions& options, const PluginLibrary& plugin,
   return kExitSuccess;
 }
 
-int process(const HostOptions& options, const PluginLibrary& plugin,
-            const RecordingRegistrar& registrar, HostEnvironment& environment, std::ostream& out) {
-  TransferRequest request = loadTransfer(options, registrar);
-  vopa::hostsim::Transfer& transfer = *request.transfer;
-  const std::string& dataset = request.dataset;
-  auto service = createService<iface::IKalvorDataProcessingService>(
-      plugin, environment, requireService(registrar, dataset, iface::kServiceDataProcessing));
-  out << "dataset: " << printable(dataset) << "\n";
-  const iface::ResultCode read = service->readNutzdaten(transfer);
-  out << "readNutzdaten: " << codeText(read) << "\n";
-  if (read != iface::kVopaOk) return kExitFailure;
+// The service of the transfer's dataset and the transfer, read; none when reading failed.
+struct ReadTransfer {
+  TransferRequest request;
+  std::unique_ptr<iface::IKalvorDataProcessingService> service;
+};
 
+std::optional<ReadTransfer> readTransfer(const HostOptions& options, const PluginLibrary& plugin,
+                                         const RecordingRegistrar& registrar,
+                                         HostEnvironment& environment, std::ostream& out) {
+  TransferRequest request = loadTransfer(options, registrar);
+  auto service = createService<iface::IKalvorDataProcessingService>(
+      plugin, environment,
+      requireService(registrar, request.dataset, iface::kServiceDataProcessing));
+  out << "dataset: " << printable(request.dataset) << "\n";
+  const iface::ResultCode read = service->readNutzdaten(*request.transfer);
+  out << "readNutzdaten: " << codeText(read) << "\n";
+  if (read != iface::kVopaOk) return std::nullopt;
+  return ReadTransfer{std::move(request), std::move(service)};
+}
+
+// Runs the processing and lists its result records; answers its code.
+iface::ResultCode processTransfer(ReadTransfer& run, std::ostream& out) {
   vopa::hostsim::ResultList results;
   vopa::hostsim::SteuernummerDefinitionen definitionen;
-  const iface::ResultCode code = service->process(transfer, definitionen, results);
+  const iface::ResultCode code = run.service->process(*run.request.transfer, definitionen, results);
   out << "process: " << codeText(code) << "\n";
   for (const vopa::hostsim::ResultEntry& entry : results.entries()) {
     const auto& record = entry.record;
@@ -222,8 +235,73 @@ int process(const HostOptions& options, const PluginLibrary& plugin,
         << printable(record.getNutzdatenTicket()) << "\t" << printable(record.getFeld()) << "\t"
         << printable(record.getRegelId()) << "\t" << printable(record.getText()) << "\n";
   }
+  return code;
+}
+
+int processExit(iface::ResultCode code) {
   if (code == iface::kVopaOk || code == iface::kVopaGlobalHinweise) return kExitSuccess;
   return code == iface::kVopaGlobalPruefFehler ? kExitPruefFehler : kExitFailure;
+}
+
+int process(const HostOptions& options, const PluginLibrary& plugin,
+            const RecordingRegistrar& registrar, HostEnvironment& environment, std::ostream& out) {
+  std::optional<ReadTransfer> run = readTransfer(options, plugin, registrar, environment, out);
+  if (!run) return kExitFailure;
+  return processExit(processTransfer(*run, out));
+}
+
+// The requested PDF name: the option, else the transfer file's name with ".pdf".
+std::string requestedPdfName(const HostOptions& options) {
+  if (!options.pdfName.empty()) return options.pdfName;
+  std::string stem = std::filesystem::path(options.argument).stem().string();
+  return (std::filesystem::path(options.outputDirectory) / (stem + ".pdf")).string();
+}
+
+// Reads and processes the transfer, then prints it (transform false) or writes its blocks with
+// their PDFs (transform true). Processing errors do not stop the print: the host prints what it
+// was given.
+int print(const HostOptions& options, const PluginLibrary& plugin,
+          const RecordingRegistrar& registrar, HostEnvironment& environment, bool transform,
+          std::ostream& out) {
+  std::ostringstream report;
+  std::ostream& log = transform ? static_cast<std::ostream&>(report) : out;
+  std::optional<ReadTransfer> run = readTransfer(options, plugin, registrar, environment, log);
+  if (!run) {
+    if (transform) out << report.str();
+    return kExitFailure;
+  }
+  vopa::hostsim::Transfer& transfer = *run->request.transfer;
+  vopa::hostsim::RequestFlags& request = transfer.getRequestFlags();
+  request.vorschau = options.vorschau;
+  request.fusstext = options.fusstext;
+  if (!transform) {
+    request.pdfGewuenscht = true;
+    request.pdfNachTicketBenannt = options.pdfNachTicket;
+    request.pdfName = requestedPdfName(options);
+    std::error_code created;
+    std::filesystem::create_directories(options.outputDirectory, created);
+  }
+  const iface::ResultCode processed = processTransfer(*run, log);
+  if (processed != iface::kVopaOk && processed != iface::kVopaGlobalHinweise &&
+      processed != iface::kVopaGlobalPruefFehler) {
+    if (transform) out << report.str();
+    return kExitFailure;
+  }
+  vopa::print2::PrintEngine engine(options.outputDirectory);
+  const iface::ResultCode code =
+      transform ? run->service->transformNutzdaten(transfer, nullptr, engine)
+                : run->service->print(transfer, nullptr, engine);
+  if (transform) {
+    if (code != iface::kVopaOk) {
+      out << report.str() << "transformNutzdaten: " << codeText(code) << "\n";
+      return kExitFailure;
+    }
+    out << transfer.getTransformedXml();
+    return kExitSuccess;
+  }
+  out << "print: " << codeText(code) << "\n";
+  for (const std::string& file : engine.writtenFiles()) out << "pdf: " << printable(file) << "\n";
+  return code == iface::kVopaOk ? kExitSuccess : kExitFailure;
 }
 
 int selectList(const HostOptions& options, const PluginLibrary& plugin,
@@ -298,6 +376,10 @@ int run(const HostOptions& options, std::ostream& out, std::ostream& err) {
       return read(options, plugin, registrar, environment, out);
     case Command::kProcess:
       return process(options, plugin, registrar, environment, out);
+    case Command::kPrint:
+      return print(options, plugin, registrar, environment, false, out);
+    case Command::kTransform:
+      return print(options, plugin, registrar, environment, true, out);
     case Command::kSelectList:
       return selectList(options, plugin, registrar, environment, out, err);
     case Command::kSchema:

@@ -34,6 +34,9 @@ struct DatasetUnit {
   std::array<std::string_view, kSchemasPerDataset> schemaUris;
   std::string_view rootSchemaList;  // the two envelope URIs joined by ";"
   const resources::EmbeddedTables* schemas;
+  // The zlib stream of the print template, its first and only file; null while the dataset has
+  // none.
+  const resources::EmbeddedTables* printTemplate = nullptr;
 };
 
 }  // namespace vopa::ixu2

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "comp/vopaixu2/datasets/DatasetUnit.h"
+#include "resources/EmbeddedPrintTemplates.h"
 #include "resources/EmbeddedSchemas.h"
 
 // The ten datasets of the plug-in.
@@ -72,6 +73,7 @@ inline constexpr DatasetUnit kKTTAnmeldungHH3{
         "vopa://th12/kalvor12_KTTAnmeldungHH_3_extern.xsd;vopa://th11/"
         "kalvor11_KTTAnmeldungHH_3_extern.xsd",
     .schemas = &resources::kttanmeldunghh_3::schemas,
+    .printTemplate = &resources::kttanmeldunghh_3::printTemplate,
 };
 
 inline constexpr DatasetUnit kKTTAnzeigeHH3{

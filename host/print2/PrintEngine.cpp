@@ -1,0 +1,93 @@
+#include "host/print2/PrintEngine.h"
+
+#include <cctype>
+#include <cstdint>
+#include <fstream>
+#include <utility>
+
+#include "host/print2/EngineLog.h"
+#include "host/print2/PdfRenderer.h"
+#include "host/print2/PrintDriver.h"
+#include "host/print2/PrintException.h"
+#include "host/print2/PrintNames.h"
+#include "host/print2/PrintTemplate.h"
+
+namespace vopa::print2 {
+namespace {
+
+namespace iface = plugin2::iface;
+
+#define LM_RESULT_CODE(number, name, constant, meaning) \
+  [[maybe_unused]] constexpr std::int32_t constant = number;
+#include "util/ResultCodes.def"
+#undef LM_RESULT_CODE
+
+constexpr int kLogError = 4;
+
+// The block's PDF name as a path of this system: the plug-in names files the Windows way and
+// may leave the extension out (a ticket, a pattern without one). A bare file name goes into the
+// output directory, a name with a directory stays as it is.
+std::string localPath(const std::string& directory, std::string name) {
+  for (char& c : name) c = c == '\\' ? '/' : c;
+  std::string extension = name.size() >= 4 ? name.substr(name.size() - 4) : "";
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (extension != ".pdf") name += ".pdf";
+  if (directory.empty() || name.find('/') != std::string::npos) return name;
+  return directory.back() == '/' ? directory + name : directory + "/" + name;
+}
+
+}  // namespace
+
+PrintEngine::PrintEngine(std::string outputDirectory)
+    : outputDirectory_(std::move(outputDirectory)) {}
+
+iface::ResultCode PrintEngine::print(iface::ITransfer& transfer, iface::IPrintDaten& daten,
+                                     ObjectFactory& factory, const iface::PropertyList&,
+                                     const std::string& pageDescription, bool,
+                                     std::vector<unsigned char>* pdf, bool) {
+  PrintTemplate printTemplate;
+  try {
+    printTemplate = parsePrintTemplate(pageDescription);
+  } catch (const TemplateError& e) {
+    logEngine(kLogError, e.what());
+    return kVopaPrintInitialisierungFehlerhaft;
+  }
+  const std::int32_t mode =
+      transfer.getRequestFlags().isVorschau() ? kPrintModePreview : kPrintModeLive;
+  PrintDocument document;
+  try {
+    document = layOutBlock(printTemplate, daten, factory, mode);
+  } catch (const PrintException& e) {
+    logEngine(kLogError, "Druck abgebrochen: " + e.getMessage() + " (" + e.getSourceFile() + ":" +
+                             std::to_string(e.getLine()) + ")");
+    return kVopaPrintAbbruchGenerierung;
+  }
+  std::vector<unsigned char> bytes;
+  try {
+    bytes = renderPdf(document);
+  } catch (const RenderError& e) {
+    logEngine(kLogError, e.what());
+    return kVopaPrintInternerFehler;
+  }
+  if (pdf != nullptr) {
+    *pdf = std::move(bytes);
+    return kVopaOk;
+  }
+  const std::string name = daten.getPdfName();
+  if (name.empty()) {
+    logEngine(kLogError, "Kein Dateiname fuer das PDF des Nutzdatenblocks angegeben");
+    return kVopaPrintUngueltigerDateiPfad;
+  }
+  const std::string path = localPath(outputDirectory_, name);
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  if (!out) {
+    logEngine(kLogError, "PDF-Datei kann nicht geschrieben werden: " + path);
+    return kVopaPrintUngueltigerDateiPfad;
+  }
+  written_.push_back(path);
+  return kVopaOk;
+}
+
+}  // namespace vopa::print2

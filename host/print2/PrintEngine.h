@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host/iface/IPrinter.h"
+#include "host/print2/Print2Api.h"
+
+namespace vopa::print2 {
+
+// The host's print interface: reads the page description (docs/PRINT.md), lays the block out
+// with the print classes of the factory and renders the PDF. A preview request prints in
+// preview mode, any other in live mode.
+class VOPA_PRINT2_API PrintEngine final : public plugin2::iface::IPrinter {
+ public:
+  // outputDirectory: where PDF names without a directory are written ("" the working one).
+  explicit PrintEngine(std::string outputDirectory = "");
+
+  // Answers 0, or: 610501007 for a page description that is no template, 610501010 when a print
+  // class stops the print (PrintException), 610501001 when rendering fails, 610501004 when the
+  // file cannot be written or the block names none. Other exceptions of the print classes pass.
+  plugin2::iface::ResultCode print(plugin2::iface::ITransfer& transfer,
+                                   plugin2::iface::IPrintDaten& daten, ObjectFactory& factory,
+                                   const plugin2::iface::PropertyList& properties,
+                                   const std::string& pageDescription, bool mehrereBloecke,
+                                   std::vector<unsigned char>* pdf, bool abschluss) override;
+
+  // The files written so far, in order.
+  const std::vector<std::string>& writtenFiles() const { return written_; }
+
+ private:
+  std::string outputDirectory_;
+  std::vector<std::string> written_;
+};
+
+}  // namespace vopa::print2
