@@ -134,10 +134,9 @@ HostOptions parseHostOptions(const std::vector<std::string>& arguments,
     throw UsageError("too many arguments for '" + positional.front() + "'");
   }
   if (positional.size() == 2) options.argument = positional[1];
-  const bool needsTransfer = options.command == Command::kProcess ||
-                             options.command == Command::kRead ||
-                             options.command == Command::kPrint ||
-                             options.command == Command::kTransform;
+  const bool needsTransfer =
+      options.command == Command::kProcess || options.command == Command::kRead ||
+      options.command == Command::kPrint || options.command == Command::kTransform;
   if (needsTransfer && options.argument.empty()) {
     throw UsageError(positional.front() + " needs the transfer file");
   }

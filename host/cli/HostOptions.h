@@ -12,7 +12,16 @@ class UsageError final : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-enum class Command { kHelp, kRegistration, kRead, kProcess, kPrint, kTransform, kSelectList, kSchema };
+enum class Command {
+  kHelp,
+  kRegistration,
+  kRead,
+  kProcess,
+  kPrint,
+  kTransform,
+  kSelectList,
+  kSchema
+};
 
 // What the command line asks for.
 struct HostOptions {
@@ -25,11 +34,11 @@ struct HostOptions {
   bool hinweiseGewuenscht = true;
   bool fehlerGewuenscht = true;
   bool testfall = false;
-  bool vorschau = false;       // print: a preview
+  bool vorschau = false;              // print: a preview
   std::string outputDirectory = ".";  // print: where the PDFs go
-  std::string pdfName;        // print: the requested PDF name; "" the transfer file's stem
-  bool pdfNachTicket = false;  // print: each PDF named after its block's ticket
-  std::string fusstext;        // print, transform: the footer of printed pages
+  std::string pdfName;                // print: the requested PDF name; "" the transfer file's stem
+  bool pdfNachTicket = false;         // print: each PDF named after its block's ticket
+  std::string fusstext;               // print, transform: the footer of printed pages
   int mode = 11;
   int logLevel = 3;
 };

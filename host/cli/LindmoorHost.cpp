@@ -288,9 +288,9 @@ int print(const HostOptions& options, const PluginLibrary& plugin,
     return kExitFailure;
   }
   vopa::print2::PrintEngine engine(options.outputDirectory);
-  const iface::ResultCode code =
-      transform ? run->service->transformNutzdaten(transfer, nullptr, engine)
-                : run->service->print(transfer, nullptr, engine);
+  const iface::ResultCode code = transform
+                                     ? run->service->transformNutzdaten(transfer, nullptr, engine)
+                                     : run->service->print(transfer, nullptr, engine);
   if (transform) {
     if (code != iface::kVopaOk) {
       out << report.str() << "transformNutzdaten: " << codeText(code) << "\n";

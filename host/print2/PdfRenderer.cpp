@@ -239,8 +239,8 @@ class Pass {
                    const char* font) const {
     double result = 0;
     for (std::size_t i = 0; i < widths.size(); ++i) {
-      result = std::max(
-          result, height(layout(i < texts.size() ? texts[i] : "", font, widths[i] - 2 * kCellPadding)));
+      result = std::max(result, height(layout(i < texts.size() ? texts[i] : "", font,
+                                              widths[i] - 2 * kCellPadding)));
     }
     return result + 2 * kCellPadding;
   }

@@ -84,8 +84,7 @@ DataFieldPtr makeField(const iface::IPrintDaten& daten, const Occurrence& occurr
   values.nachkommastellen = field->getNachkommastellen();
   values.datumsformat = field->getDatumsformat();
   values.vordefinierterTyp = formatter;
-  return DataFieldPtr(
-      new DataItemDataField(std::move(values), DataItemPtr(field->getDataItem())));
+  return DataFieldPtr(new DataItemDataField(std::move(values), DataItemPtr(field->getDataItem())));
 }
 
 class Driver {

@@ -80,7 +80,8 @@ iface::ResultCode PrintEngine::print(iface::ITransfer& transfer, iface::IPrintDa
   }
   const std::string path = localPath(outputDirectory_, name);
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
   out.close();
   if (!out) {
     logEngine(kLogError, "PDF-Datei kann nicht geschrieben werden: " + path);

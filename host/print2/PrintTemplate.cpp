@@ -200,8 +200,8 @@ TableRow readRow(const Element& element, std::size_t columns) {
     if (child.has("field") == child.has("text")) {
       fail(child, "braucht genau eines der Attribute field und text");
     }
-    row.cells.push_back({child.attribute("field"), child.attribute("formatter"),
-                         child.attribute("text")});
+    row.cells.push_back(
+        {child.attribute("field"), child.attribute("formatter"), child.attribute("text")});
   }
   if (row.cells.size() != columns) fail(element, "hat nicht so viele Zellen wie Spalten");
   return row;

@@ -53,13 +53,13 @@ enum class LayoutKind {
 // One element of the page's body.
 struct LayoutNode {
   LayoutKind kind = LayoutKind::kBlock;
-  std::string title;    // block, repeat, table
-  std::string context;  // block, repeat, table: field path the relative ids below start from
-  std::string text;     // block: the block text ("block.text" of its context)
-  ClassUse condition;   // if: the condition class and its parameters
-  bool negate = false;  // if: lay out when the condition does not hold
-  std::string field;    // field line: the field id, relative to the context unless it starts "/"
-  std::string label;    // field line
+  std::string title;      // block, repeat, table
+  std::string context;    // block, repeat, table: field path the relative ids below start from
+  std::string text;       // block: the block text ("block.text" of its context)
+  ClassUse condition;     // if: the condition class and its parameters
+  bool negate = false;    // if: lay out when the condition does not hold
+  std::string field;      // field line: the field id, relative to the context unless it starts "/"
+  std::string label;      // field line
   std::string formatter;  // field line: format name used instead of the field's own
   bool always = false;    // field line: printed (with an empty value) also when absent
   std::vector<TableColumn> columns;
@@ -72,7 +72,7 @@ struct PrintTemplate {
   std::string name;
   std::string version;
   std::optional<ClassUse> fixation;
-  std::vector<ClassUse> attendants;           // in template order: the order of their calls
+  std::vector<ClassUse> attendants;  // in template order: the order of their calls
   std::vector<TemplateVariable> layoutVariables;
   std::vector<std::string> header;  // lines on top of every page
   std::vector<std::string> footer;  // lines at the foot of every page

@@ -1,0 +1,200 @@
+#include "host/print2/PrintDriver.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host/print2/FormatConditionalAssignmentPredicate.h"
+#include "host/print2/FormatFixationExternalClass.h"
+#include "host/print2/IteratorAttendant.h"
+#include "host/print2/PrintException.h"
+#include "host/print2/PrintNames.h"
+#include "tests/host/print2/FakePrintDaten.h"
+
+namespace vopa::print2 {
+namespace {
+
+using ::testing::ElementsAre;
+using testing::FakeIdentifier;
+using testing::FakePrintDaten;
+
+// What the fake print classes were called with, in order.
+std::vector<std::string>& calls() {
+  static std::vector<std::string> log;
+  return log;
+}
+
+// Publishes "<value>" (with "|format" when the field's format is set) and marks every announced
+// block text as filled at the next field, the way the plug-in's attendants work.
+class RecordingAttendant final : public IteratorAttendant {
+ public:
+  void initialize() override {
+    std::string mode;
+    getConfiguration().getStringVariable("modus", mode);
+    calls().push_back("initialize " + mode);
+  }
+  void contextCreated(FormatContextPtr context) override {
+    std::string text;
+    context->getStringVariable("block.text", text);
+    calls().push_back("contextCreated " + text);
+    if (!text.empty()) pending_.push_back(context);
+  }
+  void beginBlock(FormatState&) override { calls().push_back("beginBlock"); }
+  void beginVordruck(FormatState&, FormatTemplateInstanceAbstract& instance,
+                     std::int32_t number) override {
+    calls().push_back("beginVordruck " + instance.getTemplate().getName() + " " +
+                      std::to_string(number));
+  }
+  void beginMzi(FormatState&, FormatTemplateInstanceAbstract*, std::int32_t number) override {
+    calls().push_back("beginMzi " + std::to_string(number));
+  }
+  void fillFieldContext(FormatState& state, FormatContext*, DataFieldPtr field) override {
+    calls().push_back("fill " + field->getKennung() + "=" + field->getWert());
+    std::string value = "<" + field->getWert();
+    if (!field->getFeldformat().empty()) value += "|" + field->getFeldformat();
+    state.getScopeVariables(kScopeLocal)
+        ->setStringVariable(getPrintOutput_VAR_FIELD_VALUE(), value + ">");
+    for (const FormatContextPtr& context : pending_) {
+      std::string text;
+      context->getStringVariable("block.text", text);
+      context->setStringVariable("block.text", text + " gefuellt");
+    }
+    pending_.clear();
+  }
+
+ private:
+  std::vector<FormatContextPtr> pending_;
+};
+
+class RecordingFixation final : public FormatFixationExternalClass {
+ public:
+  void execute(FormatState&, TemplateParameters parameters, SimplyTypedMap& fixationVariables,
+               SimplyTypedMap& exportVariables) override {
+    std::string id;
+    fixationVariables.getStringVariable("feldid.a", id);
+    calls().push_back("execute " + id + " " + (parameters.empty() ? "" : parameters.front()));
+    exportVariables.setStringVariable("export.x", "X");
+  }
+  void finish() override { calls().push_back("finish"); }
+};
+
+// True when its parameter "an" is "ja"; records the print mode it sees.
+class ParameterCondition final : public formatting::finder::FormatConditionalAssignmentPredicate {
+ public:
+  bool evaluate(FormatState& state) override {
+    std::int32_t mode = -1;
+    state.getScopeVariables(kScopeGlobal)->getIntVariable(getVOPAPRINT2_CONTEXT_PRINT_MODE(), mode);
+    calls().push_back("evaluate mode " + std::to_string(mode));
+    std::string an;
+    return getParameter("an", an) && an == "ja";
+  }
+};
+
+class PrintDriverTest : public ::testing::Test {
+ protected:
+  PrintDriverTest() {
+    calls().clear();
+    factory_.registerObjectAllocator("Fix", new ObjectAllocator<RecordingFixation>());
+    factory_.registerObjectAllocator("Att", new ObjectAllocator<RecordingAttendant>());
+    factory_.registerObjectAllocator("Wenn", new ObjectAllocator<ParameterCondition>());
+    daten_.add(FakeIdentifier("/A/B", {1, 1}), "b");
+    daten_.add(FakeIdentifier("/A/R/W", {1, 1, 1}), "w1");
+    daten_.add(FakeIdentifier("/A/R/W", {1, 2, 1}), "w2");
+    daten_.add(FakeIdentifier("/X/Y", {1, 1}), "y");
+  }
+
+  PrintDocument layOut(const std::string& head, const std::string& body,
+                       std::int32_t mode = kPrintModeLive) {
+    return layOutBlock(parsePrintTemplate("<vopaprint name=\"t.xml\">" + head + "<page>" + body +
+                                          "</page></vopaprint>"),
+                       daten_, factory_, mode);
+  }
+
+  ObjectFactory factory_;
+  FakePrintDaten daten_;
+};
+
+std::vector<std::string> texts(const PrintDocument& document) {
+  std::vector<std::string> out;
+  for (const PrintItem& item : document.items) {
+    out.push_back(item.text + (item.kind == PrintItem::Kind::kField ? "=" + item.value : ""));
+  }
+  return out;
+}
+
+TEST_F(PrintDriverTest, CallsThePrintClassesInTheirOrderAndCollectsThePrintedValues) {
+  const PrintDocument document = layOut(
+      "<fixation class=\"Fix\"><parameter value=\"arg\"/>"
+      "<variable name=\"feldid.a\" value=\"/A/B\"/></fixation>"
+      "<attendant class=\"Att\"><parameter name=\"modus\" value=\"MAPPING\"/></attendant>"
+      "<header><line>${export.x} ${/X/Y} ${vopa.print.vopaPrintVersion}|${unbekannt}|</line>"
+      "</header>",
+      "<block title=\"Kopf ${export.x}\" context=\"/A\"><text>Text</text>"
+      "<field id=\"B\" label=\"B\"/><field id=\"C\" label=\"fehlt\"/></block>"
+      "<repeat context=\"/A/R\" title=\"R ${#}\"><field id=\"W\" label=\"W\"/></repeat>"
+      "<if condition=\"Wenn\"><parameter name=\"an\" value=\"ja\"/><block title=\"an\"/></if>"
+      "<if condition=\"Wenn\" negate=\"true\"><parameter name=\"an\" value=\"ja\"/>"
+      "<block title=\"aus\"/></if>");
+
+  EXPECT_THAT(calls(), ElementsAre("initialize MAPPING", "contextCreated ", "execute /A/B arg",
+                                   "beginVordruck t.xml 1", "contextCreated Text", "beginBlock",
+                                   "fill /A/B=b", "fill /A/R/W=w1", "fill /A/R/W=w2", "beginMzi 1",
+                                   "beginMzi 2", "evaluate mode 2", "contextCreated ", "beginBlock",
+                                   "evaluate mode 2", "fill /X/Y=y", "finish"));
+  EXPECT_THAT(texts(document), ElementsAre("Kopf X", "Text gefuellt", "B=<b>", "R 1", "W=<w1>",
+                                           "R 2", "W=<w2>", "an"));
+  EXPECT_THAT(document.header, ElementsAre("X <y> " + getEngineVersion() + "||"));
+  EXPECT_EQ(document.title, "t.xml");
+}
+
+TEST_F(PrintDriverTest, FormatterOfTheFieldLineReplacesTheFieldsOwn) {
+  daten_.describe("/A/B", {.feldtyp = "String"});
+  const PrintDocument document =
+      layOut("<attendant class=\"Att\"/>",
+             "<field id=\"/A/B\" label=\"eigen\"/><field id=\"/A/B\" label=\"Zahl\" "
+             "formatter=\"Zahl\"/><field id=\"/A/Q\" label=\"leer\" always=\"true\"/>");
+  EXPECT_THAT(texts(document), ElementsAre("eigen=<b|String>", "Zahl=<b|Zahl>", "leer="));
+}
+
+TEST_F(PrintDriverTest, WithoutAttendantsTheStoredValuesArePrinted) {
+  const PrintDocument document = layOut(
+      "<layout><variable name=\"seite\" value=\"P\"/>"
+      "<variable name=\"global\" value=\"G\" scope=\"global\"/></layout>",
+      "<block context=\"/A\"><field id=\"B\" label=\"${seite}${global}\"/></block>"
+      "<table context=\"/A/R\"><column label=\"Nr\"/><column label=\"Wert\"/>"
+      "<row><cell text=\"eins\"/><cell field=\"W\"/></row>"
+      "<row><cell text=\"fehlt\"/><cell field=\"Z\"/></row></table>",
+      kPrintModePreview);
+  ASSERT_EQ(document.items.size(), 2u);
+  EXPECT_EQ(document.items[0].text, "PG");
+  EXPECT_EQ(document.items[0].value, "b");
+  // The row without any present field is left out.
+  EXPECT_THAT(document.items[1].rows, ElementsAre(ElementsAre("eins", "w1")));
+}
+
+TEST_F(PrintDriverTest, ClassesTheFactoryLacksOrOfTheWrongKindStopThePrint) {
+  struct Case {
+    std::string head;
+    std::string body;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"<attendant class=\"Fehlt\"/>", "", "Fehlt"},
+      {"<attendant class=\"Wenn\"/>", "", "Die Klasse Wenn der Druckvorlage ist keine Iterator"},
+      {"<fixation class=\"Att\"/>", "", "Die Klasse Att der Druckvorlage ist keine Fixierung"},
+      {"", "<if condition=\"Fix\"/>", "Die Klasse Fix der Druckvorlage ist keine Bedingung"},
+  };
+  for (const Case& c : cases) {
+    try {
+      layOut(c.head, c.body);
+      ADD_FAILURE() << "no PrintException for " << c.head << c.body;
+    } catch (const PrintException& e) {
+      EXPECT_THAT(e.getMessage(), ::testing::HasSubstr(c.message));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vopa::print2

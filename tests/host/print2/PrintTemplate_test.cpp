@@ -1,0 +1,137 @@
+#include "host/print2/PrintTemplate.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace vopa::print2 {
+namespace {
+
+std::string page(const std::string& body, const std::string& head = "") {
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><vopaprint name=\"t.xml\" version=\"1.0\">" +
+         head + "<page>" + body + "</page></vopaprint>";
+}
+
+TEST(PrintTemplate, ReadsEveryPartOfTheLanguage) {
+  const PrintTemplate parsed = parsePrintTemplate(page(
+      "<block title=\"Kopf\" context=\"/A\"><text>  Summe\n   $B.Wert$ </text>"
+      "<field id=\"B\" label=\"Betrag\" formatter=\"Zahl\" always=\"true\"/>"
+      "<if condition=\"Bedingung_istVorschau\" negate=\"true\"><parameter name=\"p\" value=\"1\"/>"
+      "<repeat context=\"/A/R\" title=\"Nr ${#}\"><field id=\"C\"/></repeat></if>"
+      "<table title=\"T\" context=\"/A/T\"><column label=\"Stufe\" width=\"40%\"/>"
+      "<column label=\"Anzahl\" align=\"right\"/><row><cell text=\"bis 10\"/>"
+      "<cell field=\"X/Anz\" formatter=\"Zahl\"/></row></table></block>",
+      "<fixation class=\"Vorbereitung\"><parameter value=\"arg\"/>"
+      "<variable name=\"feldid.x\" value=\"/A/B\"/></fixation>"
+      "<attendant class=\"Publisher\"><parameter name=\"exportModus\" "
+      "value=\"MAPPING\"/></attendant>"
+      "<layout><variable name=\"k_rabe_markierung\" value=\"(R)\"/>"
+      "<variable name=\"k_true_drucktext\" value=\"Ja\" scope=\"global\"/></layout>"
+      "<header><line>${export.druckmodus.hinweis}</line></header><footer><line>F</line></footer>"));
+
+  EXPECT_EQ(parsed.name, "t.xml");
+  EXPECT_EQ(parsed.version, "1.0");
+  ASSERT_TRUE(parsed.fixation);
+  EXPECT_EQ(parsed.fixation->className, "Vorbereitung");
+  EXPECT_EQ(parsed.fixation->arguments, std::vector<std::string>{"arg"});
+  ASSERT_EQ(parsed.fixation->variables.size(), 1u);
+  EXPECT_EQ(parsed.fixation->variables[0].value, "/A/B");
+  ASSERT_EQ(parsed.attendants.size(), 1u);
+  EXPECT_EQ(parsed.attendants[0].parameters[0].name, "exportModus");
+  ASSERT_EQ(parsed.layoutVariables.size(), 2u);
+  EXPECT_FALSE(parsed.layoutVariables[0].global);
+  EXPECT_TRUE(parsed.layoutVariables[1].global);
+  EXPECT_EQ(parsed.header, std::vector<std::string>{"${export.druckmodus.hinweis}"});
+  EXPECT_EQ(parsed.footer, std::vector<std::string>{"F"});
+
+  ASSERT_EQ(parsed.body.size(), 1u);
+  const LayoutNode& block = parsed.body[0];
+  EXPECT_EQ(block.kind, LayoutKind::kBlock);
+  EXPECT_EQ(block.context, "/A");
+  EXPECT_EQ(block.text, "Summe $B.Wert$");  // white space collapsed
+  ASSERT_EQ(block.children.size(), 3u);
+  EXPECT_EQ(block.children[0].kind, LayoutKind::kField);
+  EXPECT_EQ(block.children[0].formatter, "Zahl");
+  EXPECT_TRUE(block.children[0].always);
+  const LayoutNode& condition = block.children[1];
+  EXPECT_EQ(condition.kind, LayoutKind::kIf);
+  EXPECT_TRUE(condition.negate);
+  EXPECT_EQ(condition.condition.className, "Bedingung_istVorschau");
+  ASSERT_EQ(condition.condition.parameters.size(), 1u);
+  ASSERT_EQ(condition.children.size(), 1u);
+  EXPECT_EQ(condition.children[0].kind, LayoutKind::kRepeat);
+  EXPECT_EQ(condition.children[0].title, "Nr ${#}");
+  const LayoutNode& table = block.children[2];
+  EXPECT_EQ(table.kind, LayoutKind::kTable);
+  ASSERT_EQ(table.columns.size(), 2u);
+  EXPECT_DOUBLE_EQ(table.columns[0].width, 0.4);
+  EXPECT_TRUE(table.columns[1].alignRight);
+  ASSERT_EQ(table.rows.size(), 1u);
+  EXPECT_EQ(table.rows[0].cells[1].field, "X/Anz");
+}
+
+struct Refusal {
+  std::string name;
+  std::string text;
+  std::string message;  // a part of the TemplateError's text
+};
+
+void PrintTo(const Refusal& refusal, std::ostream* out) { *out << refusal.name; }
+
+class PrintTemplateRefusal : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(PrintTemplateRefusal, SaysWhatIsWrong) {
+  try {
+    parsePrintTemplate(GetParam().text);
+    FAIL() << "no TemplateError";
+  } catch (const TemplateError& e) {
+    EXPECT_NE(std::string(e.what()).find(GetParam().message), std::string::npos) << e.what();
+  }
+}
+
+std::string nested(int depth) {
+  std::string open;
+  std::string close;
+  for (int i = 0; i < depth; ++i) {
+    open += "<block>";
+    close += "</block>";
+  }
+  return page(open + close);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Templates, PrintTemplateRefusal,
+    ::testing::Values(
+        Refusal{"Empty", "", "leer"},
+        Refusal{"NotWellFormed", "<vopaprint><page></vopaprint>", "Zeile 1"},
+        Refusal{"OtherRoot", "<druck><page/></druck>", "vopaprint"},
+        Refusal{"NoPage", "<vopaprint/>", "keine <page>"},
+        Refusal{"UnknownElement", page("<bild/>"), "<bild>: ist hier nicht erlaubt"},
+        Refusal{"AttendantWithoutClass", page("", "<attendant/>"), "'class' fehlt"},
+        Refusal{"FieldWithoutId", page("<field label=\"x\"/>"), "'id' fehlt"},
+        Refusal{"TwoBlockTexts", page("<block><text>a</text><text>b</text></block>"),
+                "hoechstens einen Blocktext"},
+        Refusal{"RepeatOfRelativePath", page("<repeat context=\"A\"/>"), "kein Feldpfad"},
+        Refusal{"RowOfOtherWidth",
+                page("<table><column/><column/><row><cell text=\"a\"/></row></table>"),
+                "nicht so viele Zellen"},
+        Refusal{"CellWithFieldAndText",
+                page("<table><column/><row><cell text=\"a\" field=\"b\"/></row></table>"),
+                "genau eines"},
+        Refusal{"WidthNoShare", page("<table><column width=\"40\"/></table>"), "kein Anteil"},
+        Refusal{"WidthsOverFull",
+                page("<table><column width=\"60%\"/><column width=\"50%\"/></table>"),
+                "mehr als 100%"},
+        Refusal{"NegateNoFlag", page("<if condition=\"B\" negate=\"ja\"/>"), "weder true"},
+        Refusal{"EntityBomb",
+                "<!DOCTYPE v [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;\">"
+                "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;\"><!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;\">]>"
+                "<vopaprint><header><line>&d;&d;&d;&d;&d;&d;</line></header><page/></vopaprint>",
+                "Druckvorlage"},
+        Refusal{"TooDeep", nested(300), "tiefer verschachtelt"}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace vopa::print2
