@@ -20,6 +20,7 @@
 #include "host/sim/HostEnvironment.h"
 #include "host/sim/HostLogger.h"
 #include "host/sim/PluginLibrary.h"
+#include "host/sim/PrintParameters.h"
 #include "host/sim/PrintableText.h"
 #include "host/sim/RecordingRegistrar.h"
 #include "host/sim/ResultList.h"
