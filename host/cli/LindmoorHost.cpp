@@ -289,9 +289,12 @@ int print(const HostOptions& options, const PluginLibrary& plugin,
     return kExitFailure;
   }
   vopa::print2::PrintEngine engine(options.outputDirectory);
-  const iface::ResultCode code = transform
-                                     ? run->service->transformNutzdaten(transfer, nullptr, engine)
-                                     : run->service->print(transfer, nullptr, engine);
+  // The print value: tax numbers in their state's display form, tax office names.
+  vopa::hostsim::SteuernummerDefinitionen definitionen;
+  vopa::hostsim::PrintParameters printValue(definitionen);
+  const iface::ResultCode code =
+      transform ? run->service->transformNutzdaten(transfer, &printValue, engine)
+                : run->service->print(transfer, &printValue, engine);
   if (transform) {
     if (code != iface::kVopaOk) {
       out << report.str() << "transformNutzdaten: " << codeText(code) << "\n";

@@ -217,6 +217,7 @@ class Driver {
         if (lies(occurrences_[i].id->getName(), path) && matches(i)) fill(i, "");
       }
     }
+    const std::size_t first = document_.items.size();
     if (!node.title.empty()) {
       document_.items.push_back(makeItem(PrintItem::Kind::kHeading, depth, resolve(node.title)));
     }
@@ -230,8 +231,14 @@ class Driver {
     } else {
       layOut(node.children, depth + 1);
     }
+    dropLoneTitle(first, node);
     paths_.pop_back();
     state_.closeContext();
+  }
+
+  // A titled part that printed nothing under its title is left out.
+  void dropLoneTitle(std::size_t first, const LayoutNode& node) {
+    if (!node.title.empty() && document_.items.size() == first + 1) document_.items.pop_back();
   }
 
   void layOutTable(const LayoutNode& node, int depth) {
@@ -276,10 +283,12 @@ class Driver {
       for (const AttendantPtr& attendant : attendants_) {
         attendant->beginMzi(state_, instance_.get(), number);
       }
+      const std::size_t first = document_.items.size();
       if (!node.title.empty()) {
         document_.items.push_back(makeItem(PrintItem::Kind::kHeading, depth, resolve(node.title)));
       }
       layOut(node.children, depth + 1);
+      dropLoneTitle(first, node);
       paths_.pop_back();
       repeatNumbers_.pop_back();
       filters_.pop_back();

@@ -134,7 +134,8 @@ TEST_F(PrintDriverTest, CallsThePrintClassesInTheirOrderAndCollectsThePrintedVal
       "<block title=\"Kopf ${export.x}\" context=\"/A\"><text>Text</text>"
       "<field id=\"B\" label=\"B\"/><field id=\"C\" label=\"fehlt\"/></block>"
       "<repeat context=\"/A/R\" title=\"R ${#}\"><field id=\"W\" label=\"W\"/></repeat>"
-      "<if condition=\"Wenn\"><parameter name=\"an\" value=\"ja\"/><block title=\"an\"/></if>"
+      "<if condition=\"Wenn\"><parameter name=\"an\" value=\"ja\"/><block title=\"an\">"
+      "<field id=\"/A/B\" label=\"B2\"/></block></if>"
       "<if condition=\"Wenn\" negate=\"true\"><parameter name=\"an\" value=\"ja\"/>"
       "<block title=\"aus\"/></if>");
 
@@ -144,7 +145,7 @@ TEST_F(PrintDriverTest, CallsThePrintClassesInTheirOrderAndCollectsThePrintedVal
                                    "beginMzi 2", "evaluate mode 2", "contextCreated ", "beginBlock",
                                    "evaluate mode 2", "fill /X/Y=y", "finish"));
   EXPECT_THAT(texts(document), ElementsAre("Kopf X", "Text gefuellt", "B=<b>", "R 1", "W=<w1>",
-                                           "R 2", "W=<w2>", "an"));
+                                           "R 2", "W=<w2>", "an", "B2=<b>"));
   EXPECT_THAT(document.header, ElementsAre("X <y> " + getEngineVersion() + "||"));
   EXPECT_EQ(document.title, "t.xml");
 }
@@ -158,19 +159,23 @@ TEST_F(PrintDriverTest, FormatterOfTheFieldLineReplacesTheFieldsOwn) {
   EXPECT_THAT(texts(document), ElementsAre("eigen=<b|String>", "Zahl=<b|Zahl>", "leer="));
 }
 
-TEST_F(PrintDriverTest, WithoutAttendantsTheStoredValuesArePrinted) {
+TEST_F(PrintDriverTest, WithoutAttendantsTheStoredValuesArePrintedAndEmptyPartsLeftOut) {
   const PrintDocument document = layOut(
       "<layout><variable name=\"seite\" value=\"P\"/>"
       "<variable name=\"global\" value=\"G\" scope=\"global\"/></layout>",
       "<block context=\"/A\"><field id=\"B\" label=\"${seite}${global}\"/></block>"
       "<table context=\"/A/R\"><column label=\"Nr\"/><column label=\"Wert\"/>"
       "<row><cell text=\"eins\"/><cell field=\"W\"/></row>"
-      "<row><cell text=\"fehlt\"/><cell field=\"Z\"/></row></table>",
+      "<row><cell text=\"fehlt\"/><cell field=\"Z\"/></row></table>"
+      "<block title=\"leer\" context=\"/A\"><field id=\"Z\" label=\"z\"/></block>"
+      "<table title=\"ohne Zeilen\"><column/><row><cell field=\"/Z\"/></row></table>"
+      "<repeat context=\"/A/R\" title=\"R\"><field id=\"Z\" label=\"z\"/></repeat>",
       kPrintModePreview);
   ASSERT_EQ(document.items.size(), 2u);
   EXPECT_EQ(document.items[0].text, "PG");
   EXPECT_EQ(document.items[0].value, "b");
-  // The row without any present field is left out.
+  // The row without any present field is left out, and so are the titles of parts that print
+  // nothing.
   EXPECT_THAT(document.items[1].rows, ElementsAre(ElementsAre("eins", "w1")));
 }
 
