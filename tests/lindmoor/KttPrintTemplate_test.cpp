@@ -91,13 +91,12 @@ std::string fieldValue(const PrintDocument& document, const std::string& label) 
 
 TEST_F(KttPrintTemplateTest, HeaderNamesTaxOfficeTaxNumberTaxpayerAndTransmission) {
   const PrintDocument document = layOut(kPrintModeLive);
-  EXPECT_THAT(
-      document.header,
-      ::testing::ElementsAre(
-          "gedruckt mit VOPA-Print 43.4.4/Lindmoor 43.4.4", " ",
-          "Finanzamt: Hamburg für Verkehrsteuern und Grundbesitz · Steuernummer: "
-          "10/523/84717",
-          "Steuerpflichtige(r): Hotel Elbblick GmbH", "Übermittelt am 10.04.2025 um 09:30:00 Uhr"));
+  EXPECT_THAT(document.header, ::testing::ElementsAre(
+                                   "gedruckt mit VOPA-Print 43.4.4/Lindmoor 43.4.4", " ",
+                                   "Finanzamt: Hamburg für Verkehrsteuern und Grundbesitz",
+                                   "Steuernummer: 10/523/84717 · Anmeldezeitraum: 1. Quartal 2025",
+                                   "Steuerpflichtige(r): Hotel Elbblick GmbH",
+                                   "Übermittelt am 10.04.2025 um 09:30:00 Uhr"));
 }
 
 TEST_F(KttPrintTemplateTest, FieldsPrintTheirFormattedValues) {
