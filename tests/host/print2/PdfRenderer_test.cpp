@@ -21,15 +21,6 @@ PrintItem item(PrintItem::Kind kind, std::string text, std::string value = "") {
   return result;
 }
 
-std::vector<std::string> pages(const std::string& text) {
-  std::vector<std::string> result;
-  std::size_t at = 0;
-  for (std::size_t feed; (feed = text.find('\f', at)) != std::string::npos; at = feed + 1) {
-    result.push_back(text.substr(at, feed - at));
-  }
-  return result;
-}
-
 class PdfRendererTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -74,7 +65,7 @@ TEST_F(PdfRendererTest, LongBlocksBreakAcrossPagesWithTheHeaderOnEach) {
   for (int i = 0; i < 90; ++i) table.rows.push_back({"Zeile " + std::to_string(i)});
   document.items.push_back(table);
 
-  const std::vector<std::string> all = pages(testing::pdfText(renderPdf(document)));
+  const std::vector<std::string> all = testing::pdfPages(testing::pdfText(renderPdf(document)));
   ASSERT_GE(all.size(), 4u);
   for (std::size_t i = 0; i < all.size(); ++i) {
     EXPECT_THAT(all[i], HasSubstr("Steuernummer 10/523/84717")) << "page " << i + 1;

@@ -44,4 +44,14 @@ inline std::string pdfText(const std::vector<unsigned char>& pdf) {
   return text;
 }
 
+// The pages of a text that pdftotext read, at its form feeds.
+inline std::vector<std::string> pdfPages(const std::string& text) {
+  std::vector<std::string> result;
+  std::size_t at = 0;
+  for (std::size_t feed; (feed = text.find('\f', at)) != std::string::npos; at = feed + 1) {
+    result.push_back(text.substr(at, feed - at));
+  }
+  return result;
+}
+
 }  // namespace vopa::print2::testing
