@@ -246,6 +246,7 @@ class Pass {
   }
 
   void table(const PrintItem& item) {
+    if (item.columns.empty() || item.rows.empty()) return;
     const std::vector<double> widths = columnWidths(item.columns);
     std::vector<std::string> titles;
     for (const TableColumn& column : item.columns) titles.push_back(column.label);

@@ -31,6 +31,22 @@ TEST(HostOptions, ReadsOptionsAnywhereAroundTheCommand) {
   EXPECT_EQ(options.logLevel, 0);
 }
 
+TEST(HostOptions, ReadsThePrintRequest) {
+  const HostOptions options =
+      parseHostOptions({"print", "--preview", "--out", "pdf", "t.xml", "--pdf-name", "Erkl.pdf",
+                        "--pdf-by-ticket", "--footer", "Fuß"},
+                       "x");
+  EXPECT_EQ(options.command, Command::kPrint);
+  EXPECT_EQ(options.argument, "t.xml");
+  EXPECT_TRUE(options.vorschau);
+  EXPECT_EQ(options.outputDirectory, "pdf");
+  EXPECT_EQ(options.pdfName, "Erkl.pdf");
+  EXPECT_TRUE(options.pdfNachTicket);
+  EXPECT_EQ(options.fusstext, "Fuß");
+  EXPECT_EQ(parseHostOptions({"transform", "t.xml"}, "x").command, Command::kTransform);
+  EXPECT_EQ(parseHostOptions({"print", "t.xml"}, "x").outputDirectory, ".");
+}
+
 TEST(HostOptions, HelpWinsOverEverythingAfterIt) {
   EXPECT_EQ(parseHostOptions({"--help", "--bogus"}, "x").command, Command::kHelp);
   EXPECT_EQ(parseHostOptions({"help"}, "x").command, Command::kHelp);
@@ -40,6 +56,9 @@ TEST(HostOptions, RejectsEmptyPluginPath) {
   EXPECT_THROW(parseHostOptions({"--plugin", ""}, "x"), UsageError);
   EXPECT_THROW(parseHostOptions({"--log-level", "1x"}, "x"), UsageError);
   EXPECT_THROW(parseHostOptions({"registration", "extra"}, "x"), UsageError);
+  EXPECT_THROW(parseHostOptions({"print"}, "x"), UsageError);
+  EXPECT_THROW(parseHostOptions({"transform"}, "x"), UsageError);
+  EXPECT_THROW(parseHostOptions({"print", "t.xml", "--out"}, "x"), UsageError);
 }
 
 }  // namespace
