@@ -2,8 +2,11 @@
 
 #include "resources/EmbeddedTables.h"
 
-// The print template of each dataset that has one yet (resources/<dataset>/print/): one file in
-// the tables, with its two sizes. A dataset's own issue adds its declaration here.
-namespace vopa::resources::kttanmeldunghh_3 {
-extern const EmbeddedTables printTemplate;
-}
+// The print template of each dataset: one file in the tables, with its two sizes. Only a
+// dataset whose resources/<dataset>/print/ holds its template has it defined; its unit names it.
+#define DATASET(name, lower, unit, validated) \
+  namespace vopa::resources::lower {           \
+  extern const EmbeddedTables printTemplate;   \
+  }
+#include "resources/Datasets.def"
+#undef DATASET

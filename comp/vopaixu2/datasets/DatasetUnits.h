@@ -95,6 +95,7 @@ inline constexpr DatasetUnit kKTTAnzeigeHH3{
         "vopa://th12/kalvor12_KTTAnzeigeHH_3_extern.xsd;vopa://th11/"
         "kalvor11_KTTAnzeigeHH_3_extern.xsd",
     .schemas = &resources::kttanzeigehh_3::schemas,
+    .printTemplate = &resources::kttanzeigehh_3::printTemplate,
 };
 
 inline constexpr DatasetUnit kUENSTAnmeldungBE3{

@@ -1,0 +1,95 @@
+// The notifications of KTTAnzeigeHH_3 printed through lindmoor-host with the embedded template
+// and read back with pdftotext.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/support/HostRun.h"
+#include "tests/host/print2/PdfText.h"
+
+namespace vopa::e2e {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+namespace pdf = vopa::print2::testing;
+
+constexpr const char* kFolder = "kttanzeigehh_3";
+
+class KTTAnzeigeHH3PrintTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!pdf::havePdfTools()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    out_ = std::filesystem::temp_directory_path() /
+           ("lm-print-kttanzeige-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(out_);
+  }
+  void TearDown() override { std::filesystem::remove_all(out_); }
+
+  // Prints the example and returns its PDF's text; "" after a failed run.
+  std::string printedText(const std::string& example, const std::string& pdfName) {
+    const HostRun run = runHost({"print", "--out", out_.string(), examplePath(kFolder, example)});
+    const std::string file = (out_ / pdfName).string();
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("print: 0 VOPA_OK\npdf: " + file + "\n"));
+    return run.status == 0 ? pdf::pdfFileText(file) : "";
+  }
+
+  std::filesystem::path out_;
+};
+
+// The line of the text that holds the label, from the label on.
+std::string lineOf(const std::string& text, const std::string& label) {
+  const std::size_t at = text.find(label);
+  if (at == std::string::npos) return "(keine Zeile " + label + ")";
+  return text.substr(at, text.find('\n', at) - at);
+}
+
+TEST_F(KTTAnzeigeHH3PrintTest, ValidNotificationPrintsHeaderEstablishmentOperatorAndReason) {
+  const std::string text = printedText("gueltig.xml", "gueltig.pdf");
+  for (const char* expected :
+       {"gedruckt mit VOPA-Print 43.4.4/Lindmoor 43.4.4",
+        "Finanzamt: Hamburg für Verkehrsteuern und Grundbesitz", "Steuernummer: 10/523/84717",
+        "Betreiber(in): Hotel Elbblick GmbH", "Übermittelt am 03.03.2025 um 08:15:00 Uhr",
+        "Anzeige zur Kultur- und Tourismustaxe Hamburg", "Grund der Anzeige"}) {
+    EXPECT_THAT(text, HasSubstr(expected));
+  }
+  // The establishment's table: one row per value it holds, label and value side by side.
+  EXPECT_THAT(text, HasSubstr("Betriebsstätte 1"));
+  EXPECT_THAT(text, Not(HasSubstr("Betriebsstätte 2")));
+  const std::vector<std::pair<std::string, std::string>> rows = {
+      {"Bezeichnung", "Gästehaus Elbblick"},
+      {"Straße  ", "Große Elbstraße"},
+      {"Hausnummer  ", "145"},
+      {"Postleitzahl  ", "22767"}};
+  for (const auto& [label, value] : rows) EXPECT_THAT(lineOf(text, label), HasSubstr(value));
+  EXPECT_THAT(text, Not(HasSubstr("Namensfortsetzung")));
+  // The operator with the first of its telephone numbers.
+  for (const char* expected : {"Elbchaussee", "22763", "Hamburg", "Telefon 1", "8899100",
+                               "buchhaltung@hotel-elbblick.de"}) {
+    EXPECT_THAT(text, HasSubstr(expected));
+  }
+  EXPECT_THAT(text, Not(HasSubstr("Telefon 2")));
+  EXPECT_THAT(lineOf(text, "Beginn der Tätigkeit am"), HasSubstr("01.03.2025"));
+  for (const char* absent : {"Ende der Tätigkeit", "Wechsel der Betreiberin", "Verlegung",
+                             "Anlage 1", "Vorschau", "Nicht für das Finanzamt bestimmt"}) {
+    EXPECT_THAT(text, Not(HasSubstr(absent)));
+  }
+}
+
+TEST_F(KTTAnzeigeHH3PrintTest, AttachmentsAreListedWithTheirNameAndType) {
+  const std::string text = printedText("mit-anhaengen.xml", "mit-anhaengen.pdf");
+  EXPECT_THAT(text, HasSubstr("Anlage 1"));
+  EXPECT_THAT(text, Not(HasSubstr("Anlage 2")));
+  EXPECT_THAT(lineOf(text, "Pachtvertrag Gästehaus Elbblick"), HasSubstr("application/pdf"));
+  EXPECT_THAT(text, HasSubstr("Rückmeldung gewünscht"));
+}
+
+}  // namespace
+}  // namespace vopa::e2e
