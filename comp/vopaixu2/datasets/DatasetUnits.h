@@ -140,6 +140,7 @@ inline constexpr DatasetUnit kUENSTAnzeigeBE3{
         "vopa://th12/kalvor12_UENSTAnzeigeBE_3_extern.xsd;vopa://th11/"
         "kalvor11_UENSTAnzeigeBE_3_extern.xsd",
     .schemas = &resources::uenstanzeigebe_3::schemas,
+    .printTemplate = &resources::uenstanzeigebe_3::printTemplate,
 };
 
 inline constexpr DatasetUnit kVGNAnmeldungBE2{
