@@ -82,15 +82,15 @@ TEST_F(UenstAnzeigePrintTest, ValidNotificationPrintsHeaderOperatorPeriodAndTabl
   for (std::size_t i = 0; i < pages.size(); ++i) {
     for (const char* expected :
          {"gedruckt mit VOPA-Print 43.4.4/Lindmoor 43.4.4", "Finanzamt: Marzahn-Hellersdorf",
-          "Steuernummer: 33/123/45673", "Betreiber(in): Pension am Biesdorfer Schloss GmbH",
+          "Steuernummer: 33/123/45679", "Betreiber(in): Pension am Biesdorfer Schloss GmbH",
           "Übermittelt am 14.02.2025 um 09:30:00 Uhr"}) {
       EXPECT_THAT(pages[i], HasSubstr(expected)) << "page " << i + 1;
     }
     EXPECT_THAT(pages[i], HasSubstr("Seite " + std::to_string(i + 1) + " von 2"));
   }
-  EXPECT_THAT(text, Not(HasSubstr("1133012345673")));
+  EXPECT_THAT(text, Not(HasSubstr("1133012345679")));
   expectRows(text, {
-                       {"Steuernummer  ", {"33/123/45673"}},
+                       {"Steuernummer  ", {"33/123/45679"}},
                        {"Finanzamt  ", {"Marzahn-Hellersdorf"}},
                        {"Firma  ", {"Pension am Biesdorfer Schloss GmbH"}},
                        {"E-Mail  ", {"empfang@pension-biesdorf.de"}},
