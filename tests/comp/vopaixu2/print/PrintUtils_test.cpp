@@ -242,10 +242,14 @@ class FilePrinter final : public iface::IPrinter {
     }
     std::string name = daten.getPdfName();
     std::replace(name.begin(), name.end(), '\\', '/');
-    std::ofstream(name, std::ios::binary) << "PDF";
+    fs::path file(name);
+    // A name without a folder lands in the test's folder, never in the working directory.
+    if (file.is_relative()) file = root / file;
+    std::ofstream(file, std::ios::binary) << "PDF";
     return 0;
   }
 
+  fs::path root;
   std::function<iface::ResultCode(int)> hook;
   std::vector<PrintedBlock> calls;
 };
@@ -254,6 +258,7 @@ class FilePrinter final : public iface::IPrinter {
 // dataset's validator.
 class CreatePdfsTest : public ::testing::Test {
  protected:
+  CreatePdfsTest() { printer_.root = folder_.path; }
   void giveBlocks(const std::vector<std::string>& tickets) {
     auto blocks = std::make_unique<IXUNutzdatenListe>();
     for (const std::string& ticket : tickets) {
