@@ -1,5 +1,12 @@
 #include "generated/common/RuleToolkit.h"
 
+#include <cstddef>
+#include <functional>
+#include <mutex>
+#include <shared_mutex>
+#include <span>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "kalvorrules/core/FieldReferenceBuilder.h"
@@ -27,14 +34,104 @@ FieldReference buildReference(const char* name, int kind, Layers layers, FilterP
   return builder.build();
 }
 
+// What a reference is built from, so what decides it: kind, name, layers, filter (by address,
+// as the reference keeps it).
+struct ReferenceKey {
+  int kind;
+  std::string_view name;
+  std::span<const Layer> layers;
+  FilterPredicate* filter;
+};
+
+struct StoredKey {
+  int kind;
+  std::string name;
+  std::vector<Layer> layers;
+  FilterPredicate* filter;
+
+  explicit StoredKey(const ReferenceKey& key)
+      : kind(key.kind),
+        name(key.name),
+        layers(key.layers.begin(), key.layers.end()),
+        filter(key.filter) {}
+  ReferenceKey view() const { return {kind, name, layers, filter}; }
+};
+
+struct KeyHash {
+  using is_transparent = void;
+  std::size_t operator()(const ReferenceKey& key) const {
+    std::size_t hash = std::hash<std::string_view>{}(key.name);
+    auto mix = [&hash](std::size_t value) { hash = (hash ^ value) * 0x100000001b3ULL; };
+    mix(static_cast<std::size_t>(key.kind));
+    for (const Layer& layer : key.layers) {
+      mix(static_cast<std::size_t>(layer.from));
+      mix(static_cast<std::size_t>(layer.to) << 1 | (layer.isRange ? 1 : 0));
+    }
+    mix(reinterpret_cast<std::size_t>(key.filter));
+    return hash;
+  }
+  std::size_t operator()(const StoredKey& key) const { return (*this)(key.view()); }
+};
+
+struct KeyEqual {
+  using is_transparent = void;
+  static bool same(const ReferenceKey& a, const ReferenceKey& b) {
+    if (a.kind != b.kind || a.filter != b.filter || a.name != b.name) return false;
+    if (a.layers.size() != b.layers.size()) return false;
+    for (std::size_t i = 0; i < a.layers.size(); ++i) {
+      const Layer& x = a.layers[i];
+      const Layer& y = b.layers[i];
+      if (x.from != y.from || x.to != y.to || x.isRange != y.isRange) return false;
+    }
+    return true;
+  }
+  template <typename A, typename B>
+  bool operator()(const A& a, const B& b) const {
+    return same(view(a), view(b));
+  }
+  static ReferenceKey view(const ReferenceKey& key) { return key; }
+  static ReferenceKey view(const StoredKey& key) { return key.view(); }
+};
+
+// Every reference a rule has asked for, built on its first request and immutable after; shared
+// by all threads. A rule gets an uncounted view, so its copies and their destruction cost
+// nothing. Entries live as long as the library.
+class ReferenceCache {
+ public:
+  FieldReference get(const char* name, int kind, Layers layers, FilterPredicate* filter) {
+    const ReferenceKey key{kind, name, std::span<const Layer>(layers.begin(), layers.size()),
+                           filter};
+    {
+      std::shared_lock lock(mutex_);
+      if (auto found = references_.find(key); found != references_.end()) {
+        return found->second.view();
+      }
+    }
+    // Built outside the lock; a reference that cannot be built throws and is not kept.
+    FieldReference built = buildReference(name, kind, layers, filter);
+    std::unique_lock lock(mutex_);
+    auto [entry, added] = references_.try_emplace(StoredKey(key), std::move(built));
+    return entry->second.view();
+  }
+
+ private:
+  std::shared_mutex mutex_;
+  std::unordered_map<StoredKey, FieldReference, KeyHash, KeyEqual> references_;
+};
+
+ReferenceCache& referenceCache() {
+  static ReferenceCache cache;
+  return cache;
+}
+
 }  // namespace
 
 FieldReference field(const char* uniqueName, Layers layers, FilterPredicate* filter) {
-  return buildReference(uniqueName, 1, layers, filter);
+  return referenceCache().get(uniqueName, 1, layers, filter);
 }
 
 FieldReference container(const char* path, Layers layers, FilterPredicate* filter) {
-  return buildReference(path, 0, layers, filter);
+  return referenceCache().get(path, 0, layers, filter);
 }
 
 RefList fields(std::initializer_list<const char*> uniqueNames, Layers layers) {

@@ -98,9 +98,11 @@ using Layers = std::initializer_list<Layer>;
 using RefList = std::vector<FieldReference>;
 
 // A field by its unique name (kind 1) or a container by its path (kind 0), built with a fresh
-// builder: setName, setKind, setFirstLayer (the first layer), addLayer / addLayerRange per further
-// layer, setFilter when given (borrowed, must outlive the reference), build. Throws
-// std::invalid_argument for an empty layer list or a ranged first layer.
+// builder on the first request for that name, layers and filter: setName, setKind, setFirstLayer
+// (the first layer), addLayer / addLayerRange per further layer, setFilter when given (borrowed,
+// must outlive the reference), build. Every later request gets the same immutable reference,
+// shared by all threads, as an uncounted view (so copies of it are cheap). Throws
+// std::invalid_argument for an empty layer list or a ranged first layer, on every request.
 FieldReference field(const char* uniqueName, Layers layers, FilterPredicate* filter = nullptr);
 FieldReference container(const char* path, Layers layers, FilterPredicate* filter = nullptr);
 // One reference per name, built in the order given, all with the same layers.
@@ -113,7 +115,7 @@ std::vector<int> templateOf(Layers layers);
 bool substringIsNoneOf(const MainValidatorController& controller, const IterationState& state,
                        const FieldReference& reference, int from, int to,
                        std::initializer_list<const char*> codes);
-// A test list: copies of the references in the order given.
+// A test list: copies of the references in the order given (views stay views).
 template <typename... R>
 RefList refs(const R&... references) {
   return RefList{references...};

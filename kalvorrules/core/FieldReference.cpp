@@ -19,10 +19,6 @@ constexpr int kFromState = -1;
 
 bool isRange(const LayerSpec& layer) { return layer.start != layer.end; }
 
-std::unique_ptr<SemanticIndexTemplate> copyOf(const std::unique_ptr<SemanticIndexTemplate>& t) {
-  return t ? std::make_unique<SemanticIndexTemplate>(*t) : nullptr;
-}
-
 LayerSpec layerFromText(const std::string& text) {
   if (text == "e") return {kFromState, kFromState};
   for (const std::string& code : LAYER_CODE_TEXTS) {
@@ -54,49 +50,49 @@ const IterationState& stateFor(const IterationState& state, bool useParentState)
   return *state.getParent();
 }
 
-FieldReference::FieldReference() = default;
+std::shared_ptr<const FieldReference::Data> FieldReference::empty() {
+  static const Data data;
+  return std::shared_ptr<const Data>(std::shared_ptr<const Data>(), &data);
+}
+
+FieldReference::FieldReference() : data_(empty()) {}
 
 FieldReference::FieldReference(std::string name, LayerSpec firstLayer,
                                std::vector<LayerSpec> layers,
                                std::unique_ptr<SemanticIndexTemplate> semanticIndex,
                                std::string text, FilterPredicate* filter, int kind,
-                               bool useParentState)
-    : name_(std::move(name)),
-      firstLayer_(firstLayer),
-      layers_(std::move(layers)),
-      semanticIndex_(std::move(semanticIndex)),
-      text_(std::move(text)),
-      filter_(filter),
-      kind_(kind),
-      useParentState_(useParentState) {
-  multi_ = isRange(firstLayer_);
-  for (const LayerSpec& layer : layers_) multi_ = multi_ || isRange(layer);
+                               bool useParentState) {
+  auto data = std::make_shared<Data>();
+  data->name = std::move(name);
+  data->firstLayer = firstLayer;
+  data->layers = std::move(layers);
+  data->semanticIndex = std::move(semanticIndex);
+  data->text = std::move(text);
+  data->filter = filter;
+  data->kind = kind;
+  data->useParentState = useParentState;
+  data->multi = isRange(data->firstLayer);
+  for (const LayerSpec& layer : data->layers) data->multi = data->multi || isRange(layer);
+  data_ = std::move(data);
 }
 
-FieldReference::FieldReference(const FieldReference& other)
-    : name_(other.name_),
-      firstLayer_(other.firstLayer_),
-      layers_(other.layers_),
-      semanticIndex_(copyOf(other.semanticIndex_)),
-      text_(other.text_),
-      multi_(other.multi_),
-      filter_(other.filter_),
-      kind_(other.kind_),
-      useParentState_(other.useParentState_) {}
+FieldReference::FieldReference(const FieldReference& other) = default;
 
-FieldReference::FieldReference(FieldReference&& other) noexcept = default;
+FieldReference::FieldReference(FieldReference&& other) noexcept
+    : data_(std::exchange(other.data_, empty())) {}
 
-FieldReference& FieldReference::operator=(const FieldReference& other) {
-  if (this != &other) {
-    FieldReference copy(other);
-    *this = std::move(copy);
-  }
+FieldReference& FieldReference::operator=(const FieldReference& other) = default;
+
+FieldReference& FieldReference::operator=(FieldReference&& other) noexcept {
+  if (this != &other) data_ = std::exchange(other.data_, empty());
   return *this;
 }
 
-FieldReference& FieldReference::operator=(FieldReference&& other) noexcept = default;
-
 FieldReference::~FieldReference() = default;
+
+FieldReference FieldReference::view() const {
+  return FieldReference(std::shared_ptr<const Data>(std::shared_ptr<const Data>(), data_.get()));
+}
 
 FieldReference FieldReference::fromText(const std::string& text) {
   std::string rest = text;
@@ -134,29 +130,33 @@ FieldReference FieldReference::fromIdentifier(const RtInternalIdentifier& identi
 }
 
 std::unique_ptr<IterationSpec> FieldReference::toIterationSpec(const IterationState& state) const {
-  const IterationState& s = useParentState_ && !state.isEmpty() ? stateFor(state, true) : state;
+  const Data& d = *data_;
+  const IterationState& s = d.useParentState && !state.isEmpty() ? stateFor(state, true) : state;
   std::vector<LayerSpec> all;
-  all.reserve(layers_.size() + 1);
-  all.push_back(firstLayer_);
-  all.insert(all.end(), layers_.begin(), layers_.end());
-  return iterationSpecUnderState(std::move(all), filter_, s);
+  all.reserve(d.layers.size() + 1);
+  all.push_back(d.firstLayer);
+  all.insert(all.end(), d.layers.begin(), d.layers.end());
+  return iterationSpecUnderState(std::move(all), d.filter, s);
 }
 
 SemanticIndexSpec FieldReference::semanticIndexSpecFor(const IterationState& state) const {
-  return semanticIndex_ ? semanticIndex_->toSpec(state) : SemanticIndexSpec();
+  return data_->semanticIndex ? data_->semanticIndex->toSpec(state) : SemanticIndexSpec();
 }
 
 bool FieldReference::operator<(const FieldReference& other) const {
-  if (int c = order(name_, other.name_)) return c < 0;
-  if (int c = order(firstLayer_, other.firstLayer_)) return c < 0;
-  if (int c = order(layers_, other.layers_)) return c < 0;
-  if (!semanticIndex_ != !other.semanticIndex_) return !semanticIndex_;
-  if (semanticIndex_) {
-    if (int c = order(*semanticIndex_, *other.semanticIndex_)) return c < 0;
+  const Data& a = *data_;
+  const Data& b = *other.data_;
+  if (&a == &b) return false;
+  if (int c = order(a.name, b.name)) return c < 0;
+  if (int c = order(a.firstLayer, b.firstLayer)) return c < 0;
+  if (int c = order(a.layers, b.layers)) return c < 0;
+  if (!a.semanticIndex != !b.semanticIndex) return !a.semanticIndex;
+  if (a.semanticIndex) {
+    if (int c = order(*a.semanticIndex, *b.semanticIndex)) return c < 0;
   }
-  if (int c = order(text_, other.text_)) return c < 0;
-  if (int c = order(kind_, other.kind_)) return c < 0;
-  return !useParentState_ && other.useParentState_;
+  if (int c = order(a.text, b.text)) return c < 0;
+  if (int c = order(a.kind, b.kind)) return c < 0;
+  return !a.useParentState && b.useParentState;
 }
 
 }  // namespace kalvorrules_54_0

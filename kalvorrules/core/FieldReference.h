@@ -36,6 +36,11 @@ class FieldReference {
   FieldReference& operator=(FieldReference&& other) noexcept;
   virtual ~FieldReference();
 
+  // A reference to the same data that neither counts nor owns it: copying and destroying it
+  // touch no counter shared between threads. This reference (or one of its counted copies) must
+  // outlive the view and all its copies.
+  FieldReference view() const;
+
   // The text form of message placeholders: name@layer@layer…, then optionally "->" category and
   // "#" key ("#" then a quoted key or another reference). A layer is "e" (-1), "-2", "-4", "-6",
   // n or a-b; a piece that is no number throws boost::bad_lexical_cast. Always absolute.
@@ -43,41 +48,49 @@ class FieldReference {
   // The reference that addresses exactly that occurrence; relative unless the name starts "/".
   static FieldReference fromIdentifier(const RtInternalIdentifier& identifier);
 
-  // The IterationSpec this reference walks under the state (or its parent when useParentState is set and
-  // the state is not empty): -1 layers take the state's index, ranges stay; the state's key is
-  // the fixed key. The caller owns the IterationSpec; the state must outlive it (it is the parent state).
-  // Throws std::invalid_argument when the state lacks an index a -1 layer needs.
+  // The IterationSpec this reference walks under the state (or its parent when useParentState is
+  // set and the state is not empty): -1 layers take the state's index, ranges stay; the state's key
+  // is the fixed key. The caller owns the IterationSpec; the state must outlive it (it is the
+  // parent state). Throws std::invalid_argument when the state lacks an index a -1 layer needs.
   std::unique_ptr<IterationSpec> toIterationSpec(const IterationState& state) const;
 
   // The template's key spec for the state; empty without template.
   SemanticIndexSpec semanticIndexSpecFor(const IterationState& state) const;
 
-  const std::string& getName() const { return name_; }
-  const LayerSpec& getFirstLayer() const { return firstLayer_; }
-  const std::vector<LayerSpec>& getLayers() const { return layers_; }
+  const std::string& getName() const { return data_->name; }
+  const LayerSpec& getFirstLayer() const { return data_->firstLayer; }
+  const std::vector<LayerSpec>& getLayers() const { return data_->layers; }
   // Null when the reference was built without one.
-  const SemanticIndexTemplate* getSemanticIndex() const { return semanticIndex_.get(); }
-  const std::string& getText() const { return text_; }
+  const SemanticIndexTemplate* getSemanticIndex() const { return data_->semanticIndex.get(); }
+  const std::string& getText() const { return data_->text; }
   // The first layer or some layer is a range.
-  bool isMulti() const { return multi_; }
-  FilterPredicate* getFilter() const { return filter_; }
-  int getKind() const { return kind_; }
-  bool isRelative() const { return kind_ == kRelative; }
-  bool getUseParentState() const { return useParentState_; }
+  bool isMulti() const { return data_->multi; }
+  FilterPredicate* getFilter() const { return data_->filter; }
+  int getKind() const { return data_->kind; }
+  bool isRelative() const { return data_->kind == kRelative; }
+  bool getUseParentState() const { return data_->useParentState; }
 
   // Member by member: name, first layer, layers, template (none first), text, kind, parent flag.
   bool operator<(const FieldReference& other) const;
 
  private:
-  std::string name_;
-  LayerSpec firstLayer_{0, 0};
-  std::vector<LayerSpec> layers_;
-  std::unique_ptr<SemanticIndexTemplate> semanticIndex_;
-  std::string text_;
-  bool multi_ = false;
-  FilterPredicate* filter_ = nullptr;
-  int kind_ = kAbsolute;
-  bool useParentState_ = false;
+  struct Data {
+    std::string name;
+    LayerSpec firstLayer{0, 0};
+    std::vector<LayerSpec> layers;
+    std::unique_ptr<const SemanticIndexTemplate> semanticIndex;
+    std::string text;
+    bool multi = false;
+    FilterPredicate* filter = nullptr;
+    int kind = kAbsolute;
+    bool useParentState = false;
+  };
+  explicit FieldReference(std::shared_ptr<const Data> data) : data_(std::move(data)) {}
+  // The empty reference, shared uncounted by every default-made or moved-from reference.
+  static std::shared_ptr<const Data> empty();
+
+  // Never null.
+  std::shared_ptr<const Data> data_;
 };
 
 // The state a reference with the parent flag resolves against: the state's parent, else the

@@ -268,5 +268,42 @@ TEST_F(RuleToolkitTest, BuildersWriteNameKindLayersAndFilter) {
   EXPECT_THROW(field("X", {range(1, 2), 1}), std::invalid_argument);
 }
 
+// A reference is built once per name, kind, layers and filter and shared after: the same
+// request answers the same data, a request differing in any of them another reference, and a
+// name is told by its text, not by where it lies.
+TEST_F(RuleToolkitTest, BuildersBuildEachReferenceOnceAndTellRequestsApart) {
+  kalvorrules_54_0::testing::LastIndexAtMost filter(3);
+  kalvorrules_54_0::testing::LastIndexAtMost otherFilter(3);
+  const FieldReference first = field("Once_1", {-2, 1, range(1, 4)}, &filter);
+  char name[] = "Once_1";
+  const FieldReference again = field(name, {-2, 1, range(1, 4)}, &filter);
+  EXPECT_EQ(&again.getLayers(), &first.getLayers()) << "built once";
+  struct Row {
+    const char* what;
+    FieldReference reference;
+  };
+  const Row others[] = {
+      {"other name", field("Once_2", {-2, 1, range(1, 4)}, &filter)},
+      {"container", container("Once_1", {-2, 1, range(1, 4)}, &filter)},
+      {"fixed layer", field("Once_1", {-2, 1, 4}, &filter)},
+      {"other range", field("Once_1", {-2, 1, range(1, 5)}, &filter)},
+      {"more layers", field("Once_1", {-2, 1, range(1, 4), 1}, &filter)},
+      {"other filter", field("Once_1", {-2, 1, range(1, 4)}, &otherFilter)},
+      {"no filter", field("Once_1", {-2, 1, range(1, 4)})},
+  };
+  for (const Row& row : others) {
+    EXPECT_NE(&row.reference.getLayers(), &first.getLayers()) << row.what;
+    EXPECT_TRUE(first < row.reference || row.reference < first ||
+                row.reference.getFilter() != first.getFilter())
+        << row.what;
+  }
+  name[5] = '3';
+  const FieldReference renamed = field(name, {-2, 1, range(1, 4)}, &filter);
+  EXPECT_EQ(renamed.getName(), "Once_3");
+  // A refused reference is not kept: it is refused again.
+  EXPECT_THROW(field("Refused", {range(1, 2)}), std::invalid_argument);
+  EXPECT_THROW(field("Refused", {range(1, 2)}), std::invalid_argument);
+}
+
 }  // namespace
 }  // namespace vopa::generated

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <boost/lexical_cast.hpp>
+#include <optional>
 #include <stdexcept>
 
 #include "kalvorrules/base/RtInternalIdentifier.h"
@@ -188,7 +189,32 @@ TEST(FieldReferenceTest, StrictOrderMemberByMember) {
   const FieldReference copy = keyed;
   EXPECT_FALSE(copy < keyed);
   EXPECT_FALSE(keyed < copy);
-  EXPECT_NE(copy.getSemanticIndex(), keyed.getSemanticIndex()) << "copies are deep";
+}
+
+// Copies share the immutable data: a counted copy keeps it alive after the original is gone, a
+// moved-from reference is the empty one, and a view reads the same data.
+TEST(FieldReferenceTest, CopiesAndViewsShareTheData) {
+  std::optional<FieldReference> original = FieldReferenceBuilder()
+                                               .setName("F")
+                                               .setFirstLayer(-2)
+                                               .addLayerRange(1, 3)
+                                               .setSemanticIndex(std::string("K"))
+                                               .build();
+  const FieldReference view = original->view();
+  EXPECT_EQ(view.getSemanticIndex(), original->getSemanticIndex());
+  EXPECT_FALSE(view < *original);
+  EXPECT_FALSE(*original < view);
+  const FieldReference copy = *original;
+  FieldReference moved = std::move(*original);
+  EXPECT_EQ(original->getName(), "");
+  EXPECT_TRUE(original->getLayers().empty());
+  original.reset();
+  moved = FieldReference();
+  EXPECT_EQ(copy.getName(), "F");
+  ASSERT_EQ(copy.getLayers().size(), 1u);
+  EXPECT_EQ(copy.getLayers()[0].end, 3);
+  EXPECT_TRUE(copy.isMulti());
+  ASSERT_NE(copy.getSemanticIndex(), nullptr);
 }
 
 }  // namespace
