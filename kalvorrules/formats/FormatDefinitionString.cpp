@@ -10,6 +10,7 @@
 #include "kalvorrules/formats/DefaultFehlerLookup.h"
 #include "kalvorrules/formats/FehlerKeys.h"
 #include "kalvorrules/formats/FormatReport.h"
+#include "kalvorrules/formats/RegexCache.h"
 #include "kalvorrules/formats/Utf8CodePoints.h"
 
 namespace kalvorrules_54_0 {
@@ -181,8 +182,7 @@ std::int32_t FormatDefinitionString::check(FormatCheckArgs& args,
   }
   const std::string value = args.value.empty() ? args.value : replaceAll(args.value, "\r\n", "\n");
   if (!pattern_.empty()) {
-    const Regex regex(pattern_);
-    if (!RegexMatcher(value, regex).matches()) {
+    if (!RegexMatcher(value, getCachedRegex(pattern_)).matches()) {
       return reportFormatError(FehlerKeys::stringFalschesMuster,
                                substituteFeldPlaceholders(errorText_, args), args);
     }

@@ -8,6 +8,7 @@
 #include "kalvorrules/formats/DefaultFehlerLookup.h"
 #include "kalvorrules/formats/FehlerKeys.h"
 #include "kalvorrules/formats/FormatReport.h"
+#include "kalvorrules/formats/RegexCache.h"
 
 namespace kalvorrules_54_0 {
 
@@ -40,8 +41,7 @@ const std::array<std::string, 2> kShapePattern = {"[-]?[0-9]+(\\.[0-9]+)?", "[-]
 constexpr std::size_t kMaxStellen = 15;
 
 bool matches(const std::string& pattern, const std::string& text) {
-  const Regex regex(pattern);
-  return RegexMatcher(text, regex).matches();
+  return RegexMatcher(text, getCachedRegex(pattern)).matches();
 }
 
 bool contains(const std::string& text, const std::string& part) {

@@ -1,21 +1,23 @@
 #include "kalvorrules/formats/RegexCache.h"
 
-#include <boost/thread/lock_guard.hpp>
-#include <boost/thread/mutex.hpp>
+#include <mutex>
+#include <shared_mutex>
 #include <unordered_map>
 
 namespace kalvorrules_54_0 {
 
 const Regex& getCachedRegex(const std::string& pattern) {
-  static boost::mutex cacheMutex;
+  static std::shared_mutex cacheMutex;
   // Node-based, so references to entries survive later insertions.
   static std::unordered_map<std::string, Regex> cache;
-  boost::lock_guard<boost::mutex> lock(cacheMutex);
-  auto it = cache.find(pattern);
-  if (it == cache.end()) {
-    it = cache.emplace(pattern, Regex(pattern)).first;
+  {
+    std::shared_lock lock(cacheMutex);
+    if (auto it = cache.find(pattern); it != cache.end()) return it->second;
   }
-  return it->second;
+  // Compiled outside the lock; a pattern that does not compile throws and is not kept.
+  Regex compiled(pattern);
+  std::unique_lock lock(cacheMutex);
+  return cache.try_emplace(pattern, std::move(compiled)).first->second;
 }
 
 }  // namespace kalvorrules_54_0
