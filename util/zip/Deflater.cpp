@@ -32,6 +32,10 @@ void Deflater::setInput(const std::uint8_t* buffer, std::uint32_t offset, std::u
 
 void Deflater::finish() { state_ = DEFLATER_FINISHING; }
 
+std::uint64_t Deflater::bound(std::uint64_t length) {
+  return deflateBound(&stream_, static_cast<uLong>(length));
+}
+
 std::int32_t Deflater::deflate(std::uint8_t* buffer, std::uint32_t offset, std::uint32_t length) {
   if (state_ == DEFLATER_FINISHED) {
     throw std::runtime_error(

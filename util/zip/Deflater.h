@@ -34,6 +34,9 @@ class Deflater final {
   // zlib fails.
   std::int32_t deflate(std::uint8_t* buffer, std::uint32_t offset, std::uint32_t length);
   bool isFinished() const { return state_ == DEFLATER_FINISHED; }
+  // zlib's upper bound of the whole stream (header and trailer included) for a fresh input of
+  // length bytes under this deflater's settings: no input of that length deflates larger.
+  std::uint64_t bound(std::uint64_t length);
   State state() const { return state_; }
 
  private:

@@ -43,6 +43,11 @@ std::uint64_t computeDeflatedSize(const char* text, std::size_t length) {
   return total;
 }
 
+std::uint64_t computeDeflateBound(std::size_t length) {
+  common::zip::Deflater deflater(kCompressionLevel, 0);
+  return deflater.bound(length);
+}
+
 std::uint64_t computeEncodedSize(std::uint64_t n) {
   return util::base64EncodedLength(n, kBase64LineLength);
 }
@@ -51,6 +56,8 @@ ResultCode CheckCompressedSize::run(plugin2::iface::ITransfer& transfer,
                                     const ProcessingContext& /*context*/,
                                     plugin2::iface::IResultList& /*results*/) {
   const std::string_view datenTeil = transfer.getDatenTeil();
+  // The encoded size grows with the deflated size, which never exceeds the bound.
+  if (computeEncodedSize(computeDeflateBound(datenTeil.size())) <= limit_) return kVopaOk;
   const std::uint64_t size =
       computeEncodedSize(computeDeflatedSize(datenTeil.data(), datenTeil.size()));
   if (size <= limit_) return kVopaOk;

@@ -55,6 +55,37 @@ TEST(CheckCompressedSize, ASizeAtTheLimitPassesOneAboveFails) {
   }
 }
 
+// The bound holds for texts that deflate well and for texts that do not; the check answers by the
+// deflated size wherever the bound alone does not fit, and as the deflated size would where it
+// does.
+TEST(CheckCompressedSize, TheBoundDecidesOnlyWhereTheDeflatedSizeCouldNotChangeTheAnswer) {
+  std::string noise(20000, '\0');
+  std::uint32_t seed = 12345;
+  for (char& c : noise) {
+    seed = seed * 1103515245U + 12345U;
+    c = static_cast<char>('!' + (seed >> 16) % 90);
+  }
+  const std::string texts[] = {"", "x", std::string(5000, 'x'), noise};
+  for (const std::string& text : texts) {
+    const std::uint64_t deflated = computeDeflatedSize(text.data(), text.size());
+    const std::uint64_t bound = computeDeflateBound(text.size());
+    EXPECT_LE(deflated, bound) << text.size();
+    const std::string document = "<Kalvor><DatenTeil>" + text + "</DatenTeil></Kalvor>";
+    const std::uint64_t size =
+        computeEncodedSize(computeDeflatedSize(document.data() + 8, document.size() - 17));
+    const std::uint64_t boundSize = computeEncodedSize(computeDeflateBound(document.size() - 17));
+    const std::pair<std::uint64_t, int> rows[] = {
+        {boundSize, 0}, {boundSize - 1, 0}, {size, 0}, {size - 1, 610001026}};
+    for (const auto& [limit, expected] : rows) {
+      PipelineFixture f;
+      hostsim::Transfer transfer(document);
+      transfer.setDatenTeil(transfer.getDocument().data() + 8, document.size() - 17);
+      EXPECT_EQ(CheckCompressedSize(limit).run(transfer, f.context, f.results), expected)
+          << text.size() << " " << limit;
+    }
+  }
+}
+
 TEST(CheckCompressedSize, AnEmptyDataPartFitsTheServicesLimit) {
   PipelineFixture f;
   EXPECT_EQ(CheckCompressedSize(52420800U).run(f.transfer, f.context, f.results), 0);
