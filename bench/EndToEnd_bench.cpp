@@ -1,10 +1,16 @@
-// KTTAnmeldungHH_3 transfers of 1, 10 and 100 blocks through the stand-in host and the loaded
+// Transfers of 1, 10 and 100 blocks of every dataset with a validator (resources/Datasets.def)
+// and an example (examples/<dataset>/gueltig.xml) through the stand-in host and the loaded
 // libcheckLindmoor.so (read, then process: transfer checks, block checks, validation), beside the
 // two floors no processing of the same bytes can beat: one bare SAX2 parse of the transfer and
 // the deflate of its data part that the compressed-size check runs. After the runs a summary
-// gives per-block time, throughput, peak heap and the ratios to the floors, and a second one the
-// reading of one transfer with ever deeper nesting in its Nutzdaten, up to the nesting limit and
-// far beyond it.
+// gives per dataset and size the per-block time, throughput, peak heap, the ratios to the floors
+// and to a schema-only validation with xmllint (when scripts/bench measured it), and a second one
+// the reading of one transfer with ever deeper nesting in its Nutzdaten, up to the nesting limit
+// and far beyond it.
+//
+// LM_BENCH_WRITE=<dir> writes the transfers (<dataset>-<blocks>.xml) and the host's header
+// schema stand-in there and exits; LM_BENCH_XMLLINT=<file> names lines "<dataset> <blocks>
+// <seconds or instructions>" of the xmllint runs of the same transfers.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -12,6 +18,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -33,6 +41,8 @@
 #include "host/sim/SteuernummerDefinitionen.h"
 #include "host/sim/Transfer.h"
 #include "host/sim/TransferHeaderReader.h"
+#include "resources/DatasetList.h"
+#include "tests/comp/vopaixu2/support/SchemaTestSupport.h"
 #include "tests/support/TransferGenerator.h"
 
 namespace {
@@ -40,24 +50,52 @@ namespace {
 namespace iface = vopa::plugin2::iface;
 namespace hostsim = vopa::hostsim;
 
-constexpr const char kGetter[] = "vopa_plugin_get_dataprocessing_service_kttanmeldunghh_3";
-constexpr const char kExample[] = LM_SOURCE_DIR "/" LM_BENCH_EXAMPLE;
+struct Dataset {
+  const char* name;
+  const char* lower;
+};
+// The datasets with a validator, in list order.
+constexpr Dataset kValidated[] = {
+#define DATASET(name, lower, unit, validated) LM_IF_VALIDATED_##validated({#name, #lower}, )
+#include "resources/Datasets.def"
+#undef DATASET
+};
+// The dataset of the nesting benchmark.
+constexpr const char kNestingDataset[] = "kttanmeldunghh_3";
 constexpr int kSizes[] = {1, 10, 100};
+
+std::string examplePath(const std::string& lower) {
+  return std::string(LM_SOURCE_DIR) + "/examples/" + lower + "/gueltig.xml";
+}
+
+// The validated datasets that have an example to repeat.
+const std::vector<std::string>& benchDatasets() {
+  static const std::vector<std::string> datasets = [] {
+    std::vector<std::string> found;
+    for (const Dataset& dataset : kValidated) {
+      if (std::filesystem::exists(examplePath(dataset.lower))) found.emplace_back(dataset.lower);
+    }
+    return found;
+  }();
+  return datasets;
+}
 // Levels of nesting added inside the Nutzdaten, which lie at level 4: the last but one reaches the
 // limit of 256, the last is refused.
 constexpr int kDepths[] = {0, 63, 126, 189, 252, 100000};
 
-const std::string& transferOf(int blocks) {
-  static const std::string example = lm_test::readFileText(kExample);
-  static std::map<int, std::string> transfers;
-  auto [it, added] = transfers.try_emplace(blocks);
-  if (added) it->second = lm_test::makeSammelTransfer(example, blocks, "BENCH");
+const std::string& transferOf(const std::string& lower, int blocks) {
+  static std::map<std::pair<std::string, int>, std::string> transfers;
+  auto [it, added] = transfers.try_emplace({lower, blocks});
+  if (added) {
+    it->second =
+        lm_test::makeSammelTransfer(lm_test::readFileText(examplePath(lower)), blocks, "BENCH");
+  }
   return it->second;
 }
 
 // The example with a chain of `levels` nested elements at the end of its Nutzdaten.
 const std::string& nestedTransferOf(int levels) {
-  static const std::string example = lm_test::readFileText(kExample);
+  static const std::string example = lm_test::readFileText(examplePath(kNestingDataset));
   static std::map<int, std::string> transfers;
   auto [it, added] = transfers.try_emplace(levels);
   if (!added) return it->second;
@@ -79,19 +117,27 @@ std::string_view datenTeilOf(const std::string& document) {
   return std::string_view(document).substr(begin, end + 12 - begin);
 }
 
-// One loaded plug-in with the host objects a host process keeps across transfers. The service
-// goes before the library whose code it is.
+// One loaded plug-in with the host objects a host process keeps across transfers, and one
+// data-processing service per dataset. The services go before the library whose code they are.
 struct LoadedPlugin {
   hostsim::PluginLibrary library{LM_PLUGIN_PATH};
   hostsim::HostEnvironment environment;
   hostsim::SteuernummerDefinitionen definitionen;
-  std::unique_ptr<iface::IKalvorDataProcessingService> service;
+  std::map<std::string, std::unique_ptr<iface::IKalvorDataProcessingService>> services;
 
   LoadedPlugin() {
     hostsim::RecordingRegistrar registrar;
     library.initialize(registrar);
-    service = library.createService<iface::IKalvorDataProcessingService>(
-        kGetter, environment.createContext());
+    for (const std::string& lower : benchDatasets()) {
+      services[lower] = library.createService<iface::IKalvorDataProcessingService>(
+          "vopa_plugin_get_dataprocessing_service_" + lower, environment.createContext());
+    }
+  }
+  ~LoadedPlugin() { services.clear(); }
+
+  iface::IKalvorDataProcessingService* service(const std::string& lower) const {
+    const auto found = services.find(lower);
+    return found == services.end() ? nullptr : found->second.get();
   }
 };
 LoadedPlugin* loaded = nullptr;
@@ -102,15 +148,15 @@ struct Outcome {
   std::size_t results = 0;
 };
 
-Outcome runTransfer(const std::string& document, const hostsim::TransferHeaderData& header,
-                    bool process) {
+Outcome runTransfer(iface::IKalvorDataProcessingService& service, const std::string& document,
+                    const hostsim::TransferHeaderData& header, bool process) {
   hostsim::Transfer transfer(document);
   transfer.getRequestFlags().transferHeader.data = header;
   Outcome outcome;
-  outcome.read = loaded->service->readNutzdaten(transfer);
+  outcome.read = service.readNutzdaten(transfer);
   if (process && outcome.read == iface::kVopaOk) {
     hostsim::ResultList results;
-    outcome.process = loaded->service->process(transfer, loaded->definitionen, results);
+    outcome.process = service.process(transfer, loaded->definitionen, results);
     outcome.results = results.entries().size();
   }
   loaded->environment.progressReports().clear();
@@ -126,9 +172,10 @@ void setRates(benchmark::State& state, int blocks, std::size_t bytes) {
 
 // What one timed iteration runs, apart from the set-up: scripts/bench --instructions counts the
 // instructions of these functions alone under callgrind.
-[[gnu::noinline]] void measuredTransfer(const std::string& document,
+[[gnu::noinline]] void measuredTransfer(iface::IKalvorDataProcessingService& service,
+                                        const std::string& document,
                                         const hostsim::TransferHeaderData& header, bool process) {
-  benchmark::DoNotOptimize(runTransfer(document, header, process));
+  benchmark::DoNotOptimize(runTransfer(service, document, header, process));
 }
 
 [[gnu::noinline]] void measuredParse(const std::string& document) {
@@ -158,17 +205,18 @@ void setRates(benchmark::State& state, int blocks, std::size_t bytes) {
 }
 
 // The host's two calls for one transfer; `process` false stops after the reading.
-void runPlugin(benchmark::State& state, bool process) {
+void runPlugin(benchmark::State& state, const std::string& lower, bool process) {
   const int blocks = static_cast<int>(state.range(0));
-  if (loaded->service == nullptr) {
-    state.SkipWithError("the plug-in gives no data-processing service for KTTAnmeldungHH_3");
+  iface::IKalvorDataProcessingService* service = loaded->service(lower);
+  if (service == nullptr) {
+    state.SkipWithError(("the plug-in gives no data-processing service for " + lower).c_str());
     return;
   }
-  const std::string& document = transferOf(blocks);
+  const std::string& document = transferOf(lower, blocks);
   const hostsim::TransferHeaderData header = hostsim::readTransferHeader(document).header;
   Outcome first;
   try {
-    first = runTransfer(document, header, process);
+    first = runTransfer(*service, document, header, process);
   } catch (const std::exception& e) {
     state.SkipWithError((std::string("the plug-in threw: ") + e.what()).c_str());
     return;
@@ -182,7 +230,7 @@ void runPlugin(benchmark::State& state, bool process) {
     state.SkipWithError(message.c_str());
     return;
   }
-  for (auto _ : state) measuredTransfer(document, header, process);
+  for (auto _ : state) measuredTransfer(*service, document, header, process);
   setRates(state, blocks, document.size());
   if (process) state.counters["results"] = static_cast<double>(first.results);
 }
@@ -192,12 +240,12 @@ void runPlugin(benchmark::State& state, bool process) {
 [[gnu::noinline]] iface::ResultCode measuredNestedRead(const std::string& document) {
   hostsim::Transfer transfer(document);
   transfer.getRequestFlags().transferHeader.data = hostsim::readTransferHeader(document).header;
-  return loaded->service->readNutzdaten(transfer);
+  return loaded->service(kNestingDataset)->readNutzdaten(transfer);
 }
 
 void BM_NestingDepth(benchmark::State& state) {
   const int levels = static_cast<int>(state.range(0));
-  if (loaded->service == nullptr) {
+  if (loaded->service(kNestingDataset) == nullptr) {
     state.SkipWithError("the plug-in gives no data-processing service for KTTAnmeldungHH_3");
     return;
   }
@@ -212,25 +260,22 @@ void BM_NestingDepth(benchmark::State& state) {
   state.counters["levels"] = levels;
 }
 
-void BM_Transfer(benchmark::State& state) { runPlugin(state, true); }
-void BM_ReadNutzdaten(benchmark::State& state) { runPlugin(state, false); }
-
 // The same bytes through a parser made per call, with a handler that does nothing.
-void BM_FloorSax2Parse(benchmark::State& state) {
+void floorSax2Parse(benchmark::State& state, const std::string& lower) {
   const int blocks = static_cast<int>(state.range(0));
-  const std::string& document = transferOf(blocks);
+  const std::string& document = transferOf(lower, blocks);
   for (auto _ : state) measuredParse(document);
   setRates(state, blocks, document.size());
 }
 
-void BM_FloorDeflate(benchmark::State& state) {
+void floorDeflate(benchmark::State& state, const std::string& lower) {
   const int blocks = static_cast<int>(state.range(0));
-  const std::string_view datenTeil = datenTeilOf(transferOf(blocks));
+  const std::string_view datenTeil = datenTeilOf(transferOf(lower, blocks));
   std::vector<unsigned char> buffer(32768);
   std::uint64_t produced = 0;
   for (auto _ : state) benchmark::DoNotOptimize(produced = measuredDeflate(datenTeil, buffer));
   // Throughput over the whole transfer, so that it compares with the other rows.
-  setRates(state, blocks, transferOf(blocks).size());
+  setRates(state, blocks, transferOf(lower, blocks).size());
   state.counters["deflated"] = static_cast<double>(produced);
 }
 
@@ -245,10 +290,50 @@ void sizes(benchmark::internal::Benchmark* benchmark) {
   benchmark->Unit(benchmark::kMicrosecond);
   if (fixedIterations() > 0) benchmark->Iterations(fixedIterations());
 }
-BENCHMARK(BM_Transfer)->Apply(sizes);
-BENCHMARK(BM_ReadNutzdaten)->Apply(sizes);
-BENCHMARK(BM_FloorSax2Parse)->Apply(sizes);
-BENCHMARK(BM_FloorDeflate)->Apply(sizes);
+// BM_Transfer/<dataset>/<blocks> and so on, per dataset in list order.
+void registerDatasetBenchmarks() {
+  for (const std::string& lower : benchDatasets()) {
+    benchmark::RegisterBenchmark(("BM_Transfer/" + lower).c_str(),
+                                 [lower](benchmark::State& s) { runPlugin(s, lower, true); })
+        ->Apply(sizes);
+    benchmark::RegisterBenchmark(("BM_ReadNutzdaten/" + lower).c_str(),
+                                 [lower](benchmark::State& s) { runPlugin(s, lower, false); })
+        ->Apply(sizes);
+    benchmark::RegisterBenchmark(("BM_FloorSax2Parse/" + lower).c_str(),
+                                 [lower](benchmark::State& s) { floorSax2Parse(s, lower); })
+        ->Apply(sizes);
+    benchmark::RegisterBenchmark(("BM_FloorDeflate/" + lower).c_str(),
+                                 [lower](benchmark::State& s) { floorDeflate(s, lower); })
+        ->Apply(sizes);
+  }
+}
+
+// The xmllint measurements scripts/bench took of the same transfers, by dataset and size.
+std::map<std::pair<std::string, int>, double> xmllintMeasurements() {
+  std::map<std::pair<std::string, int>, double> measured;
+  const char* file = std::getenv("LM_BENCH_XMLLINT");
+  if (file == nullptr) return measured;
+  std::ifstream in(file);
+  std::string lower;
+  int blocks = 0;
+  double value = 0;
+  while (in >> lower >> blocks >> value) measured[{lower, blocks}] = value;
+  return measured;
+}
+
+// For scripts/bench: the transfers and the header schema stand-in that xmllint gets.
+void writeXmllintInputs(const std::string& directory) {
+  std::filesystem::create_directories(directory);
+  for (const std::string& lower : benchDatasets()) {
+    for (int blocks : kSizes) {
+      std::ofstream(directory + "/" + lower + "-" + std::to_string(blocks) + ".xml",
+                    std::ios::binary)
+          << transferOf(lower, blocks);
+    }
+  }
+  std::ofstream(directory + "/kalvor11_header.xsd", std::ios::binary)
+      << vopa::ixu2::testing::hostHeaderStandIn();
+}
 
 void depths(benchmark::internal::Benchmark* benchmark) {
   for (int levels : kDepths) benchmark->Arg(levels);
@@ -272,6 +357,7 @@ class SummaryReporter final : public benchmark::ConsoleReporter {
       if (run.error_occurred || run.iterations == 0) continue;
       // CPU time: on a shared machine wall time also counts the waits for a core.
       row.seconds = run.cpu_accumulated_time / static_cast<double>(run.iterations);
+      row.wallSeconds = run.real_accumulated_time / static_cast<double>(run.iterations);
       if (run.memory_result != nullptr) row.peakBytes = run.memory_result->max_bytes_used;
     }
   }
@@ -279,36 +365,49 @@ class SummaryReporter final : public benchmark::ConsoleReporter {
   void Finalize() override {
     ConsoleReporter::Finalize();
     std::ostream& out = GetOutputStream();
-    char line[256];
-    std::snprintf(line, sizeof line, "\n%-6s %9s %12s %10s %7s %11s %5s %11s %7s %11s %7s %7s\n",
-                  "blocks", "bytes", "transfer", "per block", "MB/s", "peak heap", "read",
-                  "SAX2 floor", "x SAX2", "deflate", "x defl", "x both");
+    char line[320];
+    const auto xmllint = xmllintMeasurements();
+    std::snprintf(line, sizeof line,
+                  "\n%-18s %-6s %9s %12s %10s %7s %11s %5s %11s %7s %11s %7s %7s %11s %7s\n",
+                  "dataset", "blocks", "bytes", "transfer", "per block", "MB/s", "peak heap", "read",
+                  "SAX2 floor", "x SAX2", "deflate", "x defl", "x both", "xmllint", "x lint");
     out << line;
-    for (int blocks : kSizes) {
-      const Row& transfer = rows_["BM_Transfer"][blocks];
-      const Row& read = rows_["BM_ReadNutzdaten"][blocks];
-      const Row& sax = rows_["BM_FloorSax2Parse"][blocks];
-      const Row& deflate = rows_["BM_FloorDeflate"][blocks];
-      const double bytes = static_cast<double>(transferOf(blocks).size());
-      if (transfer.seconds <= 0 || sax.seconds <= 0 || deflate.seconds <= 0) {
-        out << blocks << "\tnot measured" << (transfer.message.empty() ? "" : ": ")
-            << transfer.message << "\n";
-        continue;
+    for (const std::string& lower : benchDatasets()) {
+      for (int blocks : kSizes) {
+        const Row& transfer = rows_["BM_Transfer/" + lower][blocks];
+        const Row& read = rows_["BM_ReadNutzdaten/" + lower][blocks];
+        const Row& sax = rows_["BM_FloorSax2Parse/" + lower][blocks];
+        const Row& deflate = rows_["BM_FloorDeflate/" + lower][blocks];
+        const double bytes = static_cast<double>(transferOf(lower, blocks).size());
+        if (transfer.seconds <= 0 || sax.seconds <= 0 || deflate.seconds <= 0) {
+          out << lower << "\t" << blocks << "\tnot measured"
+              << (transfer.message.empty() ? "" : ": ") << transfer.message << "\n";
+          continue;
+        }
+        const auto lint = xmllint.find({lower, blocks});
+        char lintColumns[64] = "";
+        // xmllint is a process of its own, so both sides are wall time here.
+        if (lint != xmllint.end() && lint->second > 0) {
+          std::snprintf(lintColumns, sizeof lintColumns, " %8.1f us %6.1fx", lint->second * 1e6,
+                        transfer.wallSeconds / lint->second);
+        }
+        std::snprintf(line, sizeof line,
+                      "%-18s %-6d %9.0f %9.1f us %7.1f us %7.1f %7.1f KiB %4.0f%% %8.1f us %6.1fx "
+                      "%8.1f us %6.1fx %6.1fx%s\n",
+                      lower.c_str(), blocks, bytes, transfer.seconds * 1e6,
+                      transfer.seconds * 1e6 / blocks, bytes / transfer.seconds / 1e6,
+                      static_cast<double>(transfer.peakBytes) / 1024,
+                      100 * read.seconds / transfer.seconds, sax.seconds * 1e6,
+                      transfer.seconds / sax.seconds, deflate.seconds * 1e6,
+                      transfer.seconds / deflate.seconds,
+                      transfer.seconds / (sax.seconds + deflate.seconds), lintColumns);
+        out << line;
       }
-      std::snprintf(line, sizeof line,
-                    "%-6d %9.0f %9.1f us %7.1f us %7.1f %7.1f KiB %4.0f%% %8.1f us %6.1fx %8.1f us "
-                    "%6.1fx %6.1fx\n",
-                    blocks, bytes, transfer.seconds * 1e6, transfer.seconds * 1e6 / blocks,
-                    bytes / transfer.seconds / 1e6, static_cast<double>(transfer.peakBytes) / 1024,
-                    100 * read.seconds / transfer.seconds, sax.seconds * 1e6,
-                    transfer.seconds / sax.seconds, deflate.seconds * 1e6,
-                    transfer.seconds / deflate.seconds,
-                    transfer.seconds / (sax.seconds + deflate.seconds));
-      out << line;
     }
     reportDepths(out);
-    const Row& sax = rows_["BM_FloorSax2Parse"][kSizes[0]];
-    const Row& deflate = rows_["BM_FloorDeflate"][kSizes[0]];
+    const std::string first = benchDatasets().empty() ? "" : benchDatasets().front();
+    const Row& sax = rows_["BM_FloorSax2Parse/" + first][kSizes[0]];
+    const Row& deflate = rows_["BM_FloorDeflate/" + first][kSizes[0]];
     std::snprintf(line, sizeof line, "peak heap of the floors: SAX2 %.1f KiB, deflate %.1f KiB\n",
                   static_cast<double>(sax.peakBytes) / 1024,
                   static_cast<double>(deflate.peakBytes) / 1024);
@@ -319,6 +418,7 @@ class SummaryReporter final : public benchmark::ConsoleReporter {
  private:
   struct Row {
     double seconds = 0;
+    double wallSeconds = 0;
     std::int64_t peakBytes = 0;
     bool skipped = false;
     std::string message;
@@ -358,6 +458,12 @@ int main(int argc, char** argv) {
   xercesc::XMLPlatformUtils::Initialize();
   // Lines the plug-in writes are formatted and handed to the host logger as usual, not echoed.
   hostsim::HostLogger::instance().setEcho(false);
+  if (const char* directory = std::getenv("LM_BENCH_WRITE")) {
+    writeXmllintInputs(directory);
+    xercesc::XMLPlatformUtils::Terminate();
+    return 0;
+  }
+  registerDatasetBenchmarks();
   benchmark::Initialize(&argc, argv);
   // The memory run adds iterations of its own; not while the iterations are fixed.
   lm_bench::HeapMemoryManager memory;
