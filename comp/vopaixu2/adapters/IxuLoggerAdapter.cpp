@@ -16,6 +16,12 @@ const plugin2::iface::ISettings* fetchSettings(plugin2::iface::IHostContext* con
 
 void log(int level, const std::string& text) { writeLog(level, "IXU  " + text); }
 
+// The setting's key as the settings take it, made once: the level is asked for every value read.
+const std::string& loggingKey() {
+  static const std::string key(plugin2::iface::kSettingIxuLogging);
+  return key;
+}
+
 }  // namespace
 
 IxuLoggerAdapter::IxuLoggerAdapter(plugin2::iface::IHostContext* context)
@@ -33,9 +39,7 @@ void IxuLoggerAdapter::fatal(const std::string& text) { log(plugin2::iface::kLog
 bool IxuLoggerAdapter::isDebugEnabled() const {
   if (settings_ == nullptr) return false;
   bool enabled = false;
-  return settings_->getBool(plugin2::iface::kSettingIxuLogging, enabled) ==
-             plugin2::iface::kSettingFound &&
-         enabled;
+  return settings_->getBool(loggingKey(), enabled) == plugin2::iface::kSettingFound && enabled;
 }
 
 }  // namespace vopa::ixu2
