@@ -293,18 +293,21 @@ void sizes(benchmark::internal::Benchmark* benchmark) {
 // BM_Transfer/<dataset>/<blocks> and so on, per dataset in list order.
 void registerDatasetBenchmarks() {
   for (const std::string& lower : benchDatasets()) {
-    benchmark::RegisterBenchmark(("BM_Transfer/" + lower).c_str(),
-                                 [lower](benchmark::State& s) { runPlugin(s, lower, true); })
-        ->Apply(sizes);
-    benchmark::RegisterBenchmark(("BM_ReadNutzdaten/" + lower).c_str(),
-                                 [lower](benchmark::State& s) { runPlugin(s, lower, false); })
-        ->Apply(sizes);
-    benchmark::RegisterBenchmark(("BM_FloorSax2Parse/" + lower).c_str(),
-                                 [lower](benchmark::State& s) { floorSax2Parse(s, lower); })
-        ->Apply(sizes);
-    benchmark::RegisterBenchmark(("BM_FloorDeflate/" + lower).c_str(),
-                                 [lower](benchmark::State& s) { floorDeflate(s, lower); })
-        ->Apply(sizes);
+    benchmark::RegisterBenchmark(("BM_Transfer/" + lower).c_str(), [lower](benchmark::State& s) {
+      runPlugin(s, lower, true);
+    })->Apply(sizes);
+    benchmark::RegisterBenchmark(("BM_ReadNutzdaten/" + lower).c_str(), [lower](
+                                                                            benchmark::State& s) {
+      runPlugin(s, lower, false);
+    })->Apply(sizes);
+    benchmark::RegisterBenchmark(("BM_FloorSax2Parse/" + lower).c_str(), [lower](
+                                                                             benchmark::State& s) {
+      floorSax2Parse(s, lower);
+    })->Apply(sizes);
+    benchmark::RegisterBenchmark(("BM_FloorDeflate/" + lower).c_str(), [lower](
+                                                                           benchmark::State& s) {
+      floorDeflate(s, lower);
+    })->Apply(sizes);
   }
 }
 
@@ -369,8 +372,9 @@ class SummaryReporter final : public benchmark::ConsoleReporter {
     const auto xmllint = xmllintMeasurements();
     std::snprintf(line, sizeof line,
                   "\n%-18s %-6s %9s %12s %10s %7s %11s %5s %11s %7s %11s %7s %7s %11s %7s\n",
-                  "dataset", "blocks", "bytes", "transfer", "per block", "MB/s", "peak heap", "read",
-                  "SAX2 floor", "x SAX2", "deflate", "x defl", "x both", "xmllint", "x lint");
+                  "dataset", "blocks", "bytes", "transfer", "per block", "MB/s", "peak heap",
+                  "read", "SAX2 floor", "x SAX2", "deflate", "x defl", "x both", "xmllint",
+                  "x lint");
     out << line;
     for (const std::string& lower : benchDatasets()) {
       for (int blocks : kSizes) {
