@@ -19,7 +19,7 @@
 //
 // - Templates and reference layers are written as the entry writes them, root layer first:
 //   field("Jahr", {-2, 1, 1, 1}), container("/Anhaenge/Anhaenge/Anhang", {-2, 1, 1, range(1, 20)}).
-//   A filter goes last: field(..., {...}, &filterObject).
+//   A filter goes last: field(..., {...}, &filterObject), a static object (see field()).
 // - ranged() and bounded() run the context-index test; when it refuses, return at once:
 //     if (!rule.bounded({-2, 1, 1, 1, 1}, {Bound{2, 20}}, contextIndex)) return;
 //   fixed() never reads the context index.
@@ -101,8 +101,10 @@ using RefList = std::vector<FieldReference>;
 // builder on the first request for that name, layers and filter: setName, setKind, setFirstLayer
 // (the first layer), addLayer / addLayerRange per further layer, setFilter when given (borrowed,
 // must outlive the reference), build. Every later request gets the same immutable reference,
-// shared by all threads, as an uncounted view (so copies of it are cheap). Throws
-// std::invalid_argument for an empty layer list or a ranged first layer, on every request.
+// shared by all threads, as an uncounted view (so copies of it are cheap). A filter is told by
+// its address: give one that lives as long as the rule set (a static), or every address seen
+// keeps an entry of its own. Throws std::invalid_argument for an empty layer list or a ranged
+// first layer, on every request.
 FieldReference field(const char* uniqueName, Layers layers, FilterPredicate* filter = nullptr);
 FieldReference container(const char* path, Layers layers, FilterPredicate* filter = nullptr);
 // One reference per name, built in the order given, all with the same layers.
