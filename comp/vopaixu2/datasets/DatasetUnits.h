@@ -118,6 +118,7 @@ inline constexpr DatasetUnit kUENSTAnmeldungBE3{
         "vopa://th12/kalvor12_UENSTAnmeldungBE_3_extern.xsd;vopa://th11/"
         "kalvor11_UENSTAnmeldungBE_3_extern.xsd",
     .schemas = &resources::uenstanmeldungbe_3::schemas,
+    .printTemplate = &resources::uenstanmeldungbe_3::printTemplate,
 };
 
 inline constexpr DatasetUnit kUENSTAnzeigeBE3{
