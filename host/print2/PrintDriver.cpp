@@ -207,6 +207,9 @@ class Driver {
   void layOutBlock(const LayoutNode& node, int depth) {
     const std::string path = node.context.empty() ? "" : absolute(node.context);
     const FormatContextPtr context = state_.openContext();
+    for (const TemplateVariable& variable : node.variables) {
+      context->setStringVariable(variable.name, variable.value);
+    }
     if (!node.text.empty()) context->setStringVariable(blockTextName(), node.text);
     if (!path.empty()) context->setStringVariable(kontextName(), path);
     for (const AttendantPtr& attendant : attendants_) attendant->contextCreated(context);

@@ -216,6 +216,10 @@ LayoutNode readNode(const Element& element) {
     std::vector<Element> rest;
     bool hasText = false;
     for (const Element& child : element.children) {
+      if (child.name == "variable") {
+        node.variables.push_back(readVariable(child, false));
+        continue;
+      }
       if (child.name != "text") {
         rest.push_back(child);
         continue;

@@ -53,11 +53,12 @@ enum class LayoutKind {
 // One element of the page's body.
 struct LayoutNode {
   LayoutKind kind = LayoutKind::kBlock;
-  std::string title;      // block, repeat, table
-  std::string context;    // block, repeat, table: field path the relative ids below start from
-  std::string text;       // block: the block text ("block.text" of its context)
-  ClassUse condition;     // if: the condition class and its parameters
-  bool negate = false;    // if: lay out when the condition does not hold
+  std::string title;    // block, repeat, table
+  std::string context;  // block, repeat, table: field path the relative ids below start from
+  std::string text;     // block: the block text ("block.text" of its context)
+  std::vector<TemplateVariable> variables;  // block: local variables of its context
+  ClassUse condition;                       // if: the condition class and its parameters
+  bool negate = false;                      // if: lay out when the condition does not hold
   std::string field;      // field line: the field id, relative to the context unless it starts "/"
   std::string label;      // field line
   std::string formatter;  // field line: format name used instead of the field's own

@@ -44,13 +44,6 @@ class KTTAnzeigeHH3PrintTest : public ::testing::Test {
   std::filesystem::path out_;
 };
 
-// The line of the text that holds the label, from the label on.
-std::string lineOf(const std::string& text, const std::string& label) {
-  const std::size_t at = text.find(label);
-  if (at == std::string::npos) return "(keine Zeile " + label + ")";
-  return text.substr(at, text.find('\n', at) - at);
-}
-
 TEST_F(KTTAnzeigeHH3PrintTest, ValidNotificationPrintsHeaderEstablishmentOperatorAndReason) {
   const std::string text = printedText("gueltig.xml", "gueltig.pdf");
   for (const char* expected :
@@ -68,7 +61,7 @@ TEST_F(KTTAnzeigeHH3PrintTest, ValidNotificationPrintsHeaderEstablishmentOperato
       {"Straße  ", "Große Elbstraße"},
       {"Hausnummer  ", "145"},
       {"Postleitzahl  ", "22767"}};
-  for (const auto& [label, value] : rows) EXPECT_THAT(lineOf(text, label), HasSubstr(value));
+  for (const auto& [label, value] : rows) EXPECT_THAT(pdf::lineOf(text, label), HasSubstr(value));
   EXPECT_THAT(text, Not(HasSubstr("Namensfortsetzung")));
   // The operator with the first of its telephone numbers.
   for (const char* expected : {"Elbchaussee", "22763", "Hamburg", "Telefon 1", "8899100",
@@ -76,7 +69,7 @@ TEST_F(KTTAnzeigeHH3PrintTest, ValidNotificationPrintsHeaderEstablishmentOperato
     EXPECT_THAT(text, HasSubstr(expected));
   }
   EXPECT_THAT(text, Not(HasSubstr("Telefon 2")));
-  EXPECT_THAT(lineOf(text, "Beginn der Tätigkeit am"), HasSubstr("01.03.2025"));
+  EXPECT_THAT(pdf::lineOf(text, "Beginn der Tätigkeit am"), HasSubstr("01.03.2025"));
   for (const char* absent : {"Ende der Tätigkeit", "Wechsel der Betreiberin", "Verlegung",
                              "Anlage 1", "Vorschau", "Nicht für das Finanzamt bestimmt"}) {
     EXPECT_THAT(text, Not(HasSubstr(absent)));
@@ -87,8 +80,8 @@ TEST_F(KTTAnzeigeHH3PrintTest, AttachmentsAreListedWithTheirNameAndType) {
   const std::string text = printedText("mit-anhaengen.xml", "mit-anhaengen.pdf");
   EXPECT_THAT(text, HasSubstr("Anlage 1"));
   EXPECT_THAT(text, Not(HasSubstr("Anlage 2")));
-  EXPECT_THAT(lineOf(text, "Pachtvertrag Gästehaus Elbblick"), HasSubstr("application/pdf"));
-  EXPECT_THAT(text, HasSubstr("Rückmeldung gewünscht"));
+  EXPECT_THAT(pdf::lineOf(text, "Pachtvertrag Gästehaus Elbblick"), HasSubstr("application/pdf"));
+  EXPECT_THAT(pdf::lineOf(text, "Rückmeldung gewünscht"), HasSubstr("Ja"));
 }
 
 }  // namespace

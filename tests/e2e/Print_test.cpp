@@ -91,6 +91,10 @@ TEST_F(PrintTest, PdfsAreNamedAfterTheTicketsOnRequestAndListTheAttachments) {
   EXPECT_THAT(text, HasSubstr("Anlage 1"));
   EXPECT_THAT(text, HasSubstr("Aufstellung Suiten 2. Quartal 2025"));
   EXPECT_THAT(text, HasSubstr("Preisliste Suiten"));
+  // The reply request's "true" is yes by its block's own "jaWert"; the hint outside that block
+  // still answers to the page's "1".
+  EXPECT_THAT(pdf::lineOf(text, "Rückmeldung gewünscht"), HasSubstr("Ja"));
+  EXPECT_THAT(pdf::lineOf(text, "Hinweis zur Anmeldung"), HasSubstr("Ja"));
 }
 
 TEST_F(PrintTest, TransformWritesEachBlockWithItsPdf) {

@@ -21,13 +21,6 @@ namespace pdf = vopa::print2::testing;
 
 const char* const kDataset = "uenstanzeigebe_3";
 
-// The first line of the text that starts with the label, "" when there is none.
-std::string lineOf(const std::string& text, const std::string& label) {
-  const std::size_t at = text.find(label);
-  if (at == std::string::npos) return "";
-  return text.substr(at, text.find('\n', at) - at);
-}
-
 class UenstAnzeigePrintTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -63,7 +56,7 @@ struct PrintedRow {
 
 void expectRows(const std::string& text, const std::vector<PrintedRow>& rows) {
   for (const PrintedRow& row : rows) {
-    const std::string line = lineOf(text, row.label);
+    const std::string line = pdf::lineOf(text, row.label);
     ASSERT_FALSE(line.empty()) << "no line " << row.label << " in\n" << text;
     for (const char* value : row.values) EXPECT_THAT(line, HasSubstr(value)) << line;
   }
@@ -121,8 +114,10 @@ TEST_F(UenstAnzeigePrintTest, AttachmentsPrintAsATableOfTheirOwn) {
   EXPECT_THAT(text, HasSubstr("Anlage 1"));
   EXPECT_THAT(text, Not(HasSubstr("Anlage 2")));
   expectRows(text, {{"Gewerbeanmeldung Pension", {"application/pdf", "218"}},
-                    {"Rückmeldung gewünscht", {"true"}},
+                    {"Rückmeldung gewünscht", {"Ja"}},
                     {"E-Mail für die Rückmeldung", {"empfang@pension-biesdorf.de"}}});
+  // Outside the reply request's block the page's "jaWert" still holds.
+  expectRows(text, {{"Steuerlich beraten", {"Ja"}}});
 }
 
 TEST_F(UenstAnzeigePrintTest, PreviewIsMarkedAndSaysItIsNoPrintOfTheNotification) {

@@ -128,6 +128,11 @@ TEST_F(UenstPrintTest, PreviewIsMarkedAndAttachmentsAreListed) {
   EXPECT_THAT(lineAfter(text, "Anlage 2", "Bezeichnung"), HasSubstr("Preisliste 2025"));
   EXPECT_THAT(lineAfter(text, "Anlagen", "E-Mail für die Rückmeldung"),
               HasSubstr("buchhaltung@spreeufer.de"));
+  // The reply request's "true" is yes by its block's own "jaWert", the statistics' "1" by the
+  // page's.
+  EXPECT_THAT(lineAfter(text, "Anlagen", "Rückmeldung gewünscht"), HasSubstr("Ja"));
+  EXPECT_THAT(lineAfter(text, "Statistische Angaben", "Bettengrenze überschritten"),
+              HasSubstr("Ja"));
 }
 
 }  // namespace

@@ -44,6 +44,13 @@ inline std::string pdfText(const std::vector<unsigned char>& pdf) {
   return text;
 }
 
+// The first line of the text that holds the label, from the label on; "" when there is none.
+inline std::string lineOf(const std::string& text, const std::string& label) {
+  const std::size_t at = text.find(label);
+  if (at == std::string::npos) return "";
+  return text.substr(at, text.find('\n', at) - at);
+}
+
 // The pages of a text that pdftotext read, at its form feeds.
 inline std::vector<std::string> pdfPages(const std::string& text) {
   std::vector<std::string> result;
