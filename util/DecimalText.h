@@ -48,7 +48,7 @@ std::int64_t parseDecimalInt64(std::string_view text);
 // The leading integer as atoi reads it (blanks, sign, digits); 0 when there is none. Saturates
 // at the 32-bit range.
 std::int32_t leadingInt(std::string_view text);
-// As leadingInt (the design's `long` is 32 bits wide).
+// As leadingInt (the original platform's `long` is 32 bits wide).
 std::int32_t leadingLong(std::string_view text);
 // "%.*f" with a decimal comma ("1234,50"); at most 255 characters, further ones are cut off.
 std::string formatDecimal(double value, int decimals);

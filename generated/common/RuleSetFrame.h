@@ -6,7 +6,7 @@
 // with their timing brackets. The lists are unrolled at compile time: each list is a sequence of
 // direct calls, one per entry of its context and kind, in the order of Rules.def.
 //
-// The names the design gives per list are instances here:
+// The per-list runner names are instances here:
 //   runKontext_<Kontext>_<Art>     runContext<RuleSet, RuleSet::Context::<Kontext>,
 //   RuleKind::<Art>> runRegelliste_<Kontext>_<Art>  runList<RuleSet, RuleSet::Context::<Kontext>,
 //   RuleKind::<Art>> runRegelliste_Dokument_<Art>   runList<RuleSet, RuleSet::Context::Dokument,

@@ -53,8 +53,8 @@ class RtInternalIdentifier {
   int getLastIndex() const;
   // The name starts with "/".
   bool isAbsolute() const;
-  // The spec of this one occurrence under a state, as FieldReference::toIterationSpec builds it
-  // from single layers, without filter; the state is borrowed by the spec.
+  // The iteration over this one occurrence under a state, as FieldReference::toIterationSpec
+  // builds it from single layers, without filter; the state is borrowed, not owned.
   std::unique_ptr<IterationSpec> toIterationSpec(const IterationState& state) const;
 
   bool operator==(const RtInternalIdentifier& other) const;

@@ -14,9 +14,9 @@ namespace kalvorrules_54_0 {
 class FieldReference;
 class RuntimeDataContext;
 
-// A field reference bound to one iteration state, with its own spec of the occurrences it
+// A field reference bound to one iteration state, with its own IterationSpec of the occurrences it
 // denotes there. The built-ins cap the IterationSpec to the data before they walk it. A copy copies the
-// spec deeply; the IterationSpec's parent state is the state passed at construction, which must outlive
+// IterationSpec deeply; the IterationSpec's parent state is the state passed at construction, which must outlive
 // this object.
 class ResolvedFieldReference {
  public:

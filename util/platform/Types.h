@@ -4,7 +4,7 @@
 
 namespace vopa {
 
-// The design's `long` and `unsigned long` are 32 bits wide on the original platform;
+// `long` and `unsigned long` are 32 bits wide on the original platform;
 // these keep that width on every platform.
 using Long = std::int32_t;
 using ULong = std::uint32_t;

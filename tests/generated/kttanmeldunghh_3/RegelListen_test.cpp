@@ -86,8 +86,8 @@ testing::Values mitAnhang() {
   return werte;
 }
 
-// Rules.def expands into exactly the lists of the design, entry for entry.
-TEST(RegelListen, RulesDefExpandsIntoTheListsOfTheDesign) {
+// Rules.def expands into exactly the expected lists, entry for entry.
+TEST(RegelListen, RulesDefExpandsIntoTheExpectedLists) {
   using vopa::generated::RuleKind;
   using Context = R_vopa_kttanmeldunghh_3::Context;
   using testing::Support;

@@ -73,8 +73,8 @@ const testing::Values kAttachment = {
     {"/Anhaenge/Anhaenge/Anhang/Dateiinhalt", "JVBERi0xLjQK"},
 };
 
-// Rules.def expands into exactly the lists of the design, entry for entry.
-TEST(KTTAnzeigeHH3RegelListen, RulesDefExpandsIntoTheListsOfTheDesign) {
+// Rules.def expands into exactly the expected lists, entry for entry.
+TEST(KTTAnzeigeHH3RegelListen, RulesDefExpandsIntoTheExpectedLists) {
   using vopa::generated::RuleKind;
   using Context = R_vopa_kttanzeigehh_3::Context;
   using testing::Support;

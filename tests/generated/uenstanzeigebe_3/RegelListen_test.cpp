@@ -66,9 +66,9 @@ using testing::concat;
 
 const Keys kVk = atIndexZero(concat({kStruktur, kStrukturAnhaenge}));
 
-// Rules.def expands into exactly the lists of the design, entry for entry: 63 rules, 51 errors,
+// Rules.def expands into exactly the expected lists, entry for entry: 63 rules, 51 errors,
 // 7 hints and 5 structural checks, each in one list.
-TEST(RegelListenUENSTAnzeigeBE, RulesDefExpandsIntoTheListsOfTheDesign) {
+TEST(RegelListenUENSTAnzeigeBE, RulesDefExpandsIntoTheExpectedLists) {
   using vopa::generated::RuleKind;
   using Context = R_vopa_uenstanzeigebe_3::Context;
   using testing::Support;
