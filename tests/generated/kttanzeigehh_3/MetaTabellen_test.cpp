@@ -17,11 +17,13 @@
 #include "kalvorrules/formats/FormatStringDef.h"
 #include "kalvorrules/formats/FormatVordefiniertDef.h"
 #include "kalvorrules/formats/FormatZahlDef.h"
+#include "tests/generated/common/support/MetaTableLookup.h"
 
 namespace vopa_kttanzeigehh_3 {
 namespace {
 
 using namespace kalvorrules_54_0;
+using vopa::generated::testing::textsOf;
 
 std::vector<const MetaFeldDef*> fieldRecords() {
   std::vector<const MetaFeldDef*> result;
@@ -41,12 +43,6 @@ const Def& format(std::string_view uniqueName, std::int32_t feldtyp) {
   const MetaFeldDef& f = fieldRecord(uniqueName);
   EXPECT_EQ(f.feldtyp, feldtyp) << uniqueName;
   return *static_cast<const Def*>(f.formatParameter);
-}
-
-std::vector<std::string> texts(const char* const* texte) {
-  std::vector<std::string> result;
-  for (; texte != nullptr && *texte != nullptr; ++texte) result.emplace_back(*texte);
-  return result;
 }
 
 TEST(KTTAnzeigeHH3MetaTabellen, HeaderNamesTheNotification) {
@@ -230,8 +226,8 @@ TEST(KTTAnzeigeHH3MetaTabellen, EnumerationsPairValuesWithDisplayTexts) {
     SCOPED_TRACE(row.field);
     const auto& e = format<FormatEnumerationDef>(row.field, 7);
     EXPECT_EQ(e.errorText, row.errorText);
-    EXPECT_EQ(texts(e.values), row.values);
-    EXPECT_EQ(texts(e.displayValues), row.display);
+    EXPECT_EQ(textsOf(e.values), row.values);
+    EXPECT_EQ(textsOf(e.displayValues), row.display);
     EXPECT_EQ(e.categoryNames, nullptr);
     EXPECT_EQ(e.categoryValues, nullptr);
     EXPECT_STREQ(e.sValue, "");
@@ -243,7 +239,7 @@ TEST(KTTAnzeigeHH3MetaTabellen, BothStaatIdOfferThe197StatesAfghanistanToZypern)
   EXPECT_EQ(&format<FormatOffeneEnumerationDef>("StaatId_1", 8), &o);
   EXPECT_EQ(&o, &vopa::generated::shared::kCountry);
   EXPECT_EQ(o.maxLength, 50);
-  const std::vector<std::string> values = texts(o.values);
+  const std::vector<std::string> values = textsOf(o.values);
   ASSERT_EQ(values.size(), 197u);
   EXPECT_EQ(values.front(), "Afghanistan");
   EXPECT_EQ(values[1], "Ägypten");
