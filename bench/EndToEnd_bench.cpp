@@ -1,23 +1,33 @@
-// Transfers of 1, 10 and 100 blocks of every dataset with a validator (resources/Datasets.def)
-// and an example (examples/<dataset>/gueltig.xml) through the stand-in host and the loaded
-// libcheckLindmoor.so (read, then process: transfer checks, block checks, validation), beside the
-// two floors no processing of the same bytes can beat: one bare SAX2 parse of the transfer and
-// the deflate of its data part that the compressed-size check runs. After the runs a summary
-// gives per dataset and size the per-block time, throughput, peak heap, the ratios to the floors
-// and to a schema-only validation with xmllint (when scripts/bench measured it), and a second one
-// the reading of one transfer with ever deeper nesting in its Nutzdaten, up to the nesting limit
-// and far beyond it.
+// Transfers of 1, 10, 100 and 1000 blocks of every dataset with a validator
+// (resources/Datasets.def) and an example (examples/<dataset>/gueltig.xml) through the stand-in
+// host and the loaded libcheckLindmoor.so (read, then process: transfer checks, block checks,
+// validation), beside the two floors no processing of the same bytes can beat: one bare SAX2 parse
+// of the transfer and the deflate of its data part that the compressed-size check runs. After the
+// runs a summary gives per dataset and size the per-block time, throughput, peak heap, the ratios
+// to the floors and to a schema-only validation with xmllint (when scripts/bench measured it), and
+// a second one the reading of one transfer with ever deeper nesting in its Nutzdaten, up to the
+// nesting limit and far beyond it.
 //
 // LM_BENCH_WRITE=<dir> writes the transfers (<dataset>-<blocks>.xml) and the host's header
 // schema stand-in there and exits; LM_BENCH_XMLLINT=<file> names lines "<dataset> <blocks>
-// <seconds or instructions>" of the xmllint runs of the same transfers.
+// <seconds or instructions>" of the xmllint runs of the same transfers. LM_BENCH_PAIRED=<dir>
+// (the folder LM_BENCH_WRITE wrote, with each dataset's served schemas in <dir>/<dataset>/th11/)
+// adds after the runs a paired wall-time comparison at 100 and 1000 blocks: rounds of one
+// transfer in this process, one `lindmoor-host process` of the transfer file (LM_BENCH_HOST) and
+// one `xmllint --noout --schema` of it, alternating, the best of each.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -62,7 +72,9 @@ constexpr Dataset kValidated[] = {
 };
 // The dataset of the nesting benchmark.
 constexpr const char kNestingDataset[] = "kttanmeldunghh_3";
-constexpr int kSizes[] = {1, 10, 100};
+constexpr int kSizes[] = {1, 10, 100, 1000};
+// The sizes of the paired comparison with xmllint.
+constexpr int kPairedSizes[] = {100, 1000};
 
 std::string examplePath(const std::string& lower) {
   return std::string(LM_SOURCE_DIR) + "/examples/" + lower + "/gueltig.xml";
@@ -204,30 +216,43 @@ void setRates(benchmark::State& state, int blocks, std::size_t bytes) {
   return produced;
 }
 
-// The host's two calls for one transfer; `process` false stops after the reading.
-void runPlugin(benchmark::State& state, const std::string& lower, bool process) {
-  const int blocks = static_cast<int>(state.range(0));
-  iface::IKalvorDataProcessingService* service = loaded->service(lower);
-  if (service == nullptr) {
-    state.SkipWithError(("the plug-in gives no data-processing service for " + lower).c_str());
-    return;
-  }
-  const std::string& document = transferOf(lower, blocks);
-  const hostsim::TransferHeaderData header = hostsim::readTransferHeader(document).header;
-  Outcome first;
+// A dataset that takes one Nutzdatenblock per transfer refuses the larger ones with this code.
+constexpr iface::ResultCode kSeveralBlocks = 610301110;
+
+// Runs the transfer once into `first`; answers why it cannot be measured, empty when it can.
+std::string refusalOf(iface::IKalvorDataProcessingService* service, const std::string& lower,
+                      const std::string& document, const hostsim::TransferHeaderData& header,
+                      bool process, Outcome& first) {
+  if (service == nullptr) return "the plug-in gives no data-processing service for " + lower;
   try {
     first = runTransfer(*service, document, header, process);
   } catch (const std::exception& e) {
-    state.SkipWithError((std::string("the plug-in threw: ") + e.what()).c_str());
-    return;
+    return std::string("the plug-in threw: ") + e.what();
+  }
+  if (first.process == kSeveralBlocks) {
+    return "refused: the dataset takes one Nutzdatenblock per transfer (process " +
+           std::to_string(first.process) + ")";
   }
   const bool accepted = first.process == iface::kVopaOk ||
                         first.process == iface::kVopaGlobalPruefFehler ||
                         first.process == iface::kVopaGlobalHinweise;
   if (first.read != iface::kVopaOk || !accepted) {
-    const std::string message = "readNutzdaten " + std::to_string(first.read) + ", process " +
-                                std::to_string(first.process);
-    state.SkipWithError(message.c_str());
+    return "readNutzdaten " + std::to_string(first.read) + ", process " +
+           std::to_string(first.process);
+  }
+  return {};
+}
+
+// The host's two calls for one transfer; `process` false stops after the reading.
+void runPlugin(benchmark::State& state, const std::string& lower, bool process) {
+  const int blocks = static_cast<int>(state.range(0));
+  iface::IKalvorDataProcessingService* service = loaded->service(lower);
+  const std::string& document = transferOf(lower, blocks);
+  const hostsim::TransferHeaderData header = hostsim::readTransferHeader(document).header;
+  Outcome first;
+  const std::string refusal = refusalOf(service, lower, document, header, process, first);
+  if (!refusal.empty()) {
+    state.SkipWithError(refusal.c_str());
     return;
   }
   for (auto _ : state) measuredTransfer(*service, document, header, process);
@@ -345,6 +370,89 @@ void depths(benchmark::internal::Benchmark* benchmark) {
 }
 BENCHMARK(BM_NestingDepth)->Apply(depths);
 
+// Wall time of one run of a program with its output discarded; negative when it does not start
+// or exits with a status other than those accepted.
+double processSeconds(const std::vector<std::string>& arguments, int highestAcceptedStatus) {
+  std::vector<char*> argv;
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  const auto start = std::chrono::steady_clock::now();
+  pid_t child = 0;
+  const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) return -1;
+  int status = 0;
+  if (waitpid(child, &status, 0) != child) return -1;
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  const bool accepted = WIFEXITED(status) && WEXITSTATUS(status) <= highestAcceptedStatus;
+  return accepted ? took.count() : -1;
+}
+
+// One dataset and size of the paired comparison: the best wall time of each side.
+struct Paired {
+  double transfer = 0;  // one transfer in this process, as BM_Transfer runs it
+  double host = 0;      // the whole `lindmoor-host process` of the transfer file
+  double xmllint = 0;   // the whole `xmllint --noout --schema` of the transfer file
+  int rounds = 0;
+  std::string message;  // why it was not measured
+};
+using PairedTimes = std::map<std::pair<std::string, int>, Paired>;
+
+// Rounds of the three, alternating, so that each side meets the same load; the best of each
+// round is kept. `wanted` says which dataset and size the benchmark run measured.
+template <typename Wanted>
+PairedTimes measurePaired(const Wanted& wanted) {
+  PairedTimes paired;
+  const char* directory = std::getenv("LM_BENCH_PAIRED");
+  const char* host = std::getenv("LM_BENCH_HOST");
+  if (directory == nullptr || host == nullptr) return paired;
+  const char* roundsText = std::getenv("LM_BENCH_PAIRED_ROUNDS");
+  const int rounds = roundsText != nullptr && std::atoi(roundsText) > 0 ? std::atoi(roundsText) : 5;
+  for (const Dataset& dataset : kValidated) {
+    const std::string lower = dataset.lower;
+    for (int blocks : kPairedSizes) {
+      if (!wanted(lower, blocks)) continue;
+      Paired& pair = paired[{lower, blocks}];
+      const std::string& document = transferOf(lower, blocks);
+      const hostsim::TransferHeaderData header = hostsim::readTransferHeader(document).header;
+      Outcome first;
+      pair.message = refusalOf(loaded->service(lower), lower, document, header, true, first);
+      if (!pair.message.empty()) continue;
+      const std::string file =
+          std::string(directory) + "/" + lower + "-" + std::to_string(blocks) + ".xml";
+      const std::string schema =
+          std::string(directory) + "/" + lower + "/th11/kalvor11_" + dataset.name + "_extern.xsd";
+      // Exit status 1 of the host is a transfer with plausibility errors, still processed.
+      const std::vector<std::string> hostRun = {
+          host, "--plugin", LM_PLUGIN_PATH, "--log-level", "5", "process", file};
+      const std::vector<std::string> lintRun = {"xmllint", "--noout", "--schema", schema, file};
+      const auto best = [](double& kept, double took) {
+        if (took > 0 && (kept <= 0 || took < kept)) kept = took;
+      };
+      for (int round = 0; round < rounds; ++round) {
+        const auto start = std::chrono::steady_clock::now();
+        runTransfer(*loaded->service(lower), document, header, true);
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        best(pair.transfer, took.count());
+        const double hostTook = processSeconds(hostRun, 1);
+        const double lintTook = processSeconds(lintRun, 0);
+        if (hostTook < 0 || lintTook < 0) {
+          pair.message = hostTook < 0 ? "lindmoor-host process failed" : "xmllint refused it";
+          break;
+        }
+        best(pair.host, hostTook);
+        best(pair.xmllint, lintTook);
+        pair.rounds = round + 1;
+      }
+    }
+  }
+  return paired;
+}
+
 // The console output, then one table row per transfer size.
 class SummaryReporter final : public benchmark::ConsoleReporter {
  public:
@@ -365,16 +473,22 @@ class SummaryReporter final : public benchmark::ConsoleReporter {
     }
   }
 
-  void Finalize() override {
-    ConsoleReporter::Finalize();
+  // Whether the transfer of this dataset and size was measured.
+  bool measured(const std::string& lower, int blocks) {
+    return rows_["BM_Transfer/" + lower][blocks].seconds > 0;
+  }
+
+  // One table row per dataset and size, with the paired ratios to xmllint where taken.
+  void printSummary(const PairedTimes& paired) {
     std::ostream& out = GetOutputStream();
-    char line[320];
+    char line[400];
     const auto xmllint = xmllintMeasurements();
     std::snprintf(line, sizeof line,
-                  "\n%-18s %-6s %9s %12s %10s %7s %11s %5s %11s %7s %11s %7s %7s %11s %7s\n",
+                  "\n%-18s %-6s %9s %12s %10s %7s %11s %5s %11s %7s %11s %7s %7s %11s %7s %7s "
+                  "%7s\n",
                   "dataset", "blocks", "bytes", "transfer", "per block", "MB/s", "peak heap",
                   "read", "SAX2 floor", "x SAX2", "deflate", "x defl", "x both", "xmllint",
-                  "x lint");
+                  "x lint", "pair x", "host x");
     out << line;
     for (const std::string& lower : benchDatasets()) {
       for (int blocks : kSizes) {
@@ -389,11 +503,18 @@ class SummaryReporter final : public benchmark::ConsoleReporter {
           continue;
         }
         const auto lint = xmllint.find({lower, blocks});
-        char lintColumns[64] = "";
+        char lintColumns[96] = "";
         // xmllint is a process of its own, so both sides are wall time here.
         if (lint != xmllint.end() && lint->second > 0) {
           std::snprintf(lintColumns, sizeof lintColumns, " %8.1f us %6.1fx", lint->second * 1e6,
                         transfer.wallSeconds / lint->second);
+        }
+        const auto pair = paired.find({lower, blocks});
+        if (pair != paired.end() && pair->second.message.empty() && pair->second.xmllint > 0) {
+          const std::size_t used = std::strlen(lintColumns);
+          std::snprintf(lintColumns + used, sizeof lintColumns - used, " %6.2fx %6.2fx",
+                        pair->second.transfer / pair->second.xmllint,
+                        pair->second.host / pair->second.xmllint);
         }
         std::snprintf(line, sizeof line,
                       "%-18s %-6d %9.0f %9.1f us %7.1f us %7.1f %7.1f KiB %4.0f%% %8.1f us %6.1fx "
@@ -408,6 +529,7 @@ class SummaryReporter final : public benchmark::ConsoleReporter {
         out << line;
       }
     }
+    reportPaired(out, paired);
     reportDepths(out);
     const std::string first = benchDatasets().empty() ? "" : benchDatasets().front();
     const Row& sax = rows_["BM_FloorSax2Parse/" + first][kSizes[0]];
@@ -427,6 +549,30 @@ class SummaryReporter final : public benchmark::ConsoleReporter {
     bool skipped = false;
     std::string message;
   };
+
+  // The paired wall times behind the columns "pair x" and "host x".
+  static void reportPaired(std::ostream& out, const PairedTimes& paired) {
+    if (paired.empty()) return;
+    char line[256];
+    std::snprintf(line, sizeof line,
+                  "\npaired wall time, best of each side over rounds of: one transfer in this "
+                  "process, lindmoor-host process, xmllint --noout --schema\n%-18s %-6s %7s %12s "
+                  "%14s %12s %7s %7s\n",
+                  "dataset", "blocks", "rounds", "transfer", "lindmoor-host", "xmllint", "pair x",
+                  "host x");
+    out << line;
+    for (const auto& [key, pair] : paired) {
+      if (!pair.message.empty()) {
+        out << key.first << "\t" << key.second << "\tnot measured: " << pair.message << "\n";
+        continue;
+      }
+      std::snprintf(line, sizeof line, "%-18s %-6d %7d %9.1f ms %11.1f ms %9.1f ms %6.2fx %6.2fx\n",
+                    key.first.c_str(), key.second, pair.rounds, pair.transfer * 1e3,
+                    pair.host * 1e3, pair.xmllint * 1e3, pair.transfer / pair.xmllint,
+                    pair.host / pair.xmllint);
+      out << line;
+    }
+  }
 
   // Time and peak heap per depth, with what each added level cost against no nesting: flat
   // costs per level up to the limit are the linear growth; beyond it the refusal costs no more.
@@ -477,6 +623,10 @@ int main(int argc, char** argv) {
     loaded = &plugin;
     SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    const PairedTimes paired = measurePaired([&reporter](const std::string& lower, int blocks) {
+      return reporter.measured(lower, blocks);
+    });
+    reporter.printSummary(paired);
     loaded = nullptr;
   }
   benchmark::RegisterMemoryManager(nullptr);
