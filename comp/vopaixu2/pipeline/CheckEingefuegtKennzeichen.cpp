@@ -3,9 +3,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "comp/vopaixu2/data/MetaLookup.h"
 #include "comp/vopaixu2/frame/Logger.h"
 #include "comp/vopaixu2/frame/ResultCodes.h"
-#include "comp/vopaixu2/data/MetaLookup.h"
 #include "host/iface/ILogger.h"
 #include "kalvorrules/base/MetaKeys.h"
 
@@ -15,6 +15,18 @@ namespace {
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
 }  // namespace
+
+CheckEingefuegtKennzeichen::Mark CheckEingefuegtKennzeichen::markOf(const std::string& name) {
+  if (const auto known = marks_.find(name); known != marks_.end()) return known->second;
+  Mark mark = Mark::kUnknown;
+  if (const kalvorrules_54_0::IMetaFeld* feld = findMetaFeld(metadata_, name)) {
+    const std::string text =
+        getWertText(*feld, kalvorrules_54_0::MetaFeldKeys::KEY_EingefuegtKennzeichen);
+    mark = text == "J" || text == "P" ? Mark::kInserted : Mark::kFree;
+  }
+  marks_.emplace(name, mark);
+  return mark;
+}
 
 ResultCode CheckEingefuegtKennzeichen::run(const plugin2::iface::IRequestFlags& /*flags*/,
                                            IXUDaten& block, const ProcessingContext& /*context*/,
@@ -27,28 +39,25 @@ ResultCode CheckEingefuegtKennzeichen::run(const plugin2::iface::IRequestFlags& 
       return kVopaGlobalInternerFehler;
     }
     const std::string& name = identifier->getName();
+    Mark mark = Mark::kUnknown;
     try {
-      const kalvorrules_54_0::IMetaFeld* feld = findMetaFeld(metadata_, name);
-      if (feld == nullptr) {
-        writeLog(plugin2::iface::kLogWarning,
-                 "Unbekanntes Feld " + quoted(name) +
-                     " - Meta-Informationen nicht gefunden, evtl. ist der XML-Datensatz nicht "
-                     "korrekt aufgebaut.");
-        continue;
-      }
-      const std::string mark =
-          getWertText(*feld, kalvorrules_54_0::MetaFeldKeys::KEY_EingefuegtKennzeichen);
-      if (mark == "J" || mark == "P") {
-        writeLog(plugin2::iface::kLogError, "Nutzdaten enthalten das Feld " + quoted(name) +
-                                                " mit dem Eingefuegt-Kennzeichen " + quoted("J") +
-                                                " oder " + quoted("P"));
-        found = true;
-      }
+      mark = markOf(name);
     } catch (const std::runtime_error& e) {
       writeLog(plugin2::iface::kLogError,
                "Unerwarteter Fehler beim Zugriff auf die Meta-Informationen zu " + quoted(name) +
                    " : " + e.what());
       return kVopaGlobalInternerFehler;
+    }
+    if (mark == Mark::kUnknown) {
+      writeLog(plugin2::iface::kLogWarning,
+               "Unbekanntes Feld " + quoted(name) +
+                   " - Meta-Informationen nicht gefunden, evtl. ist der XML-Datensatz nicht "
+                   "korrekt aufgebaut.");
+    } else if (mark == Mark::kInserted) {
+      writeLog(plugin2::iface::kLogError, "Nutzdaten enthalten das Feld " + quoted(name) +
+                                              " mit dem Eingefuegt-Kennzeichen " + quoted("J") +
+                                              " oder " + quoted("P"));
+      found = true;
     }
   }
   return found ? kVopaIoReaderUnerwarteteElemente : kVopaOk;

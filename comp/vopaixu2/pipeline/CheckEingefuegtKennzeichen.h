@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <unordered_map>
+
 #include "comp/vopaixu2/pipeline/INutzdatenProcessingStep.h"
 #include "kalvorrules/base/IMetaDatenartVZApp.h"
 
@@ -8,7 +11,7 @@ namespace vopa::ixu2 {
 // No field that the metadata marks as inserted ("J" or "P") may be delivered.
 class CheckEingefuegtKennzeichen final : public INutzdatenProcessingStep {
  public:
-  // The metadata is borrowed and must outlive the step.
+  // The metadata is borrowed, must outlive the step and not change while it lives.
   explicit CheckEingefuegtKennzeichen(const kalvorrules_54_0::IMetaDatenartVZApp& metadata)
       : metadata_(metadata) {}
 
@@ -19,7 +22,15 @@ class CheckEingefuegtKennzeichen final : public INutzdatenProcessingStep {
                                  plugin2::iface::IResultList& results) override;
 
  private:
+  // What the metadata says of a field name.
+  enum class Mark { kUnknown, kFree, kInserted };
+
+  Mark markOf(const std::string& name);
+
   const kalvorrules_54_0::IMetaDatenartVZApp& metadata_;
+  // The answers so far: a step serves the blocks of one transfer, which deliver mostly the same
+  // fields, and the metadata does not change meanwhile.
+  std::unordered_map<std::string, Mark> marks_;
 };
 
 }  // namespace vopa::ixu2

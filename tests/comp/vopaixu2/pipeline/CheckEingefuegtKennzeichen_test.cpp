@@ -84,5 +84,30 @@ TEST(CheckEingefuegtKennzeichen, AFailingMetadataLookUpIsAnInternalError) {
                                          "Meta-Informationen zu \"/A/Frei\" : kaputt"));
 }
 
+// One step serves every block of a transfer and keeps what the metadata said of each field:
+// the later blocks still log every marked and unknown field they deliver, and a block without
+// them passes.
+TEST(CheckEingefuegtKennzeichen, EveryBlockOfATransferIsCheckedInFull) {
+  EingefuegtFixture f;
+  IXUDaten& second = f.addBlock("T2");
+  IXUDaten& third = f.addBlock("T3");
+  f.deliver("/A/Druck1");
+  f.deliver("/A/Fremd");
+  for (IXUDaten* block : {&second, &third}) {
+    block->addWert(IXUIdentifier("/A/Frei", {1, 1}), "x");
+  }
+  second.addWert(IXUIdentifier("/A/Druck1", {1, 1}), "x");
+  second.addWert(IXUIdentifier("/A/Fremd", {1, 1}), "x");
+  const std::string unknown =
+      "3 Unbekanntes Feld \"/A/Fremd\" - Meta-Informationen nicht gefunden, evtl. ist der "
+      "XML-Datensatz nicht korrekt aufgebaut.";
+  CheckEingefuegtKennzeichen step(f.meta);
+  EXPECT_EQ(step.run(f.flags(), f.block, f.context, f.results), 610301106);
+  EXPECT_EQ(step.run(f.flags(), second, f.context, f.results), 610301106);
+  EXPECT_EQ(step.run(f.flags(), third, f.context, f.results), 0);
+  EXPECT_THAT(f.log.lines(),
+              ElementsAre(markedLine("/A/Druck1"), unknown, markedLine("/A/Druck1"), unknown));
+}
+
 }  // namespace
 }  // namespace vopa::ixu2
