@@ -25,8 +25,23 @@ namespace vopa::ixu2 {
 namespace {
 
 namespace iface = plugin2::iface;
+using kalvorrules_54_0::IMetaContainer;
 using kalvorrules_54_0::IMetaDatenartVZApp;
 
+// Adds the path of every container listed under `key` of the entity and of those below them.
+void collectContainerPfade(const kalvorrules_54_0::IMetaEntity& entity, const std::string& key,
+                           std::unordered_set<std::string>& pfade) {
+  const boost::any& liste = entity.getWert(key);
+  if (liste.empty()) return;
+  for (const IMetaContainer* container :
+       boost::any_cast<const std::vector<const IMetaContainer*>&>(liste)) {
+    if (container == nullptr) continue;
+    pfade.insert(boost::any_cast<const std::string&>(
+        container->getWert(kalvorrules_54_0::MetaContainerKeys::KEY_PfadName)));
+    collectContainerPfade(*container, kalvorrules_54_0::MetaContainerKeys::KEY_ContainerListe,
+                          pfade);
+  }
+}
 
 bool isDigits(const std::string& text, std::size_t from, std::size_t count) {
   if (text.size() < from + count) return false;
@@ -114,6 +129,10 @@ IxuValidator::IxuValidator(kalvorrules_54_0::IXRValidator& validator)
   writeLog(iface::kLogProgress, std::string("Pruefung auf leere Kontexte explizit ") +
                                     (leereKontextePruefen_ ? "aktiviert" : "deaktiviert"));
   registriere("VOPA_DV_Freigabedatum_pruefen", std::make_unique<CheckFreigabedatumPruefen>());
+  if (leereKontextePruefen_) {
+    collectContainerPfade(*validator.getMetaDatenartVZApp(),
+                          kalvorrules_54_0::MetaDatenartKeys::KEY_ContainerListe, containerPfade_);
+  }
 }
 
 IxuValidator::~IxuValidator() = default;
@@ -127,25 +146,13 @@ void IxuValidator::registriere(const std::string& name,
 iface::ResultCode IxuValidator::meldeLeereKontexte(const IXUDaten& block,
                                                    iface::IResultList& resultList,
                                                    std::int32_t& anzahl) const {
-  const IMetaDatenartVZApp& metadata = *validator_.getMetaDatenartVZApp();
   for (auto it = block.createIterator(); it->hasNext(); it->next()) {
     const kalvorrules_54_0::IIdentifier* identifier = it->getIdentifier();
     if (identifier == nullptr) {
       writeLog(iface::kLogError, "Daten-Iterator liefert einen ungueltigen Identifier");
       return kVopaGlobalInternerFehler;
     }
-    boost::any container;
-    try {
-      container = metadata.getWertParams(kalvorrules_54_0::MetaDatenartKeys::KEY_MetaContainer,
-                                         {boost::any(identifier->getName())});
-    } catch (const std::runtime_error& e) {
-      writeLog(iface::kLogError,
-               "Unerwarteter Fehler beim Zugriff auf die Meta-Informationen zu \"" +
-                   identifier->getName() + "\" : " + e.what());
-      return kVopaGlobalInternerFehler;
-    }
-    const auto* gefunden = boost::any_cast<const kalvorrules_54_0::IMetaContainer*>(&container);
-    if (gefunden == nullptr || *gefunden == nullptr) continue;
+    if (containerPfade_.count(identifier->getName()) == 0) continue;
     const std::string pfad = block.getPfad(*identifier);
     const std::string meldung = "Der Kontext '" + pfad + "' ist leer.";
     const auto& indizes = identifier->getIndizes();

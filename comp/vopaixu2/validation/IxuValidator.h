@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "comp/vopaixu2/data/IXUDaten.h"
@@ -51,6 +52,9 @@ class IxuValidator final {
   std::vector<std::unique_ptr<IxuApplikationsbedingung>> bedingungen_;
   kalvorrules_54_0::IXRValidator& validator_;
   bool leereKontextePruefen_;
+  // While the check is active: the path of every container of the dataset, gathered once from
+  // its container tree, so that a value needs no metadata look-up to tell a context.
+  std::unordered_set<std::string> containerPfade_;
 };
 
 // Whether blocks of the dataset are tested for empty contexts: unless the Q-XML schema version
