@@ -55,12 +55,19 @@ std::vector<std::string> pathLevels(const std::string& name) {
 IxuErgebnisAdapter::IxuErgebnisAdapter(const plugin2::iface::IRequestFlags& requestFlags,
                                        const IXUDaten& daten,
                                        const kalvorrules_54_0::IMetaDatenartVZApp& metadata,
-                                       plugin2::iface::IResultList& resultList)
+                                       plugin2::iface::IResultList& resultList, Wrap wrap)
     : b77dv_(holdsTrue(metadata.getWert(MetaDatenartKeys::KEY_B77DV))),
       testfall_(requestFlags.isTestfall()),
       daten_(daten),
+      wrap_(std::move(wrap)),
       resultList_(resultList),
       metadata_(metadata) {}
+
+const IXUDaten& IxuErgebnisAdapter::daten() const {
+  if (!wrap_) return daten_;
+  if (view_ == nullptr) view_ = wrap_(daten_);
+  return *view_;
+}
 
 IxuErgebnisAdapter::~IxuErgebnisAdapter() = default;
 
@@ -110,7 +117,8 @@ std::unique_ptr<plugin2::iface::IResultRecord> IxuErgebnisAdapter::createRecord(
   auto owned = resultList_.createRecord();
   plugin2::iface::IResultRecord& record = *owned;
   const std::vector<int>& indices = identifier.getIndizes();
-  record.setNutzdatenTicket(daten_.getNutzdatenTicket());
+  const IXUDaten& daten = this->daten();
+  record.setNutzdatenTicket(daten.getNutzdatenTicket());
   record.setFeld(b77dv_ ? formatIndexPfad(identifier) : getFeldname(identifier));
   record.setLetzterIndex(indices.empty() ? std::string() : std::to_string(indices.back()));
   if (!indices.empty()) {
@@ -119,7 +127,7 @@ std::unique_ptr<plugin2::iface::IResultRecord> IxuErgebnisAdapter::createRecord(
   }
   const int root = identifier.getRootIndex();
   if (root != kNoRoot) record.setUsb(std::to_string(root == INT_MIN ? kNoRoot : root));
-  if (const auto* erkl = dynamic_cast<const IXUErklDaten*>(&daten_)) {
+  if (const auto* erkl = dynamic_cast<const IXUErklDaten*>(&daten)) {
     record.setPrivateKennnummer(erkl->getPrivateKennnummer(identifier));
   }
   const std::string zeile = vordruckZeilennummer(identifier.getName());
@@ -164,7 +172,8 @@ plugin2::iface::NameValueList IxuErgebnisAdapter::containerIndexWerte(
       if (h > indices.size()) return werte;
       std::vector<int> feldIndices(indices.begin(), indices.begin() + h);
       if (!feldIndices.empty()) feldIndices.back() = 1;
-      const std::string wert = daten_.getWert(IXUIdentifier(pfad, std::move(feldIndices), kNoRoot));
+      const std::string wert =
+          daten().getWert(IXUIdentifier(pfad, std::move(feldIndices), kNoRoot));
       const auto& name = boost::any_cast<const std::string&>(feld->getWert(MetaFeldKeys::KEY_Name));
       if (!wert.empty()) {
         werte.emplace_back(name, wert);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,10 +20,15 @@ namespace vopa::ixu2 {
 // case so are errors of the rule "testIDNummer". Nothing given is owned; all must outlive it.
 class IxuErgebnisAdapter final : public kalvorrules_54_0::IErgebnis {
  public:
+  // Makes the view of a block that records are read from instead of the block itself.
+  using Wrap = std::function<std::unique_ptr<IXUDaten>(const IXUDaten&)>;
+
   // daten: the data the container index values are read from (the block or its wrapper).
+  // wrap, when given, makes the view of daten that is read instead; it is made at the first
+  // record, so that a block without errors or hints costs no view.
   IxuErgebnisAdapter(const plugin2::iface::IRequestFlags& requestFlags, const IXUDaten& daten,
                      const kalvorrules_54_0::IMetaDatenartVZApp& metadata,
-                     plugin2::iface::IResultList& resultList);
+                     plugin2::iface::IResultList& resultList, Wrap wrap = {});
   IxuErgebnisAdapter(const IxuErgebnisAdapter&) = delete;
   IxuErgebnisAdapter& operator=(const IxuErgebnisAdapter&) = delete;
   ~IxuErgebnisAdapter() override;
@@ -51,6 +57,8 @@ class IxuErgebnisAdapter final : public kalvorrules_54_0::IErgebnis {
 
  private:
   bool isDroppedFehler(const std::string& regelId) const;
+  // The data records are read from: the view once made, else daten.
+  const IXUDaten& daten() const;
   // A new record of the result list, filled; the adapter hands it over and destroys it.
   std::unique_ptr<plugin2::iface::IResultRecord> createRecord(
       const std::string& regelPfad, const std::string& regelId,
@@ -62,6 +70,8 @@ class IxuErgebnisAdapter final : public kalvorrules_54_0::IErgebnis {
   bool b77dv_;
   bool testfall_;
   const IXUDaten& daten_;
+  Wrap wrap_;
+  mutable std::unique_ptr<IXUDaten> view_;
   plugin2::iface::IResultList& resultList_;
   std::int32_t anzahlHinweise_ = 0;
   std::int32_t anzahlFehler_ = 0;

@@ -181,17 +181,16 @@ iface::ResultCode IxuValidator::run(const iface::IRequestFlags& requestFlags, IX
   }
 
   std::int32_t leereKontexte = 0;
-  std::unique_ptr<IXUDaten> wrapper;
   const IMetaDatenartVZApp& metadata = *validator_.getMetaDatenartVZApp();
+  IxuErgebnisAdapter::Wrap wrap;
   if (leereKontextePruefen_) {
     if (const auto code = meldeLeereKontexte(block, resultList, leereKontexte);
         code != iface::kVopaOk) {
       return code;
     }
-    wrapper = createDatenWrapper(block, metadata);
+    wrap = [&metadata](const IXUDaten& daten) { return createDatenWrapper(daten, metadata); };
   }
-  IxuErgebnisAdapter ergebnis(requestFlags, wrapper != nullptr ? *wrapper : block, metadata,
-                              resultList);
+  IxuErgebnisAdapter ergebnis(requestFlags, block, metadata, resultList, std::move(wrap));
   for (const auto& bedingung : bedingungen_) {
     bedingung->setLaufdaten(&requestFlags, &block, context, &ergebnis);
   }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -234,6 +235,34 @@ TEST_F(ContainerWalkTest, OverTheWrapperTicketAndIndexValuesComeFromTheBlock) {
   const auto& r = list.entries().at(0).record;
   EXPECT_EQ(r.getNutzdatenTicket(), "T1");
   EXPECT_EQ(r.getContainerIndexWerte(), (Pairs{{"Zeile", "7"}}));
+}
+
+// The view is made at the first record, once, and the records read ticket and index values
+// from it; a run without errors or hints makes none.
+TEST_F(ContainerWalkTest, AViewToWrapIsMadeAtTheFirstRecordOnly) {
+  int made = 0;
+  const auto wrap = [&made](const IXUDaten& daten) {
+    ++made;
+    auto view = std::make_unique<IXUDaten>(daten);
+    view->setNutzdatenTicket("T2");
+    view->addWert(IXUIdentifier("/A/Zeile", {2, 1}), "8");
+    return view;
+  };
+  hostsim::ResultList list;
+  {
+    IxuErgebnisAdapter quiet(flags, block, metadata, list, wrap);
+    quiet.addInfo("p", "R", IXUIdentifier("/A/F", {2, 4}), "t");
+  }
+  EXPECT_EQ(made, 0);
+  IxuErgebnisAdapter sink(flags, block, metadata, list, wrap);
+  sink.addFehler("p", "R", IXUIdentifier("/A/F", {2, 4}), "t");
+  sink.addHinweis("p", "R", IXUIdentifier("/A/F", {2, 4}), "t");
+  EXPECT_EQ(made, 1);
+  ASSERT_EQ(list.entries().size(), 2u);
+  for (const auto& entry : list.entries()) {
+    EXPECT_EQ(entry.record.getNutzdatenTicket(), "T2");
+    EXPECT_EQ(entry.record.getContainerIndexWerte(), (Pairs{{"Zeile", "8"}}));
+  }
 }
 
 TEST_F(IxuErgebnisAdapterTest, DeclarationBlocksReportThePrivateKennnummer) {
