@@ -5,9 +5,9 @@
 
 #include "comp/vopaixu2/data/FeldIdentifier.h"
 #include "comp/vopaixu2/data/IXUIdentifier.h"
+#include "comp/vopaixu2/data/MetaLookup.h"
 #include "comp/vopaixu2/frame/Logger.h"
 #include "comp/vopaixu2/frame/ResultCodes.h"
-#include "comp/vopaixu2/data/MetaLookup.h"
 #include "host/iface/ILogger.h"
 #include "kalvorrules/base/MetaKeys.h"
 #include "util/Conversion.h"
@@ -27,6 +27,7 @@ ixu2::ResultCode fail(const std::string& line) {
 
 CheckQTAEmpfaenger::CheckQTAEmpfaenger(const kalvorrules_54_0::IMetaDatenartVZApp& metadata)
     : datenart_(ixu2::getWertText(metadata, kalvorrules_54_0::MetaDatenartKeys::KEY_Datenart)),
+      datenartLand_(util::rightChars(datenart_, 2)),
       finanzamtPfad_(ixu2::getPfadName("Finanzamt", metadata)) {}
 
 ixu2::ResultCode CheckQTAEmpfaenger::run(const plugin2::iface::IRequestFlags& /*flags*/,
@@ -49,7 +50,7 @@ ixu2::ResultCode CheckQTAEmpfaenger::run(const plugin2::iface::IRequestFlags& /*
     }
     const plugin2::iface::IDefdaten& defdaten = context.getDefdaten();
     const std::string landCode = defdaten.getLandCode(defdaten.getLand(bundeslandNr));
-    if (util::rightChars(datenart_, 2) != landCode) {
+    if (datenartLand_ != landCode) {
       return fail("Das Empfaenger-Element " + empfaenger +
                   " im NutzdatenHeader passt nicht zur Datenart " + datenart_);
     }

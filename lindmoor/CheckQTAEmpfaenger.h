@@ -24,6 +24,8 @@ class CheckQTAEmpfaenger final : public ixu2::INutzdatenProcessingStep {
 
  private:
   std::string datenart_;
+  // The last two characters of the Datenart, which name the state.
+  std::string datenartLand_;
   std::string finanzamtPfad_;
 };
 
