@@ -170,11 +170,13 @@ iface::ResultCode IxuValidator::run(const iface::IRequestFlags& requestFlags, IX
                                     iface::IResultList& resultList) {
   IxuLoggerAdapter logger(context);
   const DefdatenSteuernummerImpl defdatenSteuernummer(defdaten);
-  kalvorrules_54_0::ValidationParameters parameter;
-  parameter.defdatenSteuernummer = &defdatenSteuernummer;
-  parameter.modus = 2;
-  parameter.referenzzeit = kalvorrules_54_0::germanLocalNow();
-  parameter.regelart = regelartFor(requestFlags);
+  // Each member given here, so that the clock is read once.
+  kalvorrules_54_0::ValidationParameters parameter{
+      .defdatenSteuernummer = &defdatenSteuernummer,
+      .darstellungsInformation = {},
+      .modus = 2,
+      .regelart = regelartFor(requestFlags),
+      .referenzzeit = kalvorrules_54_0::germanLocalNow()};
   if (const auto code = applyTestDatum(requestFlags, context, parameter.referenzzeit);
       code != iface::kVopaOk) {
     return code;
