@@ -32,7 +32,8 @@ ResultCode CheckEingefuegtKennzeichen::run(const plugin2::iface::IRequestFlags& 
                                            IXUDaten& block, const ProcessingContext& /*context*/,
                                            plugin2::iface::IResultList& /*results*/) {
   bool found = false;
-  for (auto it = block.createIterator(); it->hasNext(); it->next()) {
+  std::size_t position = 0;
+  for (auto it = block.createIterator(); it->hasNext(); it->next(), ++position) {
     const kalvorrules_54_0::IIdentifier* identifier = it->getIdentifier();
     if (identifier == nullptr) {
       writeLog(plugin2::iface::kLogError, "Daten-Iterator liefert einen ungueltigen Identifier");
@@ -40,13 +41,23 @@ ResultCode CheckEingefuegtKennzeichen::run(const plugin2::iface::IRequestFlags& 
     }
     const std::string& name = identifier->getName();
     Mark mark = Mark::kUnknown;
-    try {
-      mark = markOf(name);
-    } catch (const std::runtime_error& e) {
-      writeLog(plugin2::iface::kLogError,
-               "Unerwarteter Fehler beim Zugriff auf die Meta-Informationen zu " + quoted(name) +
-                   " : " + e.what());
-      return kVopaGlobalInternerFehler;
+    if (position < previous_.size() && previous_[position].first == name) {
+      mark = previous_[position].second;
+    } else {
+      try {
+        mark = markOf(name);
+      } catch (const std::runtime_error& e) {
+        writeLog(plugin2::iface::kLogError,
+                 "Unerwarteter Fehler beim Zugriff auf die Meta-Informationen zu " + quoted(name) +
+                     " : " + e.what());
+        return kVopaGlobalInternerFehler;
+      }
+      if (position < previous_.size()) {
+        previous_[position].first = name;
+        previous_[position].second = mark;
+      } else {
+        previous_.emplace_back(name, mark);
+      }
     }
     if (mark == Mark::kUnknown) {
       writeLog(plugin2::iface::kLogWarning,
@@ -60,6 +71,7 @@ ResultCode CheckEingefuegtKennzeichen::run(const plugin2::iface::IRequestFlags& 
       found = true;
     }
   }
+  previous_.resize(position);
   return found ? kVopaIoReaderUnerwarteteElemente : kVopaOk;
 }
 

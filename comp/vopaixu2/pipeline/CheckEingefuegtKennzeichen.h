@@ -2,6 +2,8 @@
 
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "comp/vopaixu2/pipeline/INutzdatenProcessingStep.h"
 #include "kalvorrules/base/IMetaDatenartVZApp.h"
@@ -31,6 +33,9 @@ class CheckEingefuegtKennzeichen final : public INutzdatenProcessingStep {
   // The answers so far: a step serves the blocks of one transfer, which deliver mostly the same
   // fields, and the metadata does not change meanwhile.
   std::unordered_map<std::string, Mark> marks_;
+  // The field names of the block before, in its order, with their marks: a block that delivers
+  // the same fields in the same order needs a comparison per value, no look-up.
+  std::vector<std::pair<std::string, Mark>> previous_;
 };
 
 }  // namespace vopa::ixu2
