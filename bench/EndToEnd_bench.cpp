@@ -32,6 +32,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -403,7 +404,8 @@ struct Paired {
 using PairedTimes = std::map<std::pair<std::string, int>, Paired>;
 
 // Rounds of the three, alternating, so that each side meets the same load; the best of each
-// round is kept. `wanted` says which dataset and size the benchmark run measured.
+// round is kept. `wanted` says which dataset and size the benchmark run took: nothing for one it
+// did not run, else why it could not measure it, empty when it could.
 template <typename Wanted>
 PairedTimes measurePaired(const Wanted& wanted) {
   PairedTimes paired;
@@ -415,8 +417,11 @@ PairedTimes measurePaired(const Wanted& wanted) {
   for (const Dataset& dataset : kValidated) {
     const std::string lower = dataset.lower;
     for (int blocks : kPairedSizes) {
-      if (!wanted(lower, blocks)) continue;
+      const std::optional<std::string> ran = wanted(lower, blocks);
+      if (!ran) continue;
       Paired& pair = paired[{lower, blocks}];
+      pair.message = *ran;
+      if (!pair.message.empty()) continue;
       const std::string& document = transferOf(lower, blocks);
       const hostsim::TransferHeaderData header = hostsim::readTransferHeader(document).header;
       Outcome first;
@@ -474,8 +479,15 @@ class SummaryReporter final : public benchmark::ConsoleReporter {
   }
 
   // Whether the transfer of this dataset and size was measured.
-  bool measured(const std::string& lower, int blocks) {
-    return rows_["BM_Transfer/" + lower][blocks].seconds > 0;
+  // Whether the transfer of this dataset and size ran: nothing when not, else why it was not
+  // measured, empty when it was.
+  std::optional<std::string> ran(const std::string& lower, int blocks) const {
+    const auto runs = rows_.find("BM_Transfer/" + lower);
+    if (runs == rows_.end()) return std::nullopt;
+    const auto row = runs->second.find(blocks);
+    if (row == runs->second.end()) return std::nullopt;
+    if (row->second.seconds > 0) return std::string();
+    return row->second.message.empty() ? std::string("no time") : row->second.message;
   }
 
   // One table row per dataset and size, with the paired ratios to xmllint where taken.
@@ -623,9 +635,8 @@ int main(int argc, char** argv) {
     loaded = &plugin;
     SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const PairedTimes paired = measurePaired([&reporter](const std::string& lower, int blocks) {
-      return reporter.measured(lower, blocks);
-    });
+    const PairedTimes paired = measurePaired(
+        [&reporter](const std::string& lower, int blocks) { return reporter.ran(lower, blocks); });
     reporter.printSummary(paired);
     loaded = nullptr;
   }
