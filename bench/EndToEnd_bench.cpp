@@ -14,7 +14,9 @@
 // (the folder LM_BENCH_WRITE wrote, with each dataset's served schemas in <dir>/<dataset>/th11/)
 // adds after the runs a paired wall-time comparison at 100 and 1000 blocks: rounds of one
 // transfer in this process, one `lindmoor-host process` of the transfer file (LM_BENCH_HOST) and
-// one `xmllint --noout --schema` of it, alternating, the best of each.
+// one `xmllint --noout --schema` of it, alternating, the best of each. "host x" (the whole host
+// process, plug-in load included, over the whole xmllint run, schema load included) is what a
+// user waits for either way; "pair x" is one transfer of a host that keeps the plug-in loaded.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
