@@ -8,7 +8,8 @@ namespace vopa::util::xml {
 
 namespace {
 
-void compile(const XmlQuery& query, RequestNode& node, bool& allLimited) {
+void compile(const XmlQuery& query, RequestNode& node, std::vector<XPathSteps>& paths,
+             bool& allLimited) {
   node.children.reserve(query.getChildren().size());
   for (const XmlQuery& child : query.getChildren()) {
     RequestNode& compiled = node.children.emplace_back();
@@ -17,9 +18,11 @@ void compile(const XmlQuery& query, RequestNode& node, bool& allLimited) {
     compiled.steps.insert(compiled.steps.end(), own.begin(), own.end());
     compiled.path = child.getPath();
     compiled.maxHits = child.getMaxHits();
+    compiled.pathIndex = paths.size();
+    paths.push_back(compiled.steps);
     // A request with no steps of its own only passes matching on to its children.
     if (!compiled.steps.empty() && compiled.maxHits == XmlQuery::kUnlimited) allLimited = false;
-    compile(child, compiled, allLimited);
+    compile(child, compiled, paths, allLimited);
   }
 }
 
@@ -57,25 +60,25 @@ bool holdsAllHits(const RequestNode& node) {
 RequestTree::RequestTree(const XmlQuery& query) {
   root_.path = query.getPath();
   root_.maxHits = query.getMaxHits();
-  compile(query, root_, allLimited_);
+  compile(query, root_, paths_, allLimited_);
   document_.name = std::make_shared<const std::string>(root_.path);
   root_.current = &document_;
   linkParents(root_);
 }
 
-bool RequestTree::recordHits(const XPathSteps& current, std::string_view value,
-                             std::string_view outer, const NamespaceMap& namespaces) {
-  return recordHits(root_, current, value, outer, namespaces);
+bool RequestTree::recordHits(const PathMatch& match, std::string_view value, std::string_view outer,
+                             const NamespaceMap& namespaces) {
+  return recordHits(root_, match, value, outer, namespaces);
 }
 
-bool RequestTree::recordHits(RequestNode& node, const XPathSteps& current, std::string_view value,
+bool RequestTree::recordHits(RequestNode& node, const PathMatch& match, std::string_view value,
                              std::string_view outer, const NamespaceMap& namespaces) {
   bool recorded = false;
   for (RequestNode& child : node.children) {
-    const int match = matchXPath(child.steps, current);
-    if (match == XPATH_DESCEND) {
-      recorded = recordHits(child, current, value, outer, namespaces) || recorded;
-    } else if (match == XPATH_FULL_MATCH) {
+    const int state = match.match(child.pathIndex);
+    if (state == XPATH_DESCEND) {
+      recorded = recordHits(child, match, value, outer, namespaces) || recorded;
+    } else if (state == XPATH_FULL_MATCH) {
       if (child.current == nullptr) attachRecord(child);
       XmlResultRecord& record = *child.current;
       if (record.values.size() < child.maxHits) {

@@ -66,8 +66,8 @@ std::string formatXPath(const XPathSteps& steps) {
 }
 
 int matchXPath(const XPathSteps& request, const XPathSteps& current) {
-  // Without descendant steps a match is a step-by-step prefix test; the reader asks this for
-  // every element against every request, so it must not allocate, and it looks at no more of
+  // Without descendant steps a match is a step-by-step prefix test; a scan that keeps the whole
+  // element path asks this for every element against every request, so it must not allocate, and it looks at no more of
   // the current path than the request is long: a step of the current path beyond that only
   // makes the match a descent, whatever its kind.
   const auto isDescendant = [](const XPathStep& step) { return step.kind == XPATH_DESCENDANT; };

@@ -22,6 +22,7 @@
 
 #include "util/Conversion.h"
 #include "util/platform/XmlLimits.h"
+#include "util/xml/ElementPath.h"
 #include "util/xml/RequestTree.h"
 #include "util/xml/XPath.h"
 #include "util/xml/XmlEncodingHandler.h"
@@ -98,24 +99,50 @@ void createReader(XmlReaderContext::State& state) {
   xmllimits::applyLimits(reader, state.securityManager);
 }
 
+// The request paths of one pass: the tree's, then the stop path and the registry's, if any.
+struct PassPaths {
+  std::vector<XPathSteps> steps;
+  std::optional<std::size_t> stop;
+  std::size_t registryBegin = 0;
+};
+
+PassPaths collectPaths(const RequestTree& tree, const std::string& stopPath,
+                       const TransformationRegistry* registry) {
+  PassPaths paths{tree.paths(), std::nullopt, 0};
+  XPathSteps stop = parseXPath(stopPath);
+  if (!stop.empty()) {
+    paths.stop = paths.steps.size();
+    paths.steps.push_back(std::move(stop));
+  }
+  paths.registryBegin = paths.steps.size();
+  if (registry != nullptr) {
+    for (std::size_t i = 0; i < registry->size(); ++i) {
+      paths.steps.push_back(parseXPath(registry->getPath(i)));
+    }
+  }
+  return paths;
+}
+
 // The SAX2 handler of one pass: matches elements and attributes against the requests and
-// records their ranges in the caller's text.
+// records their ranges in the caller's text. A pass that a later call may continue keeps the
+// whole element path in the context; any other keeps only what its paths need.
 class XmlReaderHandler final : public xercesc::DefaultHandler {
  public:
   XmlReaderHandler(XmlReaderContext::State& state, const char* text, std::size_t length,
                    const XmlQuery& query, const std::string& stopPath,
-                   TransformationRegistry* registry, std::string* output)
+                   TransformationRegistry* registry, std::string* output, bool continuable)
       : state_(state),
         text_(text),
         length_(length),
         tree_(query),
-        stopPath_(parseXPath(stopPath)),
+        paths_(collectPaths(tree_, stopPath, registry)),
         registry_(registry),
         output_(output) {
-    if (registry_ != nullptr) {
-      for (std::size_t i = 0; i < registry_->size(); ++i) {
-        registryPaths_.push_back(parseXPath(registry_->getPath(i)));
-      }
+    if (!continuable && PrefixPath::serves(paths_.steps)) {
+      path_ = std::make_unique<PrefixPath>(paths_.steps, *state_.transcoder);
+    } else {
+      path_ = std::make_unique<StepPath>(paths_.steps, state_.currentPath, state_.siblingCounters,
+                                         *state_.transcoder);
     }
   }
 
@@ -129,22 +156,19 @@ class XmlReaderHandler final : public xercesc::DefaultHandler {
   void startElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const,
                     const xercesc::Attributes& attrs) override {
     state_.depth.enter();
-    std::string name = utf8(localname);
-    const std::int64_t position = ++state_.siblingCounters.back()[name];
-    state_.currentPath.push_back(XPathStep{std::move(name), position, XPATH_ELEMENT});
-    state_.siblingCounters.emplace_back();
+    path_->enter(localname);
     const ElementRecord record = locateStartTag();
     state_.elementRecords.push_back(record);
-    if (!stopPath_.empty() && matchXPath(stopPath_, state_.currentPath) == XPATH_FULL_MATCH) {
+    if (paths_.stop && path_->match(*paths_.stop) == XPATH_FULL_MATCH) {
       stop_ = true;
       state_.namespaceScopes.emplace_back();
       return;
     }
-    if (record.inText) recordAttributes(attrs, record);
+    if (record.inText && path_->mayMatchAttribute()) recordAttributes(attrs, record);
     state_.namespaceScopes.emplace_back();
     if (stop_ || output_ == nullptr || !record.inText) return;
-    for (std::size_t i = 0; i < registryPaths_.size(); ++i) {
-      if (matchXPath(registryPaths_[i], state_.currentPath) == XPATH_FULL_MATCH) {
+    for (std::size_t i = 0; i < registry_->size(); ++i) {
+      if (path_->match(paths_.registryBegin + i) == XPATH_FULL_MATCH) {
         copyUpTo(record.contentStart);
       }
     }
@@ -156,9 +180,9 @@ class XmlReaderHandler final : public xercesc::DefaultHandler {
     const std::size_t end = std::min(sourceOffset(), length_);
     if (state_.namespaceScopes.size() > 1) state_.namespaceScopes.pop_back();
     const ElementRecord record = state_.elementRecords.back();
-    if (record.inText) {
+    if (record.inText && path_->mayMatchElement()) {
       const std::size_t contentEnd = locateEndTag(record, end);
-      if (tree_.recordHits(state_.currentPath, slice(record.contentStart, contentEnd),
+      if (tree_.recordHits(*path_, slice(record.contentStart, contentEnd),
                            slice(record.tagStart, end), state_.namespaceScopes.back()) &&
           tree_.isSatisfied()) {
         stop_ = true;
@@ -166,8 +190,7 @@ class XmlReaderHandler final : public xercesc::DefaultHandler {
     }
     state_.elementRecords.pop_back();
     if (output_ != nullptr && record.inText) transformEnd(record, end, qname);
-    state_.currentPath.pop_back();
-    if (state_.siblingCounters.size() > 1) state_.siblingCounters.pop_back();
+    path_->leave();
   }
 
   void startPrefixMapping(const XMLCh* const prefix, const XMLCh* const uri) override {
@@ -236,10 +259,10 @@ class XmlReaderHandler final : public xercesc::DefaultHandler {
       while (close < end && text_[close] != quote) ++close;
       if (close >= end) return;
       pos = close + 1;
-      state_.currentPath.push_back(XPathStep{utf8(attrs.getLocalName(i)), -1, XPATH_ATTRIBUTE});
-      const bool recorded = tree_.recordHits(state_.currentPath, slice(valueStart, close),
-                                             slice(0, 0), state_.namespaceScopes.back());
-      state_.currentPath.pop_back();
+      path_->enterAttribute(attrs.getLocalName(i));
+      const bool recorded = tree_.recordHits(*path_, slice(valueStart, close), slice(0, 0),
+                                             state_.namespaceScopes.back());
+      path_->leaveAttribute();
       if (recorded && tree_.isSatisfied()) {
         stop_ = true;
         return;
@@ -256,8 +279,8 @@ class XmlReaderHandler final : public xercesc::DefaultHandler {
 
   void transformEnd(const ElementRecord& record, std::size_t end, const XMLCh* qname) {
     const std::size_t contentEnd = locateEndTag(record, end);
-    for (std::size_t i = 0; i < registryPaths_.size(); ++i) {
-      if (matchXPath(registryPaths_[i], state_.currentPath) != XPATH_FULL_MATCH) continue;
+    for (std::size_t i = 0; i < registry_->size(); ++i) {
+      if (path_->match(paths_.registryBegin + i) != XPATH_FULL_MATCH) continue;
       ITransformationFunction& function = registry_->getFunction(i);
       if (end > record.contentStart) {
         const std::size_t from = std::min(state_.outputPosition, contentEnd);
@@ -288,11 +311,11 @@ class XmlReaderHandler final : public xercesc::DefaultHandler {
   const char* text_;
   std::size_t length_;
   RequestTree tree_;
-  XPathSteps stopPath_;
+  PassPaths paths_;
+  std::unique_ptr<ElementPath> path_;
   bool stop_ = false;
   TransformationRegistry* registry_;
   std::string* output_;
-  std::vector<XPathSteps> registryPaths_;
 };
 
 // Detaches the per-call handlers from a reader that may outlive the call.
@@ -378,7 +401,8 @@ XmlResultSet runQuery(const char* text, std::size_t length, const XmlQuery& quer
   }
   if (output != nullptr) output->reserve(output->size() + length);
 
-  XmlReaderHandler handler(state, text, length, query, stopPath, registry, output);
+  XmlReaderHandler handler(state, text, length, query, stopPath, registry, output,
+                           ownContext == nullptr);
   XmlEncodingHandler encodingHandler(transcoder, expectedEncoding);
   const HandlerInstallation installation(*state.reader, handler, encodingHandler);
   try {

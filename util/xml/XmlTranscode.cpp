@@ -56,6 +56,18 @@ std::string transcodeToString(const XMLCh* text, xercesc::XMLTranscoder& transco
   return transcodeToString(text, std::string::npos, transcoder, mode);
 }
 
+void assignUtf8(std::string& out, const XMLCh* text, xercesc::XMLTranscoder& transcoder) {
+  out.clear();
+  if (text == nullptr) return;
+  for (const XMLCh* c = text; *c != 0; ++c) {
+    if (*c >= 0x80) {
+      out = transcodeToString(text, transcoder, TranscodeMode::kAsciiFallback);
+      return;
+    }
+    out += static_cast<char>(*c);
+  }
+}
+
 void XercesBufferDeleter::operator()(XMLCh* buffer) const {
   xercesc::XMLPlatformUtils::fgMemoryManager->deallocate(buffer);
 }

@@ -25,6 +25,10 @@ std::string transcodeToString(const XMLCh* text, std::size_t length,
 std::string transcodeToString(const XMLCh* text, xercesc::XMLTranscoder& transcoder,
                               TranscodeMode mode = TranscodeMode::kAsciiFallback);
 
+// Replaces `out` with transcodeToString(text, transcoder, kAsciiFallback), reusing its storage;
+// a text of ASCII characters alone is copied without the transcoder.
+void assignUtf8(std::string& out, const XMLCh* text, xercesc::XMLTranscoder& transcoder);
+
 // Frees a buffer from Xerces' memory manager.
 struct XercesBufferDeleter {
   void operator()(XMLCh* buffer) const;

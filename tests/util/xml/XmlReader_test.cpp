@@ -473,6 +473,90 @@ TEST(XmlReaderTest, ContextContinuesTheScan) {
   }
 }
 
+// Every hit of every request of the query, its child requests' hits per hit indented below.
+void describe(const XmlResultSet& set, const XmlQuery& query, const std::string& indent,
+              std::string& out) {
+  out += indent + "code " + std::to_string(set.getErrorCode()) + " " + set.getErrorMessage() + "\n";
+  for (std::size_t i = 0; i < query.getChildren().size(); ++i) {
+    const int index = static_cast<int>(i);
+    const XmlQuery& child = query.getChildren()[i];
+    out += indent + child.getPath() + ":";
+    for (const std::string_view value : set.getRawValues(index))
+      out += " [" + std::string(value) + "]";
+    for (const NamespaceMap& namespaces : set.getNamespaces(index)) {
+      for (const auto& [prefix, uri] : namespaces) out += " " + prefix + "=" + uri;
+      out += ";";
+    }
+    out += "\n";
+    for (const XmlResultSet& hit : set.getResultSets(index))
+      describe(hit, child, indent + "  ", out);
+  }
+}
+
+// A one-off scan keeps less of the element path than one that a later call may continue; both
+// must answer alike.
+TEST(XmlReaderTest, AnswersAlikeWhetherOrNotTheScanCanBeContinued) {
+  const auto requests = [](std::initializer_list<const char*> paths) {
+    XmlQuery root;
+    for (const char* path : paths) root.add(XmlQuery(path, -1));
+    return root;
+  };
+  XmlQuery groups;
+  {
+    XmlQuery second("r/g[2]", -1);
+    second.add(XmlQuery("v[1]", -1));
+    second.add(XmlQuery("@k", -1));
+    XmlQuery all("r/g", -1);
+    all.add(XmlQuery("v[2]", -1));
+    all.add(XmlQuery("w/@k", 1));
+    XmlQuery passing("", -1);
+    passing.add(XmlQuery("r/g/v", -1));
+    groups.add(second);
+    groups.add(all);
+    groups.add(passing);
+  }
+  XmlQuery limited;
+  limited.add(XmlQuery("r/a", 1));
+  limited.add(XmlQuery("r/b/@x", 1));
+  const struct {
+    std::string text;
+    XmlQuery query;
+    std::string stop;
+  } cases[] = {
+      {kTransfer, transferQuery(), ""},
+      {"<r><b>first</b><x k='1'/><b>second</b><b><c>1</c><x/><c>2</c></b><x/></r>",
+       requests({"r/b[1]", "r/b[2]", "r/b[3]/c[2]", "r/b/c", "r/x[2]", "r/x/@k", "r/b[0]", "r/b[4]",
+                 "r/b[3]/x[1]", "b", "/r[1]/b[-1]"}),
+       ""},
+      {"<r a='1' b='2'><s a='3'><s a='4' b=\"5\"/></s><s/></r>",
+       requests({"r/@a", "r/s/@a", "r/s/s/@b", "r/@zz", "@a", "r/s[2]/@a", "r/s/@a/x", "r/s"}), ""},
+      {"<r><g><v>1</v></g><g k='y'><v>2</v><w k='a'/><v>3</v><w k='b'/></g>"
+       "<g k='x'><v>4</v><v>5</v></g></r>",
+       groups, ""},
+      {"<!DOCTYPE r [<!ENTITY e \"<q k='1'>z</q>\"><!ENTITY t \"text\">]>"
+       "<r><b k='2'>&e;</b><c>x&t;y</c><d k='3'>&t;<f k='4'>v</f></d><q/></r>",
+       requests({"r/b", "r/b/@k", "r/b/q", "r/b/q/@k", "r/c", "r/d/f/@k", "r/q[1]", "r/q[2]"}), ""},
+      {"<r xmlns=\"urn:d\" xmlns:p=\"urn:p\"><p:a xmlns:q=\"urn:q\" q:k=\"1\">t</p:a><a/></r>",
+       requests({"r", "r/a", "r/a/@k", "r/a[2]"}), ""},
+      {"<r><a>1</a><stop k='v'><a>2</a></stop><a>3</a><broken></r>", requests({"r/a", "r/stop/a"}),
+       "r/stop"},
+      {"<r><a>1</a><b x='7'>2</b><a>3</a><broken></r>", limited, ""},
+      {"<a><a><a k='1'/></a><a/></a>", requests({"a", "a/a", "a/a/a", "a[1]/a[2]", "a/a/a/@k"}),
+       "a/a[2]"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::string oneOff;
+    describe(query(c.text, c.query, c.stop), c.query, "", oneOff);
+    const auto context = newXmlReaderContext();
+    std::string continuable;
+    describe(queryXml(c.text.data(), c.text.size(), c.query, c.stop, context.get(), {}), c.query,
+             "", continuable);
+    EXPECT_EQ(oneOff, continuable);
+    EXPECT_NE(oneOff.find('['), std::string::npos) << "no hit at all:\n" << oneOff;
+  }
+}
+
 TEST(XmlReaderTest, RefusesEntityExpansionBomb) {
   std::string text = "<!DOCTYPE r [<!ENTITY l0 \"lol\">";
   for (int i = 1; i <= 9; ++i) {
