@@ -6,19 +6,15 @@
 #include <utility>
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
-#include <xercesc/sax2/XMLReaderFactory.hpp>
 #include <xercesc/util/OutOfMemoryException.hpp>
-#include <xercesc/util/PlatformUtils.hpp>
-#include <xercesc/util/SecurityManager.hpp>
 #include <xercesc/util/XMLException.hpp>
-#include <xercesc/util/XMLUni.hpp>
 
 #include "kalvorrules/base/ILogger.h"
 #include "kalvorrules/base/ISteuerungsInformation.h"
 #include "kalvorrules/qxml/MemBufSequenceInputSource.h"
+#include "kalvorrules/qxml/QXMLParserSession.h"
 #include "kalvorrules/qxml/QXMLReaderDebugOutput.h"
 #include "kalvorrules/qxml/XMLException.h"
-#include "util/platform/XmlLimits.h"
 
 namespace kalvorrules_54_0 {
 namespace {
@@ -26,15 +22,38 @@ namespace {
 constexpr XMLCh kNutzdatenStart[] = u"<Nutzdaten>";
 constexpr XMLCh kNutzdatenEnde[] = u"</Nutzdaten>";
 
-std::unique_ptr<xercesc::SAX2XMLReader> createParser(xercesc::SecurityManager& securityManager) {
-  using xercesc::XMLUni;
-  std::unique_ptr<xercesc::SAX2XMLReader> parser(xercesc::XMLReaderFactory::createXMLReader(
-      xercesc::XMLPlatformUtils::fgMemoryManager, nullptr));
-  parser->setFeature(XMLUni::fgSAX2CoreValidation, false);
-  parser->setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
-  vopa::xmllimits::applyLimits(*parser, securityManager);
-  return parser;
-}
+// The parser of one read: the thread's session parser when one is free, else its own. Detaches
+// the handler when the read ends; a failed parse drops the session's parser.
+class ParserLoan final {
+ public:
+  ParserLoan(xercesc::ContentHandler& content, xercesc::ErrorHandler& errors)
+      : session_(QXMLParserSession::available()) {
+    if (session_ != nullptr) {
+      parser_ = &session_->borrow();
+    } else {
+      own_ = std::make_unique<QXMLParser>();
+      parser_ = own_.get();
+    }
+    reader().setContentHandler(&content);
+    reader().setErrorHandler(&errors);
+  }
+  ParserLoan(const ParserLoan&) = delete;
+  ParserLoan& operator=(const ParserLoan&) = delete;
+  ~ParserLoan() {
+    reader().setContentHandler(nullptr);
+    reader().setErrorHandler(nullptr);
+    if (session_ != nullptr) session_->release(!succeeded_);
+  }
+
+  xercesc::SAX2XMLReader& reader() { return parser_->reader(); }
+  void succeeded() { succeeded_ = true; }
+
+ private:
+  QXMLParserSession* session_;
+  std::unique_ptr<QXMLParser> own_;
+  QXMLParser* parser_ = nullptr;
+  bool succeeded_ = false;
+};
 
 }  // namespace
 
@@ -52,11 +71,7 @@ void QXMLReader::read(const std::string& nutzdaten, QXMLReadTargets* targets, IL
   // Made first: its transcoder fails cleanly where Xerces-C is not initialised, the parser
   // factory would not.
   QXMLNutzdatenHandler handler(*targets, settings_, logger, errors);
-  // Declared before the parser, which uses it until it is deleted.
-  xercesc::SecurityManager securityManager;
-  const auto parser = createParser(securityManager);
-  parser->setContentHandler(&handler);
-  parser->setErrorHandler(&handler);
+  ParserLoan parser(handler, handler);
 
   const std::string start = handler.toUtf8(kNutzdatenStart);
   const std::string ende = handler.toUtf8(kNutzdatenEnde);
@@ -71,12 +86,13 @@ void QXMLReader::read(const std::string& nutzdaten, QXMLReadTargets* targets, IL
   std::string meldung;
   bool fehler = true;
   try {
-    parser->parse(source);
+    parser.reader().parse(source);
     if (logger->isDebugEnabled()) {
       writeReaderDebugOutput(targets->daten, targets->steuerung->getArt(),
                              targets->steuerung->getVersion(), *logger);
     }
     fehler = false;
+    parser.succeeded();
   } catch (const xercesc::OutOfMemoryException&) {
     // Running out of memory is no fault of the document; the caller reports it as what it is.
     throw std::bad_alloc();

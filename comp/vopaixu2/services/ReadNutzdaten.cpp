@@ -17,6 +17,7 @@
 #include "comp/vopaixu2/frame/TraceScope.h"
 #include "host/iface/ILogger.h"
 #include "kalvorrules/qxml/QXMLModelError.h"
+#include "kalvorrules/qxml/QXMLParserSession.h"
 #include "kalvorrules/qxml/QXMLReadTargets.h"
 #include "kalvorrules/qxml/XMLException.h"
 #include "util/xml/XmlQuery.h"
@@ -178,6 +179,8 @@ iface::ResultCode readNutzdaten(iface::IHostContext* context, iface::ITransfer& 
   }
   const std::unique_ptr<iface::IProgressSink> sink = createProgressSink(context);
   auto liste = std::make_unique<IXUNutzdatenListe>();
+  // The blocks are read one after the other on this thread: one parser serves them all.
+  const kalvorrules_54_0::QXMLParserSession parserSession;
   const std::size_t n = blockSets.size();
   for (std::size_t i = 0; i < n; ++i) {
     const iface::ResultCode code =

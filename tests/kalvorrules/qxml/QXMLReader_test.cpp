@@ -328,13 +328,7 @@ TEST(QXMLReader, LoadsNothingFromOutsideAndBoundsEntityExpansion) {
   const std::string extern_ =
       "<!DOCTYPE R [<!ENTITY geheim SYSTEM \"file:///etc/hostname\">]>"
       "<R version=\"1\"><G><F>&geheim;</F></G></R>";
-  std::string laughs = "<!DOCTYPE R [<!ENTITY l0 \"lol\">";
-  for (int i = 1; i < 10; ++i) {
-    laughs += "<!ENTITY l" + std::to_string(i) + " \"";
-    for (int j = 0; j < 10; ++j) laughs += "&l" + std::to_string(i - 1) + ";";
-    laughs += "\">";
-  }
-  laughs += "]><R version=\"1\"><G><F>&l9;</F></G></R>";
+  const std::string laughs = testing::entityBomb();
   // Flat, but each of the 200 expansions repeats a long text.
   std::string breit = "<!DOCTYPE R [<!ENTITY a \"" + std::string(1000, 'x') + "\"><!ENTITY b \"";
   for (int i = 0; i < 200; ++i) breit += "&a;";

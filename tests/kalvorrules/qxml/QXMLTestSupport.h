@@ -93,6 +93,17 @@ inline std::string fixture(const std::string& name) {
   return text.str();
 }
 
+// A document without the wrapper whose entity l9 expands to 10^9 times "lol" in a field.
+inline std::string entityBomb() {
+  std::string text = "<!DOCTYPE R [<!ENTITY l0 \"lol\">";
+  for (int i = 1; i < 10; ++i) {
+    text += "<!ENTITY l" + std::to_string(i) + " \"";
+    for (int j = 0; j < 10; ++j) text += "&l" + std::to_string(i - 1) + ";";
+    text += "\">";
+  }
+  return text + "]><R version=\"1\"><G><F>&l9;</F></G></R>";
+}
+
 // The reader every dataset builds.
 inline QXMLReader datasetReader() {
   return QXMLReader("KTTAnmeldungHH", "", false, "", true, false);

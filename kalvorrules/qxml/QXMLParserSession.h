@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <xercesc/sax2/SAX2XMLReader.hpp>
+#include <xercesc/util/SecurityManager.hpp>
+
+namespace kalvorrules_54_0 {
+
+// The SAX2 parser of a QXML read, set to read text from outside: no validation, namespaces on,
+// nothing loaded from outside, entity expansion bounded.
+class QXMLParser final {
+ public:
+  // Needs an initialised Xerces-C.
+  QXMLParser();
+  QXMLParser(const QXMLParser&) = delete;
+  QXMLParser& operator=(const QXMLParser&) = delete;
+  ~QXMLParser();
+
+  xercesc::SAX2XMLReader& reader() { return *reader_; }
+
+ private:
+  // Declared before the reader, which uses it until it is deleted.
+  xercesc::SecurityManager securityManager_;
+  std::unique_ptr<xercesc::SAX2XMLReader> reader_;
+};
+
+// While it lives, the QXML reads of its thread share one parser instead of making and deleting
+// one each: made on the stack by a caller that reads many texts in a row, and gone before the
+// caller returns, so its parser never outlives the Xerces-C initialisation of the host. Reads
+// on other threads, and a read inside a read, make their own parser. Sessions nest; the
+// innermost one serves.
+class QXMLParserSession final {
+ public:
+  QXMLParserSession();
+  QXMLParserSession(const QXMLParserSession&) = delete;
+  QXMLParserSession& operator=(const QXMLParserSession&) = delete;
+  ~QXMLParserSession();
+
+  // The session of this thread that can lend its parser now; null when there is none.
+  static QXMLParserSession* available();
+
+  // Lends the session's parser (made on first use) until release; the session is busy meanwhile.
+  QXMLParser& borrow();
+  // Ends the loan; after a failed parse the parser is dropped and the next loan makes a new one.
+  void release(bool failed);
+
+ private:
+  std::unique_ptr<QXMLParser> parser_;
+  QXMLParserSession* outer_;
+  bool busy_ = false;
+};
+
+}  // namespace kalvorrules_54_0

@@ -1,0 +1,101 @@
+#include "kalvorrules/qxml/QXMLParserSession.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "kalvorrules/qxml/QXMLReader.h"
+#include "kalvorrules/qxml/XMLException.h"
+#include "tests/kalvorrules/qxml/QXMLTestSupport.h"
+
+namespace kalvorrules_54_0 {
+namespace {
+
+using testing::datasetReader;
+using testing::Gelesen;
+using testing::werte;
+
+// What one read leaves: its values, model errors and failure message.
+struct Outcome {
+  std::vector<testing::Wert> werte;
+  std::vector<std::string> errors;
+  std::string failure;
+
+  friend bool operator==(const Outcome&, const Outcome&) = default;
+};
+
+Outcome readOnce(const IXMLReader& reader, const std::string& text) {
+  Gelesen g;
+  Outcome outcome;
+  try {
+    g.read(reader, text);
+  } catch (const XMLException& e) {
+    outcome.failure = e.getMessage();
+  }
+  outcome.werte = werte(g.daten);
+  for (const QXMLModelError& error : g.errors) outcome.errors.push_back(error.code);
+  return outcome;
+}
+
+std::string nested(int levels) {
+  std::string text = "<R version=\"1\">";
+  for (int i = 0; i < levels; ++i) text += "<G>";
+  text += "<F>1</F>";
+  for (int i = 0; i < levels; ++i) text += "</G>";
+  return text + "</R>";
+}
+
+// Reads that share a session's parser answer as reads with a parser each, whatever the reads
+// before them did: a failed parse, one beyond the nesting limit or one of too many entity
+// expansions leaves nothing behind, and every limit still holds for the next read.
+TEST(QXMLParserSession, ReadsInASessionAsWithParsersOfTheirOwn) {
+  const QXMLReader unwrapped("KTTAnmeldungHH", "", false, "", false, false);
+  const struct {
+    const QXMLReader& reader;
+    std::string text;
+  } reads[] = {
+      {datasetReader(), "<R version=\"3\"><G><F>1</F><F>2</F></G><G><F>3</F></G></R>"},
+      {datasetReader(), "<R><G x=\"1\"><F>1</F></G></R>"},
+      {datasetReader(), "<R version=\"3\"><G><F>1</F></R>"},
+      {datasetReader(), "<R version=\"3\"><G><F>after the failure</F></G></R>"},
+      {datasetReader(), nested(254)},
+      {datasetReader(), nested(253)},
+      {unwrapped, testing::entityBomb()},
+      {unwrapped, "<!DOCTYPE R [<!ENTITY e \"x\">]><R version=\"1\"><G><F>&e;</F></G></R>"},
+      {datasetReader(), "<R version=\"1\">&e;</R>"},
+      {datasetReader(), "<R version=\"3\"><Anhaenge version=\"3\"><A><F>2</F></A></Anhaenge></R>"},
+  };
+  std::vector<Outcome> alone;
+  for (const auto& read : reads) alone.push_back(readOnce(read.reader, read.text));
+  const QXMLParserSession session;
+  for (std::size_t i = 0; i < std::size(reads); ++i) {
+    EXPECT_EQ(readOnce(reads[i].reader, reads[i].text), alone[i]) << reads[i].text;
+  }
+  EXPECT_NE(alone[2].failure, "");
+  EXPECT_NE(alone[4].failure, "");
+  EXPECT_NE(alone[6].failure, "");
+  EXPECT_EQ(alone[3].failure, "");
+}
+
+TEST(QXMLParserSession, LendsItsParserToOneReadAtATimeAndNests) {
+  EXPECT_EQ(QXMLParserSession::available(), nullptr);
+  {
+    QXMLParserSession outer;
+    EXPECT_EQ(QXMLParserSession::available(), &outer);
+    QXMLParser& parser = outer.borrow();
+    EXPECT_EQ(QXMLParserSession::available(), nullptr);
+    outer.release(false);
+    EXPECT_EQ(&outer.borrow(), &parser);
+    outer.release(true);
+    {
+      QXMLParserSession inner;
+      EXPECT_EQ(QXMLParserSession::available(), &inner);
+    }
+    EXPECT_EQ(QXMLParserSession::available(), &outer);
+  }
+  EXPECT_EQ(QXMLParserSession::available(), nullptr);
+}
+
+}  // namespace
+}  // namespace kalvorrules_54_0
