@@ -29,4 +29,25 @@ class QXMLIdentifierImpl final : public IIdentifier {
   std::vector<int> indizes_;
 };
 
+// The same identifier over a path and indices that the caller keeps alive and unchanged while
+// it is used; for calls that copy what they keep. A clone is a QXMLIdentifierImpl.
+class QXMLIdentifierView final : public IIdentifier {
+ public:
+  QXMLIdentifierView(const std::string& pfad, const std::vector<int>& indizes)
+      : pfad_(pfad), indizes_(indizes) {}
+  QXMLIdentifierView(const QXMLIdentifierView&) = delete;
+  QXMLIdentifierView& operator=(const QXMLIdentifierView&) = delete;
+
+  const std::string& getName() const override { return pfad_; }
+  const std::vector<int>& getIndizes() const override { return indizes_; }
+  int getRootIndex() const override { return -2; }
+  std::unique_ptr<IIdentifier> clone() const override {
+    return std::make_unique<QXMLIdentifierImpl>(pfad_, indizes_);
+  }
+
+ private:
+  const std::string& pfad_;
+  const std::vector<int>& indizes_;
+};
+
 }  // namespace kalvorrules_54_0

@@ -80,16 +80,22 @@ void QXMLNutzdatenHandler::startElement(const XMLCh* const, const XMLCh* const l
   }
   if (anhaenge) handleAnhaenge(attributes);
 
-  auto& zaehler = stack_.empty() ? wurzelZaehler_ : stack_.back().kinder;
-  auto it = zaehler.find(*name);
-  if (it == zaehler.end()) {
-    it = zaehler.emplace(*name, 1).first;
-  } else {
-    ++it->second;
-  }
+  const int index = countChild(*name);
   pfad_ += '/';
   pfad_ += *name;
-  stack_.push_back({pfad_.size(), it->second, {}});
+  stack_.push_back({pfad_.size(), index, zaehlerBelegt_});
+}
+
+int QXMLNutzdatenHandler::countChild(const std::string& name) {
+  const std::size_t beginn = stack_.empty() ? 0 : stack_.back().zaehlerBeginn;
+  for (std::size_t i = beginn; i < zaehlerBelegt_; ++i) {
+    if (zaehler_[i].name == name) return ++zaehler_[i].anzahl;
+  }
+  if (zaehlerBelegt_ == zaehler_.size()) zaehler_.emplace_back();
+  zaehler_[zaehlerBelegt_].name.assign(name);
+  zaehler_[zaehlerBelegt_].anzahl = 1;
+  ++zaehlerBelegt_;
+  return 1;
 }
 
 void QXMLNutzdatenHandler::setDocumentLocator(const xercesc::Locator* const locator) {
@@ -155,29 +161,32 @@ void QXMLNutzdatenHandler::endElement(const XMLCh* const, const XMLCh* const loc
   alias_.reset();
   referenzId_.reset();
   if (stack_.empty()) return;
+  zaehlerBelegt_ = stack_.back().zaehlerBeginn;
   stack_.pop_back();
   pfad_.resize(stack_.empty() ? 0 : stack_.back().pfadEnde);
 }
 
 void QXMLNutzdatenHandler::addLeaf() {
-  std::string pfad = pfad_;
-  std::vector<int> indizes;
-  indizes.reserve(stack_.size() + 1);
+  const std::string* pfad = &pfad_;
+  std::vector<int>& indizes = leafIndizes_;
+  indizes.clear();
   for (const Ebene& ebene : stack_) indizes.push_back(ebene.index);
   // The metadata models the attachments with two levels named Anhaenge, newer documents have
   // one.
   if (std::string_view(pfad_).substr(0, stack_.front().pfadEnde) == "/Anhaenge") {
     const std::string anhaengeVersion = targets_.steuerung->getAnhaengeVersion();
     if (!anhaengeVersion.empty() && anhaengeVersion != "1") {
-      pfad.insert(0, "/Anhaenge");
+      leafPfad_.assign("/Anhaenge").append(pfad_);
+      pfad = &leafPfad_;
       indizes.insert(indizes.begin() + 1, 1);
     }
   }
   if (logger_->isDebugEnabled()) {
-    logger_->debug("Fuege Element '" + pfad + "' mit Indices " + indexList(indizes) +
+    logger_->debug("Fuege Element '" + *pfad + "' mit Indices " + indexList(indizes) +
                    " und Wert hinzu.");
   }
-  const QXMLIdentifierImpl identifier(std::move(pfad), std::move(indizes));
+  // The data copy what they keep, so the identifier may show the handler's own buffers.
+  const QXMLIdentifierView identifier(*pfad, indizes);
   targets_.daten->addWert(identifier, std::move(text_));
   if (alias_ && !alias_->empty() && targets_.aliasDaten != nullptr) {
     targets_.aliasDaten->addWert(identifier, *alias_);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,17 +49,25 @@ class QXMLNutzdatenHandler final : public xercesc::DefaultHandler {
   std::string toUtf8(const XMLCh* text) const { return transcoder_.toUtf8(text); }
 
  private:
-  // One open path level: where its path ends in the path of the innermost level. Its
-  // children's occurrence counters live with it, so the next occurrence of the element numbers
-  // its children from 1 again.
+  // One open path level: where its path ends in the path of the innermost level, and where its
+  // children's occurrence counters begin. The counters go with it, so the next occurrence of the
+  // element numbers its children from 1 again.
   struct Ebene {
     std::size_t pfadEnde;
     int index;
-    std::map<std::string, int, std::less<>> kinder;
+    std::size_t zaehlerBeginn;
+  };
+  // How often a child name has occurred within the current occurrence of its parent.
+  struct Zaehler {
+    std::string name;
+    int anzahl;
   };
 
   void handleRootGroup(const std::string& name, const xercesc::Attributes& attributes);
   void handleAnhaenge(const xercesc::Attributes& attributes);
+  // The occurrence number of a new child named `name` of the innermost level (or outside every
+  // level).
+  int countChild(const std::string& name);
   void addLeaf();
   void report(const QXMLModelError& error) { errors_->push_back(error); }
 
@@ -71,9 +77,14 @@ class QXMLNutzdatenHandler final : public xercesc::DefaultHandler {
   // The path of the innermost level; the outer levels' paths are its prefixes.
   std::string pfad_;
   vopa::xmllimits::DepthGuard tiefe_;
-  // The counters of the elements outside every path level.
-  std::map<std::string, int, std::less<>> wurzelZaehler_;
+  // The counters of the open levels' children, outermost first, the elements outside every
+  // path level before them; entries from zaehlerBelegt_ on are free and keep their storage.
+  std::vector<Zaehler> zaehler_;
+  std::size_t zaehlerBelegt_ = 0;
   std::string name_;
+  // The path and indices of a leaf, kept to reuse their storage.
+  std::string leafPfad_;
+  std::vector<int> leafIndizes_;
   std::optional<std::string> alias_;
   std::optional<std::string> referenzId_;
   QXMLReadTargets targets_;

@@ -38,8 +38,16 @@ std::string UniversalStringTranscoder::toUtf8(const XMLCh* text) const {
 void UniversalStringTranscoder::appendUtf8(const XMLCh* text, std::size_t length,
                                            std::string& out) const {
   if (text == nullptr || length == 0) return;
-  // Four bytes per code unit always suffice, so one call converts everything.
   const std::size_t start = out.size();
+  // Most texts are ASCII, whose UTF-8 form is the same bytes.
+  std::size_t ascii = 0;
+  while (ascii < length && text[ascii] < 0x80) ++ascii;
+  if (ascii == length) {
+    out.resize(start + length);
+    for (std::size_t i = 0; i < length; ++i) out[start + i] = static_cast<char>(text[i]);
+    return;
+  }
+  // Four bytes per code unit always suffice, so one call converts everything.
   out.resize(start + 4 * length + 1);
   XMLSize_t eaten = 0;
   const XMLSize_t written =
