@@ -1,6 +1,7 @@
 #include "util/xml/XmlTextEncoding.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace vopa::util::xml {
 
@@ -70,39 +71,66 @@ bool isUtf8Encoding(std::string_view name) {
   return upper == "UTF-8" || upper == "UTF8";
 }
 
-std::optional<Utf8Fault> findUtf8Fault(std::string_view text) {
-  Utf8Fault at;
-  std::size_t i = 0;
+namespace {
+
+// The length of the well-formed UTF-8 sequence at `i` (overlong forms and surrogates are not);
+// 0 when there is none.
+std::size_t sequenceLength(std::string_view text, std::size_t i) {
+  const auto b = static_cast<unsigned char>(text[i]);
+  if (b < 0x80) return 1;
+  std::size_t length = 0;
+  std::uint32_t min = 0;
+  std::uint32_t cp = 0;
+  if (b >= 0xC2 && b <= 0xDF) {
+    length = 2, min = 0x80, cp = b & 0x1F;
+  } else if (b >= 0xE0 && b <= 0xEF) {
+    length = 3, min = 0x800, cp = b & 0x0F;
+  } else if (b >= 0xF0 && b <= 0xF4) {
+    length = 4, min = 0x10000, cp = b & 0x07;
+  } else {
+    return 0;
+  }
+  for (std::size_t k = 1; k < length; ++k) {
+    const auto c = i + k < text.size() ? static_cast<unsigned char>(text[i + k]) : 0;
+    if ((c & 0xC0) != 0x80) return 0;
+    cp = (cp << 6) | (c & 0x3F);
+  }
+  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+  return length;
+}
+
+// The offset of the first byte that begins no well-formed sequence; npos when there is none.
+// Eight ASCII bytes at a time, as most of a document is.
+std::size_t firstFault(std::string_view text) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
   const std::size_t n = text.size();
+  std::size_t i = 0;
   while (i < n) {
-    const auto b = static_cast<unsigned char>(text[i]);
-    std::size_t length = 1;
-    std::uint32_t min = 0;
-    std::uint32_t cp = b;
-    if (b >= 0x80) {
-      if (b >= 0xC2 && b <= 0xDF) {
-        length = 2, min = 0x80, cp = b & 0x1F;
-      } else if (b >= 0xE0 && b <= 0xEF) {
-        length = 3, min = 0x800, cp = b & 0x0F;
-      } else if (b >= 0xF0 && b <= 0xF4) {
-        length = 4, min = 0x10000, cp = b & 0x07;
-      } else {
-        at.offset = i;
-        return at;
-      }
-      for (std::size_t k = 1; k < length; ++k) {
-        const auto c = i + k < n ? static_cast<unsigned char>(text[i + k]) : 0;
-        if ((c & 0xC0) != 0x80) {
-          at.offset = i;
-          return at;
-        }
-        cp = (cp << 6) | (c & 0x3F);
-      }
-      if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-        at.offset = i;
-        return at;
+    if (i + sizeof(std::uint64_t) <= n) {
+      std::uint64_t word;
+      std::memcpy(&word, text.data() + i, sizeof word);
+      if ((word & kHighBits) == 0) {
+        i += sizeof word;
+        continue;
       }
     }
+    const std::size_t length = sequenceLength(text, i);
+    if (length == 0) return i;
+    i += length;
+  }
+  return std::string_view::npos;
+}
+
+}  // namespace
+
+std::optional<Utf8Fault> findUtf8Fault(std::string_view text) {
+  const std::size_t fault = firstFault(text);
+  if (fault == std::string_view::npos) return std::nullopt;
+  // The text before the fault is well-formed: count its lines and characters.
+  Utf8Fault at;
+  const std::size_t n = text.size();
+  for (std::size_t i = 0; i < fault; i += sequenceLength(text, i)) {
+    const auto b = static_cast<unsigned char>(text[i]);
     // Line ends as the parser counts them: LF, CR, and CR LF as one.
     if (b == '\n' || (b == '\r' && (i + 1 >= n || text[i + 1] != '\n'))) {
       ++at.line;
@@ -110,9 +138,9 @@ std::optional<Utf8Fault> findUtf8Fault(std::string_view text) {
     } else if (b != '\r') {
       ++at.column;
     }
-    i += length;
   }
-  return std::nullopt;
+  at.offset = fault;
+  return at;
 }
 
 }  // namespace vopa::util::xml
