@@ -25,6 +25,11 @@ std::shared_ptr<xercesc::XMLTranscoder> makeTranscoder(const std::string& encodi
   return std::shared_ptr<xercesc::XMLTranscoder>(transcoder);
 }
 
+std::shared_ptr<const std::vector<XmlResultRecord>> share(std::vector<XmlResultRecord> records) {
+  if (records.empty()) return nullptr;
+  return std::make_shared<const std::vector<XmlResultRecord>>(std::move(records));
+}
+
 template <typename Exception, typename Function>
 auto namingFailures(const std::string& path, Function&& function) {
   try {
@@ -41,7 +46,7 @@ XmlResultSet::XmlResultSet() = default;
 
 XmlResultSet::XmlResultSet(std::vector<XmlResultRecord> records, const std::string& encoding,
                            bool encodingDeclared)
-    : records_(std::move(records)),
+    : records_(share(std::move(records))),
       transcoder_(makeTranscoder(encoding)),
       encodingDeclared_(encodingDeclared) {
   if (!transcoder_) {
@@ -51,18 +56,25 @@ XmlResultSet::XmlResultSet(std::vector<XmlResultRecord> records, const std::stri
 }
 
 XmlResultSet::XmlResultSet(int code, std::string message, std::vector<XmlResultRecord> records)
-    : records_(std::move(records)), message_(std::move(message)), code_(code) {}
+    : records_(share(std::move(records))), message_(std::move(message)), code_(code) {}
+
+const XmlResultSet::Records& XmlResultSet::records() const {
+  static const Records kNone;
+  return records_ ? *records_ : kNone;
+}
 
 int XmlResultSet::indexOf(const std::string& path) const {
-  for (std::size_t i = 0; i < records_.size(); ++i) {
-    if (records_[i].name && *records_[i].name == path) return static_cast<int>(i);
+  const Records& all = records();
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    if (all[i].name && *all[i].name == path) return static_cast<int>(i);
   }
   return -1;
 }
 
 const XmlResultRecord* XmlResultSet::record(int index) const {
-  if (index < 0 || static_cast<std::size_t>(index) >= records_.size()) return nullptr;
-  return &records_[static_cast<std::size_t>(index)];
+  const Records& all = records();
+  if (index < 0 || static_cast<std::size_t>(index) >= all.size()) return nullptr;
+  return &all[static_cast<std::size_t>(index)];
 }
 
 std::size_t XmlResultSet::getCount(int index) const {
@@ -143,9 +155,9 @@ std::vector<NamespaceMap> XmlResultSet::getNamespaces(const std::string& path) c
   return getNamespaces(indexOf(path));
 }
 
-XmlResultSet XmlResultSet::derived(std::vector<XmlResultRecord> records) const {
+XmlResultSet XmlResultSet::derived(const Records& records) const {
   XmlResultSet set;
-  set.records_ = std::move(records);
+  if (!records.empty()) set.records_ = std::shared_ptr<const Records>(records_, &records);
   set.transcoder_ = transcoder_;
   set.encodingDeclared_ = encodingDeclared_;
   return set;

@@ -88,10 +88,15 @@ class XmlResultSet {
   std::vector<XmlResultSet> getResultSets(const std::string& path) const;
 
  private:
-  const XmlResultRecord* record(int index) const;
-  XmlResultSet derived(std::vector<XmlResultRecord> records) const;
+  using Records = std::vector<XmlResultRecord>;
 
-  std::vector<XmlResultRecord> records_;
+  const XmlResultRecord* record(int index) const;
+  // A set over records inside this set's, sharing their ownership: a derived set copies none.
+  XmlResultSet derived(const Records& records) const;
+  const Records& records() const;
+
+  // Never changed once the set is made; null for no records.
+  std::shared_ptr<const Records> records_;
   std::string message_;
   int code_ = kOk;
   std::shared_ptr<xercesc::XMLTranscoder> transcoder_;

@@ -624,6 +624,25 @@ TEST(XmlReaderTest, ChildHitsLandInTheSlotOfTheirParentHit) {
   EXPECT_EQ(set.getResultSet("r/g").getValue("v"), "1");
 }
 
+// Derived sets share the records of the set they come from and keep them alive.
+TEST(XmlReaderTest, DerivedSetsOutliveTheSetTheyComeFrom) {
+  const std::string text = "<r><g><v>1</v></g><g><v>2</v><v>3</v></g></r>";
+  XmlQuery group("r/g", -1);
+  group.add(XmlQuery("v", -1));
+  std::vector<XmlResultSet> groups;
+  XmlResultSet first;
+  {
+    const XmlResultSet set = query(text, XmlQuery::rootOf(group));
+    groups = set.getResultSets(0);
+    first = set.getResultSet(0);
+  }
+  ASSERT_EQ(groups.size(), 2u);
+  EXPECT_EQ(groups[0].getValues("v"), (std::vector<std::string>{"1"}));
+  EXPECT_EQ(groups[1].getValues("v"), (std::vector<std::string>{"2", "3"}));
+  EXPECT_EQ(first.getValue("v"), "1");
+  EXPECT_EQ(groups[1].getCount(0), 2u);
+}
+
 TEST(XmlReaderTest, ReadsSingleValues) {
   const std::string text =
       "<!DOCTYPE r [<!ENTITY own \"x\">]><r><a>x &amp; y<!--c--></a><a>2</a><bad>&own;</bad></r>";
