@@ -148,6 +148,9 @@ void QXMLNutzdatenHandler::handleAnhaenge(const xercesc::Attributes& attributes)
 }
 
 void QXMLNutzdatenHandler::characters(const XMLCh* const chars, const XMLSize_t length) {
+  // Outside a possible leaf (after an end tag, before the next start tag) the text is cleared
+  // before anything reads it: the white space between elements is never converted.
+  if (!leaf_) return;
   transcoder_.appendUtf8(chars, length, text_);
 }
 

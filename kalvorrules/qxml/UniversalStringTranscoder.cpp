@@ -40,11 +40,12 @@ void UniversalStringTranscoder::appendUtf8(const XMLCh* text, std::size_t length
   if (text == nullptr || length == 0) return;
   const std::size_t start = out.size();
   // Most texts are ASCII, whose UTF-8 form is the same bytes.
-  std::size_t ascii = 0;
-  while (ascii < length && text[ascii] < 0x80) ++ascii;
-  if (ascii == length) {
+  XMLCh bits = 0;
+  for (std::size_t i = 0; i < length; ++i) bits |= text[i];
+  if (bits < 0x80) {
     out.resize(start + length);
-    for (std::size_t i = 0; i < length; ++i) out[start + i] = static_cast<char>(text[i]);
+    char* bytes = out.data() + start;
+    for (std::size_t i = 0; i < length; ++i) bytes[i] = static_cast<char>(text[i]);
     return;
   }
   // Four bytes per code unit always suffice, so one call converts everything.

@@ -169,6 +169,25 @@ TEST(QXMLReader, KeepsLeafTextsAsWritten) {
                           Wert{"/G/E", {1, 1}, "<roh>&amp;"}));
 }
 
+// A Nutzdaten element is no level: inside a leaf its start tag drops the text before it, and the
+// text after its end tag still belongs to the leaf; text after a leaf's end tag never counts.
+TEST(QXMLReader, TakesALeafsTextAcrossNutzdatenElementsInsideIt) {
+  const struct {
+    const char* inhalt;
+    std::vector<Wert> werte;
+  } faelle[] = {
+      {"<G><H>ab<Nutzdaten>cd</Nutzdaten>ef</H></G>", {{"/G/H", {1, 1}, "cdef"}}},
+      {"<G><F>1</F>tail<Nutzdaten/>more</G>", {{"/G/F", {1, 1}, "1"}}},
+      {"<G><F>1</F>tail<Nutzdaten>x</Nutzdaten></G>", {{"/G/F", {1, 1}, "1"}}},
+      {"<G>\n  <F>\n  </F>\n  <F>x</F>\n</G>", {{"/G/F", {1, 1}, "\n  "}, {"/G/F", {1, 2}, "x"}}},
+  };
+  for (const auto& f : faelle) {
+    Gelesen g;
+    g.read(datasetReader(), block(f.inhalt));
+    EXPECT_EQ(werte(g.daten), f.werte) << f.inhalt;
+  }
+}
+
 TEST(QXMLReader, StoresAliasAndRabeAttributesWhereAsked) {
   const std::string text =
       "<R version=\"3\" rabeId=\"R1\" verifikationsId=\"V1\"><G alias=\"gruppe\">"
