@@ -20,6 +20,8 @@ QXMLParser::QXMLParser()
   using xercesc::XMLUni;
   reader_->setFeature(XMLUni::fgSAX2CoreValidation, false);
   reader_->setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
+  reader_->setFeature(XMLUni::fgXercesSchema, false);
+  reader_->setFeature(XMLUni::fgXercesLoadSchema, false);
   vopa::xmllimits::applyLimits(*reader_, securityManager_);
 }
 

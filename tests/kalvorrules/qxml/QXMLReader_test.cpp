@@ -359,6 +359,26 @@ TEST(QXMLReader, LoadsNothingFromOutsideAndBoundsEntityExpansion) {
   }
 }
 
+// The schema a document names is neither loaded nor used: its values read as they stand, with
+// nothing logged.
+TEST(QXMLReader, NeverLoadsTheSchemaADocumentNames) {
+  const std::string schema =
+      "file://" + std::string(LM_SOURCE_DIR) + "/resources/vgnanmeldungbe_2/VGNAnmeldungBE-2.xsd";
+  const std::string text =
+      "<R version=\"3\" xmlns=\"urn:a\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+      "xsi:schemaLocation=\"urn:a " +
+      schema + "\" xsi:noNamespaceSchemaLocation=\"" + schema +
+      "\"><G><F xsi:nil=\"true\">1</F><F xsi:type=\"unbekannt\">2</F></G></R>";
+  Gelesen g;
+  g.logger = fakes::RecordingLogger::allOn();
+  g.logger.debugOn = false;
+  g.read(datasetReader(), text);
+  EXPECT_THAT(werte(g.daten), ElementsAre(Wert{"/G/F", {1, 1}, "1"}, Wert{"/G/F", {1, 2}, "2"}));
+  EXPECT_EQ(g.errors,
+            (std::vector<QXMLModelError>{kInvalidAttributesPresent, kInvalidAttributesPresent}));
+  EXPECT_TRUE(g.logger.lines.empty());
+}
+
 TEST(QXMLReader, ReadsElementsTheMetadataLacksAndEveryOccurrence) {
   // The reader knows no metadata: unknown elements and surplus occurrences are read as they
   // stand and left to the formal check.
