@@ -26,7 +26,7 @@ IXUDaten::IXUDaten(std::string pfad) : pfad_(std::move(pfad)) {}
 IXUDaten::~IXUDaten() = default;
 
 std::string IXUDaten::getWert(const kalvorrules_54_0::IIdentifier& identifier) const {
-  const auto it = werte_.find(IXUIdentifier(identifier));
+  const auto it = werte_.find(IXUIdentifier::requireIndex(identifier));
   return it == werte_.end() ? std::string() : it->second;
 }
 
@@ -91,7 +91,7 @@ bool IXUDaten::insertWert(const kalvorrules_54_0::IIdentifier& identifier,
 }
 
 bool IXUDaten::hasWert(const kalvorrules_54_0::IIdentifier& identifier) const {
-  return werte_.count(IXUIdentifier(identifier)) != 0;
+  return werte_.count(IXUIdentifier::requireIndex(identifier)) != 0;
 }
 
 bool IXUDaten::hasErsteEbene(const std::string& name) const {

@@ -48,6 +48,12 @@ bool IXUIdentifier::operator<(const IXUIdentifier& other) const {
          std::tie(other.name_, other.rootIndex_, other.indices_);
 }
 
+const kalvorrules_54_0::IIdentifier& IXUIdentifier::requireIndex(
+    const kalvorrules_54_0::IIdentifier& identifier) {
+  if (identifier.getIndizes().empty()) checkedIndices({});
+  return identifier;
+}
+
 bool IXUIdentifier::operator==(const IXUIdentifier& other) const {
   return rootIndex_ == other.rootIndex_ && indices_ == other.indices_ && name_ == other.name_;
 }

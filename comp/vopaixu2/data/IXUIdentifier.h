@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "host/iface/IPrintIdentifier.h"
@@ -42,12 +43,40 @@ class IXUIdentifier final : public kalvorrules_54_0::IIdentifier,
   // By name (unsigned bytes, the shorter first on an equal common part), then root index, then
   // indices (lexicographically, a proper prefix first).
   bool operator<(const IXUIdentifier& other) const;
+  // The same order between any two identifiers: negative, zero or positive.
+  static int compare(const kalvorrules_54_0::IIdentifier& a,
+                     const kalvorrules_54_0::IIdentifier& b);
+  // The identifier itself; throws std::invalid_argument, as the copy would, when it has no index.
+  static const kalvorrules_54_0::IIdentifier& requireIndex(
+      const kalvorrules_54_0::IIdentifier& identifier);
   bool operator==(const IXUIdentifier& other) const;
 
  private:
   std::string name_;
   std::vector<int> indices_;
   int rootIndex_;
+};
+
+// The order of IXUIdentifier::operator<, which also finds the entry of any identifier in a map
+// keyed by IXUIdentifier without copying it.
+struct IdentifierOrder {
+  using is_transparent = void;
+
+  bool operator()(const IXUIdentifier& a, const IXUIdentifier& b) const { return a < b; }
+  bool operator()(const IXUIdentifier& a, const kalvorrules_54_0::IIdentifier& b) const {
+    return less(a.getName(), a.getRootIndex(), a.getIndizes(), b.getName(), b.getRootIndex(),
+                b.getIndizes());
+  }
+  bool operator()(const kalvorrules_54_0::IIdentifier& a, const IXUIdentifier& b) const {
+    return less(a.getName(), a.getRootIndex(), a.getIndizes(), b.getName(), b.getRootIndex(),
+                b.getIndizes());
+  }
+
+ private:
+  static bool less(const std::string& nameA, int rootA, const std::vector<int>& indicesA,
+                   const std::string& nameB, int rootB, const std::vector<int>& indicesB) {
+    return std::tie(nameA, rootA, indicesA) < std::tie(nameB, rootB, indicesB);
+  }
 };
 
 }  // namespace vopa::ixu2

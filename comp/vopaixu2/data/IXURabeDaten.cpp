@@ -10,7 +10,7 @@ IXURabeDaten& IXURabeDaten::operator=(const IXURabeDaten& other) {
 }
 
 std::string IXURabeDaten::getWert(const kalvorrules_54_0::IIdentifier& identifier) const {
-  const auto it = referenzIds_.find(IXUIdentifier(identifier));
+  const auto it = referenzIds_.find(IXUIdentifier::requireIndex(identifier));
   return it == referenzIds_.end() ? std::string() : it->second;
 }
 

@@ -8,7 +8,7 @@
 namespace vopa::ixu2 {
 
 // The texts of a block (values, referenzIds) by identifier, in key order.
-using IdentifierWerte = std::map<IXUIdentifier, std::string>;
+using IdentifierWerte = std::map<IXUIdentifier, std::string, IdentifierOrder>;
 
 // Walks one IdentifierWerte map for every iterator interface in Bases (hasNext, next,
 // getIdentifier, getWert). The map must outlive the iterator and must not change meanwhile.

@@ -59,6 +59,9 @@ TEST(IXUDaten, RootIndexAndIndexCountMakeDifferentKeys) {
   EXPECT_EQ(block.getWert(IXUIdentifier("/A", {1})), "a");
   EXPECT_EQ(block.getWert(IXUIdentifier("/A", {1, 1})), "b");
   EXPECT_EQ(block.getWert(IXUIdentifier("/A", {1}, 2)), "c");
+  EXPECT_EQ(block.getWert(RtExternalIdentifier("/A", {1}, 2)), "c");
+  EXPECT_EQ(block.getWert(RtExternalIdentifier("/A", {1, 1}, -2)), "b");
+  EXPECT_FALSE(block.hasWert(RtExternalIdentifier("/A", {1, 1}, 2)));
   EXPECT_TRUE(block.hasWert(IXUIdentifier("/A", {1}, 2)));
   EXPECT_FALSE(block.hasWert(IXUIdentifier("/A", {1}, 3)));
 }

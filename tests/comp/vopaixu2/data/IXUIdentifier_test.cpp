@@ -98,6 +98,14 @@ TEST(IXUIdentifier, OrdersByNameThenRootIndexThenIndices) {
     EXPECT_TRUE(c.smaller < c.larger);
     EXPECT_FALSE(c.larger < c.smaller);
     EXPECT_FALSE(c.smaller == c.larger);
+    // The same order against identifiers of another class, as a map of values looks them up.
+    const RtExternalIdentifier foreign(c.larger.getName(), c.larger.getIndizes(),
+                                       c.larger.getRootIndex());
+    const IdentifierOrder order;
+    EXPECT_TRUE(order(c.smaller, foreign));
+    EXPECT_FALSE(order(foreign, c.smaller));
+    EXPECT_FALSE(order(c.larger, foreign));
+    EXPECT_FALSE(order(foreign, c.larger));
   }
 }
 
