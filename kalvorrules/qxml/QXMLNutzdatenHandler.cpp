@@ -64,7 +64,8 @@ void QXMLNutzdatenHandler::startElement(const XMLCh* const, const XMLCh* const l
     firstElement_ = false;
     if (!settings_.rootGroupLevelAsRoot) return;
     if (!settings_.rootGroupPathName.empty() && !anhaenge) name = &settings_.rootGroupPathName;
-  } else if (!anhaenge) {
+  } else if (!anhaenge && attributes.getLength() != 0) {
+    // Most elements have no attribute to look for.
     const XMLCh* alias = attributes.getValue(kAlias);
     const XMLCh* referenzId = attributes.getValue(kReferenzId);
     XMLSize_t erlaubt = 0;
