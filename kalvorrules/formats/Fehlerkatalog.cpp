@@ -565,35 +565,40 @@ constexpr Parameter kParameter[] = {
 };
 // clang-format on
 
-void writeJsonText(std::ostream& out, const char* text) {
+// Appends to a string rather than a stream: the document is some 60 KB, written once per process.
+void writeJsonText(std::string& out, const char* text) {
   if (text == nullptr) {
-    out << "null";
+    out += "null";
     return;
   }
-  out << '"';
+  out += '"';
   for (const char* c = text; *c != '\0'; ++c) {
     const auto byte = static_cast<unsigned char>(*c);
     if (byte == '"' || byte == '\\') {
-      out << '\\' << *c;
+      out += '\\';
+      out += *c;
     } else if (byte < 0x20) {
       char escaped[8];
       std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-      out << escaped;
+      out += escaped;
     } else {
-      out << *c;
+      out += *c;
     }
   }
-  out << '"';
+  out += '"';
 }
 
 // One entry per RuntimeFormalErrorEnum number, 1 to 97.
 constexpr int kRuntimeFehlerAnzahl = 97;
 
-void writeMember(std::ostream& out, const char* before, const char* name, const char* value,
+void writeMember(std::string& out, const char* before, const char* name, const char* value,
                  const char* after) {
-  out << before << '"' << name << "\": ";
+  out += before;
+  out += '"';
+  out += name;
+  out += "\": ";
   writeJsonText(out, value);
-  out << after;
+  out += after;
 }
 
 const std::string kPrefix = "Fehler beim Initialisieren der Fehlertexte: ";
@@ -608,16 +613,17 @@ std::string mitId(const std::string& text, std::int32_t id) {
 }  // namespace
 
 std::string buildFehlerkatalog() {
-  std::ostringstream out;
-  out.imbue(std::locale::classic());
-  out << "{\n  \"formalErrors\": [";
+  std::string out;
+  out.reserve(64 * 1024);
+  out += "{\n  \"formalErrors\": [";
   const char* separator = "\n";
   for (const KatalogEintrag& eintrag : kEintraege) {
-    out << separator << "    {\n";
+    out += separator;
+    out += "    {\n";
     if (eintrag.art == IdArt::Runtime) {
-      out << "      \"runtimeFormalError\": " << eintrag.id << ",\n";
+      out += "      \"runtimeFormalError\": " + std::to_string(eintrag.id) + ",\n";
     } else if (eintrag.art == IdArt::Vordefiniert) {
-      out << "      \"feldTypVordefiniertFehlerId\": " << eintrag.id << ",\n";
+      out += "      \"feldTypVordefiniertFehlerId\": " + std::to_string(eintrag.id) + ",\n";
     }
     writeMember(out, "      ", "fieldtype", eintrag.fieldtype, ",\n");
     writeMember(out, "      ", "errorKey", eintrag.errorKey, ",\n");
@@ -625,16 +631,16 @@ std::string buildFehlerkatalog() {
     writeMember(out, "      ", "errorText", eintrag.errorText, "\n    }");
     separator = ",\n";
   }
-  out << "\n  ],\n  \"parameters\": [";
+  out += "\n  ],\n  \"parameters\": [";
   separator = "\n";
   for (const Parameter& parameter : kParameter) {
-    out << separator;
+    out += separator;
     writeMember(out, "    {", "name", parameter.name, ", ");
     writeMember(out, "", "replacement", parameter.replacement, "}");
     separator = ",\n";
   }
-  out << "\n  ]\n}\n";
-  return out.str();
+  out += "\n  ]\n}\n";
+  return out;
 }
 
 void parseFehlerkatalog(const std::string& document, Fehlertexte& texte) {
@@ -643,9 +649,15 @@ void parseFehlerkatalog(const std::string& document, Fehlertexte& texte) {
   texte.vordefinierteFehler.clear();
   int runtimeAnzahl = 0;
   try {
+    // read_json over a stream reads it a character at a time through the stream buffer; the
+    // parser it wraps takes the characters straight from the text, with the same answers.
+    namespace json = pt::json_parser::detail;
+    json::standard_callbacks<pt::ptree> callbacks;
+    json::encoding<char> encoding;
+    json::read_json_internal(document.data(), document.data() + document.size(), encoding,
+                             callbacks, std::string());
     pt::ptree tree;
-    std::istringstream in(document);
-    pt::read_json(in, tree);
+    tree.swap(callbacks.output());
     for (const auto& child : tree.get_child("formalErrors")) {
       const pt::ptree& eintrag = child.second;
       const auto errorKey = eintrag.get<std::string>("errorKey");

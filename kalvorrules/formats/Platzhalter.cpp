@@ -56,7 +56,9 @@ std::string convertPlatzhalter(const std::string& text) {
     return kEnumerationTextLaufzeit;
   }
   std::string result = text;
+  // A text holds two or three of the forms: the cheap search skips the rest.
   for (const Ersetzung& ersetzung : kErsetzungen) {
+    if (result.find(ersetzung.katalogForm) == std::string::npos) continue;
     result = replaceAll(std::move(result), ersetzung.katalogForm, ersetzung.laufzeitForm);
   }
   return result;
