@@ -31,8 +31,9 @@ std::set<std::string> buildTopLevelDomains(std::string_view text) {
     ++start;
     const std::size_t end = text.find('\n', start);
     const std::string_view line = text.substr(start, end - start);
+    // The list comes in order, so each domain goes at the end without a search.
     if (!line.empty()) {
-      domains.insert(toUpper(std::string(line)));
+      domains.emplace_hint(domains.end(), toUpper(std::string(line)));
     }
     start = end;
   }
