@@ -67,7 +67,13 @@ std::string codeText(iface::ResultCode code) {
 std::string readFile(const std::string& path, const char* what) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw HostFailure(std::string("cannot read ") + what + " '" + path + "'");
-  std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // In chunks: copied a character at a time through the stream buffer, a transfer of 100 blocks
+  // cost 7 M instructions.
+  std::string content;
+  char chunk[64 * 1024];
+  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+    content.append(chunk, static_cast<std::size_t>(in.gcount()));
+  }
   if (in.bad()) throw HostFailure(std::string("cannot read ") + what + " '" + path + "'");
   return content;
 }
