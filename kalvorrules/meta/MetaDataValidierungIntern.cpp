@@ -21,6 +21,16 @@ const std::string& text(const IMetaEntity& entity, const std::string& key) {
   return boost::any_cast<const std::string&>(entity.getWert(key));
 }
 
+// The answer, or the empty value of its type where the dataset throws.
+template <typename Answer>
+auto attempt(Answer answer) -> decltype(answer()) {
+  try {
+    return answer();
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
 }  // namespace
 
 MetaDataValidierungIntern::MetaDataValidierungIntern(
@@ -34,7 +44,55 @@ MetaDataValidierungIntern::MetaDataValidierungIntern(
       vz_(vz),
       bezugszeitpunkt_(bezugszeitpunkt),
       usbMaxIndex_(usbMaxIndex),
-      maxZeileIndex_(maxZeileIndex) {}
+      maxZeileIndex_(maxZeileIndex),
+      hModell_(!boost::any_cast<bool>(datenart_->getWert(MetaDatenartKeys::KEY_B77DV))),
+      hasIndexFields_(
+          boost::any_cast<bool>(datenart_->getWert(MetaDatenartKeys::KEY_IndexFields))) {
+  resolveFacts();
+}
+
+void MetaDataValidierungIntern::resolveFacts() {
+  for (const std::string& definedName : datenart_->definedNames()) {
+    const auto [entry, added] = facts_.emplace(definedName, NameFacts());
+    if (!added) continue;
+    const std::string& name = entry->first;
+    NameFacts& f = entry->second;
+    f.feld = findMetaFeld(name);
+    f.feldEindeutig = findMetaFeldEindeutig(name);
+    f.container = findMetaContainer(name);
+    f.pfadName = attempt([&]() -> const std::string* { return &computePfadName(name); });
+    if (f.feld != nullptr) {
+      f.uniqueName =
+          attempt([&]() -> const std::string* { return &text(*f.feld, FeldKeys::KEY_UniqueName); });
+    } else if (f.container != nullptr) {
+      f.uniqueName = &name;
+    }
+    if (f.feldEindeutig != nullptr) {
+      f.maxIndices = attempt(
+          [&]() -> const std::vector<vopa::Long>* { return &getMaxIndices(f.feldEindeutig); });
+    }
+    if (f.container != nullptr) {
+      f.containerMaxIndices = attempt(
+          [&]() -> const std::vector<vopa::Long>* { return &computeContainerMaxIndices(name); });
+      f.indexFields = attempt([&]() -> std::optional<const std::vector<const IMetaFeld*>*> {
+        return computeIndexFields(name);
+      });
+    }
+    f.format = datenart_->getFormatDefinition(name);
+    f.validierung = attempt([&]() -> std::optional<int> { return computeValidierung(name); });
+    f.explicitlyMandatory =
+        attempt([&]() -> std::optional<bool> { return computeExplicitlyMandatory(name); });
+    f.maxUsb = computeMaxUSB(name);
+    f.maxZeile = computeMaxZeile(name);
+    f.indexField = computeIndexField(name);
+  }
+}
+
+const MetaDataValidierungIntern::NameFacts* MetaDataValidierungIntern::facts(
+    const std::string& name) const {
+  const auto it = facts_.find(name);
+  return it != facts_.end() ? &it->second : nullptr;
+}
 
 void MetaDataValidierungIntern::setErlaubteZeichen(const ZeichenBereich* begin,
                                                    const ZeichenBereich* end) {
@@ -78,23 +136,35 @@ int MetaDataValidierungIntern::getBasisjahr() const {
 }
 
 const std::string& MetaDataValidierungIntern::getPfadName(const std::string& name) const {
+  const NameFacts* f = facts(name);
+  return f != nullptr && f->pfadName != nullptr ? *f->pfadName : computePfadName(name);
+}
+
+const std::string& MetaDataValidierungIntern::computePfadName(const std::string& name) const {
   if (const IMetaFeld* feld = findMetaFeldEindeutig(name))
     return text(*feld, FeldKeys::KEY_PfadName);
   return text(*requireMetaContainer(name), ContainerKeys::KEY_PfadName);
 }
 
 std::string MetaDataValidierungIntern::getUniqueName(const std::string& name) const {
+  const NameFacts* f = facts(name);
+  return f != nullptr && f->uniqueName != nullptr ? *f->uniqueName : computeUniqueName(name);
+}
+
+std::string MetaDataValidierungIntern::computeUniqueName(const std::string& name) const {
   if (const IMetaFeld* feld = findMetaFeld(name)) return text(*feld, FeldKeys::KEY_UniqueName);
   if (isContainerDefiniert(name)) return name;
   return text(*requireMetaFeld(name), FeldKeys::KEY_UniqueName);
 }
 
 bool MetaDataValidierungIntern::isFeldDefiniert(const std::string& name) const {
-  return findMetaFeld(name) != nullptr;
+  const NameFacts* f = facts(name);
+  return f != nullptr ? f->feld != nullptr : findMetaFeld(name) != nullptr;
 }
 
 bool MetaDataValidierungIntern::isContainerDefiniert(const std::string& pfad) const {
-  return findMetaContainer(pfad) != nullptr;
+  const NameFacts* f = facts(pfad);
+  return f != nullptr ? f->container != nullptr : findMetaContainer(pfad) != nullptr;
 }
 
 const std::vector<vopa::Long>& MetaDataValidierungIntern::getMaxIndices(
@@ -105,49 +175,80 @@ const std::vector<vopa::Long>& MetaDataValidierungIntern::getMaxIndices(
 
 const std::vector<vopa::Long>& MetaDataValidierungIntern::getMaxIndices(
     const std::string& uniqueName) const {
+  const NameFacts* f = facts(uniqueName);
+  if (f != nullptr && f->maxIndices != nullptr) return *f->maxIndices;
   return getMaxIndices(requireMetaFeldEindeutig(uniqueName));
 }
 
 const std::vector<vopa::Long>& MetaDataValidierungIntern::getContainerMaxIndices(
+    const std::string& pfad) const {
+  const NameFacts* f = facts(pfad);
+  if (f != nullptr && f->containerMaxIndices != nullptr) return *f->containerMaxIndices;
+  return computeContainerMaxIndices(pfad);
+}
+
+const std::vector<vopa::Long>& MetaDataValidierungIntern::computeContainerMaxIndices(
     const std::string& pfad) const {
   return boost::any_cast<const std::vector<vopa::Long>&>(
       requireMetaContainer(pfad)->getWert(ContainerKeys::KEY_MaxIndices));
 }
 
 int MetaDataValidierungIntern::getValidierung(const std::string& uniqueName) const {
+  const NameFacts* f = facts(uniqueName);
+  if (f != nullptr && f->validierung) return *f->validierung;
+  return computeValidierung(uniqueName);
+}
+
+int MetaDataValidierungIntern::computeValidierung(const std::string& uniqueName) const {
   return boost::any_cast<std::int32_t>(
       requireMetaFeldEindeutig(uniqueName)->getWert(FeldKeys::KEY_Validierung));
 }
 
 bool MetaDataValidierungIntern::isMetaFeldEindeutig(const std::string& uniqueName) const {
-  return findMetaFeldEindeutig(uniqueName) != nullptr;
+  const NameFacts* f = facts(uniqueName);
+  return f != nullptr ? f->feldEindeutig != nullptr : findMetaFeldEindeutig(uniqueName) != nullptr;
 }
 
-bool MetaDataValidierungIntern::isHModell() const {
-  return !boost::any_cast<bool>(datenart_->getWert(MetaDatenartKeys::KEY_B77DV));
-}
+bool MetaDataValidierungIntern::isHModell() const { return hModell_; }
 
 const std::vector<const IMetaFeld*>* MetaDataValidierungIntern::getIndexFields(
+    const std::string& pfad) const {
+  const NameFacts* f = facts(pfad);
+  if (f != nullptr && f->indexFields) return *f->indexFields;
+  return computeIndexFields(pfad);
+}
+
+const std::vector<const IMetaFeld*>* MetaDataValidierungIntern::computeIndexFields(
     const std::string& pfad) const {
   return boost::any_cast<const std::vector<const IMetaFeld*>*>(
       requireMetaContainer(pfad)->getWert(ContainerKeys::KEY_IndexFields));
 }
 
 bool MetaDataValidierungIntern::isIndexField(const std::string& uniqueName) const {
+  const NameFacts* f = facts(uniqueName);
+  return f != nullptr ? f->indexField : computeIndexField(uniqueName);
+}
+
+bool MetaDataValidierungIntern::computeIndexField(const std::string& uniqueName) const {
   const IMetaFeld* feld = findMetaFeldEindeutig(uniqueName);
   return feld != nullptr && boost::any_cast<bool>(feld->getWert(FeldKeys::KEY_IndexField));
 }
 
-bool MetaDataValidierungIntern::hasIndexFields() const {
-  return boost::any_cast<bool>(datenart_->getWert(MetaDatenartKeys::KEY_IndexFields));
-}
+bool MetaDataValidierungIntern::hasIndexFields() const { return hasIndexFields_; }
 
 bool MetaDataValidierungIntern::isExplicitlyMandatory(const std::string& name) const {
+  const NameFacts* f = facts(name);
+  if (f != nullptr && f->explicitlyMandatory) return *f->explicitlyMandatory;
+  return computeExplicitlyMandatory(name);
+}
+
+bool MetaDataValidierungIntern::computeExplicitlyMandatory(const std::string& name) const {
   return boost::any_cast<bool>(requireMetaFeld(name)->getWert(FeldKeys::KEY_ExplicitlyMandatory));
 }
 
 const IMetaFeld* MetaDataValidierungIntern::getMetaFeld(const std::string& name) const {
-  const IMetaFeld* feld = findMetaFeld(name);
+  const NameFacts* f = facts(name);
+  const IMetaFeld* feld = f != nullptr ? f->feld : findMetaFeld(name);
   if (feld == nullptr) {
     throw std::invalid_argument("The set of fields does not contain <" + name + ">.");
   }
@@ -183,16 +284,27 @@ std::set<std::string> MetaDataValidierungIntern::getFeldNamen(const std::string&
 }
 
 int MetaDataValidierungIntern::getMaxUSB(const std::string& name) const {
+  const NameFacts* f = facts(name);
+  return f != nullptr ? f->maxUsb : computeMaxUSB(name);
+}
+
+int MetaDataValidierungIntern::computeMaxUSB(const std::string& name) const {
   const auto it = usbMaxIndex_->find(name);
   return it != usbMaxIndex_->end() ? it->second : -2;
 }
 
 const IFormatDefinition* MetaDataValidierungIntern::getFormatDefinition(
     const std::string& uniqueName) const {
-  return datenart_->getFormatDefinition(uniqueName);
+  const NameFacts* f = facts(uniqueName);
+  return f != nullptr ? f->format : datenart_->getFormatDefinition(uniqueName);
 }
 
 int MetaDataValidierungIntern::getMaxZeile(const std::string& uniqueName) const {
+  const NameFacts* f = facts(uniqueName);
+  return f != nullptr ? f->maxZeile : computeMaxZeile(uniqueName);
+}
+
+int MetaDataValidierungIntern::computeMaxZeile(const std::string& uniqueName) const {
   const auto it = maxZeileIndex_->find(uniqueName);
   return it != maxZeileIndex_->end() ? it->second : 0;
 }

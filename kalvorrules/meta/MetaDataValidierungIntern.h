@@ -2,8 +2,10 @@
 
 #include <boost/date_time/posix_time/ptime.hpp>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "kalvorrules/base/IMetaDataValidierung.h"
@@ -14,8 +16,11 @@ namespace kalvorrules_54_0 {
 class IMetaContainer;
 class MetaDatenartVZApp;
 
-// The validation facade of one dataset. Every question goes to the dataset live, so it always
-// agrees with the dataset's indexes. Created and owned by the dataset, which must outlive it
+// The validation facade of one dataset. The dataset never changes once built, so the facade
+// answers the questions a run asks for every value from one record per name, resolved when the
+// facade is made (the dataset makes it last) and only read afterwards: safe for any number of
+// threads. Names outside the dataset, and answers that fail, go to the dataset each time, so
+// they fail as the dataset does. Created and owned by the dataset, which must outlive it
 // together with the three lists passed in.
 class MetaDataValidierungIntern final : public IMetaDataValidierung {
  public:
@@ -71,6 +76,37 @@ class MetaDataValidierungIntern final : public IMetaDataValidierung {
   bool isLegalCharCheckDeactivated() const override;
 
  private:
+  // What the lookups answer for one name; a null pointer or an empty optional where the dataset
+  // throws, which the lookups then leave to the dataset.
+  struct NameFacts {
+    const IMetaFeld* feld = nullptr;
+    const IMetaFeld* feldEindeutig = nullptr;
+    const IMetaContainer* container = nullptr;
+    const std::string* pfadName = nullptr;
+    const std::string* uniqueName = nullptr;
+    const std::vector<vopa::Long>* maxIndices = nullptr;
+    const std::vector<vopa::Long>* containerMaxIndices = nullptr;
+    std::optional<const std::vector<const IMetaFeld*>*> indexFields;
+    const IFormatDefinition* format = nullptr;
+    std::optional<int> validierung;
+    std::optional<bool> explicitlyMandatory;
+    int maxUsb = -2;
+    int maxZeile = 0;
+    bool indexField = false;
+  };
+
+  void resolveFacts();
+  const NameFacts* facts(const std::string& name) const;
+  // The answers as the dataset gives them, asked once per name by resolveFacts.
+  const std::string& computePfadName(const std::string& name) const;
+  std::string computeUniqueName(const std::string& name) const;
+  const std::vector<vopa::Long>& computeContainerMaxIndices(const std::string& pfad) const;
+  const std::vector<const IMetaFeld*>* computeIndexFields(const std::string& pfad) const;
+  int computeValidierung(const std::string& uniqueName) const;
+  bool computeIndexField(const std::string& uniqueName) const;
+  bool computeExplicitlyMandatory(const std::string& name) const;
+  int computeMaxUSB(const std::string& name) const;
+  int computeMaxZeile(const std::string& uniqueName) const;
   const IMetaFeld* findMetaFeld(const std::string& name) const;
   const IMetaFeld* requireMetaFeld(const std::string& name) const;
   const IMetaFeld* findMetaFeldEindeutig(const std::string& uniqueName) const;
@@ -88,6 +124,9 @@ class MetaDataValidierungIntern final : public IMetaDataValidierung {
   boost::posix_time::ptime bezugszeitpunkt_;
   const std::map<std::string, int>* usbMaxIndex_;
   const std::map<std::string, int>* maxZeileIndex_;
+  bool hModell_;
+  bool hasIndexFields_;
+  std::unordered_map<std::string, NameFacts> facts_;
 };
 
 }  // namespace kalvorrules_54_0

@@ -262,6 +262,15 @@ const IMetaContainer* MetaDatenartVZApp::findContainer(const std::string& pfad) 
   return it != containerIndex_.end() ? it->second.get() : nullptr;
 }
 
+std::vector<std::string> MetaDatenartVZApp::definedNames() const {
+  std::vector<std::string> names;
+  names.reserve(pfadIndex_.size() + uniqueIndex_.size() + containerIndex_.size());
+  for (const auto& entry : pfadIndex_) names.push_back(entry.first);
+  for (const auto& entry : uniqueIndex_) names.push_back(entry.first);
+  for (const auto& entry : containerIndex_) names.push_back(entry.first);
+  return names;
+}
+
 MetaContainer& MetaDatenartVZApp::requireContainer(const std::string& pfad) const {
   const auto it = containerIndex_.find(pfad);
   if (it == containerIndex_.end()) throw containerUnbekannt(pfad);

@@ -74,6 +74,8 @@ class MetaDatenartVZApp final : public IMetaDatenartVZApp, public MetaDatenartKe
   const IMetaFeld* findFeld(const std::string& name) const;
   const IMetaFeld* findFeldEindeutig(const std::string& uniqueName) const;
   const IMetaContainer* findContainer(const std::string& pfad) const;
+  // Every name those lookups know: field paths, unique names and container paths.
+  std::vector<std::string> definedNames() const;
 
  private:
   void buildContainers(const MetaContainerDef* containerTabelle);
