@@ -9,10 +9,13 @@ void OccurrenceTable::add(const RtInternalIdentifier& identifier) {
   if (prefixes_.size() < indices.size() + 1) prefixes_.resize(indices.size() + 1);
   scratch_.clear();
   scratch_.push_back(identifier.getFirstIndex());
-  prefixes_[0].insert(scratch_);
-  for (std::size_t d = 0; d < indices.size(); ++d) {
-    scratch_.push_back(indices[d]);
-    prefixes_[d + 1].insert(scratch_);
+  scratch_.insert(scratch_.end(), indices.begin(), indices.end());
+  // Longest first: a tuple already present came with all its shorter prefixes, and the fields
+  // of one container occurrence share their tuple.
+  for (std::size_t length = scratch_.size(); length > 0; --length) {
+    PrefixSet& set = prefixes_[length - 1];
+    if (!set.insert(scratch_).second) break;
+    scratch_.pop_back();
   }
 }
 
