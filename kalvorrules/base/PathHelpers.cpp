@@ -22,9 +22,13 @@ std::string pathPrefix(const std::string& path, int k) {
 }
 
 std::string firstPathElement(const std::string& path) {
+  return std::string(firstPathElementView(path));
+}
+
+std::string_view firstPathElementView(const std::string& path) {
   if (path.empty()) throw std::out_of_range("firstPathElement: leerer Pfad");
   const std::size_t end = path.find('/', 1);
-  return path.substr(1, end == std::string::npos ? std::string::npos : end - 1);
+  return std::string_view(path).substr(1, end == std::string::npos ? std::string::npos : end - 1);
 }
 
 std::string parentPath(const std::string& path) {

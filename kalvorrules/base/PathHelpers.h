@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace kalvorrules_54_0 {
 
@@ -19,6 +20,8 @@ std::string pathPrefix(const std::string& path, int k);
 // The first element: the text after the first character up to the next "/", or the whole rest
 // ("/A/B" and "/A" give "A"); throws std::out_of_range for the empty text.
 std::string firstPathElement(const std::string& path);
+// As firstPathElement, as a view into path.
+std::string_view firstPathElementView(const std::string& path);
 
 // The text before the last "/" ("" for a top-level path); the whole text when it holds no "/",
 // so a caller walking upwards stops when the parent equals the path or is empty.

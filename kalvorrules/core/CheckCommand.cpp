@@ -99,23 +99,26 @@ void CheckCommand::runFormalCheck(IErgebnis& ergebnis) {
 
 void CheckCommand::checkFieldValue(IErgebnis& ergebnis, const IDaten& daten, const IIdentifier& id,
                                    Recorded& recorded) {
-  const std::string uniqueName = meta_->getUniqueName(id.getName());
+  const std::string& name = id.getName();
+  std::string uniqueName = meta_->getUniqueName(name);
   const std::vector<vopa::Long>& limits = meta_->getMaxIndices(uniqueName);
+  // A field named by its unique name is asked by that name; both name the same field.
+  const int maxUsb = meta_->getMaxUSB(startsWith(name, "/") ? uniqueName : name);
   if (!checkIndexCount(ergebnis, id, limits.size()) || !checkLowerBounds(ergebnis, id) ||
-      !checkUpperBounds(ergebnis, id, limits) || !checkUsb(ergebnis, id)) {
+      !checkUpperBounds(ergebnis, id, limits) || !checkUsb(ergebnis, id, maxUsb)) {
     return;
   }
   if (logger_.isTraceEnabled()) logger_.trace("Field == " + daten.getPfad(id));
 
-  const RtInternalIdentifier identifier = internalFromExternal(id, *meta_);
   const IFormatDefinition* format = meta_->getFormatDefinition(uniqueName);
+  const RtInternalIdentifier identifier(std::move(uniqueName), id.getIndizes(), id.getRootIndex());
   if (format == nullptr) {
     // The generated metadata gives every field a format; a field without one is a build fault.
     throw std::logic_error("Feld <" + id.getName() + "> hat keine Formatdefinition");
   }
   const auto* stringFormat = dynamic_cast<const FormatDefinitionString*>(format);
   if (stringFormat != nullptr && stringFormat->isUngeprueft()) {
-    recordValue(recorded, identifier, FORMAL_CHECK_MARKER, FORMAL_CHECK_MARKER);
+    recordValue(recorded, identifier, maxUsb, FORMAL_CHECK_MARKER, FORMAL_CHECK_MARKER);
     return;
   }
 
@@ -134,9 +137,9 @@ void CheckCommand::checkFieldValue(IErgebnis& ergebnis, const IDaten& daten, con
   }
   // A test-id finding may be dropped by the host for test cases; the value still counts.
   if (verdict == 2) ++testIdFindingCount_;
-  const std::string internal =
+  std::string internal =
       format->convert(value, &darstellungsOptionen_, false, steuernummerDefinitionen_);
-  recordValue(recorded, identifier, value, internal);
+  recordValue(recorded, identifier, maxUsb, std::move(value), std::move(internal));
 }
 
 void CheckCommand::checkContainerEntry(IErgebnis& ergebnis, const IDaten& daten,
@@ -146,10 +149,12 @@ void CheckCommand::checkContainerEntry(IErgebnis& ergebnis, const IDaten& daten,
       !checkUpperBounds(ergebnis, id, limits)) {
     return;
   }
-  const std::string value = daten.getWert(id);
+  std::string value = daten.getWert(id);
   if (value.empty()) return;
-  recordValue(recorded, RtInternalIdentifier(id.getName(), id.getIndizes(), id.getRootIndex()),
-              value, value);
+  const RtInternalIdentifier identifier(id.getName(), id.getIndizes(), id.getRootIndex());
+  std::string internal = value;
+  recordValue(recorded, identifier, meta_->getMaxUSB(identifier.getName()), std::move(value),
+              std::move(internal));
 }
 
 bool CheckCommand::checkIndexCount(IErgebnis& ergebnis, const IIdentifier& id,
@@ -214,9 +219,7 @@ bool CheckCommand::checkUpperBounds(IErgebnis& ergebnis, const IIdentifier& id,
   return true;
 }
 
-bool CheckCommand::checkUsb(IErgebnis& ergebnis, const IIdentifier& id) {
-  const std::string& name = id.getName();
-  const int limit = meta_->getMaxUSB(startsWith(name, "/") ? meta_->getUniqueName(name) : name);
+bool CheckCommand::checkUsb(IErgebnis& ergebnis, const IIdentifier& id, int limit) {
   const int root = id.getRootIndex();
   if (limit == kNoRoot) {
     if (root == kNoRoot) return true;
@@ -281,34 +284,39 @@ bool CheckCommand::hasLegalCharacters(const IFormatDefinition& format,
 }
 
 void CheckCommand::recordValue(Recorded& recorded, const RtInternalIdentifier& identifier,
-                               const std::string& value, const std::string& internal) {
-  if (!recorded.emplace(identifier, std::make_pair(value, internal)).second) return;
-  if (meta_->getMaxUSB(identifier.getName()) != kNoRoot) {
-    dataContext_.getUsbNumbering().noteUsbValue(identifier, internal);
+                               int maxUsb, std::string value, std::string internal) {
+  const auto [entry, added] =
+      recorded.try_emplace(identifier, std::move(value), std::move(internal));
+  if (added && maxUsb != kNoRoot) {
+    dataContext_.getUsbNumbering().noteUsbValue(identifier, entry->second.second);
   }
 }
 
 void CheckCommand::addEnclosingContainers(Recorded& recorded) {
   if (meta_->isHModell()) return;
-  std::vector<RtInternalIdentifier> fields;
+  // Entries of the map stay where they are while parents are added.
+  std::vector<const RtInternalIdentifier*> fields;
   fields.reserve(recorded.size());
-  for (const auto& entry : recorded) fields.push_back(entry.first);
-  for (const RtInternalIdentifier& field : fields) {
+  for (const auto& entry : recorded) fields.push_back(&entry.first);
+  for (const RtInternalIdentifier* field : fields) {
     std::optional<RtInternalIdentifier> parent =
-        parentIdentifier(field, meta_->getPfadName(field.getName()));
+        parentIdentifier(*field, meta_->getPfadName(field->getName()));
     while (parent && recorded.count(*parent) == 0) {
-      recordValue(recorded, *parent, FORMAL_CHECK_MARKER, FORMAL_CHECK_MARKER);
+      recordValue(recorded, *parent, meta_->getMaxUSB(parent->getName()), FORMAL_CHECK_MARKER,
+                  FORMAL_CHECK_MARKER);
       parent = parentIdentifier(*parent, parent->getName());
     }
   }
 }
 
-void CheckCommand::commit(const Recorded& recorded) {
+void CheckCommand::commit(Recorded& recorded) {
   UsbNumbering& usbNumbering = dataContext_.getUsbNumbering();
-  for (const auto& [identifier, values] : recorded) {
-    RtInternalIdentifier renumbered = identifier;
-    renumbered.setFirstIndex(usbNumbering.toInternal(identifier));
-    dataContext_.storeValue(renumbered, values.first, values.second);
+  while (!recorded.empty()) {
+    auto entry = recorded.extract(recorded.begin());
+    RtInternalIdentifier& identifier = entry.key();
+    identifier.setFirstIndex(usbNumbering.toInternal(identifier));
+    dataContext_.storeValue(std::move(identifier), std::move(entry.mapped().first),
+                            std::move(entry.mapped().second));
   }
   dataContext_.fillDefaultIndexFields();
 }

@@ -82,15 +82,18 @@ class CheckCommand : public IFormalFindingReporter {
   bool checkLowerBounds(IErgebnis& ergebnis, const IIdentifier& id);
   bool checkUpperBounds(IErgebnis& ergebnis, const IIdentifier& id,
                         const std::vector<vopa::Long>& limits);
-  bool checkUsb(IErgebnis& ergebnis, const IIdentifier& id);
+  // limit: the USB maximum of the id's field.
+  bool checkUsb(IErgebnis& ergebnis, const IIdentifier& id, int limit);
   // 0 valid, 1 a finding, 2 a finding keyed "testIDNummer".
   std::int32_t checkValue(IErgebnis& ergebnis, const IDaten& daten, const IIdentifier& id,
                           const IFormatDefinition& format, const std::string& value);
   bool hasLegalCharacters(const IFormatDefinition& format, const std::string& value) const;
-  void recordValue(Recorded& recorded, const RtInternalIdentifier& identifier,
-                   const std::string& value, const std::string& internal);
+  // maxUsb: the USB maximum of the identifier's field or container.
+  void recordValue(Recorded& recorded, const RtInternalIdentifier& identifier, int maxUsb,
+                   std::string value, std::string internal);
   void addEnclosingContainers(Recorded& recorded);
-  void commit(const Recorded& recorded);
+  // Moves every recorded value into the data context, emptying recorded.
+  void commit(Recorded& recorded);
   void reportUndefinedFields(IErgebnis& ergebnis);
   // The catalogue finding of the id with its key, logged or not.
   void reportCatalogueFinding(IErgebnis& ergebnis, const IIdentifier& id, const std::string& key,

@@ -56,12 +56,11 @@ void RuntimeDataContext::recordFormalError(const IIdentifier& identifier) {
   errorIdentifiers_.insert(RtExternalIdentifier(identifier));
 }
 
-void RuntimeDataContext::storeValue(const RtInternalIdentifier& identifier,
-                                    const std::string& deliveredText,
-                                    const std::string& internalText) {
+void RuntimeDataContext::storeValue(RtInternalIdentifier identifier, std::string deliveredText,
+                                    std::string internalText) {
   keyRegistry_.noteValue(identifier, internalText);
   recordOccurrence(identifier);
-  values_.emplace(identifier, std::make_pair(deliveredText, internalText));
+  values_.try_emplace(std::move(identifier), std::move(deliveredText), std::move(internalText));
 }
 
 void RuntimeDataContext::recordOccurrence(const RtInternalIdentifier& identifier) {
@@ -74,10 +73,15 @@ void RuntimeDataContext::recordOccurrence(const RtInternalIdentifier& identifier
   if (maxPerLevel_.size() < taking) maxPerLevel_.resize(taking, 1);
   for (std::size_t i = 0; i < taking; ++i) maxPerLevel_[i] = std::max(maxPerLevel_[i], indices[i]);
   maxRoot_ = std::max(maxRoot_, identifier.getFirstIndex());
-  if (metadata_->getMaxUSB(identifier.getName()) != -2) anyUsbField_ = true;
+  if (!anyUsbField_ && metadata_->getMaxUSB(identifier.getName()) != -2) anyUsbField_ = true;
   if (!indices.empty()) {
-    const std::string element = firstPathElement(metadata_->getPfadName(identifier.getName()));
-    rootOccurrences_[element][identifier.getFirstIndex()].insert(indices.front());
+    const std::string_view element =
+        firstPathElementView(metadata_->getPfadName(identifier.getName()));
+    auto it = rootOccurrences_.find(element);
+    if (it == rootOccurrences_.end()) {
+      it = rootOccurrences_.emplace(std::string(element), RootOccurrences()).first;
+    }
+    it->second[identifier.getFirstIndex()].insert(indices.front());
   }
   occurrenceTable_.add(identifier);
 }

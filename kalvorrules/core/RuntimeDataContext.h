@@ -65,8 +65,8 @@ class RuntimeDataContext final {
 
   // Stores a value: registers its key, counts its occurrence; the first value of an identifier
   // stays. The identifier must carry its internal USB number.
-  void storeValue(const RtInternalIdentifier& identifier, const std::string& deliveredText,
-                  const std::string& internalText);
+  void storeValue(RtInternalIdentifier identifier, std::string deliveredText,
+                  std::string internalText);
   // After all values: the only occurrence of a keyed container without key gets the index
   // field's default, converted for display through its format.
   void fillDefaultIndexFields();
@@ -164,7 +164,7 @@ class RuntimeDataContext final {
   int maxRoot_ = 0;
   int maxRow_ = 0;
   bool anyUsbField_ = false;
-  std::map<std::string, RootOccurrences> rootOccurrences_;
+  std::map<std::string, RootOccurrences, std::less<>> rootOccurrences_;
   UsbNumbering usbNumbering_;
   IndexFieldKeyRegistry keyRegistry_;
   OccurrenceTable occurrenceTable_;
