@@ -1,5 +1,7 @@
 #include "kalvorrules/formats/FormatDefinitionZahl.h"
 
+#include <algorithm>
+
 #include "kalvorrules/base/DarstellungsOptionen.h"
 #include "kalvorrules/base/IMetaDataValidierung.h"
 #include "kalvorrules/base/MetaKeys.h"
@@ -34,14 +36,54 @@ namespace {
 
 using Keys = MetaFeldKeys;
 
-// By separator index: 0 '.', 1 ','.
-const std::array<std::string, 2> kPlusPattern = {"[+][0-9]+(\\.[0-9]+)?", "[+][0-9]+(,[0-9]+)?"};
-const std::array<std::string, 2> kShapePattern = {"[-]?[0-9]+(\\.[0-9]+)?", "[-]?[0-9]+(,[0-9]+)?"};
 // Digits of a value without sign and separator.
 constexpr std::size_t kMaxStellen = 15;
 
 bool matches(const std::string& pattern, const std::string& text) {
   return RegexMatcher(text, getCachedRegex(pattern)).matches();
+}
+
+// The parts of a text of the form sign? digit+ (separator digit*)?, as the patterns of a number
+// see it; none for any other text.
+struct NumberShape {
+  char sign = 0;
+  std::size_t integerDigits = 0;
+  bool hasSeparator = false;
+  std::size_t decimalDigits = 0;
+  bool allZero = true;
+};
+
+bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::optional<NumberShape> scanNumber(const std::string& text, char separator) {
+  NumberShape shape;
+  std::size_t pos = 0;
+  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) shape.sign = text[pos++];
+  for (; pos < text.size() && isAsciiDigit(text[pos]); ++pos, ++shape.integerDigits) {
+    if (text[pos] != '0') shape.allZero = false;
+  }
+  if (shape.integerDigits == 0) return std::nullopt;
+  if (pos < text.size() && text[pos] == separator) {
+    shape.hasSeparator = true;
+    for (++pos; pos < text.size() && isAsciiDigit(text[pos]); ++pos, ++shape.decimalDigits) {
+      if (text[pos] != '0') shape.allZero = false;
+    }
+  }
+  if (pos != text.size()) return std::nullopt;
+  return shape;
+}
+
+// "[+-]?[0-9]+(<separator>[0-9]+)?" with that sign.
+bool isWholeOrDecimal(const std::optional<NumberShape>& shape, bool plus) {
+  if (!shape || (shape->sign == '+') != plus) return false;
+  return !shape->hasSeparator || shape->decimalDigits > 0;
+}
+
+// "[-]?[0-9]+<separator>[0-9]{min,max}", the separator optional when min is 0.
+bool hasDecimals(const NumberShape& shape, std::size_t min, std::size_t max) {
+  if (shape.sign == '+') return false;
+  if (!shape.hasSeparator) return min == 0;
+  return shape.decimalDigits >= min && shape.decimalDigits <= max;
 }
 
 bool contains(const std::string& text, const std::string& part) {
@@ -216,18 +258,21 @@ std::int32_t FormatDefinitionZahl::check(FormatCheckArgs& args,
   const std::int32_t d = numberOfDecimalPlaces_;
   const std::int32_t m = maxNumberOfDecimalPlaces_;
 
-  if (matches(kPlusPattern[i], value)) return report(Finding::kMitPlus, sep, args);
-  if (!matches(kShapePattern[i], value)) return report(Finding::kUngueltigeZeichen, sep, args);
-  if (replaceChars(value, {'-', sep}, "").size() > kMaxStellen) {
+  // The shapes the patterns of the format describe, read in one pass.
+  const std::optional<NumberShape> shape = scanNumber(value, i == 1 ? ',' : '.');
+  if (isWholeOrDecimal(shape, true)) return report(Finding::kMitPlus, sep, args);
+  if (!isWholeOrDecimal(shape, false)) return report(Finding::kUngueltigeZeichen, sep, args);
+  const auto marks = static_cast<std::size_t>(std::count(value.begin(), value.end(), '-') +
+                                              std::count(value.begin(), value.end(), sep));
+  if (value.size() - marks > kMaxStellen) {
     return reportFormatError(
         FehlerKeys::stelligkeitZuLang,
         replaceAll(getFehlertext(IFormaleFehlerConstants::ZAHL_STELLIGKEIT_ZU_LANG), "<maxLength>",
                    intToString(kMaxStellen)),
         args);
   }
-  const RationalNumber x = parseRationalNumber(value);
-  const bool zero = x == 0;
-  const bool negative = contains(value, "-");
+  const bool zero = shape->allZero;
+  const bool negative = shape->sign == '-';
   if (zero && zeroAllowed_ && negativeSignAllowed_ && negative) {
     return report(Finding::kNullMitVorzeichen, sep, args);
   }
@@ -238,14 +283,20 @@ std::int32_t FormatDefinitionZahl::check(FormatCheckArgs& args,
   const bool hasSeparator = contains(value, sepText);
   if (d == 0 && m <= 0 && hasSeparator) return report(Finding::kHatDezimalTrenner, sep, args);
   if (d > 0 && !hasSeparator) return report(Finding::kOhneDezimalTrenner, sep, args);
-  if (d > 0 && m == -1 && !matches(fixedDecimalsPattern_[i], value)) {
+  const auto places = static_cast<std::size_t>(std::max(d, 0));
+  if (d > 0 && m == -1 && !hasDecimals(*shape, places, places)) {
     return report(Finding::kFalscheNachkommastellen, sep, args);
   }
-  if (m > 0 && !matches(d == 0 ? optionalDecimalsPattern_[i] : decimalRangePattern_[i], value)) {
-    return report(Finding::kFalscheNachkommastellen, sep, args);
+  if (m > 0) {
+    // Ranges the constructor gave no usable pattern for stay with the regex engine.
+    const bool decimalsFit =
+        d >= 0 && d <= m
+            ? hasDecimals(*shape, places, static_cast<std::size_t>(m))
+            : matches(d == 0 ? optionalDecimalsPattern_[i] : decimalRangePattern_[i], value);
+    if (!decimalsFit) return report(Finding::kFalscheNachkommastellen, sep, args);
   }
   if (numberOfDigitsBeforeDecimalPoint_ >= 0 &&
-      !matches(integerPartPattern_, value.substr(0, value.find(sepText)))) {
+      shape->integerDigits > static_cast<std::size_t>(numberOfDigitsBeforeDecimalPoint_)) {
     return report(Finding::kZuvieleVorkommastellen, sep, args);
   }
   if (zero && !zeroAllowed_) return report(Finding::kIstNull, sep, args);
@@ -258,12 +309,14 @@ std::int32_t FormatDefinitionZahl::check(FormatCheckArgs& args,
   const auto length = static_cast<std::int64_t>(value.size());
   if (minLength_ != -1 && length < minLength_) return report(Finding::kZuKurz, sep, args);
   if (maxLength_ != -1 && length > maxLength_) return report(Finding::kZuLang, sep, args);
-  if (!minValueText_.empty() && minimum_ && x.fraction() < minimum_->fraction()) {
+  const bool hasMinimum = !minValueText_.empty() && minimum_;
+  const bool hasMaximum = !maxValueText_.empty() && maximum_;
+  if (!hasMinimum && !hasMaximum) return 0;
+  const RationalNumber x = parseRationalNumber(value);
+  if (hasMinimum && x.fraction() < minimum_->fraction())
     return report(Finding::kZuKlein, sep, args);
-  }
-  if (!maxValueText_.empty() && maximum_ && x.fraction() > maximum_->fraction()) {
+  if (hasMaximum && x.fraction() > maximum_->fraction())
     return report(Finding::kZuGross, sep, args);
-  }
   return 0;
 }
 

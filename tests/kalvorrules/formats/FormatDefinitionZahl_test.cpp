@@ -69,6 +69,18 @@ const CheckRow kCheckRows[] = {
     {&kAnzahl, "", "1 2", "zahlHatUngueltigeZeichen", 1, ""},
     {&kAnzahl, "", "007", "zahlHatFuehrendeNullen", 17, ""},
     {&kAnzahl, "", "1234567890123456", "stelligkeitZuLang", 6, "15"},
+    // Texts that are almost a number: a lone sign, signs out of place, separators without digits
+    // on one side or twice, a digit outside ASCII.
+    {&kAnzahl, "", "-", "zahlHatUngueltigeZeichen", 1, ""},
+    {&kAnzahl, "", "+", "zahlHatUngueltigeZeichen", 1, ""},
+    {&kAnzahl, "", "1-", "zahlHatUngueltigeZeichen", 1, ""},
+    {&kAnzahl, "", "\xd9\xa1", "zahlHatUngueltigeZeichen", 1, ""},
+    {&kAnzahlMitMinus, "", "--1", "zahlHatUngueltigeZeichen", 1, ""},
+    {&kBetrag, "", "12.", "zahlHatUngueltigeZeichen", 34, ""},
+    {&kBetrag, "", ".50", "zahlHatUngueltigeZeichen", 34, ""},
+    {&kBetrag, "", "1.2.3", "zahlHatUngueltigeZeichen", 34, ""},
+    {&kBisZweiStellen, "", "12", "", 0, ""},
+    {&kBisZweiStellen, "", "+1.5", "zahlMitPlus", 7, ""},
     {&kAnzahlMitMinus, "", "-12", "", 0, ""},
     {&kAnzahlMitMinus, "", "+12", "zahlMitPlus", 8, ""},
     {&kAnzahlMitMinus, "", "-0", "zahlNullEnthaeltVorzeichen", 10, ""},
