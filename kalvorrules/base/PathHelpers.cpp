@@ -31,9 +31,11 @@ std::string_view firstPathElementView(const std::string& path) {
   return std::string_view(path).substr(1, end == std::string::npos ? std::string::npos : end - 1);
 }
 
-std::string parentPath(const std::string& path) {
+std::string parentPath(const std::string& path) { return std::string(parentPathView(path)); }
+
+std::string_view parentPathView(const std::string& path) {
   const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(0, slash);
+  return slash == std::string::npos ? path : std::string_view(path).substr(0, slash);
 }
 
 bool isBelowPath(const std::string& path, const std::string& other) {

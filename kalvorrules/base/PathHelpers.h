@@ -26,6 +26,8 @@ std::string_view firstPathElementView(const std::string& path);
 // The text before the last "/" ("" for a top-level path); the whole text when it holds no "/",
 // so a caller walking upwards stops when the parent equals the path or is empty.
 std::string parentPath(const std::string& path);
+// As parentPath, as a view into path.
+std::string_view parentPathView(const std::string& path);
 
 // other lies below path: it begins with path followed by "/" (path itself when that ends in "/").
 bool isBelowPath(const std::string& path, const std::string& other);

@@ -298,13 +298,18 @@ void CheckCommand::addEnclosingContainers(Recorded& recorded) {
   std::vector<const RtInternalIdentifier*> fields;
   fields.reserve(recorded.size());
   for (const auto& entry : recorded) fields.push_back(&entry.first);
+  RtInternalIdentifier parent({}, {}, 0);
+  RtInternalIdentifier above({}, {}, 0);
+  std::string name;
   for (const RtInternalIdentifier* field : fields) {
-    std::optional<RtInternalIdentifier> parent =
-        parentIdentifier(*field, meta_->getPfadName(field->getName()));
-    while (parent && recorded.count(*parent) == 0) {
-      recordValue(recorded, *parent, meta_->getMaxUSB(parent->getName()), FORMAL_CHECK_MARKER,
+    if (!parentIdentifierInto(*field, meta_->getPfadName(field->getName()), name, parent)) {
+      continue;
+    }
+    while (recorded.count(parent) == 0) {
+      recordValue(recorded, parent, meta_->getMaxUSB(parent.getName()), FORMAL_CHECK_MARKER,
                   FORMAL_CHECK_MARKER);
-      parent = parentIdentifier(*parent, parent->getName());
+      if (!parentIdentifierInto(parent, parent.getName(), name, above)) break;
+      std::swap(parent, above);
     }
   }
 }

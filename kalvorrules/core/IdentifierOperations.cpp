@@ -17,13 +17,24 @@ RtInternalIdentifier internalFromExternal(const IIdentifier& identifier,
 
 std::optional<RtInternalIdentifier> parentIdentifier(const RtInternalIdentifier& identifier,
                                                      const std::string& pfad) {
+  RtInternalIdentifier parent({}, {}, 0);
+  std::string name;
+  if (!parentIdentifierInto(identifier, pfad, name, parent)) return std::nullopt;
+  return parent;
+}
+
+bool parentIdentifierInto(const RtInternalIdentifier& identifier, const std::string& pfad,
+                          std::string& name, RtInternalIdentifier& parent) {
+  static const std::string noText;
+  static const SemanticIndexSpec noSemanticIndex;
   const std::size_t slash = pfad.rfind('/');
-  if (slash == std::string::npos || slash == 0) return std::nullopt;
+  if (slash == std::string::npos || slash == 0) return false;
+  name.assign(pfad, 0, slash);
   const std::vector<int>& indices = identifier.getIndices();
   const std::size_t keep = indices.size() > 1 ? indices.size() - 1 : indices.size();
-  return RtInternalIdentifier(pfad.substr(0, slash),
-                              std::vector<int>(indices.begin(), indices.begin() + keep),
-                              identifier.getFirstIndex());
+  parent.assign(name, indices.data(), indices.data() + keep, identifier.getFirstIndex(), noText,
+                noSemanticIndex);
+  return true;
 }
 
 std::optional<RtInternalIdentifier> completeIdentifier(const RtInternalIdentifier& a,

@@ -23,6 +23,11 @@ RtInternalIdentifier internalFromExternal(const IIdentifier& identifier,
 // path or a path without "/".
 std::optional<RtInternalIdentifier> parentIdentifier(const RtInternalIdentifier& identifier,
                                                      const std::string& pfad);
+// As parentIdentifier, written into parent, which must be another object than identifier; name
+// is scratch space. Reuses the buffers of both, so a walk up allocates nothing once warmed up.
+// False, parent unchanged, when there is no enclosing container.
+bool parentIdentifierInto(const RtInternalIdentifier& identifier, const std::string& pfad,
+                          std::string& name, RtInternalIdentifier& parent);
 
 // a with its 0 indices (and 0 first index) filled from b; none when b has fewer indices than a
 // or a non-zero index of a conflicts with a non-zero one of b.

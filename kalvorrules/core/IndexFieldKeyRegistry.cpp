@@ -58,9 +58,10 @@ void IndexFieldKeyRegistry::registerKey(const RtInternalIdentifier& identifier,
 void IndexFieldKeyRegistry::registerOccurrence(const RtInternalIdentifier& identifier) {
   if (!metadata_->hasIndexFields()) return;
   const std::string& pfad = metadata_->getPfadName(identifier.getName());
-  const std::string container = metadata_->isContainerDefiniert(pfad) ? pfad : parentPath(pfad);
+  const std::string_view container =
+      metadata_->isContainerDefiniert(pfad) ? std::string_view(pfad) : parentPathView(pfad);
   const std::vector<int>& indices = identifier.getIndices();
-  for (const std::string& d : indexFieldPaths(container)) {
+  for (const std::string& d : indexFieldPathsOf(container)) {
     const int k = static_cast<int>(std::count(d.begin(), d.end(), '/'));
     if (k < 2 || static_cast<int>(indices.size()) < k - 1) continue;
     occurrencesByIndexField_[d][leadingIndices(indices, k - 2)].insert(
@@ -70,10 +71,16 @@ void IndexFieldKeyRegistry::registerOccurrence(const RtInternalIdentifier& ident
 
 const std::set<std::string>& IndexFieldKeyRegistry::indexFieldPaths(
     const std::string& containerPath) {
+  return indexFieldPathsOf(containerPath);
+}
+
+const std::set<std::string>& IndexFieldKeyRegistry::indexFieldPathsOf(
+    std::string_view containerView) {
   static const std::set<std::string> none;
-  if (containerPath.empty()) return none;
-  auto cached = indexFieldsOfContainer_.find(containerPath);
+  if (containerView.empty()) return none;
+  auto cached = indexFieldsOfContainer_.find(containerView);
   if (cached != indexFieldsOfContainer_.end()) return cached->second;
+  const std::string containerPath(containerView);
   const std::string parent = parentPath(containerPath);
   std::set<std::string> paths = parent == containerPath ? none : indexFieldPaths(parent);
   if (const auto* fields = metadata_->getIndexFields(containerPath)) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "kalvorrules/base/RtInternalIdentifier.h"
@@ -64,10 +67,21 @@ class IndexFieldKeyRegistry final {
   std::vector<RtInternalIdentifier> collectMissingIndexFields();
 
  private:
+  // Lets the cache below be asked with a view, so a parent path needs no text of its own.
+  struct PathHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view path) const {
+      return std::hash<std::string_view>()(path);
+    }
+  };
+
+  const std::set<std::string>& indexFieldPathsOf(std::string_view containerPath);
+
   const IMetaDataValidierung* metadata_;
   std::map<std::string, std::map<std::vector<int>, KeyMap>> keysByContainer_;
   std::map<std::string, std::map<std::vector<int>, std::set<int>>> occurrencesByIndexField_;
-  std::map<std::string, std::set<std::string>> indexFieldsOfContainer_;
+  std::unordered_map<std::string, std::set<std::string>, PathHash, std::equal_to<>>
+      indexFieldsOfContainer_;
   std::map<std::string, std::set<std::vector<int>>> errorPrefixes_;
 };
 
