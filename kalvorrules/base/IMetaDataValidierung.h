@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "kalvorrules/base/MetaNameRecord.h"
 #include "kalvorrules/base/ZeichenSequenzBaum.h"
 #include "util/platform/Types.h"
 
@@ -82,6 +83,9 @@ class IMetaDataValidierung {
   // The message for a missing mandatory value of the field.
   virtual std::string getPflichtfeldFehlertext(const std::string& name) const = 0;
   virtual bool isLegalCharCheckDeactivated() const = 0;
+  // The answers about a field path, unique name or container path in one record; null for a
+  // name that is neither a field nor a container.
+  virtual const MetaNameRecord* findNameRecord(const std::string& name) const = 0;
 };
 
 }  // namespace kalvorrules_54_0

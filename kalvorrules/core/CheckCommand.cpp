@@ -78,16 +78,16 @@ void CheckCommand::runFormalCheck(IErgebnis& ergebnis) {
   FeldWerteIteratorWrapper values(logger_.getLogger(), daten->createIterator());
   for (; values.hasNext(); values.next()) {
     const IIdentifier& id = *values.current();
-    const std::string& name = id.getName();
-    if (!meta_->isFeldDefiniert(name)) {
-      if (meta_->isContainerDefiniert(name) && !meta_->isHModell()) {
+    const MetaNameRecord* record = meta_->findNameRecord(id.getName());
+    if (record == nullptr || !record->feldDefiniert) {
+      if (record != nullptr && record->containerDefiniert && !meta_->isHModell()) {
         checkContainerEntry(ergebnis, *daten, id, recorded);
       } else {
         dataContext_.recordUndefinedField(id);
       }
       continue;
     }
-    checkFieldValue(ergebnis, *daten, id, recorded);
+    checkFieldValue(ergebnis, *daten, id, *record, recorded);
   }
 
   addEnclosingContainers(recorded);
@@ -98,19 +98,26 @@ void CheckCommand::runFormalCheck(IErgebnis& ergebnis) {
 }
 
 void CheckCommand::checkFieldValue(IErgebnis& ergebnis, const IDaten& daten, const IIdentifier& id,
-                                   Recorded& recorded) {
+                                   const MetaNameRecord& record, Recorded& recorded) {
   const std::string& name = id.getName();
-  std::string uniqueName = meta_->getUniqueName(name);
-  const std::vector<vopa::Long>& limits = meta_->getMaxIndices(uniqueName);
+  std::string uniqueName = record.hasUniqueName ? record.uniqueName : meta_->getUniqueName(name);
+  // The record of the unique name answers what is asked by that name.
+  const MetaNameRecord* field = record.ofUniqueName;
+  const std::vector<vopa::Long>& limits = field != nullptr && field->maxIndices != nullptr
+                                              ? *field->maxIndices
+                                              : meta_->getMaxIndices(uniqueName);
   // A field named by its unique name is asked by that name; both name the same field.
-  const int maxUsb = meta_->getMaxUSB(startsWith(name, "/") ? uniqueName : name);
+  const int maxUsb = !startsWith(name, "/") ? record.maxUSB
+                     : field != nullptr     ? field->maxUSB
+                                            : meta_->getMaxUSB(uniqueName);
   if (!checkIndexCount(ergebnis, id, limits.size()) || !checkLowerBounds(ergebnis, id) ||
       !checkUpperBounds(ergebnis, id, limits) || !checkUsb(ergebnis, id, maxUsb)) {
     return;
   }
   if (logger_.isTraceEnabled()) logger_.trace("Field == " + daten.getPfad(id));
 
-  const IFormatDefinition* format = meta_->getFormatDefinition(uniqueName);
+  const IFormatDefinition* format =
+      field != nullptr ? field->formatDefinition : meta_->getFormatDefinition(uniqueName);
   const RtInternalIdentifier identifier(std::move(uniqueName), id.getIndizes(), id.getRootIndex());
   if (format == nullptr) {
     // The generated metadata gives every field a format; a field without one is a build fault.
@@ -302,12 +309,16 @@ void CheckCommand::addEnclosingContainers(Recorded& recorded) {
   RtInternalIdentifier above({}, {}, 0);
   std::string name;
   for (const RtInternalIdentifier* field : fields) {
-    if (!parentIdentifierInto(*field, meta_->getPfadName(field->getName()), name, parent)) {
-      continue;
-    }
+    const MetaNameRecord* record = meta_->findNameRecord(field->getName());
+    const std::string& pfad = record != nullptr && record->pfadName != nullptr
+                                  ? *record->pfadName
+                                  : meta_->getPfadName(field->getName());
+    if (!parentIdentifierInto(*field, pfad, name, parent)) continue;
     while (recorded.count(parent) == 0) {
-      recordValue(recorded, parent, meta_->getMaxUSB(parent.getName()), FORMAL_CHECK_MARKER,
-                  FORMAL_CHECK_MARKER);
+      const MetaNameRecord* container = meta_->findNameRecord(parent.getName());
+      recordValue(recorded, parent,
+                  container != nullptr ? container->maxUSB : meta_->getMaxUSB(parent.getName()),
+                  FORMAL_CHECK_MARKER, FORMAL_CHECK_MARKER);
       if (!parentIdentifierInto(parent, parent.getName(), name, above)) break;
       std::swap(parent, above);
     }

@@ -24,6 +24,7 @@ class IFormatDefinition;
 class IIdentifier;
 class IMetaDataValidierung;
 class IValidatorIntern;
+struct MetaNameRecord;
 
 // The formal check of one data block: every value must name a defined field, lie within the
 // field's occurrence limits, use allowed characters and fit its format. Faults become errors under
@@ -74,8 +75,9 @@ class CheckCommand : public IFormalFindingReporter {
   // Identifier → (value as written, internal value); the first value of an identifier wins.
   using Recorded = std::map<RtInternalIdentifier, std::pair<std::string, std::string>>;
 
+  // record: the metadata's record of the id's name.
   void checkFieldValue(IErgebnis& ergebnis, const IDaten& daten, const IIdentifier& id,
-                       Recorded& recorded);
+                       const MetaNameRecord& record, Recorded& recorded);
   void checkContainerEntry(IErgebnis& ergebnis, const IDaten& daten, const IIdentifier& id,
                            Recorded& recorded);
   bool checkIndexCount(IErgebnis& ergebnis, const IIdentifier& id, std::size_t expected);

@@ -40,8 +40,16 @@ IndexFieldKeyRegistry::IndexFieldKeyRegistry(const IMetaDataValidierung& metadat
 
 void IndexFieldKeyRegistry::noteValue(const RtInternalIdentifier& identifier,
                                       const std::string& internalText) {
-  if (metadata_->isIndexField(identifier.getName())) registerKey(identifier, internalText);
-  registerOccurrence(identifier);
+  noteValue(identifier, internalText, metadata_->findNameRecord(identifier.getName()));
+}
+
+void IndexFieldKeyRegistry::noteValue(const RtInternalIdentifier& identifier,
+                                      const std::string& internalText,
+                                      const MetaNameRecord* record) {
+  const bool indexField =
+      record != nullptr ? record->indexField : metadata_->isIndexField(identifier.getName());
+  if (indexField) registerKey(identifier, internalText);
+  registerOccurrence(identifier, record);
 }
 
 void IndexFieldKeyRegistry::registerKey(const RtInternalIdentifier& identifier,
@@ -56,10 +64,19 @@ void IndexFieldKeyRegistry::registerKey(const RtInternalIdentifier& identifier,
 }
 
 void IndexFieldKeyRegistry::registerOccurrence(const RtInternalIdentifier& identifier) {
+  registerOccurrence(identifier, metadata_->findNameRecord(identifier.getName()));
+}
+
+void IndexFieldKeyRegistry::registerOccurrence(const RtInternalIdentifier& identifier,
+                                               const MetaNameRecord* record) {
   if (!metadata_->hasIndexFields()) return;
-  const std::string& pfad = metadata_->getPfadName(identifier.getName());
-  const std::string_view container =
-      metadata_->isContainerDefiniert(pfad) ? std::string_view(pfad) : parentPathView(pfad);
+  const std::string& pfad = record != nullptr && record->pfadName != nullptr
+                                ? *record->pfadName
+                                : metadata_->getPfadName(identifier.getName());
+  const MetaNameRecord* ofPfad = record != nullptr ? record->ofPfadName : nullptr;
+  const bool isContainer =
+      ofPfad != nullptr ? ofPfad->containerDefiniert : metadata_->isContainerDefiniert(pfad);
+  const std::string_view container = isContainer ? std::string_view(pfad) : parentPathView(pfad);
   const std::vector<int>& indices = identifier.getIndices();
   for (const std::string& d : indexFieldPathsOf(container)) {
     const int k = static_cast<int>(std::count(d.begin(), d.end(), '/'));

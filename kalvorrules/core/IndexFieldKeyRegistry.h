@@ -13,6 +13,7 @@
 namespace kalvorrules_54_0 {
 
 class IMetaDataValidierung;
+struct MetaNameRecord;
 
 // Which key (the value of an index field) names which occurrence of a repeated container, which
 // occurrences of containers with index fields exist, and where index fields had errors. Filled
@@ -31,6 +32,9 @@ class IndexFieldKeyRegistry final {
   // For every stored value: registers its key when the field is an index field, then the
   // occurrence of its containers.
   void noteValue(const RtInternalIdentifier& identifier, const std::string& internalText);
+  // As above with the metadata's record of the identifier's name, null when it has none.
+  void noteValue(const RtInternalIdentifier& identifier, const std::string& internalText,
+                 const MetaNameRecord* record);
 
   // keys[parent path][indices 0..n-3][normalised text] = index n - 2; a later equal key wins.
   void registerKey(const RtInternalIdentifier& identifier, const std::string& text);
@@ -38,6 +42,7 @@ class IndexFieldKeyRegistry final {
   // With the dataset annotation "IndexFields": notes the occurrence under each index field of the
   // value's container and the containers above it.
   void registerOccurrence(const RtInternalIdentifier& identifier);
+  void registerOccurrence(const RtInternalIdentifier& identifier, const MetaNameRecord* record);
 
   // The paths of the index fields of the container and all containers above it; cached.
   const std::set<std::string>& indexFieldPaths(const std::string& containerPath);

@@ -58,25 +58,34 @@ void RuntimeDataContext::recordFormalError(const IIdentifier& identifier) {
 
 void RuntimeDataContext::storeValue(RtInternalIdentifier identifier, std::string deliveredText,
                                     std::string internalText) {
-  keyRegistry_.noteValue(identifier, internalText);
-  recordOccurrence(identifier);
+  // One lookup answers what registry and counts ask about the name.
+  const MetaNameRecord* record = metadata_->findNameRecord(identifier.getName());
+  keyRegistry_.noteValue(identifier, internalText, record);
+  recordOccurrence(identifier, record);
   values_.try_emplace(std::move(identifier), std::move(deliveredText), std::move(internalText));
 }
 
-void RuntimeDataContext::recordOccurrence(const RtInternalIdentifier& identifier) {
+void RuntimeDataContext::recordOccurrence(const RtInternalIdentifier& identifier,
+                                          const MetaNameRecord* record) {
+  const std::string& name = identifier.getName();
   const std::vector<int>& indices = identifier.getIndices();
   std::size_t taking = indices.size();
-  if (metadata_->isMetaFeldEindeutig(identifier.getName()) && !indices.empty()) {
+  const bool eindeutig =
+      record != nullptr ? record->metaFeldEindeutig : metadata_->isMetaFeldEindeutig(name);
+  if (eindeutig && !indices.empty()) {
     maxRow_ = std::max(maxRow_, indices.back());
     --taking;
   }
   if (maxPerLevel_.size() < taking) maxPerLevel_.resize(taking, 1);
   for (std::size_t i = 0; i < taking; ++i) maxPerLevel_[i] = std::max(maxPerLevel_[i], indices[i]);
   maxRoot_ = std::max(maxRoot_, identifier.getFirstIndex());
-  if (!anyUsbField_ && metadata_->getMaxUSB(identifier.getName()) != -2) anyUsbField_ = true;
+  if (!anyUsbField_ && (record != nullptr ? record->maxUSB : metadata_->getMaxUSB(name)) != -2) {
+    anyUsbField_ = true;
+  }
   if (!indices.empty()) {
-    const std::string_view element =
-        firstPathElementView(metadata_->getPfadName(identifier.getName()));
+    const std::string_view element = firstPathElementView(
+        record != nullptr && record->pfadName != nullptr ? *record->pfadName
+                                                         : metadata_->getPfadName(name));
     auto it = rootOccurrences_.find(element);
     if (it == rootOccurrences_.end()) {
       it = rootOccurrences_.emplace(std::string(element), RootOccurrences()).first;

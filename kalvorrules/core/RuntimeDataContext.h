@@ -148,7 +148,8 @@ class RuntimeDataContext final {
  private:
   using Values = std::unordered_map<RtInternalIdentifier, std::pair<std::string, std::string>>;
 
-  void recordOccurrence(const RtInternalIdentifier& identifier);
+  // record: the metadata's record of the identifier's name, null when it has none.
+  void recordOccurrence(const RtInternalIdentifier& identifier, const MetaNameRecord* record);
   // The entry of the key-resolved identifier, or null.
   const std::pair<std::string, std::string>* find(const RtInternalIdentifier& identifier) const;
 

@@ -52,40 +52,37 @@ MetaDataValidierungIntern::MetaDataValidierungIntern(
 }
 
 void MetaDataValidierungIntern::resolveFacts() {
+  // Built aside: while facts_ is empty every operation asks the dataset.
+  std::unordered_map<std::string, NameFacts> resolved;
   for (const std::string& definedName : datenart_->definedNames()) {
-    const auto [entry, added] = facts_.emplace(definedName, NameFacts());
+    const auto [entry, added] = resolved.emplace(definedName, NameFacts());
     if (!added) continue;
     const std::string& name = entry->first;
     NameFacts& f = entry->second;
+    f.record = resolveMetaNameRecord(*this, name);
     f.feld = findMetaFeld(name);
-    f.feldEindeutig = findMetaFeldEindeutig(name);
-    f.container = findMetaContainer(name);
-    f.pfadName = attempt([&]() -> const std::string* { return &computePfadName(name); });
-    if (f.feld != nullptr) {
-      f.uniqueName =
-          attempt([&]() -> const std::string* { return &text(*f.feld, FeldKeys::KEY_UniqueName); });
-    } else if (f.container != nullptr) {
-      f.uniqueName = &name;
-    }
-    if (f.feldEindeutig != nullptr) {
-      f.maxIndices = attempt(
-          [&]() -> const std::vector<vopa::Long>* { return &getMaxIndices(f.feldEindeutig); });
-    }
-    if (f.container != nullptr) {
+    if (f.record.containerDefiniert) {
       f.containerMaxIndices = attempt(
           [&]() -> const std::vector<vopa::Long>* { return &computeContainerMaxIndices(name); });
       f.indexFields = attempt([&]() -> std::optional<const std::vector<const IMetaFeld*>*> {
         return computeIndexFields(name);
       });
     }
-    f.format = datenart_->getFormatDefinition(name);
     f.validierung = attempt([&]() -> std::optional<int> { return computeValidierung(name); });
     f.explicitlyMandatory =
         attempt([&]() -> std::optional<bool> { return computeExplicitlyMandatory(name); });
-    f.maxUsb = computeMaxUSB(name);
     f.maxZeile = computeMaxZeile(name);
-    f.indexField = computeIndexField(name);
   }
+  const auto recordOf = [&resolved](const std::string& name) -> const MetaNameRecord* {
+    const auto it = resolved.find(name);
+    return it != resolved.end() ? &it->second.record : nullptr;
+  };
+  for (auto& [name, f] : resolved) {
+    if (f.record.hasUniqueName) f.record.ofUniqueName = recordOf(f.record.uniqueName);
+    if (f.record.pfadName != nullptr) f.record.ofPfadName = recordOf(*f.record.pfadName);
+  }
+  // Moving the map keeps its elements where they are, and with them the links.
+  facts_ = std::move(resolved);
 }
 
 const MetaDataValidierungIntern::NameFacts* MetaDataValidierungIntern::facts(
@@ -137,7 +134,8 @@ int MetaDataValidierungIntern::getBasisjahr() const {
 
 const std::string& MetaDataValidierungIntern::getPfadName(const std::string& name) const {
   const NameFacts* f = facts(name);
-  return f != nullptr && f->pfadName != nullptr ? *f->pfadName : computePfadName(name);
+  return f != nullptr && f->record.pfadName != nullptr ? *f->record.pfadName
+                                                       : computePfadName(name);
 }
 
 const std::string& MetaDataValidierungIntern::computePfadName(const std::string& name) const {
@@ -148,7 +146,7 @@ const std::string& MetaDataValidierungIntern::computePfadName(const std::string&
 
 std::string MetaDataValidierungIntern::getUniqueName(const std::string& name) const {
   const NameFacts* f = facts(name);
-  return f != nullptr && f->uniqueName != nullptr ? *f->uniqueName : computeUniqueName(name);
+  return f != nullptr && f->record.hasUniqueName ? f->record.uniqueName : computeUniqueName(name);
 }
 
 std::string MetaDataValidierungIntern::computeUniqueName(const std::string& name) const {
@@ -159,12 +157,12 @@ std::string MetaDataValidierungIntern::computeUniqueName(const std::string& name
 
 bool MetaDataValidierungIntern::isFeldDefiniert(const std::string& name) const {
   const NameFacts* f = facts(name);
-  return f != nullptr ? f->feld != nullptr : findMetaFeld(name) != nullptr;
+  return f != nullptr ? f->record.feldDefiniert : findMetaFeld(name) != nullptr;
 }
 
 bool MetaDataValidierungIntern::isContainerDefiniert(const std::string& pfad) const {
   const NameFacts* f = facts(pfad);
-  return f != nullptr ? f->container != nullptr : findMetaContainer(pfad) != nullptr;
+  return f != nullptr ? f->record.containerDefiniert : findMetaContainer(pfad) != nullptr;
 }
 
 const std::vector<vopa::Long>& MetaDataValidierungIntern::getMaxIndices(
@@ -176,7 +174,7 @@ const std::vector<vopa::Long>& MetaDataValidierungIntern::getMaxIndices(
 const std::vector<vopa::Long>& MetaDataValidierungIntern::getMaxIndices(
     const std::string& uniqueName) const {
   const NameFacts* f = facts(uniqueName);
-  if (f != nullptr && f->maxIndices != nullptr) return *f->maxIndices;
+  if (f != nullptr && f->record.maxIndices != nullptr) return *f->record.maxIndices;
   return getMaxIndices(requireMetaFeldEindeutig(uniqueName));
 }
 
@@ -206,7 +204,7 @@ int MetaDataValidierungIntern::computeValidierung(const std::string& uniqueName)
 
 bool MetaDataValidierungIntern::isMetaFeldEindeutig(const std::string& uniqueName) const {
   const NameFacts* f = facts(uniqueName);
-  return f != nullptr ? f->feldEindeutig != nullptr : findMetaFeldEindeutig(uniqueName) != nullptr;
+  return f != nullptr ? f->record.metaFeldEindeutig : findMetaFeldEindeutig(uniqueName) != nullptr;
 }
 
 bool MetaDataValidierungIntern::isHModell() const { return hModell_; }
@@ -226,7 +224,7 @@ const std::vector<const IMetaFeld*>* MetaDataValidierungIntern::computeIndexFiel
 
 bool MetaDataValidierungIntern::isIndexField(const std::string& uniqueName) const {
   const NameFacts* f = facts(uniqueName);
-  return f != nullptr ? f->indexField : computeIndexField(uniqueName);
+  return f != nullptr ? f->record.indexField : computeIndexField(uniqueName);
 }
 
 bool MetaDataValidierungIntern::computeIndexField(const std::string& uniqueName) const {
@@ -285,7 +283,7 @@ std::set<std::string> MetaDataValidierungIntern::getFeldNamen(const std::string&
 
 int MetaDataValidierungIntern::getMaxUSB(const std::string& name) const {
   const NameFacts* f = facts(name);
-  return f != nullptr ? f->maxUsb : computeMaxUSB(name);
+  return f != nullptr ? f->record.maxUSB : computeMaxUSB(name);
 }
 
 int MetaDataValidierungIntern::computeMaxUSB(const std::string& name) const {
@@ -296,7 +294,7 @@ int MetaDataValidierungIntern::computeMaxUSB(const std::string& name) const {
 const IFormatDefinition* MetaDataValidierungIntern::getFormatDefinition(
     const std::string& uniqueName) const {
   const NameFacts* f = facts(uniqueName);
-  return f != nullptr ? f->format : datenart_->getFormatDefinition(uniqueName);
+  return f != nullptr ? f->record.formatDefinition : datenart_->getFormatDefinition(uniqueName);
 }
 
 int MetaDataValidierungIntern::getMaxZeile(const std::string& uniqueName) const {
@@ -315,6 +313,11 @@ std::string MetaDataValidierungIntern::getPflichtfeldFehlertext(const std::strin
   // Only explicitly mandatory fields carry a message of their own.
   if (const auto* eigenerText = boost::any_cast<std::string>(&text)) return *eigenerText;
   return getFehlertext(IFormaleFehlerConstants::MANDATORY_FIELD);
+}
+
+const MetaNameRecord* MetaDataValidierungIntern::findNameRecord(const std::string& name) const {
+  const NameFacts* f = facts(name);
+  return f != nullptr ? &f->record : nullptr;
 }
 
 bool MetaDataValidierungIntern::isLegalCharCheckDeactivated() const {

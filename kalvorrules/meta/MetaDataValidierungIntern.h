@@ -74,25 +74,19 @@ class MetaDataValidierungIntern final : public IMetaDataValidierung {
   // std::invalid_argument "Feld <name> in Regelmenge nicht definiert".
   std::string getPflichtfeldFehlertext(const std::string& name) const override;
   bool isLegalCharCheckDeactivated() const override;
+  const MetaNameRecord* findNameRecord(const std::string& name) const override;
 
  private:
   // What the lookups answer for one name; a null pointer or an empty optional where the dataset
   // throws, which the lookups then leave to the dataset.
   struct NameFacts {
+    MetaNameRecord record;
     const IMetaFeld* feld = nullptr;
-    const IMetaFeld* feldEindeutig = nullptr;
-    const IMetaContainer* container = nullptr;
-    const std::string* pfadName = nullptr;
-    const std::string* uniqueName = nullptr;
-    const std::vector<vopa::Long>* maxIndices = nullptr;
     const std::vector<vopa::Long>* containerMaxIndices = nullptr;
     std::optional<const std::vector<const IMetaFeld*>*> indexFields;
-    const IFormatDefinition* format = nullptr;
     std::optional<int> validierung;
     std::optional<bool> explicitlyMandatory;
-    int maxUsb = -2;
     int maxZeile = 0;
-    bool indexField = false;
   };
 
   void resolveFacts();

@@ -73,6 +73,46 @@ TEST_F(MetaDataValidierungInternTest, TranslatesBetweenPathsAndUniqueNames) {
   EXPECT_EQ(facade.getMetaFeld("/Anmeldung_der_KTT/StNr"), facade.getMetaFeld("StNr"));
 }
 
+// The record of a name answers as the operations do, and links the records of its unique name
+// and path; names that are neither field nor container have none.
+TEST_F(MetaDataValidierungInternTest, RecordsAnswerLikeTheOperations) {
+  struct Row {
+    const char* name;
+    const char* uniqueName;
+    const char* pfadName;  // "" where getPfadName throws
+  };
+  const Row rows[] = {
+      {"StNr", "StNr", "/Anmeldung_der_KTT/StNr"},
+      {"/Anmeldung_der_KTT/StNr", "StNr", ""},
+      {"/Anmeldung_der_KTT/AnZr", "/Anmeldung_der_KTT/AnZr", "/Anmeldung_der_KTT/AnZr"},
+      {"Dateibezeichnung", "Dateibezeichnung", "/Anhaenge/Anhaenge/Anhang/Dateibezeichnung"},
+  };
+  for (const Row& row : rows) {
+    const MetaNameRecord* record = facade.findNameRecord(row.name);
+    ASSERT_NE(record, nullptr) << row.name;
+    EXPECT_EQ(record->uniqueName, facade.getUniqueName(row.name)) << row.name;
+    EXPECT_EQ(record->uniqueName, row.uniqueName) << row.name;
+    EXPECT_EQ(record->ofUniqueName, facade.findNameRecord(row.uniqueName)) << row.name;
+    EXPECT_EQ(record->feldDefiniert, facade.isFeldDefiniert(row.name)) << row.name;
+    EXPECT_EQ(record->containerDefiniert, facade.isContainerDefiniert(row.name)) << row.name;
+    EXPECT_EQ(record->metaFeldEindeutig, facade.isMetaFeldEindeutig(row.name)) << row.name;
+    EXPECT_EQ(record->indexField, facade.isIndexField(row.name)) << row.name;
+    EXPECT_EQ(record->maxUSB, facade.getMaxUSB(row.name)) << row.name;
+    EXPECT_EQ(record->formatDefinition, facade.getFormatDefinition(row.name)) << row.name;
+    if (row.pfadName[0] == '\0') {
+      EXPECT_EQ(record->pfadName, nullptr) << row.name;
+      EXPECT_THROW(facade.getPfadName(row.name), std::invalid_argument) << row.name;
+      continue;
+    }
+    ASSERT_NE(record->pfadName, nullptr) << row.name;
+    EXPECT_EQ(*record->pfadName, row.pfadName) << row.name;
+    EXPECT_EQ(record->ofPfadName, facade.findNameRecord(row.pfadName)) << row.name;
+  }
+  EXPECT_TRUE(facade.findNameRecord("Dateibezeichnung")->indexField);
+  EXPECT_EQ(facade.findNameRecord("Unbekannt"), nullptr);
+  EXPECT_EQ(facade.findNameRecord("/Anmeldung_der_KTT/Unbekannt"), nullptr);
+}
+
 TEST_F(MetaDataValidierungInternTest, NamesWhatIsNotDefined) {
   const auto feld = [](const std::string& n) {
     return "Feld <" + n + "> in Regelmenge nicht definiert";

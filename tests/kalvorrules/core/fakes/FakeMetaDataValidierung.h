@@ -147,6 +147,21 @@ class FakeMetaDataValidierung final : public IMetaDataValidierung {
     return requireEindeutig(getUniqueName(name)).pflichtfeldFehlertext;
   }
   bool isLegalCharCheckDeactivated() const override { return false; }
+  // Built afresh on every call from the operations above, so that changes to the fake show.
+  const MetaNameRecord* findNameRecord(const std::string& name) const override {
+    if (!isFeldDefiniert(name) && !isContainerDefiniert(name)) return nullptr;
+    MetaNameRecord record = resolveMetaNameRecord(*this, name);
+    if (record.hasUniqueName) {
+      record.ofUniqueName = &(records_[record.uniqueName] =
+                                  resolveMetaNameRecord(*this, record.uniqueName));
+    }
+    if (record.pfadName != nullptr) {
+      record.ofPfadName =
+          &(records_[*record.pfadName] = resolveMetaNameRecord(*this, *record.pfadName));
+    }
+    // A record's links are not followed, so overwriting the linked ones above is harmless.
+    return &(records_[name] = record);
+  }
 
  private:
   static std::invalid_argument feldUnbekannt(const std::string& name) {
@@ -177,6 +192,7 @@ class FakeMetaDataValidierung final : public IMetaDataValidierung {
   std::map<std::string, std::string> pfade_;
   std::map<std::string, std::vector<vopa::Long>> container_;
   std::vector<const IMetaFeld*> noFelder_;
+  mutable std::map<std::string, MetaNameRecord> records_;
   ZeichenBereiche bereiche_{nullptr, nullptr};
   ZeichenSequenzBaum baum_;
 };

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "util/platform/Types.h"
+
+namespace kalvorrules_54_0 {
+
+class IFormatDefinition;
+class IMetaDataValidierung;
+
+// What a run asks the metadata about one defined field or container for every value, answered
+// at once, so that one lookup serves them all. Each member holds what the facade operation of
+// the same name answers for the record's name; a null pointer (or an empty unique name) where
+// that operation throws, so that the caller asks the operation itself for its error. Pointers
+// refer into the metadata and live as long as it does.
+struct MetaNameRecord {
+  std::string uniqueName;
+  bool hasUniqueName = false;
+  const std::string* pfadName = nullptr;
+  const std::vector<vopa::Long>* maxIndices = nullptr;
+  const IFormatDefinition* formatDefinition = nullptr;
+  int maxUSB = -2;
+  bool feldDefiniert = false;
+  bool containerDefiniert = false;
+  bool metaFeldEindeutig = false;
+  bool indexField = false;
+  // The records of the unique name and of the path, where there are such names; their own links
+  // are not followed.
+  const MetaNameRecord* ofUniqueName = nullptr;
+  const MetaNameRecord* ofPfadName = nullptr;
+};
+
+// The record of the name from the facade's own operations, without the links.
+MetaNameRecord resolveMetaNameRecord(const IMetaDataValidierung& metadata, const std::string& name);
+
+}  // namespace kalvorrules_54_0
