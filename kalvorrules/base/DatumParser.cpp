@@ -12,6 +12,7 @@
 #include <string_view>
 #include <utility>
 
+#include "kalvorrules/base/RegexCache.h"
 #include "kalvorrules/base/StringHelpers.h"
 
 namespace kalvorrules_54_0 {
@@ -86,7 +87,7 @@ std::vector<char> getLiterals(const std::string& pattern) {
   return literals;
 }
 
-Regex buildRegex(const std::string& pattern) {
+const Regex& buildRegex(const std::string& pattern) {
   const std::vector<char> literals = getLiterals(pattern);
   std::string expression = replaceChars(replaceAll(pattern, kQuotedT, "T"), literals, "(.)");
   static const std::pair<const char*, const char*> kGroups[] = {
@@ -97,12 +98,12 @@ Regex buildRegex(const std::string& pattern) {
   for (const auto& [group, regex] : kGroups) {
     expression = replaceAll(expression, group, regex);
   }
-  return Regex(expression);
+  return getCachedRegex(expression);
 }
 
 std::vector<std::uint16_t> matchNumbers(const DatumParser& parser, const std::string& pattern) {
   std::vector<std::uint16_t> numbers;
-  const Regex regex = buildRegex(pattern);
+  const Regex& regex = buildRegex(pattern);
   RegexMatcher matcher(parser.value, regex);
   if (!matcher.matches()) {
     return numbers;

@@ -105,8 +105,9 @@ inline const DatumParser::Teil DatumParser::STUNDE{'H', "00"};
 std::vector<char> getPartLetters(const std::string& pattern);
 // The pattern's literal characters in order ("'T'" counts as T).
 std::vector<char> getLiterals(const std::string& pattern);
-// The whole-text expression of the pattern; compiled anew on every call.
-Regex buildRegex(const std::string& pattern);
+// The whole-text expression of the pattern, compiled once per process and shared (read-only while
+// matching, so safe for any number of threads).
+const Regex& buildRegex(const std::string& pattern);
 // The numbers of the parser's value by the pattern; empty when it does not match or a literal
 // differs.
 std::vector<std::uint16_t> matchNumbers(const DatumParser& parser, const std::string& pattern);

@@ -5,7 +5,7 @@
 #include "kalvorrules/core/RuntimeController.h"
 #include "kalvorrules/core/RuntimeDataContext.h"
 #include "kalvorrules/core/ValidationParameters.h"
-#include "kalvorrules/formats/RegexCache.h"
+#include "kalvorrules/base/RegexCache.h"
 #include "kalvorrules/verifiers/FormatDefinitionVordefiniert.h"
 
 // The comparisons by operator code, the pattern test and the predefined-type tests.

@@ -10,7 +10,7 @@
 #include "kalvorrules/formats/DefaultFehlerLookup.h"
 #include "kalvorrules/formats/FehlerKeys.h"
 #include "kalvorrules/formats/FormatReport.h"
-#include "kalvorrules/formats/RegexCache.h"
+#include "kalvorrules/base/RegexCache.h"
 
 namespace kalvorrules_54_0 {
 

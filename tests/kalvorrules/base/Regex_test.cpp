@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "kalvorrules/formats/RegexCache.h"
+#include "kalvorrules/base/RegexCache.h"
 
 namespace kalvorrules_54_0 {
 namespace {

@@ -1,4 +1,4 @@
-#include "kalvorrules/formats/RegexCache.h"
+#include "kalvorrules/base/RegexCache.h"
 
 #include <mutex>
 #include <shared_mutex>
