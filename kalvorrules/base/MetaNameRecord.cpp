@@ -1,10 +1,29 @@
 #include "kalvorrules/base/MetaNameRecord.h"
 
+#include <boost/any.hpp>
 #include <exception>
 
 #include "kalvorrules/base/IMetaDataValidierung.h"
+#include "kalvorrules/base/IMetaFeld.h"
+#include "kalvorrules/base/MetaKeys.h"
+#include "kalvorrules/base/PathHelpers.h"
 
 namespace kalvorrules_54_0 {
+
+std::set<std::string> indexFieldPathsUpFrom(const IMetaDataValidierung& metadata,
+                                            const std::string& containerPath) {
+  if (containerPath.empty()) return {};
+  const std::string parent = parentPath(containerPath);
+  std::set<std::string> paths =
+      parent == containerPath ? std::set<std::string>() : indexFieldPathsUpFrom(metadata, parent);
+  if (const auto* fields = metadata.getIndexFields(containerPath)) {
+    for (const IMetaFeld* field : *fields) {
+      const auto* pfad = boost::any_cast<std::string>(&field->getWert(MetaFeldKeys::KEY_PfadName));
+      if (pfad != nullptr) paths.insert(*pfad);
+    }
+  }
+  return paths;
+}
 
 MetaNameRecord resolveMetaNameRecord(const IMetaDataValidierung& metadata,
                                      const std::string& name) {
@@ -28,6 +47,15 @@ MetaNameRecord resolveMetaNameRecord(const IMetaDataValidierung& metadata,
   record.containerDefiniert = metadata.isContainerDefiniert(name);
   record.metaFeldEindeutig = metadata.isMetaFeldEindeutig(name);
   record.indexField = metadata.isIndexField(name);
+  if (record.pfadName != nullptr) {
+    const std::string& pfad = *record.pfadName;
+    try {
+      record.indexFieldPaths = indexFieldPathsUpFrom(
+          metadata, metadata.isContainerDefiniert(pfad) ? pfad : parentPath(pfad));
+      record.hasIndexFieldPaths = true;
+    } catch (const std::exception&) {
+    }
+  }
   return record;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,11 +27,20 @@ struct MetaNameRecord {
   bool containerDefiniert = false;
   bool metaFeldEindeutig = false;
   bool indexField = false;
+  // The paths of the index fields an occurrence of the name counts for: those of its container
+  // (itself for a container, else the one above its path) and of every container above that.
+  std::set<std::string> indexFieldPaths;
+  bool hasIndexFieldPaths = false;
   // The records of the unique name and of the path, where there are such names; their own links
   // are not followed.
   const MetaNameRecord* ofUniqueName = nullptr;
   const MetaNameRecord* ofPfadName = nullptr;
 };
+
+// The paths of the index fields of the container and of every container above it; "" has none.
+// Throws what getIndexFields throws for a path on the way that is no container.
+std::set<std::string> indexFieldPathsUpFrom(const IMetaDataValidierung& metadata,
+                                            const std::string& containerPath);
 
 // The record of the name from the facade's own operations, without the links.
 MetaNameRecord resolveMetaNameRecord(const IMetaDataValidierung& metadata, const std::string& name);

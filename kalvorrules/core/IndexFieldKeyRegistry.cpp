@@ -70,15 +70,15 @@ void IndexFieldKeyRegistry::registerOccurrence(const RtInternalIdentifier& ident
 void IndexFieldKeyRegistry::registerOccurrence(const RtInternalIdentifier& identifier,
                                                const MetaNameRecord* record) {
   if (!metadata_->hasIndexFields()) return;
-  const std::string& pfad = record != nullptr && record->pfadName != nullptr
-                                ? *record->pfadName
-                                : metadata_->getPfadName(identifier.getName());
-  const MetaNameRecord* ofPfad = record != nullptr ? record->ofPfadName : nullptr;
-  const bool isContainer =
-      ofPfad != nullptr ? ofPfad->containerDefiniert : metadata_->isContainerDefiniert(pfad);
-  const std::string_view container = isContainer ? std::string_view(pfad) : parentPathView(pfad);
+  const std::set<std::string>* paths =
+      record != nullptr && record->hasIndexFieldPaths ? &record->indexFieldPaths : nullptr;
+  if (paths == nullptr) {
+    const std::string& pfad = metadata_->getPfadName(identifier.getName());
+    paths = &indexFieldPathsOf(metadata_->isContainerDefiniert(pfad) ? std::string_view(pfad)
+                                                                     : parentPathView(pfad));
+  }
   const std::vector<int>& indices = identifier.getIndices();
-  for (const std::string& d : indexFieldPathsOf(container)) {
+  for (const std::string& d : *paths) {
     const int k = static_cast<int>(std::count(d.begin(), d.end(), '/'));
     if (k < 2 || static_cast<int>(indices.size()) < k - 1) continue;
     occurrencesByIndexField_[d][leadingIndices(indices, k - 2)].insert(
@@ -98,16 +98,9 @@ const std::set<std::string>& IndexFieldKeyRegistry::indexFieldPathsOf(
   auto cached = indexFieldsOfContainer_.find(containerView);
   if (cached != indexFieldsOfContainer_.end()) return cached->second;
   const std::string containerPath(containerView);
-  const std::string parent = parentPath(containerPath);
-  std::set<std::string> paths = parent == containerPath ? none : indexFieldPaths(parent);
-  if (const auto* fields = metadata_->getIndexFields(containerPath)) {
-    for (const IMetaFeld* field : *fields) {
-      if (const std::string* pfad = textWert(*field, MetaFeldKeys::KEY_PfadName)) {
-        paths.insert(*pfad);
-      }
-    }
-  }
-  return indexFieldsOfContainer_.emplace(containerPath, std::move(paths)).first->second;
+  return indexFieldsOfContainer_
+      .emplace(containerPath, indexFieldPathsUpFrom(*metadata_, containerPath))
+      .first->second;
 }
 
 const IndexFieldKeyRegistry::KeyMap* IndexFieldKeyRegistry::keysAt(
