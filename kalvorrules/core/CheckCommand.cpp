@@ -81,13 +81,13 @@ void CheckCommand::runFormalCheck(IErgebnis& ergebnis) {
     const MetaNameRecord* record = meta_->findNameRecord(id.getName());
     if (record == nullptr || !record->feldDefiniert) {
       if (record != nullptr && record->containerDefiniert && !meta_->isHModell()) {
-        checkContainerEntry(ergebnis, *daten, id, recorded);
+        checkContainerEntry(ergebnis, values, id, *record, recorded);
       } else {
         dataContext_.recordUndefinedField(id);
       }
       continue;
     }
-    checkFieldValue(ergebnis, *daten, id, *record, recorded);
+    checkFieldValue(ergebnis, *daten, values, id, *record, recorded);
   }
 
   addEnclosingContainers(recorded);
@@ -97,7 +97,8 @@ void CheckCommand::runFormalCheck(IErgebnis& ergebnis) {
   if (logger_.isTraceEnabled()) logger_.logDuration("Die formale Pruefung benoetigt ", start);
 }
 
-void CheckCommand::checkFieldValue(IErgebnis& ergebnis, const IDaten& daten, const IIdentifier& id,
+void CheckCommand::checkFieldValue(IErgebnis& ergebnis, const IDaten& daten,
+                                   const FeldWerteIteratorWrapper& values, const IIdentifier& id,
                                    const MetaNameRecord& record, Recorded& recorded) {
   const std::string& name = id.getName();
   std::string uniqueName = record.hasUniqueName ? record.uniqueName : meta_->getUniqueName(name);
@@ -125,17 +126,18 @@ void CheckCommand::checkFieldValue(IErgebnis& ergebnis, const IDaten& daten, con
   }
   const auto* stringFormat = dynamic_cast<const FormatDefinitionString*>(format);
   if (stringFormat != nullptr && stringFormat->isUngeprueft()) {
-    recordValue(recorded, identifier, maxUsb, FORMAL_CHECK_MARKER, FORMAL_CHECK_MARKER);
+    recordValue(recorded, identifier, field, FORMAL_CHECK_MARKER, FORMAL_CHECK_MARKER);
     return;
   }
 
-  std::string value = daten.getWert(id);
-  if (countUtf8Characters(value) >= kMaxValueLength) {
+  std::string value = values.currentWert();
+  // A text has at least as many bytes as code points.
+  if (value.size() >= kMaxValueLength && countUtf8Characters(value) >= kMaxValueLength) {
     reportCatalogueFinding(ergebnis, id, FehlerKeys::wertZuLang, F::WERT_ZU_LANG, true);
     dataContext_.recordFormalError(id);
     return;
   }
-  value = replaceAll(std::move(value), "\r\n", "\n");
+  if (value.find('\r') != std::string::npos) value = replaceAll(std::move(value), "\r\n", "\n");
 
   const std::int32_t verdict = checkValue(ergebnis, daten, id, *format, value);
   if (verdict == 1) {
@@ -146,22 +148,22 @@ void CheckCommand::checkFieldValue(IErgebnis& ergebnis, const IDaten& daten, con
   if (verdict == 2) ++testIdFindingCount_;
   std::string internal =
       format->convert(value, &darstellungsOptionen_, false, steuernummerDefinitionen_);
-  recordValue(recorded, identifier, maxUsb, std::move(value), std::move(internal));
+  recordValue(recorded, identifier, field, std::move(value), std::move(internal));
 }
 
-void CheckCommand::checkContainerEntry(IErgebnis& ergebnis, const IDaten& daten,
-                                       const IIdentifier& id, Recorded& recorded) {
+void CheckCommand::checkContainerEntry(IErgebnis& ergebnis, const FeldWerteIteratorWrapper& values,
+                                       const IIdentifier& id, const MetaNameRecord& record,
+                                       Recorded& recorded) {
   const std::vector<vopa::Long>& limits = meta_->getContainerMaxIndices(id.getName());
   if (!checkIndexCount(ergebnis, id, limits.size()) || !checkLowerBounds(ergebnis, id) ||
       !checkUpperBounds(ergebnis, id, limits)) {
     return;
   }
-  std::string value = daten.getWert(id);
+  std::string value = values.currentWert();
   if (value.empty()) return;
   const RtInternalIdentifier identifier(id.getName(), id.getIndizes(), id.getRootIndex());
   std::string internal = value;
-  recordValue(recorded, identifier, meta_->getMaxUSB(identifier.getName()), std::move(value),
-              std::move(internal));
+  recordValue(recorded, identifier, &record, std::move(value), std::move(internal));
 }
 
 bool CheckCommand::checkIndexCount(IErgebnis& ergebnis, const IIdentifier& id,
@@ -291,34 +293,35 @@ bool CheckCommand::hasLegalCharacters(const IFormatDefinition& format,
 }
 
 void CheckCommand::recordValue(Recorded& recorded, const RtInternalIdentifier& identifier,
-                               int maxUsb, std::string value, std::string internal) {
-  const auto [entry, added] =
-      recorded.try_emplace(identifier, std::move(value), std::move(internal));
-  if (added && maxUsb != kNoRoot) {
-    dataContext_.getUsbNumbering().noteUsbValue(identifier, entry->second.second);
+                               const MetaNameRecord* record, std::string value,
+                               std::string internal) {
+  const auto [entry, added] = recorded.try_emplace(
+      identifier, RecordedValue{std::move(value), std::move(internal), record});
+  if (!added) return;
+  const int maxUsb = record != nullptr ? record->maxUSB : meta_->getMaxUSB(identifier.getName());
+  if (maxUsb != kNoRoot) {
+    dataContext_.getUsbNumbering().noteUsbValue(identifier, entry->second.internal);
   }
 }
 
 void CheckCommand::addEnclosingContainers(Recorded& recorded) {
   if (meta_->isHModell()) return;
   // Entries of the map stay where they are while parents are added.
-  std::vector<const RtInternalIdentifier*> fields;
+  std::vector<const Recorded::value_type*> fields;
   fields.reserve(recorded.size());
-  for (const auto& entry : recorded) fields.push_back(&entry.first);
+  for (const auto& entry : recorded) fields.push_back(&entry);
   RtInternalIdentifier parent({}, {}, 0);
   RtInternalIdentifier above({}, {}, 0);
   std::string name;
-  for (const RtInternalIdentifier* field : fields) {
-    const MetaNameRecord* record = meta_->findNameRecord(field->getName());
+  for (const Recorded::value_type* field : fields) {
+    const MetaNameRecord* record = field->second.record;
     const std::string& pfad = record != nullptr && record->pfadName != nullptr
                                   ? *record->pfadName
-                                  : meta_->getPfadName(field->getName());
-    if (!parentIdentifierInto(*field, pfad, name, parent)) continue;
+                                  : meta_->getPfadName(field->first.getName());
+    if (!parentIdentifierInto(field->first, pfad, name, parent)) continue;
     while (recorded.count(parent) == 0) {
-      const MetaNameRecord* container = meta_->findNameRecord(parent.getName());
-      recordValue(recorded, parent,
-                  container != nullptr ? container->maxUSB : meta_->getMaxUSB(parent.getName()),
-                  FORMAL_CHECK_MARKER, FORMAL_CHECK_MARKER);
+      recordValue(recorded, parent, meta_->findNameRecord(parent.getName()), FORMAL_CHECK_MARKER,
+                  FORMAL_CHECK_MARKER);
       if (!parentIdentifierInto(parent, parent.getName(), name, above)) break;
       std::swap(parent, above);
     }
@@ -331,8 +334,9 @@ void CheckCommand::commit(Recorded& recorded) {
     auto entry = recorded.extract(recorded.begin());
     RtInternalIdentifier& identifier = entry.key();
     identifier.setFirstIndex(usbNumbering.toInternal(identifier));
-    dataContext_.storeValue(std::move(identifier), std::move(entry.mapped().first),
-                            std::move(entry.mapped().second));
+    RecordedValue& value = entry.mapped();
+    dataContext_.storeValue(std::move(identifier), std::move(value.delivered),
+                            std::move(value.internal), value.record);
   }
   dataContext_.fillDefaultIndexFields();
 }

@@ -18,6 +18,7 @@
 
 namespace kalvorrules_54_0 {
 
+class FeldWerteIteratorWrapper;
 class IDaten;
 class IErgebnis;
 class IFormatDefinition;
@@ -72,14 +73,21 @@ class CheckCommand : public IFormalFindingReporter {
   const IDefdatenSteuernummer* steuernummerDefinitionen_;
 
  private:
-  // Identifier → (value as written, internal value); the first value of an identifier wins.
-  using Recorded = std::map<RtInternalIdentifier, std::pair<std::string, std::string>>;
+  // Identifier → value as written, internal value; the first value of an identifier wins.
+  struct RecordedValue {
+    std::string delivered;
+    std::string internal;
+    // The metadata's record of the identifier's name; null where none was found.
+    const MetaNameRecord* record;
+  };
+  using Recorded = std::map<RtInternalIdentifier, RecordedValue>;
 
-  // record: the metadata's record of the id's name.
-  void checkFieldValue(IErgebnis& ergebnis, const IDaten& daten, const IIdentifier& id,
+  // values stands on the id's entry; record: the metadata's record of the id's name.
+  void checkFieldValue(IErgebnis& ergebnis, const IDaten& daten,
+                       const FeldWerteIteratorWrapper& values, const IIdentifier& id,
                        const MetaNameRecord& record, Recorded& recorded);
-  void checkContainerEntry(IErgebnis& ergebnis, const IDaten& daten, const IIdentifier& id,
-                           Recorded& recorded);
+  void checkContainerEntry(IErgebnis& ergebnis, const FeldWerteIteratorWrapper& values,
+                           const IIdentifier& id, const MetaNameRecord& record, Recorded& recorded);
   bool checkIndexCount(IErgebnis& ergebnis, const IIdentifier& id, std::size_t expected);
   bool checkLowerBounds(IErgebnis& ergebnis, const IIdentifier& id);
   bool checkUpperBounds(IErgebnis& ergebnis, const IIdentifier& id,
@@ -90,9 +98,9 @@ class CheckCommand : public IFormalFindingReporter {
   std::int32_t checkValue(IErgebnis& ergebnis, const IDaten& daten, const IIdentifier& id,
                           const IFormatDefinition& format, const std::string& value);
   bool hasLegalCharacters(const IFormatDefinition& format, const std::string& value) const;
-  // maxUsb: the USB maximum of the identifier's field or container.
-  void recordValue(Recorded& recorded, const RtInternalIdentifier& identifier, int maxUsb,
-                   std::string value, std::string internal);
+  // record: the metadata's record of the identifier's name, null where none was found.
+  void recordValue(Recorded& recorded, const RtInternalIdentifier& identifier,
+                   const MetaNameRecord* record, std::string value, std::string internal);
   void addEnclosingContainers(Recorded& recorded);
   // Moves every recorded value into the data context, emptying recorded.
   void commit(Recorded& recorded);

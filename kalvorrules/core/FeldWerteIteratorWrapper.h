@@ -21,6 +21,9 @@ class FeldWerteIteratorWrapper {
   // The identifier of the current value, owned by the block; throws std::runtime_error when the
   // iterator stands on no value.
   const IIdentifier* current() const;
+  // The value of the current entry, read from the iterator instead of looked up in the block;
+  // only while hasNext.
+  std::string currentWert() const { return iterator_->getWert(); }
   void next();
 
  private:

@@ -60,6 +60,11 @@ void RuntimeDataContext::storeValue(RtInternalIdentifier identifier, std::string
                                     std::string internalText) {
   // One lookup answers what registry and counts ask about the name.
   const MetaNameRecord* record = metadata_->findNameRecord(identifier.getName());
+  storeValue(std::move(identifier), std::move(deliveredText), std::move(internalText), record);
+}
+
+void RuntimeDataContext::storeValue(RtInternalIdentifier identifier, std::string deliveredText,
+                                    std::string internalText, const MetaNameRecord* record) {
   keyRegistry_.noteValue(identifier, internalText, record);
   recordOccurrence(identifier, record);
   values_.try_emplace(std::move(identifier), std::move(deliveredText), std::move(internalText));

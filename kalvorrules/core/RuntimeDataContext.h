@@ -67,6 +67,9 @@ class RuntimeDataContext final {
   // stays. The identifier must carry its internal USB number.
   void storeValue(RtInternalIdentifier identifier, std::string deliveredText,
                   std::string internalText);
+  // As above with the metadata's record of the identifier's name (null: the metadata is asked).
+  void storeValue(RtInternalIdentifier identifier, std::string deliveredText,
+                  std::string internalText, const MetaNameRecord* record);
   // After all values: the only occurrence of a keyed container without key gets the index
   // field's default, converted for display through its format.
   void fillDefaultIndexFields();
