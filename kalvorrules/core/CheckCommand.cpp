@@ -119,14 +119,14 @@ void CheckCommand::checkFieldValue(IErgebnis& ergebnis, const IDaten& daten,
 
   const IFormatDefinition* format =
       field != nullptr ? field->formatDefinition : meta_->getFormatDefinition(uniqueName);
-  const RtInternalIdentifier identifier(std::move(uniqueName), id.getIndizes(), id.getRootIndex());
+  RtInternalIdentifier identifier(std::move(uniqueName), id.getIndizes(), id.getRootIndex());
   if (format == nullptr) {
     // The generated metadata gives every field a format; a field without one is a build fault.
     throw std::logic_error("Feld <" + id.getName() + "> hat keine Formatdefinition");
   }
   const auto* stringFormat = dynamic_cast<const FormatDefinitionString*>(format);
   if (stringFormat != nullptr && stringFormat->isUngeprueft()) {
-    recordValue(recorded, identifier, field, FORMAL_CHECK_MARKER, FORMAL_CHECK_MARKER);
+    recordValue(recorded, std::move(identifier), field, FORMAL_CHECK_MARKER, FORMAL_CHECK_MARKER);
     return;
   }
 
@@ -148,7 +148,7 @@ void CheckCommand::checkFieldValue(IErgebnis& ergebnis, const IDaten& daten,
   if (verdict == 2) ++testIdFindingCount_;
   std::string internal =
       format->convert(value, &darstellungsOptionen_, false, steuernummerDefinitionen_);
-  recordValue(recorded, identifier, field, std::move(value), std::move(internal));
+  recordValue(recorded, std::move(identifier), field, std::move(value), std::move(internal));
 }
 
 void CheckCommand::checkContainerEntry(IErgebnis& ergebnis, const FeldWerteIteratorWrapper& values,
@@ -161,9 +161,9 @@ void CheckCommand::checkContainerEntry(IErgebnis& ergebnis, const FeldWerteItera
   }
   std::string value = values.currentWert();
   if (value.empty()) return;
-  const RtInternalIdentifier identifier(id.getName(), id.getIndizes(), id.getRootIndex());
   std::string internal = value;
-  recordValue(recorded, identifier, &record, std::move(value), std::move(internal));
+  recordValue(recorded, RtInternalIdentifier(id.getName(), id.getIndizes(), id.getRootIndex()),
+              &record, std::move(value), std::move(internal));
 }
 
 bool CheckCommand::checkIndexCount(IErgebnis& ergebnis, const IIdentifier& id,
@@ -292,15 +292,17 @@ bool CheckCommand::hasLegalCharacters(const IFormatDefinition& format,
   return legalCharTester_.isLegal(value);
 }
 
-void CheckCommand::recordValue(Recorded& recorded, const RtInternalIdentifier& identifier,
+void CheckCommand::recordValue(Recorded& recorded, RtInternalIdentifier identifier,
                                const MetaNameRecord* record, std::string value,
                                std::string internal) {
   const auto [entry, added] = recorded.try_emplace(
-      identifier, RecordedValue{std::move(value), std::move(internal), record});
+      std::move(identifier), RecordedValue{std::move(value), std::move(internal), record});
   if (!added) return;
-  const int maxUsb = record != nullptr ? record->maxUSB : meta_->getMaxUSB(identifier.getName());
+  const RtInternalIdentifier& recordedIdentifier = entry->first;
+  const int maxUsb =
+      record != nullptr ? record->maxUSB : meta_->getMaxUSB(recordedIdentifier.getName());
   if (maxUsb != kNoRoot) {
-    dataContext_.getUsbNumbering().noteUsbValue(identifier, entry->second.internal);
+    dataContext_.getUsbNumbering().noteUsbValue(recordedIdentifier, entry->second.internal);
   }
 }
 

@@ -99,7 +99,7 @@ class CheckCommand : public IFormalFindingReporter {
                           const IFormatDefinition& format, const std::string& value);
   bool hasLegalCharacters(const IFormatDefinition& format, const std::string& value) const;
   // record: the metadata's record of the identifier's name, null where none was found.
-  void recordValue(Recorded& recorded, const RtInternalIdentifier& identifier,
+  void recordValue(Recorded& recorded, RtInternalIdentifier identifier,
                    const MetaNameRecord* record, std::string value, std::string internal);
   void addEnclosingContainers(Recorded& recorded);
   // Moves every recorded value into the data context, emptying recorded.

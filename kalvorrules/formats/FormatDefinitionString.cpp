@@ -6,11 +6,11 @@
 #include "kalvorrules/base/DarstellungsOptionen.h"
 #include "kalvorrules/base/MetaKeys.h"
 #include "kalvorrules/base/Regex.h"
+#include "kalvorrules/base/RegexCache.h"
 #include "kalvorrules/base/StringHelpers.h"
 #include "kalvorrules/formats/DefaultFehlerLookup.h"
 #include "kalvorrules/formats/FehlerKeys.h"
 #include "kalvorrules/formats/FormatReport.h"
-#include "kalvorrules/base/RegexCache.h"
 #include "kalvorrules/formats/Utf8CodePoints.h"
 
 namespace kalvorrules_54_0 {
@@ -180,7 +180,9 @@ std::int32_t FormatDefinitionString::check(FormatCheckArgs& args,
     return reportFormatError(FehlerKeys::stringMitNewline, katalogText(Fehler::STRING_MIT_NEWLINE),
                              args);
   }
-  const std::string value = args.value.empty() ? args.value : replaceAll(args.value, "\r\n", "\n");
+  std::string replaced;
+  if (args.value.find('\r') != std::string::npos) replaced = replaceAll(args.value, "\r\n", "\n");
+  const std::string& value = replaced.empty() ? args.value : replaced;
   if (!pattern_.empty()) {
     if (!RegexMatcher(value, getCachedRegex(pattern_)).matches()) {
       return reportFormatError(FehlerKeys::stringFalschesMuster,
@@ -190,6 +192,7 @@ std::int32_t FormatDefinitionString::check(FormatCheckArgs& args,
     return reportFormatError(FehlerKeys::stringFalschesMuster,
                              substituteFeldPlaceholders(getFehlertext(), args), args);
   }
+  if (minLength_ <= 0 && maxLength_ <= 0) return 0;
   const auto length = static_cast<std::int64_t>(countUtf8Characters(value));
   if (minLength_ > 0 && length < minLength_) {
     return reportFormatError(
