@@ -15,7 +15,13 @@ constexpr std::int32_t kFirstBeyondBmp = 0x10000;
 
 LegalCharTester::LegalCharTester(IMetaDataValidierung::ZeichenBereiche ranges,
                                  const ZeichenSequenzBaum& sequences, bool deactivated)
-    : ranges_(ranges), sequences_(&sequences), deactivated_(deactivated) {}
+    : ranges_(ranges), sequences_(&sequences), deactivated_(deactivated) {
+  for (const ZeichenBereich* range = ranges_.first; range != ranges_.second; ++range) {
+    for (std::int32_t c = std::max(range->first, 0); c <= std::min(range->last, 127); ++c) {
+      asciiInRanges_[static_cast<std::size_t>(c)] = true;
+    }
+  }
+}
 
 bool LegalCharTester::inRanges(std::int32_t codepoint) const {
   // The first range that ends at or after the code point is the only one that can hold it.
@@ -33,6 +39,21 @@ bool LegalCharTester::isLegal(const std::string& text) const {
     while (p < text.size()) {
       const Utf8Codepoint c = nextUtf8Codepoint(text, p);
       if (!c.valid || c.codepoint >= kFirstBeyondBmp) return false;
+    }
+    return true;
+  }
+  if (sequences_->kinder.empty()) {
+    // Ranges only: a single byte below 0x80 is its own code point.
+    std::size_t p = 0;
+    while (p < text.size()) {
+      const auto byte = static_cast<unsigned char>(text[p]);
+      if (byte < 0x80) {
+        if (!asciiInRanges_[byte]) return false;
+        ++p;
+        continue;
+      }
+      const Utf8Codepoint c = nextUtf8Codepoint(text, p);
+      if (!c.valid || !inRanges(c.codepoint)) return false;
     }
     return true;
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "kalvorrules/base/IMetaDataValidierung.h"
@@ -27,6 +28,8 @@ class LegalCharTester {
   IMetaDataValidierung::ZeichenBereiche ranges_;
   const ZeichenSequenzBaum* sequences_;
   bool deactivated_;
+  // The ranges' verdict on each ASCII code point, read from them once.
+  std::array<bool, 128> asciiInRanges_{};
 };
 
 }  // namespace kalvorrules_54_0
