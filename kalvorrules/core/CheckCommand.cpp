@@ -297,12 +297,15 @@ void CheckCommand::recordValue(Recorded& recorded, RtInternalIdentifier identifi
                                std::string internal) {
   const auto [entry, added] = recorded.try_emplace(
       std::move(identifier), RecordedValue{std::move(value), std::move(internal), record});
-  if (!added) return;
-  const RtInternalIdentifier& recordedIdentifier = entry->first;
-  const int maxUsb =
-      record != nullptr ? record->maxUSB : meta_->getMaxUSB(recordedIdentifier.getName());
+  if (added) noteUsbValue(*entry);
+}
+
+void CheckCommand::noteUsbValue(const Recorded::value_type& entry) {
+  const RtInternalIdentifier& identifier = entry.first;
+  const MetaNameRecord* record = entry.second.record;
+  const int maxUsb = record != nullptr ? record->maxUSB : meta_->getMaxUSB(identifier.getName());
   if (maxUsb != kNoRoot) {
-    dataContext_.getUsbNumbering().noteUsbValue(recordedIdentifier, entry->second.internal);
+    dataContext_.getUsbNumbering().noteUsbValue(identifier, entry.second.internal);
   }
 }
 
@@ -321,9 +324,13 @@ void CheckCommand::addEnclosingContainers(Recorded& recorded) {
                                   ? *record->pfadName
                                   : meta_->getPfadName(field->first.getName());
     if (!parentIdentifierInto(field->first, pfad, name, parent)) continue;
-    while (recorded.count(parent) == 0) {
-      recordValue(recorded, parent, meta_->findNameRecord(parent.getName()), FORMAL_CHECK_MARKER,
-                  FORMAL_CHECK_MARKER);
+    while (true) {
+      // One search finds the parent or the place to add it.
+      const auto at = recorded.lower_bound(parent);
+      if (at != recorded.end() && !(parent < at->first)) break;
+      noteUsbValue(*recorded.emplace_hint(at, parent,
+                                          RecordedValue{FORMAL_CHECK_MARKER, FORMAL_CHECK_MARKER,
+                                                        meta_->findNameRecord(parent.getName())}));
       if (!parentIdentifierInto(parent, parent.getName(), name, above)) break;
       std::swap(parent, above);
     }

@@ -101,6 +101,8 @@ class CheckCommand : public IFormalFindingReporter {
   // record: the metadata's record of the identifier's name, null where none was found.
   void recordValue(Recorded& recorded, RtInternalIdentifier identifier,
                    const MetaNameRecord* record, std::string value, std::string internal);
+  // Hands a newly recorded value of a USB form to the USB numbering.
+  void noteUsbValue(const Recorded::value_type& entry);
   void addEnclosingContainers(Recorded& recorded);
   // Moves every recorded value into the data context, emptying recorded.
   void commit(Recorded& recorded);
