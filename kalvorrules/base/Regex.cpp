@@ -8,6 +8,13 @@
 #include <utility>
 
 namespace kalvorrules_54_0 {
+namespace {
+
+// Machine code for the pattern where the library can make it; matching uses it from then on and
+// answers as the interpreter does. Without it the interpreter matches.
+void compileForSpeed(pcre2_code* code) { pcre2_jit_compile(code, PCRE2_JIT_COMPLETE); }
+
+}  // namespace
 
 Regex::Regex(const std::string& pattern, std::uint32_t options) {
   int errorCode = 0;
@@ -18,6 +25,7 @@ Regex::Regex(const std::string& pattern, std::uint32_t options) {
   if (code_ == nullptr) {
     throw std::runtime_error("Pattern " + pattern + " nicht valide");
   }
+  compileForSpeed(code_);
 }
 
 Regex::Regex(const Regex& other)
@@ -25,6 +33,8 @@ Regex::Regex(const Regex& other)
   if (other.code_ != nullptr && code_ == nullptr) {
     throw std::bad_alloc();
   }
+  // A copy of the code leaves the machine code behind.
+  if (code_ != nullptr) compileForSpeed(code_);
 }
 
 Regex::Regex(Regex&& other) noexcept : code_(std::exchange(other.code_, nullptr)) {}
@@ -58,8 +68,13 @@ bool RegexMatcher::matches() {
   if (matchData_ == nullptr) {
     return false;
   }
-  const int rc = pcre2_match(regex_.code(), reinterpret_cast<PCRE2_SPTR>(text_.data()),
-                             text_.size(), offset_, 0, matchData_, nullptr);
+  const auto subject = reinterpret_cast<PCRE2_SPTR>(text_.data());
+  int rc = pcre2_match(regex_.code(), subject, text_.size(), offset_, 0, matchData_, nullptr);
+  // The machine code has a smaller stack than the interpreter's heap; that text is left to it.
+  if (rc == PCRE2_ERROR_JIT_STACKLIMIT) {
+    rc = pcre2_match(regex_.code(), subject, text_.size(), offset_, PCRE2_NO_JIT, matchData_,
+                     nullptr);
+  }
   if (rc < 1) {
     return false;
   }
