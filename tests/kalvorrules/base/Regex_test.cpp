@@ -79,6 +79,18 @@ TEST(Regex, CopiesMatchIndependently) {
   EXPECT_FALSE(other.matches());
 }
 
+// A long text with a group per character needs more stack than compiled matching has; the
+// answer must still be the interpreter's.
+TEST(Regex, LongTextsMatchAsShortOnes) {
+  const Regex regex("(a|b)*c");
+  for (const std::size_t length : {10u, 100000u}) {
+    const std::string text = std::string(length, 'a') + "c";
+    EXPECT_TRUE(RegexMatcher(text, regex).matches()) << length;
+    EXPECT_TRUE(RegexMatcher(text, Regex(regex)).matches()) << length;
+    EXPECT_FALSE(RegexMatcher(std::string(length, 'a') + "d", regex).matches()) << length;
+  }
+}
+
 TEST(RegexCache, ReturnsOneObjectPerPattern) {
   const Regex& first = getCachedRegex("[0-9]{3}");
   const Regex& second = getCachedRegex("[0-9]{3}");
