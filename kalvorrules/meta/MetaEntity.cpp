@@ -4,10 +4,22 @@
 #include "kalvorrules/meta/TextParameter.h"
 
 namespace kalvorrules_54_0 {
+namespace {
+
+// The slot of the key in werte (const or not); a key outside the owner's list throws.
+template <typename Werte>
+auto& slotOf(Werte& werte, const std::string& key, const MetaEntity* owner) {
+  const auto it = werte.find(key);
+  if (it == werte.end()) throw SchluesselNichtDefiniertException(key, owner);
+  return it->second;
+}
+
+}  // namespace
 
 MetaEntity::MetaEntity(const char* const* keys) {
   for (const char* const* key = keys; key != nullptr && *key != nullptr; ++key) {
     schluessel_.insert(*key);
+    werte_.try_emplace(*key);
   }
 }
 
@@ -18,16 +30,10 @@ const std::string& MetaEntity::getName() const {
   return name;
 }
 
-const boost::any& MetaEntity::getWert(const std::string& key) const {
-  requireKey(key);
-  static const boost::any empty;
-  const auto it = werte_.find(key);
-  return it == werte_.end() ? empty : it->second;
-}
+const boost::any& MetaEntity::getWert(const std::string& key) const { return requireSlot(key); }
 
 void MetaEntity::setWert(const std::string& key, const boost::any& value) {
-  requireKey(key);
-  werte_[key] = value;
+  requireSlot(key) = value;
 }
 
 boost::any MetaEntity::getAnnotationWert(const std::string& key,
@@ -50,10 +56,10 @@ const std::string& requireAnnotationKey(const std::vector<boost::any>& params) {
       "Falscher Datentyp fuer Parameter (erwartet: std::string als Annotation key).");
 }
 
-void MetaEntity::requireKey(const std::string& key) const {
-  if (schluessel_.find(key) == schluessel_.end()) {
-    throw SchluesselNichtDefiniertException(key, this);
-  }
+boost::any& MetaEntity::requireSlot(const std::string& key) { return slotOf(werte_, key, this); }
+
+const boost::any& MetaEntity::requireSlot(const std::string& key) const {
+  return slotOf(werte_, key, this);
 }
 
 }  // namespace kalvorrules_54_0

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "kalvorrules/base/IMetaEntity.h"
@@ -37,10 +38,13 @@ class MetaEntity final : public IMetaEntity {
   boost::any getAnnotationWert(const std::string& key, const std::vector<boost::any>& params) const;
 
  private:
-  void requireKey(const std::string& key) const;
+  // Every allowed key has its slot from the start (empty until set), so one lookup both tests
+  // the key and finds the value.
+  boost::any& requireSlot(const std::string& key);
+  const boost::any& requireSlot(const std::string& key) const;
 
   std::set<std::string> schluessel_;
-  std::map<std::string, boost::any> werte_;
+  std::unordered_map<std::string, boost::any> werte_;
 };
 
 // The annotation key of an "Annotation" or "ALL_AnnotatedEntities" lookup, with the errors of
