@@ -6,6 +6,7 @@
 
 #include "kalvorrules/core/FieldReference.h"
 #include "kalvorrules/core/IterationState.h"
+#include "kalvorrules/core/SemanticIndexTemplate.h"
 #include "kalvorrules/core/SubVector.h"
 
 namespace kalvorrules_54_0 {
@@ -14,6 +15,13 @@ namespace {
 constexpr int kFromState = -1;
 constexpr int kKeyed = -4;
 constexpr int kEveryKey = -6;
+
+constexpr std::size_t kMaxSingleLevels = 16;
+
+const SemanticIndexSpec& noKey() {
+  static const SemanticIndexSpec none;
+  return none;
+}
 
 }  // namespace
 
@@ -80,6 +88,38 @@ RtInternalIdentifier identifierOfReference(const FieldReference& reference,
   if (keyed && semanticIndex.isEmpty()) semanticIndex = SemanticIndexSpec(s.getKey());
   return RtInternalIdentifier(reference.getName(), std::move(indices), firstIndex,
                               reference.getText(), semanticIndex);
+}
+
+bool identifierOfSingleOccurrence(const FieldReference& reference, const IterationState& state,
+                                  RtInternalIdentifier& out) {
+  if (reference.isMulti() || reference.getFilter() != nullptr) return false;
+  const SemanticIndexTemplate* key = reference.getSemanticIndex();
+  if (key != nullptr && key->getKind() != SemanticIndexTemplate::kNone) return false;
+  const std::vector<LayerSpec>& layers = reference.getLayers();
+  if (layers.size() >= kMaxSingleLevels) return false;
+  // The state the reference's IterationSpec is built under.
+  const IterationState& s =
+      reference.getUseParentState() && !state.isEmpty() ? stateFor(state, true) : state;
+  const std::vector<int>& given = s.getIndices();
+  // Each level's one index; a -6 there would make it a key level.
+  const auto indexOf = [&given](const LayerSpec& layer, std::size_t position, int& index) {
+    if (layer.start != kFromState) {
+      index = layer.start;
+    } else if (position < given.size()) {
+      index = given[position];
+    } else {
+      return false;
+    }
+    return index != kEveryKey;
+  };
+  int all[kMaxSingleLevels];
+  if (!indexOf(reference.getFirstLayer(), 0, all[0])) return false;
+  for (std::size_t i = 0; i < layers.size(); ++i) {
+    if (!indexOf(layers[i], i + 1, all[i + 1])) return false;
+  }
+  out.assign(reference.getName(), all + 1, all + 1 + layers.size(), all[0], reference.getText(),
+             noKey());
+  return true;
 }
 
 }  // namespace kalvorrules_54_0

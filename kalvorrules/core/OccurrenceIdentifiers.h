@@ -35,4 +35,10 @@ RtInternalIdentifier identifierOfOccurrence(const std::string& name, const Itera
 RtInternalIdentifier identifierOfReference(const FieldReference& reference,
                                            const IterationState& state);
 
+// The one occurrence of a reference without range, filter, key template or key level, into out,
+// exactly as a walk over its IterationSpec under the state would yield it; false (out untouched)
+// for any other reference and for a state that lacks an index, which the caller then walks.
+bool identifierOfSingleOccurrence(const FieldReference& reference, const IterationState& state,
+                                  RtInternalIdentifier& out);
+
 }  // namespace kalvorrules_54_0

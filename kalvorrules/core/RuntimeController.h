@@ -20,6 +20,7 @@
 namespace kalvorrules_54_0 {
 
 class IErgebnis;
+class IFormatDefinition;
 class IMetaDataValidierung;
 class IXUValue;
 class RepetitionNotUniqueErrorCache;
@@ -515,6 +516,9 @@ class RuntimeController {
   // Some occurrence has a field state other than that one.
   bool anyOccurrenceNotInState(const IterationState& state, const FieldReference& reference,
                                Walk walk, int mode, int fieldState) const;
+  // getNumberValue of an applicable occurrence whose field has that format.
+  IXURationalNumber numberOfApplicable(const RtInternalIdentifier& identifier,
+                                       const IFormatDefinition* format) const;
   // -1 when the occurrence is not present, else the verifier's 0 (valid) or 1 (invalid).
   int predefinedTypeVerdict(const IterationState& state, const FieldReference& reference,
                             const std::string& typeName) const;

@@ -6,6 +6,7 @@
 #include "kalvorrules/core/FirstValueCombiners.h"
 #include "kalvorrules/core/NumberCombiner.h"
 #include "kalvorrules/core/NumberOfDifferentValuesCombiner.h"
+#include "kalvorrules/core/OccurrenceIdentifiers.h"
 #include "kalvorrules/core/ReferenceWalk.h"
 #include "kalvorrules/core/RuntimeController.h"
 #include "kalvorrules/core/RuntimeDataContext.h"
@@ -39,7 +40,21 @@ typename C::OutType RuntimeController::aggregate(const IterationState& state,
                                                  const std::vector<FieldReference>& references,
                                                  C combiner, bool restrictToData) const {
   bool filtered = false;
+  RtInternalIdentifier single(std::string(), std::vector<int>(), -2);
   for (const FieldReference& reference : references) {
+    if (identifierOfSingleOccurrence(reference, state, single)) {
+      // One fixed occurrence: no bound to cap, no table, no filter, exactly one expected. An
+      // unknown field goes the long way, whose capping refuses it.
+      if (const IFormatDefinition* format = meta_->getFormatDefinition(reference.getName())) {
+        if (!isApplicable(single, kPlainMode)) return combiner.invalidValue();
+        if constexpr (std::is_same_v<typename C::InType, IXURationalNumber>) {
+          combiner.add(numberOfApplicable(single, format), format, true);
+        } else {
+          combiner.add(valueOf<typename C::InType>(*this, single), format, true);
+        }
+        continue;
+      }
+    }
     ResolvedFieldReference resolved(reference, state);
     const std::int64_t expected = resolved.combinationCount();
     const IFormatDefinition* format = meta_->getFormatDefinition(reference.getName());

@@ -50,6 +50,18 @@ IXURationalNumber RuntimeController::getNumberValue(const RtInternalIdentifier& 
                            meta_->getFormatDefinition(identifier.getName()));
 }
 
+IXURationalNumber RuntimeController::numberOfApplicable(const RtInternalIdentifier& identifier,
+                                                        const IFormatDefinition* format) const {
+  // As getStringValue after its applicability test, without copying the text.
+  const std::string* text =
+      identifier.getText().empty() ? dataContext_->findInternalText(identifier) : nullptr;
+  if (text != nullptr && !text->empty()) {
+    return IXURationalNumber(parseRationalNumber(*text), false, false, false, false);
+  }
+  if (!identifier.getText().empty()) return getNumberValue(identifier);
+  return IXURationalNumber(MISSING_STRING, format);
+}
+
 IXURationalNumber RuntimeController::getNumberValue(const IterationState& state,
                                                     const FieldReference& reference) const {
   return getNumberValue(resolveIdentifier(state, reference));

@@ -154,6 +154,12 @@ std::string RuntimeDataContext::getValue(const RtInternalIdentifier& identifier)
                      : EMPTY_TEXT;
 }
 
+const std::string* RuntimeDataContext::findInternalText(
+    const RtInternalIdentifier& identifier) const {
+  const auto* entry = find(identifier);
+  return entry ? &entry->second : nullptr;
+}
+
 std::string RuntimeDataContext::getRawValue(const RtInternalIdentifier& identifier) const {
   const auto* entry = find(identifier);
   return entry ? entry->first : EMPTY_TEXT;

@@ -92,6 +92,9 @@ class RuntimeDataContext final {
   // The internal text after key resolution, through the identifier's category when it carries
   // one; "" without entry.
   std::string getValue(const RtInternalIdentifier& identifier) const;
+  // The stored internal text after key resolution, not through a category; null without entry.
+  // Valid while the context lives.
+  const std::string* findInternalText(const RtInternalIdentifier& identifier) const;
   // The delivered text after key resolution; "" without entry.
   std::string getRawValue(const RtInternalIdentifier& identifier) const;
   // The key-resolved identifier has a value.

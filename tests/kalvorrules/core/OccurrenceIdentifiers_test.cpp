@@ -6,7 +6,10 @@
 
 #include "kalvorrules/core/FieldReference.h"
 #include "kalvorrules/core/FieldReferenceBuilder.h"
+#include "kalvorrules/core/FieldReferenceCursor.h"
+#include "kalvorrules/core/FilterPredicate.h"
 #include "kalvorrules/core/IterationState.h"
+#include "kalvorrules/core/ResolvedFieldReference.h"
 
 namespace kalvorrules_54_0 {
 namespace {
@@ -113,6 +116,67 @@ TEST(OccurrenceIdentifiersTest, ParentFlagResolvesAgainstTheParentState) {
                                        .build();
   EXPECT_EQ(identifierOfReference(reference, child).getIndices(), (std::vector<int>{4}));
   EXPECT_THROW(identifierOfReference(reference, parent), std::invalid_argument);
+}
+
+class AcceptAll final : public FilterPredicate {
+ public:
+  bool evaluate(const IterationState&) override { return true; }
+};
+
+// The shortcut of the aggregates must give what the walk of the same reference gives, or decline.
+TEST(OccurrenceIdentifiersTest, SingleOccurrenceIsTheWalksOnlyOccurrenceOrDeclined) {
+  static AcceptAll acceptAll;
+  const IterationState parent({-2, 4, 6}, "");
+  const IterationState child({-2, 9, 2}, "", &parent);
+  const IterationState keyedState({-2, -6, 3}, "K");
+  const IterationState empty;
+  const auto build = [](int first) {
+    return FieldReferenceBuilder().setName("F").setFirstLayer(first);
+  };
+  const struct {
+    const char* label;
+    FieldReference reference;
+    const IterationState* state;
+    bool taken;
+  } cases[] = {
+      {"fixed", build(-2).addLayer(1).addLayer(3).build(), &child, true},
+      {"from the state", build(-1).addLayer(-1).addLayer(1).build(), &child, true},
+      {"with category", build(-2).addLayer(-1).setText("Kat").build(), &child, true},
+      {"relative", build(-2).setKind(1).addLayer(2).build(), &child, true},
+      {"from the parent", build(-2).addLayer(-1).addLayer(-1).setUseParentState(true).build(),
+       &child, true},
+      {"parent flag, empty state", build(-2).addLayer(1).setUseParentState(true).build(), &empty,
+       true},
+      {"no occurrence number", build(-2).addLayer(-4).build(), &child, true},
+      {"range", build(-2).addLayerRange(1, 3).build(), &child, false},
+      {"root range",
+       FieldReferenceBuilder().setName("F").setFirstLayerRange(1, 2).addLayer(1).build(), &child,
+       false},
+      {"filter", build(-2).addLayer(1).setFilter(&acceptAll).build(), &child, false},
+      {"key template", build(-2).addLayer(-4).setSemanticIndex(std::string("X")).build(), &child,
+       false},
+      {"every key", build(-2).addLayer(-6).build(), &keyedState, false},
+      {"every key from the state", build(-2).addLayer(-1).build(), &keyedState, false},
+      {"state too short", build(-2).addLayer(-1).addLayer(-1).addLayer(-1).build(), &child, false},
+  };
+  for (const auto& c : cases) {
+    RtInternalIdentifier out("Alt", {9}, 7, "Alt", SemanticIndexSpec(std::string("Alt")));
+    ASSERT_EQ(identifierOfSingleOccurrence(c.reference, *c.state, out), c.taken) << c.label;
+    if (!c.taken) {
+      EXPECT_EQ(out,
+                RtInternalIdentifier("Alt", {9}, 7, "Alt", SemanticIndexSpec(std::string("Alt"))))
+          << c.label;
+      continue;
+    }
+    const ResolvedFieldReference resolved(c.reference, *c.state);
+    FieldReferenceCursor cursor(resolved);
+    ASSERT_TRUE(cursor.hasNext()) << c.label;
+    const RtInternalIdentifier walked = cursor.nextIdentifier();
+    EXPECT_FALSE(cursor.hasNext()) << c.label;
+    EXPECT_EQ(out, walked) << c.label;
+    EXPECT_EQ(out.getText(), walked.getText()) << c.label;
+    EXPECT_TRUE(out.getSemanticIndex().isEmpty()) << c.label;
+  }
 }
 
 }  // namespace
