@@ -30,21 +30,27 @@ class DivisionByZero final : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// An exact fraction of arbitrary-precision integers, or NaN (no value). Small values (up to
-// 128 bits in numerator and denominator) need no heap. No operation changes its operands.
+// An exact fraction of arbitrary-precision integers, or NaN (no value). A value whose numerator
+// and denominator fit in 63 bits is held as two machine integers and computed with 128-bit
+// intermediates; only a value beyond that range holds a multiprecision fraction, and a result
+// that fits again goes back to machine integers. No operation changes its operands.
 class RationalNumber final {
  public:
   // NaN.
   constexpr RationalNumber() = default;
-  explicit RationalNumber(int value) : value_(value) {}
-  explicit RationalNumber(Fraction value) : value_(std::move(value)) {}
+  explicit RationalNumber(int value) : kind_(kSmall), numerator_(value) {}
+  explicit RationalNumber(const Fraction& value);
 
   // NaN when the denominator is 0; otherwise the fraction in lowest terms.
   static RationalNumber fromFraction(const BigInteger& numerator, const BigInteger& denominator);
 
-  bool isNaN() const { return !value_.has_value(); }
+  bool isNaN() const { return kind_ == kNaN; }
   // The fraction itself; must not be called on NaN.
-  const Fraction& fraction() const { return *value_; }
+  Fraction fraction() const;
+  // -1, 0 or 1; must not be called on NaN.
+  int sign() const;
+  // The denominator is 1; must not be called on NaN.
+  bool isInteger() const;
 
   // Truncated toward zero and saturated to the int range; throws DivisionByZero on NaN.
   int getInt() const;
@@ -61,9 +67,12 @@ class RationalNumber final {
   std::string toString(int decimals, RoundingMode mode, char separator) const;
 
   // NaN counts as less than every number and is neither greater than nor equal to one.
-  bool operator<(int n) const { return isNaN() || *value_ < n; }
-  bool operator>(int n) const { return !isNaN() && *value_ > n; }
-  bool operator==(int n) const { return !isNaN() && *value_ == n; }
+  bool operator<(int n) const { return isNaN() || compareWith(n) < 0; }
+  bool operator>(int n) const { return !isNaN() && compareWith(n) > 0; }
+  bool operator==(int n) const { return !isNaN() && compareWith(n) == 0; }
+
+  // -1, 0 or 1 as a is less than, equal to or greater than b; neither may be NaN.
+  friend int compare(const RationalNumber& a, const RationalNumber& b);
 
   // NaN when either side is NaN, or for division by 0.
   friend RationalNumber operator+(const RationalNumber& a, const RationalNumber& b);
@@ -72,8 +81,21 @@ class RationalNumber final {
   friend RationalNumber operator/(const RationalNumber& a, const RationalNumber& b);
 
  private:
-  std::optional<Fraction> value_;
+  friend struct RationalNumberAccess;
+  enum Kind : std::uint8_t { kNaN, kSmall, kBig };
+
+  int compareWith(int n) const;
+
+  Kind kind_ = kNaN;
+  // kSmall: the value in lowest terms, |numerator| and denominator at most INT64_MAX, the
+  // denominator positive.
+  std::int64_t numerator_ = 0;
+  std::int64_t denominator_ = 1;
+  // kBig: the value, which does not fit the two integers.
+  std::optional<Fraction> big_;
 };
+
+int compare(const RationalNumber& a, const RationalNumber& b);
 
 // Reads "-"?, digits, and at most one decimal separator ("." or ",") with more digits; the
 // empty text and "-" give 0. Throws runtime_error naming the text, the offending byte and its

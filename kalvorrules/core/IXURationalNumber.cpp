@@ -9,7 +9,7 @@ struct Doubt {
 };
 
 // Sign of a value that is not NaN.
-int signOf(const RationalNumber& value) { return value.fraction().sign(); }
+int signOf(const RationalNumber& value) { return value.sign(); }
 
 // How the doubts of two factors pass into their product; a factor of exactly 0 passes
 // neither doubt of the other factor through its sign.
@@ -61,7 +61,10 @@ bool comparable(const IXURationalNumber& a, const IXURationalNumber& b) {
   return !a.isNaN() && !b.isNaN();
 }
 
-const Fraction& fractionOf(const IXURationalNumber& n) { return n.getRationalNumber().fraction(); }
+// Both must be numbers.
+int order(const IXURationalNumber& a, const IXURationalNumber& b) {
+  return compare(a.getRationalNumber(), b.getRationalNumber());
+}
 
 }  // namespace
 
@@ -69,22 +72,22 @@ IXURationalNumber::IXURationalNumber(const std::string& text)
     : IXURationalNumber(parseRationalNumber(text), false, false, false, false) {}
 
 bool IXURationalNumber::operator==(const IXURationalNumber& other) const {
-  return comparable(*this, other) && fractionOf(*this) == fractionOf(other);
+  return comparable(*this, other) && order(*this, other) == 0;
 }
 bool IXURationalNumber::operator!=(const IXURationalNumber& other) const {
-  return comparable(*this, other) && fractionOf(*this) != fractionOf(other);
+  return comparable(*this, other) && order(*this, other) != 0;
 }
 bool IXURationalNumber::operator<(const IXURationalNumber& other) const {
-  return comparable(*this, other) && fractionOf(*this) < fractionOf(other);
+  return comparable(*this, other) && order(*this, other) < 0;
 }
 bool IXURationalNumber::operator<=(const IXURationalNumber& other) const {
-  return comparable(*this, other) && fractionOf(*this) <= fractionOf(other);
+  return comparable(*this, other) && order(*this, other) <= 0;
 }
 bool IXURationalNumber::operator>(const IXURationalNumber& other) const {
-  return comparable(*this, other) && fractionOf(*this) > fractionOf(other);
+  return comparable(*this, other) && order(*this, other) > 0;
 }
 bool IXURationalNumber::operator>=(const IXURationalNumber& other) const {
-  return comparable(*this, other) && fractionOf(*this) >= fractionOf(other);
+  return comparable(*this, other) && order(*this, other) >= 0;
 }
 
 IXURationalNumber IXURationalNumber::add(const IXURationalNumber& b) const {
@@ -154,8 +157,7 @@ IXURationalNumber IXURationalNumber::pow(const IXURationalNumber& exponent) cons
     // The negated exponent trades its two doubts and is no longer missing.
     return reciprocal().pow(exponent.multiply(IXURationalNumber(-1, false, false, false, false)));
   }
-  if (exponent.value_ > 1000 || boost::multiprecision::denominator(fractionOf(exponent)) != 1)
-    return NAN_NUMBER;
+  if (exponent.value_ > 1000 || !exponent.value_.isInteger()) return NAN_NUMBER;
   const int e = exponent.getInt();
   RationalNumber power = value_.pow(e);
   const Doubt doubt = powerDoubt({mayBeLarger_, mayBeSmaller_}, signOf(value_), value_,

@@ -313,10 +313,12 @@ std::int32_t FormatDefinitionZahl::check(FormatCheckArgs& args,
   const bool hasMaximum = !maxValueText_.empty() && maximum_;
   if (!hasMinimum && !hasMaximum) return 0;
   const RationalNumber x = parseRationalNumber(value);
-  if (hasMinimum && x.fraction() < minimum_->fraction())
+  if (hasMinimum && kalvorrules_54_0::compare(x, *minimum_) < 0) {
     return report(Finding::kZuKlein, sep, args);
-  if (hasMaximum && x.fraction() > maximum_->fraction())
+  }
+  if (hasMaximum && kalvorrules_54_0::compare(x, *maximum_) > 0) {
     return report(Finding::kZuGross, sep, args);
+  }
   return 0;
 }
 
@@ -348,7 +350,7 @@ std::string FormatDefinitionZahl::convert(const std::string& value,
 std::int32_t FormatDefinitionZahl::compare(const std::string& a, const std::string& b) const {
   const RationalNumber x = parseRationalNumber(a);
   const RationalNumber y = parseRationalNumber(b);
-  return x.fraction() < y.fraction() ? -1 : (y.fraction() < x.fraction() ? 1 : 0);
+  return kalvorrules_54_0::compare(x, y);
 }
 
 }  // namespace kalvorrules_54_0

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace kalvorrules_54_0 {
@@ -136,6 +137,75 @@ TEST(RationalNumberTest, ArithmeticIsExactAndNaNAbsorbs) {
   EXPECT_EQ(parseRationalNumber("-1.5").pow(3).fraction(), frac(-27, 8));
   EXPECT_EQ(RATIONAL_ZERO.pow(0).fraction(), frac(1));
   EXPECT_TRUE(RATIONAL_NAN.pow(0).isNaN());
+}
+
+// Machine-integer values and results that leave 63 bits must agree with multiprecision
+// fractions in every operation, on both sides of the boundary.
+TEST(RationalNumberTest, ValuesAroundThe63BitBoundaryComputeAsExactFractions) {
+  const std::string texts[] = {
+      "0",
+      "1",
+      "-1",
+      "0.35",
+      "-12345.67",
+      "9223372036854775807",  // 2^63 - 1, the largest machine numerator
+      "-9223372036854775807",
+      "9223372036854775808",  // 2^63, already multiprecision
+      "-9223372036854775808",
+      "4611686018427387904",    // 2^62
+      "0.000000000000000001",   // 18 decimals, the most read as machine integers
+      "0.0000000000000000001",  // 19 decimals
+      "123456789012345678",     // 18 digits
+      "1234567890123456789",    // 19 digits
+      "92233720368547758.07",
+      "-0.3333333333333333333333",
+      "170141183460469231731687303715884105727",  // 2^127 - 1
+  };
+  const auto fractionOf = [](const std::string& text) {
+    // The text's value built with multiprecision integers alone.
+    std::string digits;
+    std::size_t decimals = 0;
+    bool seen = false;
+    for (char c : text) {
+      if (c == '.') {
+        seen = true;
+      } else if (c != '-') {
+        digits += c;
+        if (seen) ++decimals;
+      }
+    }
+    // Without leading zeros, which would make the text octal.
+    const std::size_t first = std::min(digits.find_first_not_of('0'), digits.size() - 1);
+    BigInteger numerator(digits.substr(first));
+    if (text[0] == '-') numerator = -numerator;
+    return Fraction(numerator, boost::multiprecision::pow(BigInteger(10), decimals));
+  };
+  for (const std::string& a : texts) {
+    const RationalNumber x = parseRationalNumber(a);
+    const Fraction fx = fractionOf(a);
+    ASSERT_EQ(x.fraction(), fx) << a;
+    EXPECT_EQ(x.sign(), fx.sign()) << a;
+    EXPECT_EQ(x.abs().fraction(), boost::multiprecision::abs(fx)) << a;
+    EXPECT_EQ(RationalNumber(fx).fraction(), fx) << a;
+    if (fx != 0) EXPECT_EQ(x.reciprocal().fraction(), Fraction(1 / fx)) << a;
+    for (int decimals : {0, 2, 18, 19}) {
+      for (RoundingMode mode : {HALF_UP, UP, DOWN, CEILING, FLOOR}) {
+        const BigInteger power = boost::multiprecision::pow(BigInteger(10), decimals);
+        const RationalNumber viaBig = RationalNumber(fx * power).round(0, mode);
+        EXPECT_EQ(x.round(decimals, mode).fraction(), Fraction(viaBig.fraction() / power))
+            << a << " to " << decimals << " mode " << int(mode);
+      }
+    }
+    for (const std::string& b : texts) {
+      const RationalNumber y = parseRationalNumber(b);
+      const Fraction fy = fractionOf(b);
+      EXPECT_EQ((x + y).fraction(), Fraction(fx + fy)) << a << " + " << b;
+      EXPECT_EQ((x - y).fraction(), Fraction(fx - fy)) << a << " - " << b;
+      EXPECT_EQ((x * y).fraction(), Fraction(fx * fy)) << a << " * " << b;
+      if (fy != 0) EXPECT_EQ((x / y).fraction(), Fraction(fx / fy)) << a << " / " << b;
+      EXPECT_EQ(compare(x, y), fx < fy ? -1 : (fy < fx ? 1 : 0)) << a << " vs " << b;
+    }
+  }
 }
 
 TEST(RationalNumberTest, RoundsInEveryMode) {
