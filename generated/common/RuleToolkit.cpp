@@ -1,6 +1,8 @@
 #include "generated/common/RuleToolkit.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <mutex>
 #include <shared_mutex>
@@ -95,23 +97,21 @@ struct KeyEqual {
 
 // Every reference a rule has asked for, built on its first request and immutable after; shared
 // by all threads. A rule gets an uncounted view, so its copies and their destruction cost
-// nothing. Entries live as long as the library.
+// nothing. Entries live as long as the library, at a fixed address.
 class ReferenceCache {
  public:
-  FieldReference get(const char* name, int kind, Layers layers, FilterPredicate* filter) {
+  const FieldReference& get(const char* name, int kind, Layers layers, FilterPredicate* filter) {
     const ReferenceKey key{kind, name, std::span<const Layer>(layers.begin(), layers.size()),
                            filter};
     {
       std::shared_lock lock(mutex_);
-      if (auto found = references_.find(key); found != references_.end()) {
-        return found->second.view();
-      }
+      if (auto found = references_.find(key); found != references_.end()) return found->second;
     }
     // Built outside the lock; a reference that cannot be built throws and is not kept.
     FieldReference built = buildReference(name, kind, layers, filter);
     std::unique_lock lock(mutex_);
     auto [entry, added] = references_.try_emplace(StoredKey(key), std::move(built));
-    return entry->second.view();
+    return entry->second;
   }
 
  private:
@@ -124,14 +124,76 @@ ReferenceCache& referenceCache() {
   return cache;
 }
 
+// A rule asks for the same references from the same call sites on every run, with the same name
+// pointers. Each thread keeps a small table by name address and layers in front of the shared
+// cache, so a repeated request costs a few comparisons instead of a hash of the name and a lock.
+// A slot only points into the shared cache; a name at a reused address is told apart by its text.
+constexpr std::size_t kSlotCount = 1024;
+constexpr std::size_t kSlotLayers = 8;
+
+struct Slot {
+  const char* name;
+  const FieldReference* reference;
+  FilterPredicate* filter;
+  int kind;
+  std::uint32_t layerCount;
+  int from[kSlotLayers];
+  int to[kSlotLayers];
+  bool ranged[kSlotLayers];
+};
+
+thread_local Slot slots[kSlotCount];
+
+bool sameLayers(const Slot& slot, Layers layers) {
+  std::size_t i = 0;
+  for (const Layer& layer : layers) {
+    if (slot.from[i] != layer.from || slot.to[i] != layer.to || slot.ranged[i] != layer.isRange) {
+      return false;
+    }
+    ++i;
+  }
+  return true;
+}
+
+FieldReference requestReference(const char* name, int kind, Layers layers,
+                                FilterPredicate* filter) {
+  if (layers.size() > kSlotLayers) return referenceCache().get(name, kind, layers, filter).view();
+  std::size_t hash = reinterpret_cast<std::uintptr_t>(name) >> 3;
+  for (const Layer& layer : layers) {
+    hash =
+        hash * 31 + static_cast<std::size_t>(layer.from) * 7 + static_cast<std::size_t>(layer.to);
+  }
+  hash ^= hash >> 17;
+  Slot& slot = slots[hash & (kSlotCount - 1)];
+  if (slot.reference != nullptr && slot.name == name && slot.kind == kind &&
+      slot.filter == filter && slot.layerCount == layers.size() && sameLayers(slot, layers) &&
+      std::strcmp(slot.reference->getName().c_str(), name) == 0) {
+    return slot.reference->view();
+  }
+  const FieldReference& reference = referenceCache().get(name, kind, layers, filter);
+  slot.name = name;
+  slot.reference = &reference;
+  slot.filter = filter;
+  slot.kind = kind;
+  slot.layerCount = static_cast<std::uint32_t>(layers.size());
+  std::size_t i = 0;
+  for (const Layer& layer : layers) {
+    slot.from[i] = layer.from;
+    slot.to[i] = layer.to;
+    slot.ranged[i] = layer.isRange;
+    ++i;
+  }
+  return reference.view();
+}
+
 }  // namespace
 
 FieldReference field(const char* uniqueName, Layers layers, FilterPredicate* filter) {
-  return referenceCache().get(uniqueName, 1, layers, filter);
+  return requestReference(uniqueName, 1, layers, filter);
 }
 
 FieldReference container(const char* path, Layers layers, FilterPredicate* filter) {
-  return referenceCache().get(path, 0, layers, filter);
+  return requestReference(path, 0, layers, filter);
 }
 
 RefList fields(std::initializer_list<const char*> uniqueNames, Layers layers) {

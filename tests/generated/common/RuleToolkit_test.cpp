@@ -300,6 +300,11 @@ TEST_F(RuleToolkitTest, BuildersBuildEachReferenceOnceAndTellRequestsApart) {
   name[5] = '3';
   const FieldReference renamed = field(name, {-2, 1, range(1, 4)}, &filter);
   EXPECT_EQ(renamed.getName(), "Once_3");
+  EXPECT_EQ(&field(name, {-2, 1, range(1, 4)}, &filter).getLayers(), &renamed.getLayers())
+      << "asked again at the same address";
+  name[5] = '1';
+  EXPECT_EQ(&field(name, {-2, 1, range(1, 4)}, &filter).getLayers(), &first.getLayers())
+      << "the first text again at that address";
   // A refused reference is not kept: it is refused again.
   EXPECT_THROW(field("Refused", {range(1, 2)}), std::invalid_argument);
   EXPECT_THROW(field("Refused", {range(1, 2)}), std::invalid_argument);
