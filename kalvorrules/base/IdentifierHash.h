@@ -8,22 +8,48 @@
 namespace kalvorrules_54_0 {
 
 // The hashes of identifiers and index vectors: FNV-1a over bytes, numbers fed least significant
-// byte first, so a hash is the same on every platform. Arithmetic wraps in 64 bits.
+// byte first, so a hash is the same on every platform. Arithmetic wraps in 64 bits. Inline, as
+// every lookup of an identifier computes one.
+
+inline constexpr std::uint64_t kFnvOffsetBasis = 0xcbf29ce484222325ULL;
+inline constexpr std::uint64_t kFnvPrime = 0x100000001b3ULL;
 
 // FNV-1a of the bytes of a text.
-std::uint64_t hashBytes(std::string_view bytes);
+inline constexpr std::uint64_t hashBytes(std::string_view bytes) {
+  std::uint64_t hash = kFnvOffsetBasis;
+  for (char c : bytes) hash = (hash ^ static_cast<unsigned char>(c)) * kFnvPrime;
+  return hash;
+}
 
 // FNV-1a of the 4 bytes of an int, least significant first.
-std::uint64_t hashInt(std::int32_t value);
+inline constexpr std::uint64_t hashInt(std::int32_t value) {
+  const auto v = static_cast<std::uint32_t>(value);
+  std::uint64_t hash = kFnvOffsetBasis;
+  hash = (hash ^ (v & 0xffU)) * kFnvPrime;
+  hash = (hash ^ ((v >> 8) & 0xffU)) * kFnvPrime;
+  hash = (hash ^ ((v >> 16) & 0xffU)) * kFnvPrime;
+  hash = (hash ^ (v >> 24)) * kFnvPrime;
+  return hash;
+}
 
 // FNV-1a of the 8 bytes of a 64-bit value, least significant first.
-std::uint64_t hashUint64(std::uint64_t value);
+inline constexpr std::uint64_t hashUint64(std::uint64_t value) {
+  std::uint64_t hash = kFnvOffsetBasis;
+  for (int i = 0; i < 8; ++i) hash = (hash ^ ((value >> (8 * i)) & 0xffU)) * kFnvPrime;
+  return hash;
+}
 
 // seed XOR (h + 0x9e3779b9 + (seed << 6) + (seed >> 2)).
-std::uint64_t hashCombine(std::uint64_t seed, std::uint64_t h);
+inline constexpr std::uint64_t hashCombine(std::uint64_t seed, std::uint64_t h) {
+  return seed ^ (h + 0x9e3779b9ULL + (seed << 6) + (seed >> 2));
+}
 
 // Seed 0 combined with hashInt of each index in order.
-std::uint64_t hashIndices(const std::vector<int>& indices);
+inline constexpr std::uint64_t hashIndices(const std::vector<int>& indices) {
+  std::uint64_t seed = 0;
+  for (int index : indices) seed = hashCombine(seed, hashInt(index));
+  return seed;
+}
 
 // Hash functor for index vectors in hash containers.
 struct IndexVectorHash {

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "kalvorrules/base/IdentifierHash.h"
 
 namespace kalvorrules_54_0 {
 
@@ -76,15 +75,6 @@ bool RtInternalIdentifier::operator<(const RtInternalIdentifier& other) const {
   if (indices_ != other.indices_) return indices_ < other.indices_;
   if (int c = name_.compare(other.name_); c != 0) return c < 0;
   return semanticIndex_ < other.semanticIndex_;
-}
-
-std::uint64_t RtInternalIdentifier::hash() const {
-  std::uint64_t seed = 0;
-  seed = hashCombine(seed, hashBytes(name_));
-  seed = hashCombine(seed, hashIndices(indices_));
-  seed = hashCombine(seed, hashInt(firstIndex_));
-  seed = hashCombine(seed, hashUint64(semanticIndex_.hash()));
-  return seed;
 }
 
 }  // namespace kalvorrules_54_0

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "kalvorrules/base/IdentifierHash.h"
 #include "kalvorrules/base/SemanticIndexSpec.h"
 
 namespace kalvorrules_54_0 {
@@ -61,7 +62,17 @@ class RtInternalIdentifier {
   bool operator!=(const RtInternalIdentifier& other) const { return !(*this == other); }
   // By name length, number of indices, first index, indices, name bytes, semantic index.
   bool operator<(const RtInternalIdentifier& other) const;
-  std::uint64_t hash() const;
+  std::uint64_t hash() const {
+    // Most identifiers carry no key: their key's share is a constant.
+    constexpr std::uint64_t kNoKey = hashUint64(0);
+    std::uint64_t seed = 0;
+    seed = hashCombine(seed, hashBytes(name_));
+    seed = hashCombine(seed, hashIndices(indices_));
+    seed = hashCombine(seed, hashInt(firstIndex_));
+    seed = hashCombine(seed,
+                       semanticIndex_.isEmpty() ? kNoKey : hashUint64(semanticIndex_.hash()));
+    return seed;
+  }
 
  private:
   std::int32_t firstIndex_;
