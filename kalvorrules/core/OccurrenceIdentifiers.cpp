@@ -23,6 +23,38 @@ const SemanticIndexSpec& noKey() {
   return none;
 }
 
+// The occurrence of a reference with one fixed index per level under s, into out; false for a
+// range, filter or key template, when s lacks an index, or when an index is -6 or the given
+// code.
+bool fixedOccurrence(const FieldReference& reference, const IterationState& s, int refusedCode,
+                     RtInternalIdentifier& out) {
+  if (reference.isMulti() || reference.getFilter() != nullptr) return false;
+  const SemanticIndexTemplate* key = reference.getSemanticIndex();
+  if (key != nullptr && key->getKind() != SemanticIndexTemplate::kNone) return false;
+  const std::vector<LayerSpec>& layers = reference.getLayers();
+  if (layers.size() >= kMaxSingleLevels) return false;
+  const std::vector<int>& given = s.getIndices();
+  const auto indexOf = [&given, refusedCode](const LayerSpec& layer, std::size_t position,
+                                             int& index) {
+    if (layer.start != kFromState) {
+      index = layer.start;
+    } else if (position < given.size()) {
+      index = given[position];
+    } else {
+      return false;
+    }
+    return index != kEveryKey && index != refusedCode;
+  };
+  int all[kMaxSingleLevels];
+  if (!indexOf(reference.getFirstLayer(), 0, all[0])) return false;
+  for (std::size_t i = 0; i < layers.size(); ++i) {
+    if (!indexOf(layers[i], i + 1, all[i + 1])) return false;
+  }
+  out.assign(reference.getName(), all + 1, all + 1 + layers.size(), all[0], reference.getText(),
+             noKey());
+  return true;
+}
+
 }  // namespace
 
 int layerIndex(const LayerSpec& layer, const IterationState& state, int position) {
@@ -92,34 +124,16 @@ RtInternalIdentifier identifierOfReference(const FieldReference& reference,
 
 bool identifierOfSingleOccurrence(const FieldReference& reference, const IterationState& state,
                                   RtInternalIdentifier& out) {
-  if (reference.isMulti() || reference.getFilter() != nullptr) return false;
-  const SemanticIndexTemplate* key = reference.getSemanticIndex();
-  if (key != nullptr && key->getKind() != SemanticIndexTemplate::kNone) return false;
-  const std::vector<LayerSpec>& layers = reference.getLayers();
-  if (layers.size() >= kMaxSingleLevels) return false;
   // The state the reference's IterationSpec is built under.
   const IterationState& s =
       reference.getUseParentState() && !state.isEmpty() ? stateFor(state, true) : state;
-  const std::vector<int>& given = s.getIndices();
-  // Each level's one index; a -6 there would make it a key level.
-  const auto indexOf = [&given](const LayerSpec& layer, std::size_t position, int& index) {
-    if (layer.start != kFromState) {
-      index = layer.start;
-    } else if (position < given.size()) {
-      index = given[position];
-    } else {
-      return false;
-    }
-    return index != kEveryKey;
-  };
-  int all[kMaxSingleLevels];
-  if (!indexOf(reference.getFirstLayer(), 0, all[0])) return false;
-  for (std::size_t i = 0; i < layers.size(); ++i) {
-    if (!indexOf(layers[i], i + 1, all[i + 1])) return false;
-  }
-  out.assign(reference.getName(), all + 1, all + 1 + layers.size(), all[0], reference.getText(),
-             noKey());
-  return true;
+  return fixedOccurrence(reference, s, kEveryKey, out);
+}
+
+bool identifierOfPlainReference(const FieldReference& reference, const IterationState& state,
+                                RtInternalIdentifier& out) {
+  if (reference.getUseParentState()) return false;
+  return fixedOccurrence(reference, state, kKeyed, out);
 }
 
 }  // namespace kalvorrules_54_0

@@ -17,8 +17,8 @@ class IterationState;
 int layerIndex(const LayerSpec& layer, const IterationState& state, int position);
 
 // The occurrence of the named field at the state: root index from position 0, the other indices
-// with the first -6 as -4; the IterationSpec, or when it is empty and a -6 was replaced, the state's key.
-// Throws std::invalid_argument (from subVector) for a state without indices.
+// with the first -6 as -4; the IterationSpec, or when it is empty and a -6 was replaced, the
+// state's key. Throws std::invalid_argument (from subVector) for a state without indices.
 RtInternalIdentifier identifierOfOccurrence(const std::string& name, const IterationState& state,
                                             const std::string& text,
                                             const SemanticIndexSpec& semanticIndex);
@@ -40,5 +40,9 @@ RtInternalIdentifier identifierOfReference(const FieldReference& reference,
 // for any other reference and for a state that lacks an index, which the caller then walks.
 bool identifierOfSingleOccurrence(const FieldReference& reference, const IterationState& state,
                                   RtInternalIdentifier& out);
+// identifierOfReference into out, reusing its buffers, for a reference without parent flag,
+// range, filter or key template whose indices hold no -4 or -6; false (out untouched) otherwise.
+bool identifierOfPlainReference(const FieldReference& reference, const IterationState& state,
+                                RtInternalIdentifier& out);
 
 }  // namespace kalvorrules_54_0

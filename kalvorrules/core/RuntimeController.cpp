@@ -61,6 +61,14 @@ RtInternalIdentifier RuntimeController::resolveIdentifier(const IterationState& 
   return identifierOfReference(reference, state);
 }
 
+const RtInternalIdentifier& RuntimeController::resolveInScratch(
+    const IterationState& state, const FieldReference& reference) const {
+  if (!identifierOfPlainReference(reference, state, scratch_)) {
+    scratch_ = identifierOfReference(reference, state);
+  }
+  return scratch_;
+}
+
 bool RuntimeController::capToData(ResolvedFieldReference& reference) const {
   if (reference.levelCount() == 0) return false;
   const std::string element = firstPathElement(meta_->getPfadName(reference.getName()));
@@ -97,8 +105,10 @@ bool RuntimeController::walkOccurrences(const IterationState& state,
   if (walk != Walk::kFull) capToData(resolved);
   if (walk == Walk::kCappedWithTable) resolved.attachOccurrenceTable(*dataContext_);
   FieldReferenceCursor cursor(resolved);
+  RtInternalIdentifier identifier(std::string(), std::vector<int>(), -2);
   while (cursor.hasNext()) {
-    if (visit(cursor.nextIdentifier())) return true;
+    cursor.nextIdentifier(identifier);
+    if (visit(static_cast<const RtInternalIdentifier&>(identifier))) return true;
   }
   return false;
 }
@@ -107,7 +117,7 @@ bool RuntimeController::anyOccurrenceInState(const IterationState& state,
                                              const FieldReference& reference, Walk walk, int mode,
                                              int fieldState) const {
   if (!reference.isMulti()) {
-    return getFieldState(resolveIdentifier(state, reference), mode) == fieldState;
+    return getFieldState(resolveInScratch(state, reference), mode) == fieldState;
   }
   return walkOccurrences(state, reference, walk, [&](const RtInternalIdentifier& identifier) {
     return getFieldState(identifier, mode) == fieldState;
@@ -118,7 +128,7 @@ bool RuntimeController::anyOccurrenceNotInState(const IterationState& state,
                                                 const FieldReference& reference, Walk walk,
                                                 int mode, int fieldState) const {
   if (!reference.isMulti()) {
-    return getFieldState(resolveIdentifier(state, reference), mode) != fieldState;
+    return getFieldState(resolveInScratch(state, reference), mode) != fieldState;
   }
   return walkOccurrences(state, reference, walk, [&](const RtInternalIdentifier& identifier) {
     return getFieldState(identifier, mode) != fieldState;
@@ -197,7 +207,7 @@ ConditionResult RuntimeController::isMoreThanOnePresent(
   bool filtered = false;
   for (const FieldReference& reference : references) {
     if (!reference.isMulti()) {
-      if (getFieldState(resolveIdentifier(state, reference), kPlainMode) == FIELD_PRESENT) {
+      if (getFieldState(resolveInScratch(state, reference), kPlainMode) == FIELD_PRESENT) {
         ++count;
       }
     } else {
@@ -270,7 +280,7 @@ ConditionResult RuntimeController::isContainerMissing(const std::string& name, i
 ConditionResult RuntimeController::isOneOf(const IterationState& state,
                                            const FieldReference& reference,
                                            const std::set<IXUString>& texts) const {
-  return isOneOf(resolveIdentifier(state, reference), texts);
+  return isOneOf(resolveInScratch(state, reference), texts);
 }
 
 ConditionResult RuntimeController::isOneOf(const RtInternalIdentifier& identifier,
@@ -296,7 +306,7 @@ ConditionResult RuntimeController::isOneOf(const IterationState& state,
 ConditionResult RuntimeController::isOneOfValues(const IterationState& state,
                                                  const FieldReference& reference,
                                                  const std::set<IXUString>& values) const {
-  return isOneOfValues(resolveIdentifier(state, reference), values);
+  return isOneOfValues(resolveInScratch(state, reference), values);
 }
 
 ConditionResult RuntimeController::isOneOfValues(const RtInternalIdentifier& identifier,
@@ -313,7 +323,7 @@ ConditionResult RuntimeController::isOneOfValues(const RtInternalIdentifier& ide
 ConditionResult RuntimeController::isOneOfNumbers(
     const IterationState& state, const FieldReference& reference,
     const std::set<IXURationalNumber>& numbers) const {
-  return isOneOfNumbers(resolveIdentifier(state, reference), numbers);
+  return isOneOfNumbers(resolveInScratch(state, reference), numbers);
 }
 
 ConditionResult RuntimeController::isOneOfNumbers(
@@ -330,7 +340,7 @@ ConditionResult RuntimeController::isOneOfNumbers(
 ConditionResult RuntimeController::isNoneOfNumbers(
     const IterationState& state, const FieldReference& reference,
     const std::set<IXURationalNumber>& numbers) const {
-  return isNoneOfNumbers(resolveIdentifier(state, reference), numbers);
+  return isNoneOfNumbers(resolveInScratch(state, reference), numbers);
 }
 
 ConditionResult RuntimeController::isNoneOfNumbers(

@@ -501,6 +501,9 @@ class RuntimeController {
   boost::posix_time::ptime referenceTime_;
 
  private:
+  // The buffer of resolveInScratch.
+  mutable RtInternalIdentifier scratch_{std::string(), std::vector<int>(), -2};
+
   // How a test walks a multi reference: all of its ranges, capped to the data, or capped and
   // skipping what the occurrence table lacks.
   enum class Walk { kFull, kCapped, kCappedWithTable };
@@ -516,6 +519,10 @@ class RuntimeController {
   // Some occurrence has a field state other than that one.
   bool anyOccurrenceNotInState(const IterationState& state, const FieldReference& reference,
                                Walk walk, int mode, int fieldState) const;
+  // The identifier resolveIdentifier answers, in the controller's one reused buffer: valid until
+  // the next call. Only for a caller that is done with it before anything resolves again.
+  const RtInternalIdentifier& resolveInScratch(const IterationState& state,
+                                               const FieldReference& reference) const;
   // getNumberValue of an applicable occurrence whose field has that format.
   IXURationalNumber numberOfApplicable(const RtInternalIdentifier& identifier,
                                        const IFormatDefinition* format) const;

@@ -29,12 +29,12 @@ IXUString RuntimeController::getStringValue(const RtInternalIdentifier& identifi
 
 IXUString RuntimeController::getStringValue(const IterationState& state,
                                             const FieldReference& reference) const {
-  return getStringValue(resolveIdentifier(state, reference));
+  return getStringValue(resolveInScratch(state, reference));
 }
 
 IXUString RuntimeController::getStringValue(const FieldReference& reference,
                                             const IterationState& state) const {
-  return getStringValue(resolveIdentifier(state, reference));
+  return getStringValue(resolveInScratch(state, reference));
 }
 
 IXUString RuntimeController::toIXUString(std::string text) const {
@@ -64,7 +64,7 @@ IXURationalNumber RuntimeController::numberOfApplicable(const RtInternalIdentifi
 
 IXURationalNumber RuntimeController::getNumberValue(const IterationState& state,
                                                     const FieldReference& reference) const {
-  return getNumberValue(resolveIdentifier(state, reference));
+  return getNumberValue(resolveInScratch(state, reference));
 }
 
 IXURationalNumber RuntimeController::getStoredNumberValue(
@@ -90,7 +90,7 @@ IXUDate RuntimeController::getDateValue(const RtInternalIdentifier& identifier) 
 
 IXUDate RuntimeController::getDateValue(const IterationState& state,
                                         const FieldReference& reference) const {
-  return getDateValue(resolveIdentifier(state, reference));
+  return getDateValue(resolveInScratch(state, reference));
 }
 
 IXUDate RuntimeController::getDateValueWithPattern(const RtInternalIdentifier& identifier,
@@ -127,7 +127,7 @@ IXUDateRange RuntimeController::getDateRangeValue(const RtInternalIdentifier& id
 
 IXUDateRange RuntimeController::getDateRangeValue(const IterationState& state,
                                                   const FieldReference& reference) const {
-  return getDateRangeValue(resolveIdentifier(state, reference));
+  return getDateRangeValue(resolveInScratch(state, reference));
 }
 
 IXUString RuntimeController::getSubstring(const RtInternalIdentifier& identifier, int from,
@@ -159,7 +159,7 @@ IXURationalNumber RuntimeController::getLength(const RtInternalIdentifier& ident
 
 IXURationalNumber RuntimeController::getLength(const IterationState& state,
                                                const FieldReference& reference) const {
-  return getLength(resolveIdentifier(state, reference));
+  return getLength(resolveInScratch(state, reference));
 }
 
 IXURationalNumber RuntimeController::roundDown(const IXURationalNumber& number,

@@ -123,7 +123,8 @@ class AcceptAll final : public FilterPredicate {
   bool evaluate(const IterationState&) override { return true; }
 };
 
-// The shortcut of the aggregates must give what the walk of the same reference gives, or decline.
+// The shortcuts must give what the walk of the same reference gives (for the aggregates) and what
+// identifierOfReference gives (for the single tests and getters), or decline.
 TEST(OccurrenceIdentifiersTest, SingleOccurrenceIsTheWalksOnlyOccurrenceOrDeclined) {
   static AcceptAll acceptAll;
   const IterationState parent({-2, 4, 6}, "");
@@ -138,28 +139,41 @@ TEST(OccurrenceIdentifiersTest, SingleOccurrenceIsTheWalksOnlyOccurrenceOrDeclin
     FieldReference reference;
     const IterationState* state;
     bool taken;
+    bool plain;
   } cases[] = {
-      {"fixed", build(-2).addLayer(1).addLayer(3).build(), &child, true},
-      {"from the state", build(-1).addLayer(-1).addLayer(1).build(), &child, true},
-      {"with category", build(-2).addLayer(-1).setText("Kat").build(), &child, true},
-      {"relative", build(-2).setKind(1).addLayer(2).build(), &child, true},
+      {"fixed", build(-2).addLayer(1).addLayer(3).build(), &child, true, true},
+      {"from the state", build(-1).addLayer(-1).addLayer(1).build(), &child, true, true},
+      {"with category", build(-2).addLayer(-1).setText("Kat").build(), &child, true, true},
+      {"relative", build(-2).setKind(1).addLayer(2).build(), &child, true, true},
       {"from the parent", build(-2).addLayer(-1).addLayer(-1).setUseParentState(true).build(),
-       &child, true},
+       &child, true, false},
       {"parent flag, empty state", build(-2).addLayer(1).setUseParentState(true).build(), &empty,
-       true},
-      {"no occurrence number", build(-2).addLayer(-4).build(), &child, true},
-      {"range", build(-2).addLayerRange(1, 3).build(), &child, false},
+       true, false},
+      {"keyed level", build(-2).addLayer(-4).build(), &child, true, false},
+      {"range", build(-2).addLayerRange(1, 3).build(), &child, false, false},
       {"root range",
        FieldReferenceBuilder().setName("F").setFirstLayerRange(1, 2).addLayer(1).build(), &child,
-       false},
-      {"filter", build(-2).addLayer(1).setFilter(&acceptAll).build(), &child, false},
+       false, false},
+      {"filter", build(-2).addLayer(1).setFilter(&acceptAll).build(), &child, false, false},
       {"key template", build(-2).addLayer(-4).setSemanticIndex(std::string("X")).build(), &child,
+       false, false},
+      {"every key", build(-2).addLayer(-6).build(), &keyedState, false, false},
+      {"every key from the state", build(-2).addLayer(-1).build(), &keyedState, false, false},
+      {"state too short", build(-2).addLayer(-1).addLayer(-1).addLayer(-1).build(), &child, false,
        false},
-      {"every key", build(-2).addLayer(-6).build(), &keyedState, false},
-      {"every key from the state", build(-2).addLayer(-1).build(), &keyedState, false},
-      {"state too short", build(-2).addLayer(-1).addLayer(-1).addLayer(-1).build(), &child, false},
   };
   for (const auto& c : cases) {
+    RtInternalIdentifier plain("Alt", {9}, 7, "Alt", SemanticIndexSpec(std::string("Alt")));
+    ASSERT_EQ(identifierOfPlainReference(c.reference, *c.state, plain), c.plain) << c.label;
+    if (c.plain) {
+      const RtInternalIdentifier resolved = identifierOfReference(c.reference, *c.state);
+      EXPECT_EQ(plain, resolved) << c.label;
+      EXPECT_EQ(plain.getText(), resolved.getText()) << c.label;
+    } else {
+      EXPECT_EQ(plain,
+                RtInternalIdentifier("Alt", {9}, 7, "Alt", SemanticIndexSpec(std::string("Alt"))))
+          << c.label;
+    }
     RtInternalIdentifier out("Alt", {9}, 7, "Alt", SemanticIndexSpec(std::string("Alt")));
     ASSERT_EQ(identifierOfSingleOccurrence(c.reference, *c.state, out), c.taken) << c.label;
     if (!c.taken) {
