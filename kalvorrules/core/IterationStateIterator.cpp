@@ -16,8 +16,11 @@ constexpr int kKeyed = -4;
 }  // namespace
 
 IterationStateIterator::IterationStateIterator(const IterationSpec& spec)
-    : spec_(&spec), current_(spec.getLower()) {
-  hasNext_ = advance(0, true);
+    : spec_(&spec),
+      counting_(spec.getFilter() == nullptr && spec.getSemanticLevel() < 0 &&
+                spec.getOccurrenceTable() == nullptr),
+      current_(spec.getLower()) {
+  hasNext_ = counting_ ? count(true) : advance(0, true);
 }
 
 IterationState IterationStateIterator::next() {
@@ -29,7 +32,7 @@ IterationState IterationStateIterator::next() {
 void IterationStateIterator::next(IterationState& state) {
   if (!hasNext_) throw std::runtime_error("NoSuchElement");
   state.assign(current_, currentKey_);
-  hasNext_ = advance(0, false);
+  hasNext_ = counting_ ? count(false) : advance(0, false);
 }
 
 int IterationStateIterator::getBoundLevel() const { return spec_->getBoundLevel(); }
@@ -49,6 +52,28 @@ bool IterationStateIterator::advance(int level, bool fresh) {
   if (!filter) return true;
   filterState_.assign(current_, currentKey_, spec_->getParentState());
   return filter->evaluate(filterState_);
+}
+
+bool IterationStateIterator::count(bool fresh) {
+  const std::vector<int>& lower = spec_->getLower();
+  const std::vector<int>& upper = spec_->getUpper();
+  const std::size_t n = upper.size();
+  if (fresh) {
+    // Every level starts at its lower bound; one empty level leaves no tuple at all.
+    for (std::size_t i = 0; i < n; ++i) {
+      if (lower[i] > upper[i]) return false;
+    }
+    return true;
+  }
+  // The last level fastest; a level that steps resets the levels after it.
+  for (std::size_t i = n; i-- > 0;) {
+    if (current_[i] < upper[i]) {
+      ++current_[i];
+      for (std::size_t j = i + 1; j < n; ++j) current_[j] = lower[j];
+      return true;
+    }
+  }
+  return false;
 }
 
 bool IterationStateIterator::stepCountingLevel(int level, bool fresh) {

@@ -32,12 +32,16 @@ class IterationStateIterator final {
 
  private:
   bool advance(int level, bool fresh);
+  // advance(0, fresh) for an IterationSpec without filter, key level or occurrence table: the
+  // tuples are then plain counting from the lower to the upper bounds.
+  bool count(bool fresh);
   bool stepCountingLevel(int level, bool fresh);
   bool stepKeyLevel(int level, bool fresh);
   bool acceptsPrefix(int level);
   void loadKeyCandidates();
 
   const IterationSpec* spec_;
+  bool counting_ = false;
   bool hasNext_ = false;
   std::vector<std::string> candidates_;
   std::vector<int> current_;

@@ -34,6 +34,8 @@ TEST(IterationStateIteratorTest, WalksTuplesInLexicographicOrder) {
       {{-2, 1, 1}, {-2, 2, 2}, {{-2, 1, 1}, {-2, 1, 2}, {-2, 2, 1}, {-2, 2, 2}}},
       {{1, 4}, {1, 4}, {{1, 4}}},
       {{-2, 1, 3}, {-2, 2, 2}, {}},  // upper below lower
+      {{-2, 3, 1}, {-2, 2, 2}, {}},  // also at a level that is not the last
+      {{1, 1, 1}, {2, 1, 2}, {{1, 1, 1}, {1, 1, 2}, {2, 1, 1}, {2, 1, 2}}},
       {{}, {}, {{}}},                // no levels: one empty tuple, not an endless walk
   };
   for (const auto& c : cases) {
