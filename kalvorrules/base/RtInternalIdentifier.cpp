@@ -32,10 +32,20 @@ void RtInternalIdentifier::assign(const std::string& name, const int* indicesBeg
                                   const int* indicesEnd, int firstIndex, const std::string& text,
                                   const SemanticIndexSpec& semanticIndex) {
   name_.assign(name);
+  nameHashKnown_ = false;
   indices_.assign(indicesBegin, indicesEnd);
   firstIndex_ = firstIndex;
   text_.assign(text);
   if (!(semanticIndex.isEmpty() && semanticIndex_.isEmpty())) semanticIndex_ = semanticIndex;
+}
+
+void RtInternalIdentifier::assign(const std::string& name, std::uint64_t nameHash,
+                                  const int* indicesBegin, const int* indicesEnd, int firstIndex,
+                                  const std::string& text,
+                                  const SemanticIndexSpec& semanticIndex) {
+  assign(name, indicesBegin, indicesEnd, firstIndex, text, semanticIndex);
+  nameHash_ = nameHash;
+  nameHashKnown_ = true;
 }
 
 std::unique_ptr<RtInternalIdentifier> RtInternalIdentifier::clone() const {

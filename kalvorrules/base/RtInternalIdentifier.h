@@ -45,6 +45,10 @@ class RtInternalIdentifier {
   // per step then allocate nothing.
   void assign(const std::string& name, const int* indicesBegin, const int* indicesEnd,
               int firstIndex, const std::string& text, const SemanticIndexSpec& semanticIndex);
+  // The same with hashBytes(name) already known, so that hash() need not read the name.
+  void assign(const std::string& name, std::uint64_t nameHash, const int* indicesBegin,
+              const int* indicesEnd, int firstIndex, const std::string& text,
+              const SemanticIndexSpec& semanticIndex);
 
   // A heap copy owned by the caller.
   std::unique_ptr<RtInternalIdentifier> clone() const;
@@ -66,7 +70,7 @@ class RtInternalIdentifier {
     // Most identifiers carry no key: their key's share is a constant.
     constexpr std::uint64_t kNoKey = hashUint64(0);
     std::uint64_t seed = 0;
-    seed = hashCombine(seed, hashBytes(name_));
+    seed = hashCombine(seed, nameHashKnown_ ? nameHash_ : hashBytes(name_));
     seed = hashCombine(seed, hashIndices(indices_));
     seed = hashCombine(seed, hashInt(firstIndex_));
     seed = hashCombine(seed,
@@ -78,6 +82,9 @@ class RtInternalIdentifier {
   std::int32_t firstIndex_;
   std::vector<int> indices_;
   std::string name_;
+  // hashBytes(name_) when nameHashKnown_; set only together with the name.
+  std::uint64_t nameHash_ = 0;
+  bool nameHashKnown_ = false;
   SemanticIndexSpec semanticIndex_;
   std::string text_;
 };

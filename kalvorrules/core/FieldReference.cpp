@@ -64,6 +64,7 @@ FieldReference::FieldReference(std::string name, LayerSpec firstLayer,
                                bool useParentState) {
   auto data = std::make_shared<Data>();
   data->name = std::move(name);
+  data->nameHash = hashBytes(data->name);
   data->firstLayer = firstLayer;
   data->layers = std::move(layers);
   data->semanticIndex = std::move(semanticIndex);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "kalvorrules/base/IdentifierHash.h"
 #include "kalvorrules/core/LayerSpec.h"
 
 namespace kalvorrules_54_0 {
@@ -58,6 +59,8 @@ class FieldReference {
   SemanticIndexSpec semanticIndexSpecFor(const IterationState& state) const;
 
   const std::string& getName() const { return data_->name; }
+  // hashBytes of the name, computed once with the reference.
+  std::uint64_t getNameHash() const { return data_->nameHash; }
   const LayerSpec& getFirstLayer() const { return data_->firstLayer; }
   const std::vector<LayerSpec>& getLayers() const { return data_->layers; }
   // Null when the reference was built without one.
@@ -76,6 +79,7 @@ class FieldReference {
  private:
   struct Data {
     std::string name;
+    std::uint64_t nameHash = hashBytes({});
     LayerSpec firstLayer{0, 0};
     std::vector<LayerSpec> layers;
     std::unique_ptr<const SemanticIndexTemplate> semanticIndex;

@@ -50,8 +50,8 @@ bool fixedOccurrence(const FieldReference& reference, const IterationState& s, i
   for (std::size_t i = 0; i < layers.size(); ++i) {
     if (!indexOf(layers[i], i + 1, all[i + 1])) return false;
   }
-  out.assign(reference.getName(), all + 1, all + 1 + layers.size(), all[0], reference.getText(),
-             noKey());
+  out.assign(reference.getName(), reference.getNameHash(), all + 1, all + 1 + layers.size(),
+             all[0], reference.getText(), noKey());
   return true;
 }
 

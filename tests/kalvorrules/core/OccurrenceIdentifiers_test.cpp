@@ -168,6 +168,7 @@ TEST(OccurrenceIdentifiersTest, SingleOccurrenceIsTheWalksOnlyOccurrenceOrDeclin
     if (c.plain) {
       const RtInternalIdentifier resolved = identifierOfReference(c.reference, *c.state);
       EXPECT_EQ(plain, resolved) << c.label;
+      EXPECT_EQ(plain.hash(), resolved.hash()) << c.label << ": the name's hash comes along";
       EXPECT_EQ(plain.getText(), resolved.getText()) << c.label;
     } else {
       EXPECT_EQ(plain,
@@ -188,6 +189,7 @@ TEST(OccurrenceIdentifiersTest, SingleOccurrenceIsTheWalksOnlyOccurrenceOrDeclin
     const RtInternalIdentifier walked = cursor.nextIdentifier();
     EXPECT_FALSE(cursor.hasNext()) << c.label;
     EXPECT_EQ(out, walked) << c.label;
+    EXPECT_EQ(out.hash(), walked.hash()) << c.label;
     EXPECT_EQ(out.getText(), walked.getText()) << c.label;
     EXPECT_TRUE(out.getSemanticIndex().isEmpty()) << c.label;
   }
