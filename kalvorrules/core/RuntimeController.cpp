@@ -51,8 +51,10 @@ int RuntimeController::getFieldState(const RtInternalIdentifier& identifier, int
 }
 
 bool RuntimeController::isApplicable(const RtInternalIdentifier& identifier, int mode) const {
-  // isHModell answers the negation of the dataset's B77DV setting.
-  const bool alsoAncestors = mode != kPlainMode && !meta_->isHModell();
+  // isHModell answers the negation of the dataset's B77DV setting; it is not asked when no
+  // ancestor is excluded, as the answer is the same either way.
+  const bool alsoAncestors =
+      mode != kPlainMode && dataContext_->hasExcludedAncestors() && !meta_->isHModell();
   return dataContext_->isApplicable(identifier, alsoAncestors);
 }
 

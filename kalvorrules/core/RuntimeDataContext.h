@@ -101,6 +101,9 @@ class RuntimeDataContext final {
   bool hasValue(const RtInternalIdentifier& identifier) const;
   // Excluded itself or, when asked, a container occurrence above an excluded one.
   bool isExcluded(const RtInternalIdentifier& identifier, bool alsoAncestors) const;
+  // Some container occurrence is excluded for an excluded one below it: only then does asking
+  // for ancestors change an answer.
+  bool hasExcludedAncestors() const { return !excludedAncestors_.empty(); }
   // Not excluded, nor its key field or the index field that carries its key; an unresolved key
   // is not applicable where that index field had an error.
   bool isApplicable(const RtInternalIdentifier& identifier, bool alsoAncestors) const;
