@@ -157,13 +157,15 @@ bool sameLayers(const Slot& slot, Layers layers) {
 
 FieldReference requestReference(const char* name, int kind, Layers layers,
                                 FilterPredicate* filter) {
-  if (layers.size() > kSlotLayers) return referenceCache().get(name, kind, layers, filter).view();
-  std::size_t hash = reinterpret_cast<std::uintptr_t>(name) >> 3;
-  for (const Layer& layer : layers) {
-    hash =
-        hash * 31 + static_cast<std::size_t>(layer.from) * 7 + static_cast<std::size_t>(layer.to);
+  if (layers.size() == 0 || layers.size() > kSlotLayers) {
+    return referenceCache().get(name, kind, layers, filter).view();
   }
-  hash ^= hash >> 17;
+  // The name's address and the last layer tell the requests of a rule set apart well enough;
+  // the slot's full comparison decides.
+  const Layer& last = *(layers.end() - 1);
+  std::size_t hash = (reinterpret_cast<std::uintptr_t>(name) >> 3) ^
+                     (static_cast<std::size_t>(last.to) * 0x9E3779B9U) ^ layers.size();
+  hash ^= hash >> 11;
   Slot& slot = slots[hash & (kSlotCount - 1)];
   if (slot.reference != nullptr && slot.name == name && slot.kind == kind &&
       slot.filter == filter && slot.layerCount == layers.size() && sameLayers(slot, layers) &&
@@ -232,12 +234,15 @@ RuleScope::RuleScope(MainValidatorController& controller, const char* rulePath,
 }
 
 void RuleScope::fixed(std::vector<int> occurrenceTemplate) {
-  lower_ = occurrenceTemplate;
-  spec_.emplace(lower_, std::move(occurrenceTemplate));
+  // The fixed form never narrows its bounds, so its lower bounds stay the spec's own.
+  std::vector<int> upper = occurrenceTemplate;
+  spec_.emplace(std::move(occurrenceTemplate), std::move(upper));
+  fixedForm_ = true;
 }
 
 bool RuleScope::ranged(std::vector<int> lower, std::vector<int> upper,
                        const std::vector<vopa::Long>& contextIndex) {
+  fixedForm_ = false;
   lower_ = std::move(lower);
   spec_.emplace(lower_, std::move(upper));
   return spec_->matchesContextIndex(contextIndex);
@@ -245,6 +250,7 @@ bool RuleScope::ranged(std::vector<int> lower, std::vector<int> upper,
 
 bool RuleScope::bounded(std::vector<int> lower, std::initializer_list<Bound> bounds,
                         const std::vector<vopa::Long>& contextIndex) {
+  fixedForm_ = false;
   lower_ = std::move(lower);
   std::vector<int> upper = lower_;
   for (const Bound& bound : bounds) {
@@ -263,11 +269,12 @@ void RuleScope::checkUnique(const char* reportedField, const RefList& references
   IterationStateIterator cursor = requireSpec().iterator();
   try {
     kalvorrules_54_0::RepetitionNotUniqueErrorCache cache;
+    const std::vector<int>& groupStart = fixedForm_ ? requireSpec().getLower() : lower_;
     const std::vector<int> levels{position};
     IterationState state;
     while (cursor.hasNext()) {
       cursor.next(state);
-      if (kalvorrules_54_0::indicesEqualFrom(state.getIndices(), lower_,
+      if (kalvorrules_54_0::indicesEqualFrom(state.getIndices(), groupStart,
                                              static_cast<std::size_t>(position))) {
         cache.clear();
       }

@@ -20,7 +20,12 @@ int firstSemanticLevel(const std::vector<int>& lower) {
 }  // namespace
 
 IterationSpec::IterationSpec(const std::vector<int>& lower, std::vector<int>&& upper)
-    : lower_(lower), upper_(std::move(upper)), semanticLevel_(firstSemanticLevel(lower_)) {
+    : IterationSpec(std::vector<int>(lower), std::move(upper)) {}
+
+IterationSpec::IterationSpec(std::vector<int>&& lower, std::vector<int>&& upper)
+    : lower_(std::move(lower)),
+      upper_(std::move(upper)),
+      semanticLevel_(firstSemanticLevel(lower_)) {
   if (lower_.size() != upper_.size()) {
     throw std::invalid_argument("IterationSpec: " + std::to_string(lower_.size()) + " untere und " +
                                 std::to_string(upper_.size()) + " obere Grenzen");

@@ -25,6 +25,8 @@ class IterationSpec {
   // Bound level -1, no table, filter, parent or fixed key. Throws std::invalid_argument when the
   // two bound vectors differ in length.
   IterationSpec(const std::vector<int>& lower, std::vector<int>&& upper);
+  // The same, taking over the lower bounds too.
+  IterationSpec(std::vector<int>&& lower, std::vector<int>&& upper);
   // As the generated rules build it: with the data's occurrence table (may be null).
   IterationSpec(const std::vector<int>& lower, std::vector<int>&& upper,
                 const OccurrenceTable* occurrenceTable, int boundLevel);
@@ -41,7 +43,8 @@ class IterationSpec {
   IterationSpec& operator=(IterationSpec&&) noexcept = default;
   virtual ~IterationSpec() = default;
 
-  // A new walk over the IterationSpec, positioned on its first tuple; the IterationSpec must outlive it.
+  // A new walk over the IterationSpec, positioned on its first tuple; the IterationSpec must
+  // outlive it.
   IterationStateIterator iterator() const;
 
   // Narrows level i + 1 to each non-zero entry i of the rule's context index; false at the first

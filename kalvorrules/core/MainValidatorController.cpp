@@ -94,6 +94,13 @@ void MainValidatorController::setCurrentRule(const std::string& rulePath,
   keepRootIndex_ = keepRootIndex;
 }
 
+void MainValidatorController::setCurrentRule(const char* rulePath, const std::int32_t& severity,
+                                             bool keepRootIndex) {
+  currentRule_.assign(rulePath);
+  severity_ = severity;
+  keepRootIndex_ = keepRootIndex;
+}
+
 void MainValidatorController::reportViolation(const std::string& fieldName,
                                               const IterationState& state,
                                               const std::string& ruleKey,

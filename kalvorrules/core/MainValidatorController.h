@@ -33,6 +33,8 @@ class MainValidatorController final : public RuntimeController {
   // whether reported identifiers keep the data's root index (generated rules pass false).
   void setCurrentRule(const std::string& rulePath, const std::int32_t& severity,
                       bool keepRootIndex);
+  // The same for a rule path in a C string, taken over without a temporary text.
+  void setCurrentRule(const char* rulePath, const std::int32_t& severity, bool keepRootIndex);
 
   // The rule fired for the occurrence of fieldName the state selects: files the message, its
   // "$…$" placeholders expanded, by the current severity. What the expansion throws propagates.
