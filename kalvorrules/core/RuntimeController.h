@@ -417,6 +417,8 @@ class RuntimeController {
   ValidationLogger::TimePoint startTiming() const;
   // Traces the rule's duration since the mark; index 1 is not shown.
   void logTiming(const std::string& ruleKey, int index, ValidationLogger::TimePoint mark) const;
+  // The same for a key in a C string, which becomes a text only when tracing.
+  void logTiming(const char* ruleKey, int index, ValidationLogger::TimePoint mark) const;
 
   // --- Duplicates, unique repetitions and value sets ---
 

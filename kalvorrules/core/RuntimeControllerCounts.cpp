@@ -251,4 +251,11 @@ void RuntimeController::logTiming(const std::string& ruleKey, int index,
   logger_->logRuleDuration(ruleKey, index, mark);
 }
 
+void RuntimeController::logTiming(const char* ruleKey, int index,
+                                  ValidationLogger::TimePoint mark) const {
+  // The duration is written only when tracing, so the key's text is not needed otherwise.
+  if (!logger_->isTraceEnabled()) return;
+  logTiming(std::string(ruleKey), index, mark);
+}
+
 }  // namespace kalvorrules_54_0
