@@ -234,7 +234,7 @@ RuleScope::RuleScope(MainValidatorController& controller, const char* rulePath,
 }
 
 void RuleScope::fixed(std::vector<int> occurrenceTemplate) {
-  // The fixed form never narrows its bounds, so its lower bounds stay the spec's own.
+  // The fixed form never narrows its bounds, so its lower bounds stay the iteration's own.
   std::vector<int> upper = occurrenceTemplate;
   spec_.emplace(std::move(occurrenceTemplate), std::move(upper));
   fixedForm_ = true;

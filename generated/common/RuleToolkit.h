@@ -204,7 +204,7 @@ class RuleScope {
   MainValidatorController& controller_;
   const std::int32_t severity_;
   // The template's lower bounds as given, before the context index narrowed them; the fixed
-  // form keeps none, as its spec's own stay as given.
+  // form keeps none, as its iteration's own stay as given.
   std::vector<int> lower_;
   bool fixedForm_ = false;
   std::optional<IterationSpec> spec_;
