@@ -187,7 +187,9 @@ TEST(RationalNumberTest, ValuesAroundThe63BitBoundaryComputeAsExactFractions) {
     EXPECT_EQ(x.sign(), fx.sign()) << a;
     EXPECT_EQ(x.abs().fraction(), boost::multiprecision::abs(fx)) << a;
     EXPECT_EQ(RationalNumber(fx).fraction(), fx) << a;
-    if (fx != 0) EXPECT_EQ(x.reciprocal().fraction(), Fraction(1 / fx)) << a;
+    if (fx != 0) {
+      EXPECT_EQ(x.reciprocal().fraction(), Fraction(1 / fx)) << a;
+    }
     for (int decimals : {0, 2, 18, 19}) {
       for (RoundingMode mode : {HALF_UP, UP, DOWN, CEILING, FLOOR}) {
         const BigInteger power = boost::multiprecision::pow(BigInteger(10), decimals);
@@ -202,7 +204,9 @@ TEST(RationalNumberTest, ValuesAroundThe63BitBoundaryComputeAsExactFractions) {
       EXPECT_EQ((x + y).fraction(), Fraction(fx + fy)) << a << " + " << b;
       EXPECT_EQ((x - y).fraction(), Fraction(fx - fy)) << a << " - " << b;
       EXPECT_EQ((x * y).fraction(), Fraction(fx * fy)) << a << " * " << b;
-      if (fy != 0) EXPECT_EQ((x / y).fraction(), Fraction(fx / fy)) << a << " / " << b;
+      if (fy != 0) {
+        EXPECT_EQ((x / y).fraction(), Fraction(fx / fy)) << a << " / " << b;
+      }
       EXPECT_EQ(compare(x, y), fx < fy ? -1 : (fy < fx ? 1 : 0)) << a << " vs " << b;
     }
   }
