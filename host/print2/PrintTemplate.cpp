@@ -13,7 +13,6 @@
 #include <xercesc/util/SecurityManager.hpp>
 #include <xercesc/util/TransService.hpp>
 #include <xercesc/util/XMLException.hpp>
-#include <xercesc/util/XMLUni.hpp>
 
 #include "util/platform/XmlLimits.h"
 
@@ -328,11 +327,7 @@ PrintTemplate parsePrintTemplate(const std::string& text) {
   SecurityManager securityManager;
   try {
     const std::unique_ptr<SAX2XMLReader> parser(XMLReaderFactory::createXMLReader());
-    parser->setFeature(XMLUni::fgSAX2CoreValidation, false);
-    parser->setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
-    parser->setFeature(XMLUni::fgXercesSchema, false);
-    parser->setFeature(XMLUni::fgXercesLoadSchema, false);
-    vopa::xmllimits::applyLimits(*parser, securityManager);
+    vopa::xmllimits::applyPlainReading(*parser, securityManager);
     parser->setContentHandler(&handler);
     parser->setErrorHandler(&handler);
     MemBufInputSource source(reinterpret_cast<const XMLByte*>(text.data()), text.size(),

@@ -2,7 +2,6 @@
 
 #include <xercesc/sax2/XMLReaderFactory.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
-#include <xercesc/util/XMLUni.hpp>
 
 #include "util/platform/XmlLimits.h"
 
@@ -17,12 +16,7 @@ thread_local QXMLParserSession* innermostSession = nullptr;
 QXMLParser::QXMLParser()
     : reader_(xercesc::XMLReaderFactory::createXMLReader(xercesc::XMLPlatformUtils::fgMemoryManager,
                                                          nullptr)) {
-  using xercesc::XMLUni;
-  reader_->setFeature(XMLUni::fgSAX2CoreValidation, false);
-  reader_->setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
-  reader_->setFeature(XMLUni::fgXercesSchema, false);
-  reader_->setFeature(XMLUni::fgXercesLoadSchema, false);
-  vopa::xmllimits::applyLimits(*reader_, securityManager_);
+  vopa::xmllimits::applyPlainReading(*reader_, securityManager_);
 }
 
 QXMLParser::~QXMLParser() = default;

@@ -34,6 +34,18 @@ inline void applyLimits(xercesc::SAX2XMLReader& reader, xercesc::SecurityManager
   reader.setProperty(XMLUni::fgXercesSecurityManager, &securityManager);
 }
 
+// Sets the parser to read text from outside without validating it: namespaces on, no schema
+// processed or loaded, and the limits above.
+inline void applyPlainReading(xercesc::SAX2XMLReader& reader,
+                              xercesc::SecurityManager& securityManager) {
+  using xercesc::XMLUni;
+  reader.setFeature(XMLUni::fgSAX2CoreValidation, false);
+  reader.setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
+  reader.setFeature(XMLUni::fgXercesSchema, false);
+  reader.setFeature(XMLUni::fgXercesLoadSchema, false);
+  applyLimits(reader, securityManager);
+}
+
 // Counts the open elements of one parse; the element one level beyond the limit ends the parse
 // with a parse error at its position.
 class DepthGuard {

@@ -90,13 +90,9 @@ void createReader(XmlReaderContext::State& state) {
   using xercesc::XMLUni;
   state.reader.reset(xercesc::XMLReaderFactory::createXMLReader());
   xercesc::SAX2XMLReader& reader = *state.reader;
+  xmllimits::applyPlainReading(reader, state.securityManager);
   reader.setFeature(XMLUni::fgXercesCalculateSrcOfs, true);
-  reader.setFeature(XMLUni::fgXercesSchema, false);
-  reader.setFeature(XMLUni::fgSAX2CoreValidation, false);
-  reader.setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
   reader.setFeature(XMLUni::fgSAX2CoreNameSpacePrefixes, true);
-  reader.setFeature(XMLUni::fgXercesLoadSchema, false);
-  xmllimits::applyLimits(reader, state.securityManager);
 }
 
 // The request paths of one pass: the tree's, then the stop path and the registry's, if any.
