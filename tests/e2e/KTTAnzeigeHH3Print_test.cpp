@@ -3,13 +3,13 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "tests/e2e/support/HostRun.h"
+#include "tests/e2e/support/PrintFixture.h"
 #include "tests/host/print2/PdfText.h"
 
 namespace vopa::e2e {
@@ -21,27 +21,9 @@ namespace pdf = vopa::print2::testing;
 
 constexpr const char* kFolder = "kttanzeigehh_3";
 
-class KTTAnzeigeHH3PrintTest : public ::testing::Test {
+class KTTAnzeigeHH3PrintTest : public PrintFixture {
  protected:
-  void SetUp() override {
-    if (!pdf::havePdfTools()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
-    out_ = std::filesystem::temp_directory_path() /
-           ("lm-print-kttanzeige-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(out_);
-  }
-  void TearDown() override { std::filesystem::remove_all(out_); }
-
-  // Prints the example and returns its PDF's text; "" after a failed run.
-  std::string printedText(const std::string& example, const std::string& pdfName) {
-    const HostRun run = runHost({"print", "--out", out_.string(), examplePath(kFolder, example)});
-    const std::string file = (out_ / pdfName).string();
-    EXPECT_EQ(run.status, 0) << run.output;
-    EXPECT_THAT(run.output, HasSubstr("print: 0 VOPA_OK\npdf: " + file + "\n"));
-    return run.status == 0 ? pdf::pdfFileText(file) : "";
-  }
-
-  std::filesystem::path out_;
+  KTTAnzeigeHH3PrintTest() : PrintFixture(kFolder) {}
 };
 
 TEST_F(KTTAnzeigeHH3PrintTest, ValidNotificationPrintsHeaderEstablishmentOperatorAndReason) {

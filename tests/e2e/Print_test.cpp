@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "tests/e2e/support/HostRun.h"
+#include "tests/e2e/support/PrintFixture.h"
 #include "tests/host/print2/PdfText.h"
 #include "util/Base64.h"
 
@@ -19,25 +19,9 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 namespace pdf = vopa::print2::testing;
 
-class PrintTest : public ::testing::Test {
+class PrintTest : public PrintFixture {
  protected:
-  void SetUp() override {
-    if (!pdf::havePdfTools()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
-    out_ = std::filesystem::temp_directory_path() /
-           ("lm-print-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(out_);
-  }
-  void TearDown() override { std::filesystem::remove_all(out_); }
-
-  HostRun print(const std::string& example, const std::vector<std::string>& options = {}) {
-    std::vector<std::string> arguments = {"print", "--out", out_.string()};
-    arguments.insert(arguments.end(), options.begin(), options.end());
-    arguments.push_back(examplePath(example));
-    return runHost(arguments);
-  }
-
-  std::filesystem::path out_;
+  PrintTest() : PrintFixture("kttanmeldunghh_3") {}
 };
 
 TEST_F(PrintTest, ValidReturnPrintsItsHeaderPeriodAndEveryBand) {

@@ -3,13 +3,13 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "tests/e2e/support/HostRun.h"
+#include "tests/e2e/support/PrintFixture.h"
 #include "tests/host/print2/PdfText.h"
 
 namespace vopa::e2e {
@@ -21,31 +21,9 @@ namespace pdf = vopa::print2::testing;
 
 const char* const kDataset = "uenstanzeigebe_3";
 
-class UenstAnzeigePrintTest : public ::testing::Test {
+class UenstAnzeigePrintTest : public PrintFixture {
  protected:
-  void SetUp() override {
-    if (!pdf::havePdfTools()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
-    out_ = std::filesystem::temp_directory_path() /
-           ("lm-uenst-anzeige-print-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(out_);
-  }
-  void TearDown() override { std::filesystem::remove_all(out_); }
-
-  // Prints the example and answers the text of the one PDF the host lists.
-  std::string printedText(const std::string& example, const std::string& pdfName,
-                          const std::vector<std::string>& options = {}) {
-    std::vector<std::string> arguments = {"print", "--out", out_.string()};
-    arguments.insert(arguments.end(), options.begin(), options.end());
-    arguments.push_back(examplePath(kDataset, example));
-    const HostRun run = runHost(arguments);
-    const std::string file = (out_ / pdfName).string();
-    EXPECT_EQ(run.status, 0) << run.output;
-    EXPECT_THAT(run.output, HasSubstr("print: 0 VOPA_OK\npdf: " + file + "\n"));
-    return pdf::pdfFileText(file);
-  }
-
-  std::filesystem::path out_;
+  UenstAnzeigePrintTest() : PrintFixture(kDataset) {}
 };
 
 // A row of the printed text: the label that starts it and the values that follow on its line.

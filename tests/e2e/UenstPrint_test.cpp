@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "tests/e2e/support/HostRun.h"
+#include "tests/e2e/support/PrintFixture.h"
 #include "tests/host/print2/PdfText.h"
 
 // The returns of UENSTAnmeldungBE_3 printed through lindmoor-host, the plug-in's embedded
@@ -20,31 +20,9 @@ namespace pdf = vopa::print2::testing;
 
 constexpr const char* kOrdner = "uenstanmeldungbe_3";
 
-class UenstPrintTest : public ::testing::Test {
+class UenstPrintTest : public PrintFixture {
  protected:
-  void SetUp() override {
-    if (!pdf::havePdfTools()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
-    out_ = std::filesystem::temp_directory_path() /
-           ("lm-uenst-print-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(out_);
-  }
-  void TearDown() override { std::filesystem::remove_all(out_); }
-
-  // Prints the example and answers the text of its one PDF.
-  std::string printedText(const std::string& example, const std::string& pdfName,
-                          const std::vector<std::string>& options = {}) {
-    std::vector<std::string> arguments = {"print", "--out", out_.string()};
-    arguments.insert(arguments.end(), options.begin(), options.end());
-    arguments.push_back(examplePath(kOrdner, example));
-    const HostRun run = runHost(arguments);
-    const std::string file = (out_ / pdfName).string();
-    EXPECT_EQ(run.status, 0) << run.output;
-    EXPECT_THAT(run.output, HasSubstr("print: 0 VOPA_OK\npdf: " + file + "\n"));
-    return pdf::pdfFileText(file);
-  }
-
-  std::filesystem::path out_;
+  UenstPrintTest() : PrintFixture(kOrdner) {}
 };
 
 // The line of the text that holds label, at or after anchor; "" when there is none.
