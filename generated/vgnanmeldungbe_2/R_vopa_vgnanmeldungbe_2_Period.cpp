@@ -10,6 +10,20 @@ namespace vopa_vgnanmeldungbe_2 {
 
 using namespace vopa::generated;
 
+void R_vopa_vgnanmeldungbe_2::rkz_VGNAnmeldBE_1002(Controller& controller,
+                                                   const ContextIndex& contextIndex) const {
+  checkPresence(
+      controller, contextIndex,
+      {"/VGNAnmeldungBE/Anmeldezeitraum/VGNAnmeldBE_1002",
+       kFehler,
+       "Jahr",
+       "VGNAnmeldBE_1002",
+       "Bitte tragen Sie das Jahr und den Monat ein.",
+       {-2, 1, 1, 1},
+       {},
+       {{PresenceRule::Test::isAnyAbsent, {{"Jahr", {-2, 1, 1, 1}}, {"Monat", {-2, 1, 1, 1}}}}}});
+}
+
 // The structural check of the year: the shared mandatory-field form.
 void R_vopa_vgnanmeldungbe_2::rkz_vk_vkJahr_req(Controller& controller, const ContextIndex&) const {
   attachment_rules::vkPflichtfeld(controller, "/VGNAnmeldungBE/Anmeldezeitraum/vk_vkJahr_req",
