@@ -29,7 +29,8 @@ ConditionResult run(MainValidatorController& c, Test test, const IterationState&
 }
 
 FieldReference reference(const PresenceRule::Ref& ref) {
-  return ref.name[0] == '/' ? container(ref.name, ref.layers) : field(ref.name, ref.layers);
+  return ref.name[0] == '/' ? container(ref.name, ref.layers, ref.filter)
+                            : field(ref.name, ref.layers, ref.filter);
 }
 
 RefList references(std::initializer_list<PresenceRule::Ref> refs) {

@@ -25,10 +25,12 @@ struct PresenceRule {
     isPartiallyFilled
   };
 
-  // A field by its unique name or a container by its path (a name beginning with "/").
+  // A field by its unique name or a container by its path (a name beginning with "/"), with the
+  // filter that narrows a multi reference, if any (see field()).
   struct Ref {
     const char* name;
     Layers layers;
+    FilterPredicate* filter = nullptr;
   };
 
   // One test over the references in the order given.

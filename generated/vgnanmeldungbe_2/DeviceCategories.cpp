@@ -1,9 +1,12 @@
 #include "generated/vgnanmeldungbe_2/DeviceCategories.h"
 
+#include "generated/common/PresenceRules.h"
+
 namespace vopa_vgnanmeldungbe_2 {
 
 using namespace vopa::generated;
 using Second = CodeFilter::Second;
+using Test = PresenceRule::Test;
 
 namespace {
 
@@ -25,6 +28,8 @@ CodeFilter kExchangedU2{"GKategorie_U_W", kEntry, "2", "Austausch_U", Second::pr
 CodeFilter kExchangedU3{"GKategorie_U_W", kEntry, "3", "Austausch_U", Second::present};
 
 constexpr Layers kOnce = {-2, 1, 1, 1};
+// The entries 1 to 100 of a device group, for a filter to pick those of a sub-category.
+constexpr Layers kEntries = {-2, 1, 1, range(1, 100), 1};
 
 }  // namespace
 
@@ -102,7 +107,7 @@ const DeviceCategory kW2{"GKategorie_U_W",
                          "Bestandsentwicklung_W2_EB"};
 
 FieldReference devicesOf(const DeviceCategory& category, CodeFilter& filter) {
-  return field(category.devices, {-2, 1, 1, range(1, 100), 1}, &filter);
+  return field(category.devices, kEntries, &filter);
 }
 
 void deviceDetailMissing(Controller& c, const ContextIndex& contextIndex, const char* rulePath,
@@ -121,16 +126,17 @@ void deviceDetailMissing(Controller& c, const ContextIndex& contextIndex, const 
 
 void baseSumMissing(Controller& c, const char* rulePath, const char* ruleId,
                     const DeviceCategory& category, const char* message) {
-  RuleScope rule(c, rulePath, kFehler);
-  rule.fixed({-2, 1, 1, 1});
   const FilterBinding binding(c);
-  const FieldReference baseSum = field(category.baseSum, kOnce);
-  const FieldReference devices = devicesOf(category, *category.all);
-  const RefList baseSumL = refs(baseSum);
-  const RefList devicesL = refs(devices);
-  rule.check(category.baseSum, ruleId, message, [&](const IterationState& s) {
-    return holds(c.isAbsent(s, baseSumL)) && holds(c.isAnyPresent(s, devicesL));
-  });
+  checkPresence(c, {},
+                {rulePath,
+                 kFehler,
+                 category.baseSum,
+                 ruleId,
+                 message,
+                 {-2, 1, 1, 1},
+                 {},
+                 {{Test::isAbsent, {{category.baseSum, kOnce}}},
+                  {Test::isAnyPresent, {{category.devices, kEntries, category.all}}}}});
 }
 
 void uBaseSumMissing(Controller& c, const char* rulePath, const char* ruleId,
@@ -156,19 +162,22 @@ void uBaseSumMissing(Controller& c, const char* rulePath, const char* ruleId,
 
 void stockIncomplete(Controller& c, const char* rulePath, const char* ruleId,
                      const DeviceCategory& category) {
-  RuleScope rule(c, rulePath, kFehler);
-  rule.fixed({-2, 1, 1, 1});
   const FilterBinding binding(c);
-  const FieldReference devices = devicesOf(category, *category.all);
-  const RefList devicesL = refs(devices);
-  const RefList stockL =
-      fields({category.opening, category.additions, category.disposals, category.closing}, kOnce);
-  rule.check(category.opening, ruleId,
-             "Bitte geben Sie den Anfangsbestand, die Zugänge sowie Abgänge und den Endbestand im "
-             "Auslesezeitraum an (gegebenenfalls mit Wert \"0\").",
-             [&](const IterationState& s) {
-               return holds(c.isAnyPresent(s, devicesL)) && holds(c.isAnyAbsent(s, stockL));
-             });
+  checkPresence(c, {},
+                {rulePath,
+                 kFehler,
+                 category.opening,
+                 ruleId,
+                 "Bitte geben Sie den Anfangsbestand, die Zugänge sowie Abgänge und den Endbestand "
+                 "im Auslesezeitraum an (gegebenenfalls mit Wert \"0\").",
+                 {-2, 1, 1, 1},
+                 {},
+                 {{Test::isAnyPresent, {{category.devices, kEntries, category.all}}},
+                  {Test::isAnyAbsent,
+                   {{category.opening, kOnce},
+                    {category.additions, kOnce},
+                    {category.disposals, kOnce},
+                    {category.closing, kOnce}}}}});
 }
 
 void disposalsAboveStock(Controller& c, const char* rulePath, const char* ruleId,
@@ -193,31 +202,37 @@ void disposalsAboveStock(Controller& c, const char* rulePath, const char* ruleId
 
 void sumWithoutDetails(Controller& c, const char* rulePath, const char* ruleId,
                        const DeviceCategory& category, const char* message) {
-  RuleScope rule(c, rulePath, kFehler);
-  rule.fixed({-2, 1, 1, 1});
   const FilterBinding binding(c);
-  const FieldReference baseSum = field(category.baseSum, kOnce);
-  const FieldReference devices = devicesOf(category, *category.all);
-  const RefList baseSumL = refs(baseSum);
-  const RefList devicesL = refs(devices);
-  rule.check(category.baseSum, ruleId, message, [&](const IterationState& s) {
-    return holds(c.isPresent(s, baseSumL)) && holds(c.isAbsent(s, devicesL));
-  });
+  checkPresence(c, {},
+                {rulePath,
+                 kFehler,
+                 category.baseSum,
+                 ruleId,
+                 message,
+                 {-2, 1, 1, 1},
+                 {},
+                 {{Test::isPresent, {{category.baseSum, kOnce}}},
+                  {Test::isAbsent, {{category.devices, kEntries, category.all}}}}});
 }
 
 void stockWithoutDevices(Controller& c, const char* rulePath, const char* ruleId,
                          const DeviceCategory& category, const char* reportedField,
                          const char* message) {
-  RuleScope rule(c, rulePath, kFehler);
-  rule.fixed({-2, 1, 1, 1});
   const FilterBinding binding(c);
-  const RefList stockL =
-      fields({category.opening, category.additions, category.disposals, category.closing}, kOnce);
-  const FieldReference devices = devicesOf(category, *category.all);
-  const RefList devicesL = refs(devices);
-  rule.check(reportedField, ruleId, message, [&](const IterationState& s) {
-    return holds(c.isAnyPresent(s, stockL)) && holds(c.isAbsent(s, devicesL));
-  });
+  checkPresence(c, {},
+                {rulePath,
+                 kFehler,
+                 reportedField,
+                 ruleId,
+                 message,
+                 {-2, 1, 1, 1},
+                 {},
+                 {{Test::isAnyPresent,
+                   {{category.opening, kOnce},
+                    {category.additions, kOnce},
+                    {category.disposals, kOnce},
+                    {category.closing, kOnce}}},
+                  {Test::isAbsent, {{category.devices, kEntries, category.all}}}}});
 }
 
 void dateInFuture(Controller& c, const ContextIndex& contextIndex, const char* rulePath,

@@ -270,6 +270,30 @@ void R_vopa_vgnanmeldungbe_2::rkz_VGNAnmeldBE_1072(Controller& controller,
                       "VGNAnmeldBE_1072", kW2);
 }
 
-// --- Exchanged U devices without their replacements ---
+// --- Dates in the future ---
+
+void R_vopa_vgnanmeldungbe_2::rkz_VGNAnmeldBE_1122(Controller& controller,
+                                                   const ContextIndex& contextIndex) const {
+  dateInFuture(controller, contextIndex,
+               "/VGNAnmeldungBE/FeststellungBMG_G/Geraetedaten_G/VGNAnmeldBE_1122",
+               "VGNAnmeldBE_1122", "Datum_ZAusdruck_G",
+               "Das Datum des Zählwerksausdrucks liegt in der Zukunft.");
+}
+
+void R_vopa_vgnanmeldungbe_2::rkz_VGNAnmeldBE_1123(Controller& controller,
+                                                   const ContextIndex& contextIndex) const {
+  dateInFuture(controller, contextIndex,
+               "/VGNAnmeldungBE/Feststellung_BMG_U_W/Geraetedaten_U_W/VGNAnmeldBE_1123",
+               "VGNAnmeldBE_1123", "Tag_Aufstellung",
+               "Der Tag der Aufstellung liegt in der Zukunft.");
+}
+
+void R_vopa_vgnanmeldungbe_2::rkz_VGNAnmeldBE_1124(Controller& controller,
+                                                   const ContextIndex& contextIndex) const {
+  dateInFuture(controller, contextIndex,
+               "/VGNAnmeldungBE/Feststellung_BMG_U_W/Geraetedaten_U_W/VGNAnmeldBE_1124",
+               "VGNAnmeldBE_1124", "Tag_Entfernung",
+               "Der Tag der Entfernung liegt in der Zukunft.");
+}
 
 }  // namespace vopa_vgnanmeldungbe_2

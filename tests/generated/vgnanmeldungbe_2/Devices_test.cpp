@@ -47,31 +47,12 @@ Values stock(const std::string& group, const std::string& category, const std::s
   return values;
 }
 
-std::set<std::string> ids(std::initializer_list<int> numbers) {
-  std::set<std::string> result;
-  for (const int n : numbers) result.insert("VGNAnmeldBE_" + std::to_string(n));
-  return result;
-}
-
-struct Row {
-  const char* name;
-  Values values;
-  std::vector<std::string> expected;
-};
-
-void expectRows(const std::set<std::string>& family, const std::vector<Row>& rows) {
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
-    EXPECT_EQ(findingsIn(Support::check(row.values, 0), family), row.expected);
-  }
-}
-
 // A period without its year draws the structural check, which makes the year not applicable to
 // the rule; the rule alone, after the formal check only, reports it too.
 TEST(VgnBeDevices, ThePeriodNeedsYearAndMonth) {
   const std::string year = kPeriod + "/Jahr";
   const std::vector<std::string> fires = {"VGNAnmeldBE_1002 " + year};
-  expectRows(
+  expectFamily(
       {"VGNAnmeldBE_1002", "mandatoryField"},
       {
           {"both given", gueltigeAnmeldung(), {}},
@@ -90,9 +71,9 @@ TEST(VgnBeDevices, ThePeriodNeedsYearAndMonth) {
 
 TEST(VgnBeDevices, EachListedDeviceHasItsDetails) {
   const std::set<std::string> family =
-      ids({1005, 1006, 1007, 1008, 1009, 1010, 1011, 1034, 1035, 1036, 1037, 1038});
+      ruleIds({1005, 1006, 1007, 1008, 1009, 1010, 1011, 1034, 1035, 1036, 1037, 1038});
   const Values second = gueltigeAnmeldung() + gDevice(2, "1", "1.00") + gDevice(3, "1", "1.00");
-  expectRows(
+  expectFamily(
       family,
       {
           {"three complete G devices", second, {}},
@@ -151,8 +132,8 @@ TEST(VgnBeDevices, BaseSumAndStockOfEachListedSubCategory) {
     const std::string id = "VGNAnmeldBE_";
     const std::string opening = c.stockGroup + "/Bestandsentwicklung_" + c.category + "_AB";
     const Values full = stock(c.stockGroup, c.category, "0", "0", "0", "0");
-    const std::set<std::string> family = ids({c.sumRule, c.stockRule});
-    expectRows(
+    const std::set<std::string> family = ruleIds({c.sumRule, c.stockRule});
+    expectFamily(
         family,
         {
             {"listed with sum and stock", withoutDevices() + c.devices + c.baseSum + full, {}},
@@ -169,8 +150,8 @@ TEST(VgnBeDevices, BaseSumAndStockOfEachListedSubCategory) {
 }
 
 TEST(VgnBeDevices, DevicesOfOtherSubCategoriesOrWithoutOneCountForNone) {
-  const std::set<std::string> family = ids({1014, 1015, 1016, 1018, 1023, 1028, 1043, 1046});
-  expectRows(
+  const std::set<std::string> family = ruleIds({1014, 1015, 1016, 1018, 1023, 1028, 1043, 1046});
+  expectFamily(
       family,
       {
           {"G 1 and G 3 balances, G 3 without its sum",
@@ -191,8 +172,8 @@ TEST(VgnBeDevices, DevicesOfOtherSubCategoriesOrWithoutOneCountForNone) {
 TEST(VgnBeDevices, TheUNumberIsAskedForUnlessReplacementsAreMissing) {
   const std::string u1 = kSumUW + "/Summe_BMG_U1";
   const std::vector<std::string> fires = {"VGNAnmeldBE_1043 " + u1};
-  expectRows(
-      ids({1043, 1044, 1045}),
+  expectFamily(
+      ruleIds({1043, 1044, 1045}),
       {
           {"two unmarked", gueltigeAnmeldung() + uwDevice(1, "1") + uwDevice(2, "1"), fires},
           {"one marked, one not", gueltigeAnmeldung() + uwDevice(1, "1", true) + uwDevice(2, "1"),
@@ -225,13 +206,13 @@ TEST(VgnBeDevices, DisposalsMayNotExceedOpeningStockPlusAdditions) {
     const auto row = [&](const char* ab, const char* zugang, const char* abgang) {
       return withoutDevices() + stock(c.group, c.category, ab, zugang, abgang, "");
     };
-    expectRows(ids({c.rule}), {
-                                  {"5 + 2 < 8", row("5", "2", "8"), fires},
-                                  {"5 + 2 = 7", row("5", "2", "7"), {}},
-                                  {"no additions: 5 < 6", row("5", "", "6"), fires},
-                                  {"no opening stock", row("", "2", "9"), {}},
-                                  {"no disposals", row("5", "2", ""), {}},
-                              });
+    expectFamily(ruleIds({c.rule}), {
+                                        {"5 + 2 < 8", row("5", "2", "8"), fires},
+                                        {"5 + 2 = 7", row("5", "2", "7"), {}},
+                                        {"no additions: 5 < 6", row("5", "", "6"), fires},
+                                        {"no opening stock", row("", "2", "9"), {}},
+                                        {"no disposals", row("5", "2", ""), {}},
+                                    });
   }
 }
 

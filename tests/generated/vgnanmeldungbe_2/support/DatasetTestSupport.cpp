@@ -1,5 +1,7 @@
 #include "tests/generated/vgnanmeldungbe_2/support/DatasetTestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include <boost/date_time/posix_time/posix_time.hpp>
 #include <string>
 #include <vector>
@@ -94,6 +96,19 @@ std::vector<std::string> findingsIn(const ValidationRun& run, const std::set<std
   std::vector<std::string> result;
   for (const Finding& f : findingsOf(run, ids)) result.push_back(f.ruleId + " " + f.field);
   return result;
+}
+
+std::set<std::string> ruleIds(std::initializer_list<int> numbers) {
+  std::set<std::string> result;
+  for (const int n : numbers) result.insert("VGNAnmeldBE_" + std::to_string(n));
+  return result;
+}
+
+void expectFamily(const std::set<std::string>& family, const std::vector<FamilyRow>& rows) {
+  for (const FamilyRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(findingsIn(Support::check(row.values, 0), family), row.expected);
+  }
 }
 
 }  // namespace vopa_vgnanmeldungbe_2::testing

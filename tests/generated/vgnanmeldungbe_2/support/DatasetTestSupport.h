@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <vector>
@@ -41,5 +42,17 @@ Values uwDevice(int n, const std::string& code, bool exchanged = false);
 
 // The findings of those rule ids in short, "<id> <field>", in the order filed.
 std::vector<std::string> findingsIn(const ValidationRun& run, const std::set<std::string>& ids);
+
+// The rule ids "VGNAnmeldBE_<n>" of the numbers.
+std::set<std::string> ruleIds(std::initializer_list<int> numbers);
+
+// One case of a family table: the block and what the family's rules find in it.
+struct FamilyRow {
+  const char* name;
+  Values values;
+  std::vector<std::string> expected;  // "<id> <field>", in the order filed
+};
+// Each row checked with the error rules, keeping the findings of the family's ids.
+void expectFamily(const std::set<std::string>& family, const std::vector<FamilyRow>& rows);
 
 }  // namespace vopa_vgnanmeldungbe_2::testing
