@@ -296,4 +296,24 @@ void R_vopa_vgnanmeldungbe_2::rkz_VGNAnmeldBE_1124(Controller& controller,
                "Der Tag der Entfernung liegt in der Zukunft.");
 }
 
+// --- Exchanged U devices without their replacements ---
+
+void R_vopa_vgnanmeldungbe_2::rkz_VGNAnmeldBE_1125(Controller& controller,
+                                                   const ContextIndex&) const {
+  replacementsMissing(controller, "/VGNAnmeldungBE/Feststellung_BMG_U_W/VGNAnmeldBE_1125",
+                      "VGNAnmeldBE_1125", kU1);
+}
+
+void R_vopa_vgnanmeldungbe_2::rkz_VGNAnmeldBE_1126(Controller& controller,
+                                                   const ContextIndex&) const {
+  replacementsMissing(controller, "/VGNAnmeldungBE/Feststellung_BMG_U_W/VGNAnmeldBE_1126",
+                      "VGNAnmeldBE_1126", kU2);
+}
+
+void R_vopa_vgnanmeldungbe_2::rkz_VGNAnmeldBE_1127(Controller& controller,
+                                                   const ContextIndex&) const {
+  replacementsMissing(controller, "/VGNAnmeldungBE/Feststellung_BMG_U_W/VGNAnmeldBE_1127",
+                      "VGNAnmeldBE_1127", kU3);
+}
+
 }  // namespace vopa_vgnanmeldungbe_2

@@ -41,4 +41,10 @@ void R_vopa_vgnanmeldungbe_2::rkz_VGNAnmeldBE_1085(Controller& controller,
                     {"/VGNAnmeldungBE/Feststellung_BMG_U_W", {-2, 1, 1}}}}}});
 }
 
+void R_vopa_vgnanmeldungbe_2::rkz_VGNAnmeldBE_1334(Controller& controller,
+                                                   const ContextIndex&) const {
+  tax_office_rules::taxOfficeOtherThan(controller, "/VGNAnmeldungBE/VGNAnmeldBE_1334",
+                                       "VGNAnmeldBE_1334", "1123");
+}
+
 }  // namespace vopa_vgnanmeldungbe_2

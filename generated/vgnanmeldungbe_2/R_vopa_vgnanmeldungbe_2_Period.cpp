@@ -31,4 +31,22 @@ void R_vopa_vgnanmeldungbe_2::rkz_vk_vkJahr_req(Controller& controller, const Co
                                   {-2, 1, 1, 1});
 }
 
+void R_vopa_vgnanmeldungbe_2::rkz_VGNAnmeldBE_1128(Controller& controller,
+                                                   const ContextIndex&) const {
+  RuleScope rule(controller, "/VGNAnmeldungBE/Anmeldezeitraum/VGNAnmeldBE_1128", kFehler);
+  rule.fixed({-2, 1, 1, 1});
+  const FieldReference year = field("Jahr", {-2, 1, 1, 1});
+  const RefList yearL = refs(year);
+  rule.check("Jahr", "VGNAnmeldBE_1128",
+             "Das Formular kann nur ab dem Anmeldungszeitraum Januar 2025 und später verwendet "
+             "werden.",
+             [&](const IterationState& s) {
+               if (!holds(controller.isPresent(s, yearL))) return false;
+               const IXURationalNumber firstYear("2025");
+               const IXUDate date = controller.getDateValue(s, year);
+               const IXURationalNumber calendarYear = controller.getYear(date);
+               return holds(controller.compareNumbers(OP_LESS, calendarYear, firstYear));
+             });
+}
+
 }  // namespace vopa_vgnanmeldungbe_2

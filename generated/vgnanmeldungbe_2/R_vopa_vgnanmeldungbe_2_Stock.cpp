@@ -101,4 +101,54 @@ void R_vopa_vgnanmeldungbe_2::rkz_VGNAnmeldBE_1101(Controller& controller,
              });
 }
 
+// --- The closing stock ---
+
+void R_vopa_vgnanmeldungbe_2::rkz_VGNAnmeldBE_1304(Controller& controller,
+                                                   const ContextIndex&) const {
+  closingStockWrong(controller, "/VGNAnmeldungBE/Bestandsentwicklung_G/VGNAnmeldBE_1304",
+                    "VGNAnmeldBE_1304", kG1, StockGuard::openingAndDisposals);
+}
+
+void R_vopa_vgnanmeldungbe_2::rkz_VGNAnmeldBE_1305(Controller& controller,
+                                                   const ContextIndex&) const {
+  closingStockWrong(controller, "/VGNAnmeldungBE/Bestandsentwicklung_G/VGNAnmeldBE_1305",
+                    "VGNAnmeldBE_1305", kG2, StockGuard::openingAndDisposals);
+}
+
+void R_vopa_vgnanmeldungbe_2::rkz_VGNAnmeldBE_1306(Controller& controller,
+                                                   const ContextIndex&) const {
+  closingStockWrong(controller, "/VGNAnmeldungBE/Bestandsentwicklung_G/VGNAnmeldBE_1306",
+                    "VGNAnmeldBE_1306", kG3, StockGuard::openingAndDisposals);
+}
+
+void R_vopa_vgnanmeldungbe_2::rkz_VGNAnmeldBE_1307(Controller& controller,
+                                                   const ContextIndex&) const {
+  closingStockWrong(controller, "/VGNAnmeldungBE/Bestandsentwicklung_U_W/VGNAnmeldBE_1307",
+                    "VGNAnmeldBE_1307", kU1, StockGuard::anyFigure);
+}
+
+void R_vopa_vgnanmeldungbe_2::rkz_VGNAnmeldBE_1308(Controller& controller,
+                                                   const ContextIndex&) const {
+  closingStockWrong(controller, "/VGNAnmeldungBE/Bestandsentwicklung_U_W/VGNAnmeldBE_1308",
+                    "VGNAnmeldBE_1308", kU2, StockGuard::anyFigure);
+}
+
+void R_vopa_vgnanmeldungbe_2::rkz_VGNAnmeldBE_1309(Controller& controller,
+                                                   const ContextIndex&) const {
+  closingStockWrong(controller, "/VGNAnmeldungBE/Bestandsentwicklung_U_W/VGNAnmeldBE_1309",
+                    "VGNAnmeldBE_1309", kU3, StockGuard::anyFigure);
+}
+
+void R_vopa_vgnanmeldungbe_2::rkz_VGNAnmeldBE_1310(Controller& controller,
+                                                   const ContextIndex&) const {
+  closingStockWrong(controller, "/VGNAnmeldungBE/Bestandsentwicklung_U_W/VGNAnmeldBE_1310",
+                    "VGNAnmeldBE_1310", kW1, StockGuard::anyFigure);
+}
+
+void R_vopa_vgnanmeldungbe_2::rkz_VGNAnmeldBE_1311(Controller& controller,
+                                                   const ContextIndex&) const {
+  closingStockWrong(controller, "/VGNAnmeldungBE/Bestandsentwicklung_U_W/VGNAnmeldBE_1311",
+                    "VGNAnmeldBE_1311", kW2, StockGuard::anyFigure);
+}
+
 }  // namespace vopa_vgnanmeldungbe_2

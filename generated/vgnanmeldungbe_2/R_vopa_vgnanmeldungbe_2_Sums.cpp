@@ -59,4 +59,70 @@ void R_vopa_vgnanmeldungbe_2::rkz_VGNAnmeldBE_1097(Controller& controller,
                     "Es wurde die Summe eingegeben, jedoch keine Einzelangaben.");
 }
 
+// --- Base sums against the entries ---
+
+void R_vopa_vgnanmeldungbe_2::rkz_VGNAnmeldBE_1301(Controller& controller,
+                                                   const ContextIndex&) const {
+  sumDiffersFromDetails(controller, "/VGNAnmeldungBE/Summe_BMG_G/VGNAnmeldBE_1301",
+                        "VGNAnmeldBE_1301", kG1,
+                        "Die Summe der Beträge der Gerätekategorie G 1 stimmt nicht mit den "
+                        "Einzelangaben überein.");
+}
+
+void R_vopa_vgnanmeldungbe_2::rkz_VGNAnmeldBE_1302(Controller& controller,
+                                                   const ContextIndex&) const {
+  sumDiffersFromDetails(controller, "/VGNAnmeldungBE/Summe_BMG_G/VGNAnmeldBE_1302",
+                        "VGNAnmeldBE_1302", kG2,
+                        "Die Summe der Beträge der Gerätekategorie G 2 stimmt nicht mit den "
+                        "Einzelangaben überein.");
+}
+
+void R_vopa_vgnanmeldungbe_2::rkz_VGNAnmeldBE_1303(Controller& controller,
+                                                   const ContextIndex&) const {
+  sumDiffersFromDetails(controller, "/VGNAnmeldungBE/Summe_BMG_G/VGNAnmeldBE_1303",
+                        "VGNAnmeldBE_1303", kG3,
+                        "Die Summe der Beträge der Gerätekategorie G 3 stimmt nicht mit den "
+                        "Einzelangaben überein.");
+}
+
+void R_vopa_vgnanmeldungbe_2::rkz_VGNAnmeldBE_1340(Controller& controller,
+                                                   const ContextIndex&) const {
+  countDiffersFromDetails(controller, "/VGNAnmeldungBE/Summe_BMG_U_W/VGNAnmeldBE_1340",
+                          "VGNAnmeldBE_1340", kU1,
+                          "Die Summe der Beträge der Gerätekategorie U 1 stimmt nicht mit den "
+                          "Einzelangaben überein.");
+}
+
+void R_vopa_vgnanmeldungbe_2::rkz_VGNAnmeldBE_1341(Controller& controller,
+                                                   const ContextIndex&) const {
+  countDiffersFromDetails(controller, "/VGNAnmeldungBE/Summe_BMG_U_W/VGNAnmeldBE_1341",
+                          "VGNAnmeldBE_1341", kU2,
+                          "Die Summe der Beträge der Gerätekategorie U 2 stimmt nicht mit den "
+                          "Einzelangaben überein.");
+}
+
+void R_vopa_vgnanmeldungbe_2::rkz_VGNAnmeldBE_1342(Controller& controller,
+                                                   const ContextIndex&) const {
+  countDiffersFromDetails(controller, "/VGNAnmeldungBE/Summe_BMG_U_W/VGNAnmeldBE_1342",
+                          "VGNAnmeldBE_1342", kU3,
+                          "Die Summe der Beträge der Gerätekategorie U 3 stimmt nicht mit den "
+                          "Einzelangaben überein.");
+}
+
+void R_vopa_vgnanmeldungbe_2::rkz_VGNAnmeldBE_1343(Controller& controller,
+                                                   const ContextIndex&) const {
+  countDiffersFromDetails(controller, "/VGNAnmeldungBE/Summe_BMG_U_W/VGNAnmeldBE_1343",
+                          "VGNAnmeldBE_1343", kW1,
+                          "Die Summe der Beträge der Gerätekategorie W 1 stimmt nicht mit den "
+                          "Einzelangaben überein.");
+}
+
+void R_vopa_vgnanmeldungbe_2::rkz_VGNAnmeldBE_1344(Controller& controller,
+                                                   const ContextIndex&) const {
+  countDiffersFromDetails(controller, "/VGNAnmeldungBE/Summe_BMG_U_W/VGNAnmeldBE_1344",
+                          "VGNAnmeldBE_1344", kW2,
+                          "Die Summe der Beträge der Gerätekategorie W 2 stimmt nicht mit den "
+                          "Einzelangaben überein.");
+}
+
 }  // namespace vopa_vgnanmeldungbe_2

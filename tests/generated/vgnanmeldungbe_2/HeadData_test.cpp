@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/generated/vgnanmeldungbe_2/support/DatasetTestSupport.h"
+#include "tests/kalvorrules/core/ControllerFixture.h"
 
 namespace vopa_vgnanmeldungbe_2 {
 namespace {
@@ -65,6 +66,31 @@ TEST(VgnBeHeadData, TheTaxOfficeMustBeWedding) {
                     with(gueltigeAnmeldung(), kOffice, "1133"),
                     {}},
                });
+}
+
+// The tax office's list holds only "1123", so the formal check makes any other value not
+// applicable and no transfer reaches the rule's report; on a data context without that check a
+// stored other office is reported.
+TEST(VgnBeHeadData, AnotherTaxOfficeIsReportedWhereNoFormalCheckRan) {
+  kalvorrules_54_0::testing::ControllerFixture context;
+  context.metadata.addContainer("/VGNAnmeldungBE", {1});
+  context.metadata.addFeld("/VGNAnmeldungBE/Finanzamt", "Finanzamt", {1, 1});
+  const R_vopa_vgnanmeldungbe_2 rules(nullptr);
+  rules.rkz_VGNAnmeldBE_1334(*context.controller, {1});
+  EXPECT_TRUE(context.ergebnis.filed.empty()) << "no tax office";
+  context.store("Finanzamt", {1, 1}, "1123");
+  rules.rkz_VGNAnmeldBE_1334(*context.controller, {1});
+  EXPECT_TRUE(context.ergebnis.filed.empty()) << "Wedding";
+  kalvorrules_54_0::testing::ControllerFixture other;
+  other.metadata.addContainer("/VGNAnmeldungBE", {1});
+  other.metadata.addFeld("/VGNAnmeldungBE/Finanzamt", "Finanzamt", {1, 1});
+  other.store("Finanzamt", {1, 1}, "1133");
+  rules.rkz_VGNAnmeldBE_1334(*other.controller, {1});
+  ASSERT_EQ(other.ergebnis.filed.size(), 1u);
+  EXPECT_EQ(other.ergebnis.filed[0].kind, "Fehler");
+  EXPECT_EQ(other.ergebnis.filed[0].rulePath, "/VGNAnmeldungBE/VGNAnmeldBE_1334");
+  EXPECT_EQ(other.ergebnis.filed[0].ruleKey, "VGNAnmeldBE_1334");
+  EXPECT_EQ(other.ergebnis.filed[0].text, "Bitte geben Sie das korrekte Finanzamt an.");
 }
 
 // With neither device block the report still resolves the first G device's site, which does not
