@@ -164,6 +164,7 @@ inline constexpr DatasetUnit kVGNAnmeldungBE2{
         "vopa://th12/kalvor12_VGNAnmeldungBE_2_extern.xsd;vopa://th11/"
         "kalvor11_VGNAnmeldungBE_2_extern.xsd",
     .schemas = &resources::vgnanmeldungbe_2::schemas,
+    .printTemplate = &resources::vgnanmeldungbe_2::printTemplate,
 };
 
 inline constexpr DatasetUnit kVGNAnmeldungHB2{
