@@ -16,18 +16,26 @@ FilterBinding::FilterBinding(MainValidatorController& controller) : previous_(bo
 
 FilterBinding::~FilterBinding() { boundController = previous_; }
 
+const CodeFilter::Built& CodeFilter::built() {
+  std::call_once(once_, [this] {
+    RefList second;
+    if (second_ != Second::none) second = refs(field(secondField_, layers_));
+    built_.emplace(Built{field(codeField_, layers_), code_, std::move(second)});
+  });
+  return *built_;
+}
+
 bool CodeFilter::evaluate(const IterationState& state) {
   if (boundController == nullptr) {
     throw std::logic_error(std::string("Filter ohne Regel: ") + codeField_);
   }
   MainValidatorController& c = *boundController;
-  const FieldReference codeReference = field(codeField_, layers_);
-  const IXUString value = c.getStringValue(state, codeReference);
-  if (fails(c.compareStrings(OP_EQUAL, value, std::string(code_)))) return false;
+  const Built& b = built();
+  const IXUString value = c.getStringValue(state, b.code);
+  if (fails(c.compareStrings(OP_EQUAL, value, b.codeText))) return false;
   if (second_ == Second::none) return true;
-  const RefList secondL = refs(field(secondField_, layers_));
-  return holds(second_ == Second::absent ? c.isAbsent(state, secondL)
-                                         : c.isPresent(state, secondL));
+  return holds(second_ == Second::absent ? c.isAbsent(state, b.second)
+                                         : c.isPresent(state, b.second));
 }
 
 }  // namespace vopa::generated

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <mutex>
+#include <optional>
+#include <string>
+
 #include "generated/common/RuleToolkit.h"
 
 // The filter predicates of the rules that pick the occurrences of a repeated group by a code the
@@ -30,11 +34,22 @@ class CodeFilter final : public FilterPredicate {
   bool evaluate(const IterationState& state) override;
 
  private:
+  // What evaluate reads, built on its first call and shared by every thread after: the
+  // runtime asks a filter once per candidate occurrence, so nothing is built per call.
+  struct Built {
+    FieldReference code;
+    std::string codeText;
+    RefList second;
+  };
+  const Built& built();
+
   const char* codeField_;
   Layers layers_;
   const char* code_;
   const char* secondField_;
   Second second_;
+  std::once_flag once_;
+  std::optional<Built> built_;
 };
 
 // Binds the filters to the rule's controller on this thread for the life of the binding.
