@@ -1,7 +1,7 @@
-// The device entries of the categories G (11.108) and U, W, their base sums and stock figures:
-// each entry's details, a base sum or stock development missing where entries of its
-// sub-category are listed, disposals above opening stock plus additions. The rules repeated per
-// sub-category are the forms of DeviceCategories.h over its table.
+// The device entries of the categories G, U and W: each entry's details, a base sum or stock
+// development missing where entries of its sub-category are listed, disposals above opening stock
+// plus additions, dates after the reference day and exchanged U devices without replacements. The
+// rules repeated per sub-category are the forms of DeviceCategories.h over its table.
 
 #include "generated/common/CodeFilter.h"
 #include "generated/vgnanmeldungbe_2/DeviceCategories.h"
