@@ -65,6 +65,8 @@ struct SumRule {
   PresenceRule::Ref total;
   PresenceRule::Step guard;
   std::initializer_list<PresenceRule::Ref> parts;
+  // The sum is taken before the total's value is read, where the rule orders it so.
+  bool sumFirst = false;
 };
 
 // The whole body of such a rule method; an error rule.
