@@ -96,5 +96,18 @@ TEST(WtbSites, AContextIndexOutsideTheAnnexLeavesTheSiteRulesSilent) {
                 "F WTBAnmeld_HB_1303 /WTBAnmeldungHBA1/Aufstellorte/Wettbuerosteuer"});
 }
 
+// A screen count that is no number (only possible without the formal check) ends the tax rule
+// with one evaluation error on its own field, however many sites carry such a count.
+TEST(WtbSites, AScreenCountThatIsNoNumberEndsTheTaxRuleOnce) {
+  Unchecked run;
+  for (int n = 1; n <= 3; ++n) {
+    run.storeAt("Anzahl_Bildschirme_1", {1, n, 1}, n == 1 ? "2" : "zwei");
+    run.storeAt("Wettbuerosteuer_1", {1, n, 1}, "120");
+  }
+  EXPECT_EQ(run.run(&R_vopa_wtbanmeldunghb_2::rkz_WTBAnmeld_HB_1303),
+            std::vector<std::string>{
+                "F WTBAnmeld_HB_1303 /WTBAnmeldungHBA1/Aufstellorte/Wettbuerosteuer"});
+}
+
 }  // namespace
 }  // namespace vopa_wtbanmeldunghb_2
