@@ -26,7 +26,7 @@ void totalOverTheSites(MainValidatorController& c, const ContextIndex& contextIn
             .total = {total, {-2, 1, 1, 1}},
             .guard = {Test::isAnyPresent, {{perSite, {-2, 1, range(1, 50), 1}}}},
             .parts = {{perSite, {-2, 1, range(1, 50), 1}}},
-            .sumFirst = true});
+            .sumBeforeTotal = true});
 }
 
 }  // namespace

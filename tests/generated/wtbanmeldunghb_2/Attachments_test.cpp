@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/generated/common/support/AttachmentCases.h"
 #include "tests/generated/wtbanmeldunghb_2/support/DatasetTestSupport.h"
 
 namespace vopa_wtbanmeldunghb_2 {
@@ -14,43 +15,20 @@ namespace {
 
 using namespace testing;
 
-const std::string kGroup = "/Anhaenge/Anhaenge";
-const std::string kReplyWanted = kGroup + "/Rueckmeldung/RueckmeldungGewuenscht";
+const std::string kReplyWanted = "/Anhaenge/Anhaenge/Rueckmeldung/RueckmeldungGewuenscht";
 
-// The field of attachment n as the block and the findings write it.
-std::string attachmentAt(int n, const std::string& field) {
-  return kGroup + "/Anhang" + (n == 1 ? std::string() : "[" + std::to_string(n) + "]") + "/" +
-         field;
-}
-
-// Attachment n with those of its fields that are not empty; the size stands for what the
-// processing step writes before validation.
+// Attachment n with those of its fields that are not empty and a short content; the size stands
+// for what the processing step writes before validation.
 Values attachment(int n, const std::string& name, const std::string& type,
                   const std::string& size = "9") {
-  Values values;
-  if (!name.empty()) values.push_back({attachmentAt(n, "Dateibezeichnung"), name});
-  if (!type.empty()) values.push_back({attachmentAt(n, "Dateityp"), type});
-  values.push_back({attachmentAt(n, "Dateiinhalt"), "JVBERi0xLjQK"});
-  values.push_back({attachmentAt(n, "Dateigroesse"), size});
-  return values;
+  return vopa::generated::testing::attachment(n, name, type, "JVBERi0xLjQK", size);
 }
 Values pdf(int n, const std::string& size = "9") {
   return attachment(n, "Beleg" + std::to_string(n) + ".pdf", "application/pdf", size);
 }
 const Values kReplyTrue{{kReplyWanted, "true"}};
 
-// The findings on the attachments part in short, in the order filed.
-std::vector<std::string> attachmentFindings(const ValidationRun& run) {
-  std::vector<std::string> result;
-  for (const Finding& f : run.findings) {
-    if (f.field.starts_with("/Anhaenge")) {
-      result.push_back((f.isError ? "F " : "H ") + f.ruleId + " " + f.field);
-    }
-  }
-  return result;
-}
-
-const std::string kNotice = "H Anhaenge_9 " + attachmentAt(1, "Dateibezeichnung");
+const std::string kNotice = "H Anhaenge_9 " + attachmentField(1, "Dateibezeichnung");
 
 TEST(WtbAttachments, ReportsExactlyTheAttachmentFindings) {
   const std::string limit = "10485760";
@@ -63,24 +41,24 @@ TEST(WtbAttachments, ReportsExactlyTheAttachmentFindings) {
       {"size at the limit passes", pdf(1, limit) + kReplyTrue, {kNotice}},
       {"one byte above the limit",
        pdf(1, "10485761") + kReplyTrue,
-       {"F Anhaenge_10 " + attachmentAt(1, "Dateigroesse"), kNotice}},
+       {"F Anhaenge_10 " + attachmentField(1, "Dateigroesse"), kNotice}},
       {"total at the limit passes",
        pdf(1, limit) + pdf(2, limit) + pdf(3, limit) + pdf(4, "7242720") + kReplyTrue,
        {kNotice}},
       {"total one byte above",
        pdf(1, limit) + pdf(2, limit) + pdf(3, limit) + pdf(4, "7242721") + kReplyTrue,
-       {"F Anhaenge_11 " + attachmentAt(1, "Dateigroesse"), kNotice}},
+       {"F Anhaenge_11 " + attachmentField(1, "Dateigroesse"), kNotice}},
       {"not a pdf",
        attachment(1, "Bild.png", "image/png") + kReplyTrue,
-       {"F Anhaenge_16 " + attachmentAt(1, "Dateityp"), kNotice}},
+       {"F Anhaenge_16 " + attachmentField(1, "Dateityp"), kNotice}},
       {"names a, b, a",
        attachment(1, "a", "application/pdf") + attachment(2, "b", "application/pdf") +
            attachment(3, "a", "application/pdf") + kReplyTrue,
-       {"F uniqueIndex " + attachmentAt(1, "Dateibezeichnung"),
-        "F uniqueIndex " + attachmentAt(3, "Dateibezeichnung"), kNotice}},
+       {"F uniqueIndex " + attachmentField(1, "Dateibezeichnung"),
+        "F uniqueIndex " + attachmentField(3, "Dateibezeichnung"), kNotice}},
       {"an attachment without a name",
        attachment(1, "", "application/pdf") + kReplyTrue,
-       {"F mandatoryField " + attachmentAt(1, "Dateibezeichnung"), kNotice}},
+       {"F mandatoryField " + attachmentField(1, "Dateibezeichnung"), kNotice}},
       {"reply request false",
        pdf(1) + Values{{kReplyWanted, "false"}},
        {"F Anhaenge_21 " + kReplyWanted, kNotice}},
@@ -88,16 +66,16 @@ TEST(WtbAttachments, ReportsExactlyTheAttachmentFindings) {
        pdf(1),
        {"F Anhaenge_15 " + kReplyWanted, "F Anhaenge_21 " + kReplyWanted, kNotice}},
       {"reply part without the request",
-       pdf(1) + Values{{kGroup + "/Rueckmeldung/EmailRueckmeldung", "info@example.org"}},
+       pdf(1) + Values{{"/Anhaenge/Anhaenge/Rueckmeldung/EmailRueckmeldung", "info@example.org"}},
        {"F mandatoryField " + kReplyWanted, kNotice}},
       {"feedback data but no attachment",
        kReplyTrue,
-       {"F Anhaenge_2 " + attachmentAt(1, "Dateiinhalt")}},
+       {"F Anhaenge_2 " + attachmentField(1, "Dateiinhalt")}},
       {"no attachments part", {}, {}},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    EXPECT_THAT(attachmentFindings(Support::check(validReturn() + row.values, 3)),
+    EXPECT_THAT(briefFindings(Support::check(validReturn() + row.values, 3), "/Anhaenge"),
                 ::testing::UnorderedElementsAreArray(row.expected));
   }
 }
@@ -134,10 +112,45 @@ TEST(WtbAttachments, ManySitesLeaveTheAttachmentChecksToTheAttachments) {
       with(with(withoutSites(validReturn()), "/WTBAnmeldungHB/Anmeldung/Anzahl_Bildschirme", "50"),
            "/WTBAnmeldungHB/Anmeldung/Wettbuerosteuer", "3000") +
       sites + attachment(1, "a", "application/pdf") + attachment(2, "a", "image/png") + kReplyTrue;
-  EXPECT_THAT(attachmentFindings(Support::check(values, 3)),
-              ::testing::ElementsAre("F uniqueIndex " + attachmentAt(1, "Dateibezeichnung"),
-                                     "F uniqueIndex " + attachmentAt(2, "Dateibezeichnung"),
-                                     "F Anhaenge_16 " + attachmentAt(2, "Dateityp"), kNotice));
+  EXPECT_THAT(briefFindings(Support::check(values, 3), "/Anhaenge"),
+              ::testing::ElementsAre("F uniqueIndex " + attachmentField(1, "Dateibezeichnung"),
+                                     "F uniqueIndex " + attachmentField(2, "Dateibezeichnung"),
+                                     "F Anhaenge_16 " + attachmentField(2, "Dateityp"), kNotice));
+}
+
+// The cases of the shared family, each on this dataset's valid return.
+class WtbAttachmentCases : public ::testing::TestWithParam<AttachmentCase> {};
+
+TEST_P(WtbAttachmentCases, ReportExactlyTheFamilysFindings) {
+  EXPECT_EQ(findingsOf(Support::check(validReturn() + GetParam().values), attachmentRuleIds()),
+            GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WtbAttachmentCases,
+    ::testing::ValuesIn(attachmentCases(R_vopa_wtbanmeldunghb_2::kFileTypeRulePath)));
+
+// The structural checks run under every kind, but only a run that asks for errors files what
+// they find.
+TEST(WtbAttachments, OnlyARunAskingForErrorsFilesTheStructuralFindings) {
+  const Values values =
+      validReturn() + attachment(1, "a", "application/pdf") + attachment(2, "a", "") + kReplyTrue;
+  for (const int ruleKind : {0, 1, 2, 3}) {
+    SCOPED_TRACE(ruleKind);
+    std::vector<std::string> formal;
+    for (const Finding& f : Support::check(values, ruleKind).findings) {
+      if (f.ruleId == "mandatoryField" || f.ruleId == "uniqueIndex") {
+        formal.push_back(f.ruleId + " " + f.field);
+      }
+    }
+    const std::vector<std::string> expected = {
+        "uniqueIndex " + attachmentField(1, "Dateibezeichnung"),
+        "uniqueIndex " + attachmentField(2, "Dateibezeichnung"),
+        "mandatoryField " + attachmentField(2, "Dateityp")};
+    EXPECT_THAT(formal, ::testing::UnorderedElementsAreArray(ruleKind == 0 || ruleKind == 3
+                                                                 ? expected
+                                                                 : std::vector<std::string>{}));
+  }
 }
 
 }  // namespace
