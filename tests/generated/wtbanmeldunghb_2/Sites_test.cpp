@@ -96,6 +96,23 @@ TEST(WtbSites, AContextIndexOutsideTheAnnexLeavesTheSiteRulesSilent) {
                 "F WTBAnmeld_HB_1303 /WTBAnmeldungHBA1/Aufstellorte/Wettbuerosteuer"});
 }
 
+// The comparison is exact: a tax written with cents, which the whole-euro format keeps from a
+// transfer, equals its screens times 60 when the cents are zero.
+TEST(WtbSites, TheTaxIsComparedExactlyWithTheScreensTimesSixty) {
+  const struct {
+    const char* tax;
+    bool reported;
+  } rows[] = {{"120", false}, {"120.00", false}, {"120.01", true}, {"119", true}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.tax);
+    Unchecked run;
+    run.store("Anzahl_Bildschirme_1", "2");
+    run.store("Wettbuerosteuer_1", row.tax);
+    EXPECT_EQ(run.run(&R_vopa_wtbanmeldunghb_2::rkz_WTBAnmeld_HB_1303).size(),
+              row.reported ? 1u : 0u);
+  }
+}
+
 // A screen count that is no number (only possible without the formal check) ends the tax rule
 // with one evaluation error on its own field, however many sites carry such a count.
 TEST(WtbSites, AScreenCountThatIsNoNumberEndsTheTaxRuleOnce) {
