@@ -6,6 +6,7 @@
 #include "generated/vgnanzeigehh_3/Meta_vopa_vgnanzeigehh_3.h"
 #include "generated/vgnanzeigehh_3/R_vopa_vgnanzeigehh_3.h"
 #include "generated/vgnanzeigehh_3/XRValidator_vopa_vgnanzeigehh_3.h"
+#include "tests/generated/common/support/AttachmentFindings.h"
 #include "tests/generated/common/support/ValidatorTestSupport.h"
 
 // The validator test support instantiated for VGNAnzeigeHH_3, with its valid example block and
@@ -37,14 +38,6 @@ Values withoutDevices();
 // findings write them (occurrence 1 without brackets).
 std::string entry(const std::string& section, int e);
 std::string device(const std::string& section, int e, int d);
-
-// The attachments part with the reply request "true".
-Values replyRequested();
-// Attachment n with those of its fields that are not empty.
-Values attachment(int n, const std::string& name, const std::string& type,
-                  const std::string& content, const std::string& size);
-// A field of attachment n as the findings write it.
-std::string attachmentField(int n, const std::string& name);
 
 // A finding in short: "F" or "H", the id and the reported field path with its occurrences.
 std::string brief(const Finding& finding);
