@@ -19,15 +19,6 @@ namespace {
 
 constexpr const char* kUngueltig = "Das Feld '$Feld$' enthält einen ungültigen Wert.";
 
-constexpr const char* kFinanzamtHamburgWerte[] = {"2210", nullptr};
-constexpr const char* kFinanzamtHamburgAnzeige[] = {"Hamburg", nullptr};
-constexpr FormatEnumerationDef kFinanzamtHamburg{
-    kUngueltig, kFinanzamtHamburgWerte, kFinanzamtHamburgAnzeige, nullptr, nullptr, ""};
-constexpr const char* kTestFinanzamtHamburgWerte[] = {"2293", nullptr};
-constexpr const char* kTestFinanzamtHamburgAnzeige[] = {"Testfinanzamt Hamburg", nullptr};
-constexpr FormatEnumerationDef kTestFinanzamtHamburg{
-    kUngueltig, kTestFinanzamtHamburgWerte, kTestFinanzamtHamburgAnzeige, nullptr, nullptr, ""};
-
 // The category of a device of the second section.
 constexpr const char* kCategoryValues[] = {"1", "2", "3", nullptr};
 constexpr FormatEnumerationDef kCategory{kUngueltig, kCategoryValues, kCategoryValues,
@@ -43,8 +34,8 @@ constexpr const FormatStringDef& kText100 = shared::kFaxNummer;
 }  // namespace
 
 constexpr MetaFeldDef kFeldTabelle[kFeldAnzahl + 1] = {
-    feld(0, "Finanzamt", "/VGNAnzeigeHH/Finanzamt", kFinanzamtHamburg, ""),
-    feld(1, "TestFA", "/VGNAnzeigeHH/TestFA", kTestFinanzamtHamburg, ""),
+    feld(0, "Finanzamt", "/VGNAnzeigeHH/Finanzamt", shared::kTaxOfficeHamburg, ""),
+    feld(1, "TestFA", "/VGNAnzeigeHH/TestFA", shared::kTestTaxOfficeHamburg, ""),
     feld(2, "Steuernummer_2", "/VGNAnzeigeHH/VGNAnzeigeHH_StNr/Steuernummer", shared::kSteuernummer,
          ""),
     feld(3, "LfdNr_0", "/VGNAnzeigeHH/VGNAnzeigeHH_PersAngaben/Anzeigeverpflichteter/LfdNr",

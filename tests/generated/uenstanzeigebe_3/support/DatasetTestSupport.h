@@ -6,7 +6,6 @@
 #include "generated/uenstanzeigebe_3/Meta_vopa_uenstanzeigebe_3.h"
 #include "generated/uenstanzeigebe_3/R_vopa_uenstanzeigebe_3.h"
 #include "generated/uenstanzeigebe_3/XRValidator_vopa_uenstanzeigebe_3.h"
-#include "tests/generated/common/support/AttachmentFindings.h"
 #include "tests/generated/common/support/ValidatorTestSupport.h"
 
 // The validator test support instantiated for UENSTAnzeigeBE_3, with its valid example block and
@@ -23,6 +22,12 @@ using Support = ValidatorTestSupport<XRValidator_vopa_uenstanzeigebe_3, R_vopa_u
 Values validNotification();
 // The attachments part with the reply request "true" and one PDF attachment.
 Values oneAttachment();
+
+// Attachment n ("/Anhaenge/Anhaenge/Anhang[n]/...") with those of its fields that are not empty.
+Values attachment(int n, const std::string& name, const std::string& type,
+                  const std::string& content, const std::string& size);
+// A field of attachment n as the findings write it (the first occurrence without brackets).
+std::string attachmentField(int n, const std::string& name);
 
 // A finding in short: "F" or "H", the id and the reported field path with its occurrences.
 std::string brief(const Finding& finding);

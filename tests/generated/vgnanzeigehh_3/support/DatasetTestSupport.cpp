@@ -67,15 +67,8 @@ std::string device(const std::string& section, int e, int d) {
   return entry(section, e) + "/" + occurrence("Geraet", d);
 }
 
-std::string brief(const Finding& finding) {
-  return (finding.isError ? "F " : "H ") + finding.ruleId + " " + finding.field;
-}
-
-std::vector<std::string> briefFindings(const ValidationRun& run,
-                                       const std::set<std::string>& ruleIds) {
-  std::vector<std::string> result;
-  for (const Finding& finding : findingsOf(run, ruleIds)) result.push_back(brief(finding));
-  return result;
+Values replyRequested() {
+  return {{"/Anhaenge/Anhaenge/Rueckmeldung/RueckmeldungGewuenscht", "true"}};
 }
 
 }  // namespace vopa_vgnanzeigehh_3::testing

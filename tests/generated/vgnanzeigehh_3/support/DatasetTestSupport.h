@@ -6,7 +6,7 @@
 #include "generated/vgnanzeigehh_3/Meta_vopa_vgnanzeigehh_3.h"
 #include "generated/vgnanzeigehh_3/R_vopa_vgnanzeigehh_3.h"
 #include "generated/vgnanzeigehh_3/XRValidator_vopa_vgnanzeigehh_3.h"
-#include "tests/generated/common/support/AttachmentFindings.h"
+#include "tests/generated/common/support/AttachmentCases.h"
 #include "tests/generated/common/support/ValidatorTestSupport.h"
 
 // The validator test support instantiated for VGNAnzeigeHH_3, with its valid example block and
@@ -39,10 +39,7 @@ Values withoutDevices();
 std::string entry(const std::string& section, int e);
 std::string device(const std::string& section, int e, int d);
 
-// A finding in short: "F" or "H", the id and the reported field path with its occurrences.
-std::string brief(const Finding& finding);
-// The short findings of the run under the given ids, in the order filed.
-std::vector<std::string> briefFindings(const ValidationRun& run,
-                                       const std::set<std::string>& ruleIds);
+// The attachments part with the reply request "true" and no attachment.
+Values replyRequested();
 
 }  // namespace vopa_vgnanzeigehh_3::testing
