@@ -10,6 +10,7 @@
 #include "kalvorrules/base/IMetaContainer.h"
 #include "kalvorrules/base/IMetaFeld.h"
 #include "kalvorrules/base/MetaKeys.h"
+#include "tests/generated/common/support/SchemaOrderRoundTrip.h"
 #include "tests/generated/vgnanmeldungbe_2/support/DatasetTestSupport.h"
 
 namespace vopa_vgnanmeldungbe_2 {
@@ -94,6 +95,14 @@ TEST(Meta_vopa_vgnanmeldungbe_2, TheFormalCheckHoldsTheFieldsToTheirFormats) {
     for (const Finding& f : run.findings) formal = formal || f.rulePath == "formalePruefung";
     EXPECT_EQ(formal, !row.accepted);
   }
+}
+
+// A block read with the dataset's reader is written back by its writer in the order of the
+// dataset's schema, and reads back to the same values.
+TEST(Meta_vopa_vgnanmeldungbe_2, WriterWritesWhatTheReaderReadInTheSchemasOrder) {
+  vopa::generated::testing::expectSchemaOrderRoundTrip(
+      meta(), "tests/fixtures/generated/VGNAnmeldungBE-2-Block.xml", 98,
+      "resources/vgnanmeldungbe_2/VGNAnmeldungBE-2.xsd", "vopa://VGNAnmeldungBE-2.xsd");
 }
 
 }  // namespace
