@@ -8,8 +8,8 @@
 
 // The filter predicates of the rules that pick the occurrences of a repeated group by a code the
 // occurrence carries (a device entry by its category): one parameterised predicate instead of a
-// class per rule. A filter is a constant object that lives as long as the library, so that the
-// references carrying it are built once; it reads the data through the controller of the rule
+// class per rule. A filter is an object of static storage that lives as long as the library (the
+// references carrying it are built once); it reads the data through the controller of the rule
 // that runs on the calling thread, which the rule binds with a FilterBinding before any test.
 namespace vopa::generated {
 
