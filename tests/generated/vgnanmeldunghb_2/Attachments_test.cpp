@@ -1,8 +1,6 @@
 // The attachment rules and structural checks of the Bremen return through checkAll of its real
-// validator: the shared rules with this dataset's file-type rule path, run from its lists. Each
-// case states the attachments as (name, type, size) and expects the findings on "/Anhaenge". A
-// value a structural check has marked takes no part in the rules after it: repeated names give
-// no "Anhaenge_1" beside their "uniqueIndex", a missing type no "Anhaenge_3".
+// validator: the shared family's cases with this dataset's file-type rule path, and what the
+// structural checks mark before the family runs.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -10,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/generated/common/support/AttachmentCases.h"
 #include "tests/generated/vgnanmeldunghb_2/support/DatasetTestSupport.h"
 
 namespace vopa_vgnanmeldunghb_2 {
@@ -17,94 +16,63 @@ namespace {
 
 using namespace testing;
 
-struct Attachment {
-  const char* name;  // "" leaves the name out
-  const char* type;  // "" leaves the type out
-  const char* size;
-};
+const std::string kFileTypeRulePath = R_vopa_vgnanmeldunghb_2::kFileTypeRulePath;
+const Values kReply = {{"/Anhaenge/Anhaenge/Rueckmeldung/RueckmeldungGewuenscht", "true"}};
 
-const std::string kList = "/Anhaenge/Anhaenge";
-const std::string kReply = kList + "/Rueckmeldung/RueckmeldungGewuenscht";
+class AttachmentsVGNAnmeldungHB : public ::testing::TestWithParam<AttachmentCase> {};
 
-std::string at(std::size_t n, const char* field) {
-  return kList + "/Anhang" + (n == 1 ? "" : "[" + std::to_string(n) + "]") + "/" + field;
+TEST_P(AttachmentsVGNAnmeldungHB, ReportsExactlyTheFamilysFindings) {
+  EXPECT_EQ(findingsOf(Support::check(validReturn() + GetParam().values), attachmentRuleIds()),
+            GetParam().expected);
 }
 
-// The valid return with the attachments, each with a content, and the reply request (none for a
-// null one).
-Values withAttachments(const std::vector<Attachment>& attachments, const char* reply = "true") {
-  Values values = gueltigeAnmeldung();
-  if (reply != nullptr) values.push_back({kReply, reply});
-  for (std::size_t i = 0; i < attachments.size(); ++i) {
-    const Attachment& a = attachments[i];
-    if (*a.name != '\0') values.push_back({at(i + 1, "Dateibezeichnung"), a.name});
-    if (*a.type != '\0') values.push_back({at(i + 1, "Dateityp"), a.type});
-    values.push_back({at(i + 1, "Dateiinhalt"), "JVBERi0xLjQK"});
-    values.push_back({at(i + 1, "Dateigroesse"), a.size});
-  }
-  return values;
-}
+INSTANTIATE_TEST_SUITE_P(Cases, AttachmentsVGNAnmeldungHB,
+                         ::testing::ValuesIn(attachmentCases(kFileTypeRulePath)));
 
-std::vector<std::string> attachmentFindings(const ValidationRun& run) {
-  std::vector<std::string> result;
-  for (const Finding& f : run.findings) {
-    if (f.field.starts_with("/Anhaenge")) result.push_back(f.ruleId + " " + f.field);
-  }
-  return result;
-}
-
-const char* const kPdf = "application/pdf";
-
-TEST(VgnHbAttachments, ReportsExactlyTheAttachmentFindingsOfEachCase) {
-  const std::string notice = "Anhaenge_9 " + at(1, "Dateibezeichnung");
+// A value a structural check has marked takes no part in the rules after it: repeated names give
+// no "Anhaenge_1" beside their "uniqueIndex", a missing type no "Anhaenge_3"; two attachments
+// without a name are no duplicates.
+TEST(AttachmentsVGNAnmeldungHB, TheStructuralChecksMarkBeforeTheFamilyRuns) {
+  const std::string name1 = attachmentField(1, "Dateibezeichnung");
+  const std::string notice = "H Anhaenge_9 " + name1;
   const struct {
     const char* name;
     Values values;
     std::vector<std::string> expected;
   } rows[] = {
-      {"one pdf", withAttachments({{"Liste", kPdf, "100"}}), {notice}},
-      {"10 MiB and one byte",
-       withAttachments({{"Liste", kPdf, "10485761"}}),
-       {"Anhaenge_10 " + at(1, "Dateigroesse"), notice}},
-      {"the type in capitals",
-       withAttachments({{"Liste", "APPLICATION/PDF", "100"}}),
-       {"Anhaenge_16 " + at(1, "Dateityp"), notice}},
       {"three alike",
-       withAttachments({{"a", kPdf, "1"}, {"a", kPdf, "1"}, {"a", kPdf, "1"}}),
-       {"uniqueIndex " + at(1, "Dateibezeichnung"), "uniqueIndex " + at(2, "Dateibezeichnung"),
-        "uniqueIndex " + at(3, "Dateibezeichnung"), notice}},
-      {"two without a name are no duplicates",
-       withAttachments({{"", kPdf, "1"}, {"", kPdf, "1"}}),
-       {"mandatoryField " + at(1, "Dateibezeichnung"),
-        "mandatoryField " + at(2, "Dateibezeichnung"), notice}},
+       kReply + attachment(1, "a", "application/pdf", "QUJD", "3") +
+           attachment(2, "a", "application/pdf", "QUJD", "3") +
+           attachment(3, "a", "application/pdf", "QUJD", "3"),
+       {"F uniqueIndex " + name1, "F uniqueIndex " + attachmentField(2, "Dateibezeichnung"),
+        "F uniqueIndex " + attachmentField(3, "Dateibezeichnung"), notice}},
+      {"two without a name",
+       kReply + attachment(1, "", "application/pdf", "QUJD", "3") +
+           attachment(2, "", "application/pdf", "QUJD", "3"),
+       {"F mandatoryField " + name1, "F mandatoryField " + attachmentField(2, "Dateibezeichnung"),
+        notice}},
       {"a name without a type",
-       withAttachments({{"Liste", "", "1"}}),
-       {"mandatoryField " + at(1, "Dateityp"), notice}},
-      {"the reply not wanted",
-       withAttachments({{"Liste", kPdf, "1"}}, "false"),
-       {"Anhaenge_21 " + kReply, notice}},
-      {"no reply part",
-       withAttachments({{"Liste", kPdf, "1"}}, nullptr),
-       {"Anhaenge_21 " + kReply, "Anhaenge_15 " + kReply, notice}},
-      {"the reply part alone", withAttachments({}), {"Anhaenge_2 " + at(1, "Dateiinhalt")}},
+       kReply + attachment(1, "a", "", "QUJD", "3"),
+       {"F mandatoryField " + attachmentField(1, "Dateityp"), notice}},
+      {"the reply part without the request",
+       Values{{"/Anhaenge/Anhaenge/Rueckmeldung/EmailRueckmeldung", "info@example.org"}} +
+           attachment(1, "a", "application/pdf", "QUJD", "3"),
+       {"F mandatoryField /Anhaenge/Anhaenge/Rueckmeldung/RueckmeldungGewuenscht", notice}},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    EXPECT_THAT(attachmentFindings(Support::check(row.values)),
-                ::testing::UnorderedElementsAreArray(row.expected));
+    EXPECT_EQ(briefFindings(Support::check(validReturn() + row.values), "/Anhaenge"), row.expected);
   }
 }
 
-TEST(VgnHbAttachments, TheFileTypeRuleCarriesThisDatasetsPathAndTheNoticeIsAHint) {
-  const ValidationRun run = Support::check(withAttachments({{"Bild", "image/png", "1"}}));
-  const std::vector<Finding> type = findingsOf(run, "Anhaenge_16");
+TEST(AttachmentsVGNAnmeldungHB, TheFileTypeRuleCarriesThisDatasetsPathAndTheNoticeIsAHint) {
+  const Values image = kReply + attachment(1, "Bild", "image/png", "QUJD", "3");
+  const std::vector<Finding> type =
+      findingsOf(Support::check(validReturn() + image), "Anhaenge_16");
   ASSERT_EQ(type.size(), 1u);
   EXPECT_EQ(type[0].rulePath, "/Anhaenge/Dateitypbeschraenkung_Anh_VGNAnmeldungHB");
-  const std::vector<Finding> notice = findingsOf(run, "Anhaenge_9");
-  ASSERT_EQ(notice.size(), 1u);
-  EXPECT_FALSE(notice[0].isError);
-  EXPECT_EQ(findingsOf(Support::check(withAttachments({{"Bild", kPdf, "1"}}), 0), "Anhaenge_9"),
-            std::vector<Finding>{});
+  EXPECT_THAT(briefFindings(Support::check(validReturn() + image, 1), attachmentRuleIds()),
+              ::testing::ElementsAre("H Anhaenge_9 " + attachmentField(1, "Dateibezeichnung")));
 }
 
 }  // namespace

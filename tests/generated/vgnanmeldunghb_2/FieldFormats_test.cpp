@@ -27,9 +27,9 @@ std::unique_ptr<IFormatDefinition> formatOf(std::string_view uniqueName) {
 // set-up place never empty, the offices one code each; a refused value is marked -1.
 TEST(VgnHbFieldFormats, FieldValuesPassOrFailAsTheirRecordsSay) {
   const struct {
-    const char* feld;
-    std::string wert;
-    bool gueltig;
+    const char* field;
+    std::string value;
+    bool valid;
   } rows[] = {
       {"Einspielergebnis", "1.00", true},
       {"Einspielergebnis", "0.99", false},
@@ -54,10 +54,10 @@ TEST(VgnHbFieldFormats, FieldValuesPassOrFailAsTheirRecordsSay) {
       {"Plz", "2819", false},
   };
   for (const auto& row : rows) {
-    SCOPED_TRACE(std::string(row.feld) + " = " + row.wert);
-    const auto format = formatOf(row.feld);
+    SCOPED_TRACE(std::string(row.field) + " = " + row.value);
+    const auto format = formatOf(row.field);
     kalvorrules_54_0::testing::FormatCheckRun run;
-    EXPECT_EQ(run.check(*format, row.wert) == 0, row.gueltig)
+    EXPECT_EQ(run.check(*format, row.value) == 0, row.valid)
         << run.lastKey() << ": " << run.lastText();
   }
 }
@@ -65,19 +65,19 @@ TEST(VgnHbFieldFormats, FieldValuesPassOrFailAsTheirRecordsSay) {
 // Set-up and removal dates are whole dates from 1900 on.
 TEST(VgnHbFieldFormats, DevicesDatesAreWholeDatesFrom1900On) {
   const struct {
-    const char* feld;
-    const char* wert;
-    bool gueltig;
+    const char* field;
+    const char* value;
+    bool valid;
   } rows[] = {
       {"Aufstellung_0", "01.01.2025", true},  {"Herausnahme_5", "29.02.2024", true},
       {"Aufstellung_3", "31.12.1899", false}, {"Herausnahme_0", "29.02.2025", false},
       {"Aufstellung_5", "2025-01-01", false}, {"Herausnahme_2", "01.2025", false},
   };
   for (const auto& row : rows) {
-    SCOPED_TRACE(std::string(row.feld) + " = " + row.wert);
-    const auto format = formatOf(row.feld);
+    SCOPED_TRACE(std::string(row.field) + " = " + row.value);
+    const auto format = formatOf(row.field);
     kalvorrules_54_0::testing::DatumCheckRun run;
-    EXPECT_EQ(run.check(*format, row.wert) == 0, row.gueltig) << run.lastKey();
+    EXPECT_EQ(run.check(*format, row.value) == 0, row.valid) << run.lastKey();
   }
 }
 

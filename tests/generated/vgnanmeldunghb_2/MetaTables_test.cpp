@@ -23,13 +23,13 @@ namespace {
 
 using namespace kalvorrules_54_0;
 
-std::vector<const MetaFeldDef*> felder() {
+std::vector<const MetaFeldDef*> fields() {
   std::vector<const MetaFeldDef*> result;
   for (const MetaFeldDef* f = kFeldTabelle; f->pfad != nullptr; ++f) result.push_back(f);
   return result;
 }
 
-const MetaFeldDef& feld(std::string_view uniqueName) {
+const MetaFeldDef& field(std::string_view uniqueName) {
   return vopa::generated::testing::fieldNamed(kTabellen, uniqueName);
 }
 
@@ -65,22 +65,22 @@ TEST(VgnHbMetaTables, HeaderHoldsTheDatasetsIdentity) {
 
 // The return, seven schedule roots of four containers each, the attachments.
 TEST(VgnHbMetaTables, FortyThreeContainersWithPlacesDevicesAndAttachmentsRepeated) {
-  std::vector<std::string_view> pfade;
-  std::map<std::string, std::pair<std::int32_t, std::string>> wiederholt;
+  std::vector<std::string_view> paths;
+  std::map<std::string, std::pair<std::int32_t, std::string>> repeated;
   for (const MetaContainerDef* c = kContainerTabelle; c->pfad != nullptr; ++c) {
-    pfade.emplace_back(c->pfad);
-    if (c->maxVorkommen != 1) wiederholt[c->pfad] = {c->maxVorkommen, c->indexFelder};
+    paths.emplace_back(c->pfad);
+    if (c->maxVorkommen != 1) repeated[c->pfad] = {c->maxVorkommen, c->indexFelder};
     EXPECT_EQ(c->maxUSB, -1);
     EXPECT_EQ(c->annotations, nullptr);
   }
-  ASSERT_EQ(pfade.size(), 43u);
-  EXPECT_EQ(pfade.front(), "/VGNAnmeldungHB");
-  EXPECT_EQ(pfade[11], "/VGNAnmeldungHBA1");
-  EXPECT_EQ(pfade[13], "/VGNAnmeldungHBA1/GSG_mit_Zaehlwerk/Geraet");
-  EXPECT_EQ(pfade[38], "/VGNAnmeldungHBA7/Gesamtsumme");
-  EXPECT_EQ(pfade[39], "/Anhaenge");
-  EXPECT_EQ(pfade.back(), "/Anhaenge/Anhaenge/Anhang");
-  std::map<std::string, std::pair<std::int32_t, std::string>> erwartet = {
+  ASSERT_EQ(paths.size(), 43u);
+  EXPECT_EQ(paths.front(), "/VGNAnmeldungHB");
+  EXPECT_EQ(paths[11], "/VGNAnmeldungHBA1");
+  EXPECT_EQ(paths[13], "/VGNAnmeldungHBA1/GSG_mit_Zaehlwerk/Geraet");
+  EXPECT_EQ(paths[38], "/VGNAnmeldungHBA7/Gesamtsumme");
+  EXPECT_EQ(paths[39], "/Anhaenge");
+  EXPECT_EQ(paths.back(), "/Anhaenge/Anhaenge/Anhang");
+  std::map<std::string, std::pair<std::int32_t, std::string>> expected = {
       {"/VGNAnmeldungHB/Persoenliche_Angaben/NichtNurNatuerlichePerson/Kommunikation/Tel", {2, ""}},
       {"/Anhaenge/Anhaenge/Anhang", {20, "Dateibezeichnung"}},
   };
@@ -89,22 +89,22 @@ TEST(VgnHbMetaTables, FortyThreeContainersWithPlacesDevicesAndAttachmentsRepeate
         "/VGNAnmeldungHBA3/GSG_ohne_Zaehlwerk_sonstig", "/VGNAnmeldungHBA4/GSG_ohne_Gewinn",
         "/VGNAnmeldungHBA5/GSG_ohne_Gewinn_sonstig",
         "/VGNAnmeldungHBA6/Gewaltverherrlichende_Geraete", "/VGNAnmeldungHBA7/Musikautomaten"}) {
-    erwartet[place] = {50, ""};
-    erwartet[std::string(place) + "/Geraet"] = {100, ""};
+    expected[place] = {50, ""};
+    expected[std::string(place) + "/Geraet"] = {100, ""};
   }
-  EXPECT_EQ(wiederholt, erwartet);
+  EXPECT_EQ(repeated, expected);
 }
 
 TEST(VgnHbMetaTables, SixtySevenFieldsWithTheirPathsAndLineNumbers) {
-  const auto all = felder();
+  const auto all = fields();
   ASSERT_EQ(all.size(), 67u);
   EXPECT_EQ(kFeldTabellen[0], kFeldTabelle);
   EXPECT_EQ(kFeldTabellen[1], nullptr);
   EXPECT_EQ(kFeldTabelle[kFeldAnzahl].feldtyp, 10);
   const struct {
     const char* name;
-    const char* pfad;
-    const char* zeile;
+    const char* path;
+    const char* line;
   } rows[] = {
       {"Finanzamt", "/VGNAnmeldungHB/Finanzamt", ""},
       {"Steuernummer", "/VGNAnmeldungHB/Besteuerungszeitraum/Steuernummer", "1"},
@@ -127,8 +127,8 @@ TEST(VgnHbMetaTables, SixtySevenFieldsWithTheirPathsAndLineNumbers) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    EXPECT_STREQ(feld(row.name).pfad, row.pfad);
-    EXPECT_STREQ(feld(row.name).vordruckZeilennummer, row.zeile);
+    EXPECT_STREQ(field(row.name).pfad, row.path);
+    EXPECT_STREQ(field(row.name).vordruckZeilennummer, row.line);
   }
   for (std::size_t i = 0; i < all.size(); ++i) {
     EXPECT_EQ(all[i]->nummer, static_cast<std::int32_t>(i));
@@ -137,38 +137,38 @@ TEST(VgnHbMetaTables, SixtySevenFieldsWithTheirPathsAndLineNumbers) {
 
 TEST(VgnHbMetaTables, ThirtyFormatRecordsSharedByTheirFields) {
   std::map<std::int32_t, std::set<const void*>> records;
-  for (const MetaFeldDef* f : felder()) records[f->feldtyp].insert(f->formatParameter);
-  const std::map<std::int32_t, std::size_t> erwartet = {{0, 4}, {1, 17}, {2, 1}, {4, 1},
+  for (const MetaFeldDef* f : fields()) records[f->feldtyp].insert(f->formatParameter);
+  const std::map<std::int32_t, std::size_t> expected = {{0, 4}, {1, 17}, {2, 1}, {4, 1},
                                                         {5, 1}, {6, 3},  {7, 3}};
-  std::map<std::int32_t, std::size_t> anzahl;
-  for (const auto& [code, set] : records) anzahl[code] = set.size();
-  EXPECT_EQ(anzahl, erwartet);
-  EXPECT_EQ(feld("Aufstellort_3").formatParameter, feld("Geraetenummer").formatParameter);
-  EXPECT_EQ(feld("Gesamt").formatParameter, feld("Vergnuegungssteuer_Summe_A4").formatParameter);
-  EXPECT_EQ(feld("Herausnahme_5").formatParameter, feld("Aufstellung_0").formatParameter);
+  std::map<std::int32_t, std::size_t> counts;
+  for (const auto& [code, set] : records) counts[code] = set.size();
+  EXPECT_EQ(counts, expected);
+  EXPECT_EQ(field("Aufstellort_3").formatParameter, field("Geraetenummer").formatParameter);
+  EXPECT_EQ(field("Gesamt").formatParameter, field("Vergnuegungssteuer_Summe_A4").formatParameter);
+  EXPECT_EQ(field("Herausnahme_5").formatParameter, field("Aufstellung_0").formatParameter);
 }
 
 TEST(VgnHbMetaTables, FlagsAndAnnotationsSitWhereTheTableSays) {
-  std::vector<std::string> pflicht;
+  std::vector<std::string> mandatory;
   std::vector<std::string> index;
   std::vector<std::string> transient;
-  std::vector<std::string> annotiert;
-  for (const MetaFeldDef* f : felder()) {
-    if (f->explicitlyMandatory) pflicht.emplace_back(f->uniqueName);
+  std::vector<std::string> annotated;
+  for (const MetaFeldDef* f : fields()) {
+    if (f->explicitlyMandatory) mandatory.emplace_back(f->uniqueName);
     if (f->indexField) index.emplace_back(f->uniqueName);
     if (f->transientField) transient.emplace_back(f->uniqueName);
     EXPECT_STREQ(f->eingefuegtKennzeichen, f->transientField ? "P" : "") << f->uniqueName;
     if (f->annotations != nullptr) {
-      annotiert.push_back(std::string(f->uniqueName) + "=" + f->annotations[0].value);
+      annotated.push_back(std::string(f->uniqueName) + "=" + f->annotations[0].value);
       EXPECT_STREQ(f->annotations[0].key, "B77_TDG_TDH");
       EXPECT_EQ(f->annotations[1].key, nullptr);
     }
   }
-  EXPECT_EQ(pflicht,
+  EXPECT_EQ(mandatory,
             (std::vector<std::string>{"RueckmeldungGewuenscht", "Dateibezeichnung", "Dateityp"}));
   EXPECT_EQ(index, std::vector<std::string>{"Dateibezeichnung"});
   EXPECT_EQ(transient, std::vector<std::string>{"Dateigroesse"});
-  EXPECT_EQ(annotiert,
+  EXPECT_EQ(annotated,
             (std::vector<std::string>{
                 "Str=STREET_DE", "HausNr=STREET_NUMBER", "HausNrZu=STREET_NUMBER_ADDITION",
                 "AdressErg=ADDRESS_ADDITION", "Plz=ZIPCODE_DE", "Ort=CITY_DE", "IntVorw=PHONE_INT",
@@ -177,44 +177,44 @@ TEST(VgnHbMetaTables, FlagsAndAnnotationsSitWhereTheTableSays) {
 
 TEST(VgnHbMetaTables, OwnRecordsByteExact) {
   EXPECT_EQ(&format<FormatZahlDef>("A3", 0), &vopa::generated::shared::kGeldBetragMitCent);
-  const auto& einspiel = format<FormatZahlDef>("Einspielergebnis", 0);
-  EXPECT_FALSE(einspiel.zeroAllowed);
-  EXPECT_EQ(einspiel.minLength, 1);
-  EXPECT_EQ(einspiel.minLaenge, 1);
-  EXPECT_STREQ(einspiel.minValue, "1.00");
-  EXPECT_TRUE(einspiel.isMoneyAmount);
-  const auto& steuer = format<FormatZahlDef>("Vergnuegungssteuer_Geraet", 0);
-  EXPECT_TRUE(steuer.zeroAllowed);
-  EXPECT_EQ(steuer.minLength, 1);
-  EXPECT_STREQ(steuer.minValue, "");
+  const auto& takings = format<FormatZahlDef>("Einspielergebnis", 0);
+  EXPECT_FALSE(takings.zeroAllowed);
+  EXPECT_EQ(takings.minLength, 1);
+  EXPECT_EQ(takings.minLaenge, 1);
+  EXPECT_STREQ(takings.minValue, "1.00");
+  EXPECT_TRUE(takings.isMoneyAmount);
+  const auto& deviceTax = format<FormatZahlDef>("Vergnuegungssteuer_Geraet", 0);
+  EXPECT_TRUE(deviceTax.zeroAllowed);
+  EXPECT_EQ(deviceTax.minLength, 1);
+  EXPECT_STREQ(deviceTax.minValue, "");
 
-  const auto& ort = format<FormatStringDef>("Aufstellort_5", 1);
-  EXPECT_EQ(ort.minLength, 1);
-  EXPECT_EQ(ort.maxLength, 100);
+  const auto& place = format<FormatStringDef>("Aufstellort_5", 1);
+  EXPECT_EQ(place.minLength, 1);
+  EXPECT_EQ(place.maxLength, 100);
   EXPECT_STREQ(format<FormatDatumDef>("Aufstellung_3", 2).pattern, "dd.MM.yyyy");
   EXPECT_TRUE(format<FormatDatumDef>("Aufstellung_3", 2).ZusatzPruefung);
   EXPECT_STREQ(format<FormatJaDef>("Berichtigung", 4).trueValue, "1");
-  const auto& angabe = format<FormatVordefiniertDef>("Angabe", 6);
-  EXPECT_STREQ(angabe.typeName, "DATUM_MMJJ");
-  EXPECT_EQ(angabe.minLength, 5);
-  EXPECT_EQ(angabe.maxLength, 5);
+  const auto& period = format<FormatVordefiniertDef>("Angabe", 6);
+  EXPECT_STREQ(period.typeName, "DATUM_MMJJ");
+  EXPECT_EQ(period.minLength, 5);
+  EXPECT_EQ(period.maxLength, 5);
 
-  const std::string ungueltig = "Das Feld '$Feld$' enthält einen ungültigen Wert.";
+  const std::string invalidValue = "Das Feld '$Feld$' enthält einen ungültigen Wert.";
   const struct {
-    const char* feld;
-    std::vector<std::string> werte;
-    std::vector<std::string> anzeige;
+    const char* field;
+    std::vector<std::string> values;
+    std::vector<std::string> displayValues;
   } rows[] = {
       {"Finanzamt", {"2460"}, {"Bremen"}},
       {"TestFA", {"2497"}, {"Bremen - Schulungssystem"}},
       {"AnredeId", {"5", "2", "1", "3"}, {"Firma", "Frau", "Herr", "Keine Anrede"}},
   };
   for (const auto& row : rows) {
-    SCOPED_TRACE(row.feld);
-    const auto& e = format<FormatEnumerationDef>(row.feld, 7);
-    EXPECT_EQ(e.errorText, ungueltig);
-    EXPECT_EQ(textsOf(e.values), row.werte);
-    EXPECT_EQ(textsOf(e.displayValues), row.anzeige);
+    SCOPED_TRACE(row.field);
+    const auto& e = format<FormatEnumerationDef>(row.field, 7);
+    EXPECT_EQ(e.errorText, invalidValue);
+    EXPECT_EQ(textsOf(e.values), row.values);
+    EXPECT_EQ(textsOf(e.displayValues), row.displayValues);
   }
 }
 

@@ -37,14 +37,14 @@ TEST(Meta_vopa_vgnanmeldunghb_2, PropertiesOfTheDataset) {
 
 // The return, the seven schedules and the attachments are nine roots of the model.
 TEST(Meta_vopa_vgnanmeldunghb_2, ModelHasNineRootsAndEveryField) {
-  const auto& wurzeln = boost::any_cast<const std::vector<const IMetaContainer*>&>(
+  const auto& roots = boost::any_cast<const std::vector<const IMetaContainer*>&>(
       meta().getWert(MetaDatenartKeys::KEY_ContainerListe));
-  EXPECT_EQ(wurzeln.size(), 9u);
+  EXPECT_EQ(roots.size(), 9u);
   for (const MetaFeldDef* f = kFeldTabelle; f->pfad != nullptr; ++f) {
-    const auto* feld = boost::any_cast<const IMetaFeld*>(meta().getWertParams(
+    const auto* field = boost::any_cast<const IMetaFeld*>(meta().getWertParams(
         MetaDatenartKeys::KEY_MetaFeldUnique, {boost::any(std::string(f->uniqueName))}));
-    ASSERT_NE(feld, nullptr) << f->uniqueName;
-    EXPECT_EQ(boost::any_cast<std::string>(feld->getWert(MetaFeldKeys::KEY_PfadName)), f->pfad);
+    ASSERT_NE(field, nullptr) << f->uniqueName;
+    EXPECT_EQ(boost::any_cast<std::string>(field->getWert(MetaFeldKeys::KEY_PfadName)), f->pfad);
   }
 }
 

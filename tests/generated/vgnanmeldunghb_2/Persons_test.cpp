@@ -21,7 +21,7 @@ const std::set<std::string> kPersonIds = {"KT_A_NNNAT_001", "KT_A_NNNAT_002", "K
 // The valid return with the person's and the address's values replaced by those given.
 Values person(const Values& personValues, bool withAddress = true) {
   Values values;
-  for (const Value& v : gueltigeAnmeldung()) {
+  for (const Value& v : validReturn()) {
     if (!v.path.starts_with(kPerson)) values.push_back(v);
   }
   for (const Value& v : personValues) values.push_back({kPerson + v.path, v.value});

@@ -18,13 +18,13 @@ using Keys = std::vector<std::string>;
 using vopa::generated::RuleKind;
 using R = R_vopa_vgnanmeldunghb_2;
 
-const Keys kStruktur = {
+const Keys kStructural = {
     "rkz_vk_vkRueckmeldungGewuenscht_req",
     "rkz_vk_vkDateibezeichnung_req",
     "rkz_vk_vkDateityp_req",
     "rkz_vk_vkAnhang_vk_grp_Dateibezeichnung_unq",
 };
-const Keys kDokument = {
+const Keys kDocument = {
     "rkz_VGNAnmeld_HB_1054", "rkz_VGNAnmeld_HB_1053_vopa", "rkz_VGNAnmeld_HB_1001",
     "rkz_VGNAnmeld_HB_1002", "rkz_AnredeId_angegeben",     "rkz_VGNAnmeld_HB_1011",
     "rkz_VGNAnmeld_HB_1012", "rkz_VGNAnmeld_HB_1301",      "rkz_VGNAnmeld_HB_1013",
@@ -37,13 +37,13 @@ const Keys kDokument = {
     "rkz_VGNAnmeld_HB_1313", "rkz_VGNAnmeld_HB_1314",      "rkz_VGNAnmeld_HB_1315",
     "rkz_VGNAnmeld_HB_1316", "rkz_VGNAnmeld_HB_1317",      "rkz_Rueckmeldung_ist_nicht_True",
 };
-const Keys kAnmeldungFehler = {
+const Keys kReturnErrors = {
     "rkz_VGNAnmeld_HB_1320",   "rkz_VGNAnmeld_HB_1055",   "rkz_Person_vollstaendig",
     "rkz_Firma_vollstaendig",  "rkz_Anschrift_angegeben", "rkz_NNat_angegeben",
     "rkz_StrAdr_vollstaendig", "rkz_VGNAnmeld_HB_1025",   "rkz_VGNAnmeld_HB_1026",
     "rkz_VGNAnmeld_HB_1308",
 };
-const Keys kAnmeldungHinweis = {"rkz_StrAdr_Hinweis_Str_HausNr"};
+const Keys kReturnHints = {"rkz_StrAdr_Hinweis_Str_HausNr"};
 const Keys kA1 = {
     "rkz_VGNAnmeld_HB_1003", "rkz_VGNAnmeld_HB_1004", "rkz_VGNAnmeld_HB_1310",
     "rkz_VGNAnmeld_HB_1027", "rkz_VGNAnmeld_HB_1028", "rkz_VGNAnmeld_HB_1311",
@@ -53,7 +53,7 @@ Keys schedule(int n) {
   const auto key = [](int number) { return "rkz_VGNAnmeld_HB_" + std::to_string(number); };
   return {key(1003 + n), key(1045 + n), key(1027 + n), key(1031 + 2 * n), key(1032 + 2 * n)};
 }
-const Keys kAnhaengeFehler = {
+const Keys kAttachmentErrors = {
     "rkz_Dateitypbeschraenkung_Anh_VGNAnmeldungHB",
     "rkz_Bezeichnung_eindeutig",
     "rkz_Mindestens_ein_Anhang",
@@ -62,7 +62,7 @@ const Keys kAnhaengeFehler = {
     "rkz_Dateieigenschaften_gemeinsam_vopa",
     "rkz_Dateigroesse_einzelner_Anhang_ueberschritten",
 };
-const Keys kAnhaengeHinweis = {"rkz_Verarbeitung_Anhaenge_HW"};
+const Keys kAttachmentHints = {"rkz_Verarbeitung_Anhaenge_HW"};
 
 Keys schedules() {
   return concat(
@@ -72,7 +72,7 @@ Keys schedules() {
 // The valid return with every schedule present (one place with an address each) and one
 // attachment.
 Values everyContext() {
-  Values values = gueltigeAnmeldung();
+  Values values = validReturn();
   const char* places[] = {
       "/VGNAnmeldungHBA3/GSG_ohne_Zaehlwerk_sonstig", "/VGNAnmeldungHBA4/GSG_ohne_Gewinn",
       "/VGNAnmeldungHBA5/GSG_ohne_Gewinn_sonstig",
@@ -85,21 +85,21 @@ Values everyContext() {
 }
 
 TEST(VgnHbRuleLists, ListsHoldTheNinetyTwoRulesOnce) {
-  const Keys alle = concat({kStruktur, kDokument, kAnmeldungFehler, kAnmeldungHinweis, schedules(),
-                            kAnhaengeFehler, kAnhaengeHinweis});
-  EXPECT_EQ(alle.size(), 92u);
-  EXPECT_EQ(std::set<std::string>(alle.begin(), alle.end()).size(), 92u);
-  EXPECT_EQ(kDokument.size(), 33u);
-  EXPECT_EQ(concat({kDokument, kAnmeldungFehler, schedules(), kAnhaengeFehler}).size(), 86u);
+  const Keys all = concat({kStructural, kDocument, kReturnErrors, kReturnHints, schedules(),
+                           kAttachmentErrors, kAttachmentHints});
+  EXPECT_EQ(all.size(), 92u);
+  EXPECT_EQ(std::set<std::string>(all.begin(), all.end()).size(), 92u);
+  EXPECT_EQ(kDocument.size(), 33u);
+  EXPECT_EQ(concat({kDocument, kReturnErrors, schedules(), kAttachmentErrors}).size(), 86u);
 }
 
 // The lists as Rules.def expands them; the schedule lists have no hint and no structural rule.
 TEST(VgnHbRuleLists, RulesDefExpandsToTheseLists) {
-  EXPECT_EQ(Support::listKeys(R::Context::Anhaenge, RuleKind::Vk), kStruktur);
-  EXPECT_EQ(Support::listKeys(R::Context::Dokument, RuleKind::Alle), kDokument);
+  EXPECT_EQ(Support::listKeys(R::Context::Anhaenge, RuleKind::Vk), kStructural);
+  EXPECT_EQ(Support::listKeys(R::Context::Dokument, RuleKind::Alle), kDocument);
   EXPECT_EQ(Support::listKeys(R::Context::Dokument, RuleKind::Hinweis), Keys{});
   EXPECT_EQ(Support::listKeys(R::Context::VGNAnmeldungHB, RuleKind::Alle),
-            concat({kAnmeldungFehler, kAnmeldungHinweis}));
+            concat({kReturnErrors, kReturnHints}));
   EXPECT_EQ(Support::listKeys(R::Context::VGNAnmeldungHB, RuleKind::Vk), Keys{});
   EXPECT_EQ(Support::listKeys(R::Context::VGNAnmeldungHBA1, RuleKind::Alle), kA1);
   const R::Context contexts[] = {R::Context::VGNAnmeldungHBA2, R::Context::VGNAnmeldungHBA3,
@@ -111,61 +111,61 @@ TEST(VgnHbRuleLists, RulesDefExpandsToTheseLists) {
     EXPECT_EQ(Support::listKeys(contexts[n - 2], RuleKind::Hinweis), Keys{});
   }
   EXPECT_EQ(Support::listKeys(R::Context::Anhaenge, RuleKind::Alle),
-            concat({kAnhaengeFehler, kAnhaengeHinweis}));
+            concat({kAttachmentErrors, kAttachmentHints}));
 }
 
 TEST(VgnHbRuleLists, EachKindRunsItsListsAfterTheStructuralChecks) {
-  const Keys struktur = atIndexZero(kStruktur);
-  const Keys dokument = atIndexZero(kDokument);
+  const Keys structural = atIndexZero(kStructural);
+  const Keys document = atIndexZero(kDocument);
   const struct {
-    int regelart;
-    Keys erwartet;
+    int ruleKind;
+    Keys expected;
   } rows[] = {
-      {2, struktur},
-      {0, concat({struktur, dokument, kAnmeldungFehler, schedules(), kAnhaengeFehler})},
-      {1, concat({struktur, kAnmeldungHinweis, kAnhaengeHinweis})},
-      {3, concat({struktur, dokument, kAnmeldungFehler, kAnmeldungHinweis, schedules(),
-                  kAnhaengeFehler, kAnhaengeHinweis})},
+      {2, structural},
+      {0, concat({structural, document, kReturnErrors, schedules(), kAttachmentErrors})},
+      {1, concat({structural, kReturnHints, kAttachmentHints})},
+      {3, concat({structural, document, kReturnErrors, kReturnHints, schedules(), kAttachmentErrors,
+                  kAttachmentHints})},
   };
   for (const auto& row : rows) {
-    SCOPED_TRACE(row.regelart);
-    const ValidationRun run = Support::check(everyContext(), row.regelart, true);
-    EXPECT_EQ(rulesRun(run), row.erwartet);
+    SCOPED_TRACE(row.ruleKind);
+    const ValidationRun run = Support::check(everyContext(), row.ruleKind, true);
+    EXPECT_EQ(rulesRun(run), row.expected);
   }
 }
 
 // A schedule or the attachments missing from the data leave out only their lists; the sums of a
 // missing schedule are still checked from the document level.
 TEST(VgnHbRuleLists, AContextMissingFromTheDataLeavesOutOnlyItsLists) {
-  const ValidationRun run = Support::check(gueltigeAnmeldung(), 0, true);
-  EXPECT_EQ(rulesRun(run), concat({atIndexZero(kStruktur), atIndexZero(kDokument), kAnmeldungFehler,
+  const ValidationRun run = Support::check(validReturn(), 0, true);
+  EXPECT_EQ(rulesRun(run), concat({atIndexZero(kStructural), atIndexZero(kDocument), kReturnErrors,
                                    kA1, schedule(2)}));
   const Values onlyA7 = {{"/VGNAnmeldungHBA7/Musikautomaten/Aufstellort", "Hier"}};
   EXPECT_EQ(rulesRun(Support::check(onlyA7, 3, true)),
-            concat({atIndexZero(kStruktur), atIndexZero(kDokument), schedule(7)}));
+            concat({atIndexZero(kStructural), atIndexZero(kDocument), schedule(7)}));
 }
 
 // The structural checks run before the kind is looked at; what they find is filed only under a
 // kind that runs errors, so an unsupported kind files nothing before the run fails.
 TEST(VgnHbRuleLists, AnUnsupportedKindEndsTheRunAfterTheStructuralChecks) {
-  const Values namenlos = without(everyContext(), "/Anhaenge/Anhaenge/Anhang/Dateibezeichnung");
-  for (const int regelart : {5, -1}) {
-    SCOPED_TRACE(regelart);
+  const Values unnamed = without(everyContext(), "/Anhaenge/Anhaenge/Anhang/Dateibezeichnung");
+  for (const int ruleKind : {5, -1}) {
+    SCOPED_TRACE(ruleKind);
     ValidationRun run;
-    const std::string text = "Regelart " + std::to_string(regelart) + " wird nicht unterstuetzt.";
+    const std::string text = "Regelart " + std::to_string(ruleKind) + " wird nicht unterstuetzt.";
     try {
-      Support::checkInto(run, namenlos, regelart, true);
+      Support::checkInto(run, unnamed, ruleKind, true);
       ADD_FAILURE() << "no error";
     } catch (const std::runtime_error& e) {
       EXPECT_EQ(e.what(), text);
     }
-    EXPECT_EQ(rulesRun(run), atIndexZero(kStruktur));
+    EXPECT_EQ(rulesRun(run), atIndexZero(kStructural));
     EXPECT_EQ(run.findings, std::vector<Finding>{});
-    std::vector<std::string> fehler;
+    std::vector<std::string> errors;
     for (const auto& line : run.log.lines) {
-      if (line.level == "error") fehler.push_back(line.text);
+      if (line.level == "error") errors.push_back(line.text);
     }
-    EXPECT_THAT(fehler,
+    EXPECT_THAT(errors,
                 ::testing::ElementsAre(
                     "Unerwarteter Fehler in Validator_vopa_vgnanmeldunghb_2::checkAll(): " + text));
   }
@@ -174,14 +174,14 @@ TEST(VgnHbRuleLists, AnUnsupportedKindEndsTheRunAfterTheStructuralChecks) {
 // Under the kinds that run errors the same missing name is a formal error; under hints alone and
 // under none it is marked and filed nowhere.
 TEST(VgnHbRuleLists, AStructuralFindingIsFiledOnlyUnderTheErrorKinds) {
-  const Values namenlos = without(everyContext(), "/Anhaenge/Anhaenge/Anhang/Dateibezeichnung");
+  const Values unnamed = without(everyContext(), "/Anhaenge/Anhaenge/Anhang/Dateibezeichnung");
   const struct {
-    int regelart;
+    int ruleKind;
     std::size_t filed;
   } rows[] = {{0, 1}, {1, 0}, {2, 0}, {3, 1}};
   for (const auto& row : rows) {
-    SCOPED_TRACE(row.regelart);
-    EXPECT_EQ(findingsOf(Support::check(namenlos, row.regelart), "mandatoryField").size(),
+    SCOPED_TRACE(row.ruleKind);
+    EXPECT_EQ(findingsOf(Support::check(unnamed, row.ruleKind), "mandatoryField").size(),
               row.filed);
   }
 }

@@ -2,7 +2,7 @@
 
 namespace vopa_vgnanmeldunghb_2::testing {
 
-Values gueltigeAnmeldung() {
+Values validReturn() {
   const std::string a1 = "/VGNAnmeldungHBA1/GSG_mit_Zaehlwerk";
   const std::string a2 = "/VGNAnmeldungHBA2/GSG_ohne_Zaehlwerk";
   return {
@@ -34,6 +34,19 @@ Values gueltigeAnmeldung() {
       {a2 + "/Geraet[2]/Herausnahme", "31.03.2025"},
       {"/VGNAnmeldungHBA2/Gesamtsumme/Vergnuegungssteuer_Summe_A2", "800.00"},
   };
+}
+
+std::string returnSum(int n) { return kSums + "/A" + std::to_string(n); }
+
+std::string scheduleTotal(int n) {
+  return "/VGNAnmeldungHBA" + std::to_string(n) + "/Gesamtsumme/Vergnuegungssteuer_Summe_A" +
+         std::to_string(n);
+}
+
+std::set<std::string> ruleIds(int from, int to) {
+  std::set<std::string> ids;
+  for (int id = from; id <= to; ++id) ids.insert("VGNAnmeld_HB_" + std::to_string(id));
+  return ids;
 }
 
 }  // namespace vopa_vgnanmeldunghb_2::testing

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "generated/vgnanmeldunghb_2/Meta_vopa_vgnanmeldunghb_2.h"
@@ -19,11 +20,17 @@ using Unchecked = UncheckedRun<R_vopa_vgnanmeldunghb_2, Meta_vopa_vgnanmeldunghb
 // (takings 123.45 and 10.99, tax 24.69 and 2.19) and schedule A2 with one place of two devices
 // set up at 400.00 each; the return states both schedule sums and their total. Tests change or
 // drop values of it.
-Values gueltigeAnmeldung();
+Values validReturn();
 
 // The paths of the values: the return's fields and schedule n's roots.
 inline const std::string kReturn = "/VGNAnmeldungHB";
 inline const std::string kPerson = kReturn + "/Persoenliche_Angaben/NichtNurNatuerlichePerson";
 inline const std::string kSums = kReturn + "/Anmeldung/Vergnuegungssteuer";
+// Schedule n's tax as the return states it ("/VGNAnmeldungHB/.../A2") and the schedule's total.
+std::string returnSum(int n);
+std::string scheduleTotal(int n);
+
+// The ids "VGNAnmeld_HB_<from>" to "VGNAnmeld_HB_<to>".
+std::set<std::string> ruleIds(int from, int to);
 
 }  // namespace vopa_vgnanmeldunghb_2::testing
