@@ -31,6 +31,9 @@ TEST(TestTaxOffices, TaxNumbersOfTheTestOfficesPassTheCheckAndTheOfficeRule) {
       {"vgnanmeldunghb_2", "2460012345672", "2497012345672", "0 VOPA_OK", 0},
       {"vgnanmeldunghb_2", "2460012345672", "2497012345673", "610001002 VOPA_GLOBAL_PRUEF_FEHLER",
        1},
+      {"wtbanmeldunghb_2", "2460012345672", "2497012345672", "0 VOPA_OK", 0},
+      {"wtbanmeldunghb_2", "2460012345672", "2497012345673", "610001002 VOPA_GLOBAL_PRUEF_FEHLER",
+       1},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(std::string(row.dataset) + " " + row.number);
