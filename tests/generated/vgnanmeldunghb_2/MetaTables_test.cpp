@@ -175,6 +175,15 @@ TEST(VgnHbMetaTables, FlagsAndAnnotationsSitWhereTheTableSays) {
                 "NatVorw=PHONE_AREA", "RufNr=PHONE_LOCAL", "FaxNummer=PHONE"}));
 }
 
+TEST(VgnHbMetaTables, SixteenRangesOfAllowedCharacters) {
+  ASSERT_EQ(kZeichenBereiche.size(), 16u);
+  EXPECT_EQ(kZeichenBereiche.front().first, 0x0A);
+  EXPECT_EQ(kZeichenBereiche[2].first, 0x20);
+  EXPECT_EQ(kZeichenBereiche[2].last, 0x7E);
+  EXPECT_EQ(kZeichenBereiche.back().first, 0x20AC);
+  EXPECT_EQ(kZeichenBereiche.back().last, 0x20AC);
+}
+
 TEST(VgnHbMetaTables, OwnRecordsByteExact) {
   EXPECT_EQ(&format<FormatZahlDef>("A3", 0), &vopa::generated::shared::kGeldBetragMitCent);
   const auto& takings = format<FormatZahlDef>("Einspielergebnis", 0);

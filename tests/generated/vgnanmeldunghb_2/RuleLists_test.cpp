@@ -93,6 +93,34 @@ TEST(VgnHbRuleLists, ListsHoldTheNinetyTwoRulesOnce) {
   EXPECT_EQ(concat({kDocument, kReturnErrors, schedules(), kAttachmentErrors}).size(), 86u);
 }
 
+// Twenty runners, one per context and kind with rules: the return and the attachments run under
+// all three kinds, the schedules under errors and all; with the document lists and the structural
+// list, twenty-three lists.
+// The runners of a context: one per kind with rules.
+template <R::Context context>
+constexpr int runnersOf() {
+  using vopa::generated::hasList;
+  return hasList<R, context, RuleKind::Fehler>() + hasList<R, context, RuleKind::Hinweis>() +
+         hasList<R, context, RuleKind::Alle>();
+}
+
+TEST(VgnHbRuleLists, TwentyRunnersAndTwentyThreeLists) {
+  using vopa::generated::hasList;
+  using C = R::Context;
+  constexpr int runners = runnersOf<C::VGNAnmeldungHB>() + runnersOf<C::VGNAnmeldungHBA1>() +
+                          runnersOf<C::VGNAnmeldungHBA2>() + runnersOf<C::VGNAnmeldungHBA3>() +
+                          runnersOf<C::VGNAnmeldungHBA4>() + runnersOf<C::VGNAnmeldungHBA5>() +
+                          runnersOf<C::VGNAnmeldungHBA6>() + runnersOf<C::VGNAnmeldungHBA7>() +
+                          runnersOf<C::Anhaenge>();
+  EXPECT_EQ(runners, 20);
+  EXPECT_FALSE((hasList<R, R::Context::VGNAnmeldungHBA1, RuleKind::Hinweis>()));
+  EXPECT_FALSE((hasList<R, R::Context::Dokument, RuleKind::Hinweis>()));
+  EXPECT_TRUE((hasList<R, R::Context::Dokument, RuleKind::Fehler>()));
+  EXPECT_TRUE((hasList<R, R::Context::Anhaenge, RuleKind::Vk>()));
+  EXPECT_FALSE((hasList<R, R::Context::VGNAnmeldungHB, RuleKind::Vk>()));
+  EXPECT_EQ(runners + 2 + 1, 23);
+}
+
 // The lists as Rules.def expands them; the schedule lists have no hint and no structural rule.
 TEST(VgnHbRuleLists, RulesDefExpandsToTheseLists) {
   EXPECT_EQ(Support::listKeys(R::Context::Anhaenge, RuleKind::Vk), kStructural);
