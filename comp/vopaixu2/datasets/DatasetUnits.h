@@ -252,6 +252,7 @@ inline constexpr DatasetUnit kVGNAnzeigeHH3{
         "vopa://th12/kalvor12_VGNAnzeigeHH_3_extern.xsd;vopa://th11/"
         "kalvor11_VGNAnzeigeHH_3_extern.xsd",
     .schemas = &resources::vgnanzeigehh_3::schemas,
+    .printTemplate = &resources::vgnanzeigehh_3::printTemplate,
 };
 
 inline constexpr DatasetUnit kWTBAnmeldungHB2{
