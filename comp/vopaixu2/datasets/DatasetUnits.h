@@ -187,6 +187,7 @@ inline constexpr DatasetUnit kVGNAnmeldungHB2{
         "vopa://th12/kalvor12_VGNAnmeldungHB_2_extern.xsd;vopa://th11/"
         "kalvor11_VGNAnmeldungHB_2_extern.xsd",
     .schemas = &resources::vgnanmeldunghb_2::schemas,
+    .printTemplate = &resources::vgnanmeldunghb_2::printTemplate,
 };
 
 inline constexpr DatasetUnit kVGNAnmeldungHH2{
