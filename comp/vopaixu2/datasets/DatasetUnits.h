@@ -208,6 +208,7 @@ inline constexpr DatasetUnit kVGNAnmeldungHH2{
         "vopa://th12/kalvor12_VGNAnmeldungHH_2_extern.xsd;vopa://th11/"
         "kalvor11_VGNAnmeldungHH_2_extern.xsd",
     .schemas = &resources::vgnanmeldunghh_2::schemas,
+    .printTemplate = &resources::vgnanmeldunghh_2::printTemplate,
 };
 
 inline constexpr DatasetUnit kVGNAnzeigeBE3{
