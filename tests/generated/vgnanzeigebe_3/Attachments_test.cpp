@@ -15,7 +15,7 @@ namespace vopa_vgnanzeigebe_3::testing {
 namespace {
 
 const std::set<std::string> kFamily = {
-    "Anhaenge_1",  "Anhaenge_2",  "Anhaenge_3",  "Anhaenge_9",    "Anhaenge_10",  "Anhaenge_11",
+    "Anhaenge_1",  "Anhaenge_2",  "Anhaenge_3",  "Anhaenge_9",     "Anhaenge_10", "Anhaenge_11",
     "Anhaenge_15", "Anhaenge_16", "Anhaenge_21", "mandatoryField", "uniqueIndex"};
 
 const Values kReply = {{"/Anhaenge/Anhaenge/Rueckmeldung/RueckmeldungGewuenscht", "true"}};
@@ -96,13 +96,13 @@ INSTANTIATE_TEST_SUITE_P(
               "F uniqueIndex " + at(2, "Dateibezeichnung"), kNotice}}));
 
 TEST(AttachmentsVGNAnzeigeBE, TheFileTypeRuleRunsUnderThisDatasetsPath) {
-  const ValidationRun run = Support::check(
-      validNotification() + kReply + attachment(1, "a.png", "image/png", "3"), 0);
-  EXPECT_THAT(findingsOf(run, "Anhaenge_16"),
-              ::testing::ElementsAre(Finding{
-                  "/Anhaenge/Dateitypbeschraenkung_Anh_VGNAnzeigeBE", "Anhaenge_16",
-                  at(1, "Dateityp"),
-                  "Aktuell werden nur Anhänge vom Dateityp \"application/pdf\" unterstützt.", true}));
+  const ValidationRun run =
+      Support::check(validNotification() + kReply + attachment(1, "a.png", "image/png", "3"), 0);
+  EXPECT_THAT(
+      findingsOf(run, "Anhaenge_16"),
+      ::testing::ElementsAre(Finding{
+          "/Anhaenge/Dateitypbeschraenkung_Anh_VGNAnzeigeBE", "Anhaenge_16", at(1, "Dateityp"),
+          "Aktuell werden nur Anhänge vom Dateityp \"application/pdf\" unterstützt.", true}));
 }
 
 }  // namespace

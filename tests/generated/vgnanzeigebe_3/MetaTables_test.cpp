@@ -1,5 +1,3 @@
-#include "generated/vgnanzeigebe_3/MetaTabellen.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
@@ -9,6 +7,7 @@
 
 #include "comp/vopaixu2/frame/SchemaNamespaces.h"
 #include "generated/common/SharedFormats.h"
+#include "generated/vgnanzeigebe_3/MetaTabellen.h"
 #include "kalvorrules/formats/FormatDatumDef.h"
 #include "kalvorrules/formats/FormatEnumerationDef.h"
 #include "kalvorrules/formats/FormatJaDef.h"
@@ -117,8 +116,8 @@ TEST(MetaTablesVGNAnzeigeBE, NinetySixFieldsWithTheirNamesPathsAndTypes) {
        "/VGNAnzeigeAllgBE/Aufstellorte_Hinweise/Angaben_Aufstellorte/Anzahl_Geraete", 0},
       {68, "Inhaber_Entfernung_ja",
        "/VGNAnzeigeParag8BE/Grund_der_Anzeige/Abschnitt_Inhaber/Inhaber_Entfernung_ja", 4},
-      {69, "GKategorie", "/VGNAnzeigeParag8BE/Bezeichnung_Aufstellorte/AngabeAufstellort/GKategorie",
-       7},
+      {69, "GKategorie",
+       "/VGNAnzeigeParag8BE/Bezeichnung_Aufstellorte/AngabeAufstellort/GKategorie", 7},
       {80, "StNr_Uebernehmender",
        "/VGNAnzeigeParag8BE/Bezeichnung_Aufstellorte/AngabeAufstellort/StNr_Uebernehmender", 1},
       {86, "Gesamtbestand", "/VGNAnzeigeParag8BE/Geraetebestandsentwicklung/Gesamtbestand", 0},
@@ -196,10 +195,12 @@ TEST(MetaTablesVGNAnzeigeBE, OwnRecordsOfTaxOfficeSalutationCategoriesAndAnswers
     std::int32_t minLength, maxLength;
     const char* type;
   } predefined[] = {
-      {"StNr", 13, 13, "Steuernummer"},   {"Ehem_selbstaendig_Aufsteller_StNr", 13, 13,
-                                           "Steuernummer"},
-      {"Adresse_0", -1, 128, "EMail"},    {"EmailRueckmeldung", -1, 128, "EMail"},
-      {"IBAN", 5, 34, "IBAN"},            {"BIC", 8, 11, "BIC"},
+      {"StNr", 13, 13, "Steuernummer"},
+      {"Ehem_selbstaendig_Aufsteller_StNr", 13, 13, "Steuernummer"},
+      {"Adresse_0", -1, 128, "EMail"},
+      {"EmailRueckmeldung", -1, 128, "EMail"},
+      {"IBAN", 5, 34, "IBAN"},
+      {"BIC", 8, 11, "BIC"},
   };
   for (const auto& row : predefined) {
     SCOPED_TRACE(row.field);
@@ -209,12 +210,12 @@ TEST(MetaTablesVGNAnzeigeBE, OwnRecordsOfTaxOfficeSalutationCategoriesAndAnswers
     EXPECT_STREQ(v.typeName, row.type);
   }
 
-  for (const char* name : {"Inhaber_ja", "Aufsteller_Uebernahme_ja", "Uebergabe_ja",
-                           "Weitervermietung_ja"}) {
+  for (const char* name :
+       {"Inhaber_ja", "Aufsteller_Uebernahme_ja", "Uebergabe_ja", "Weitervermietung_ja"}) {
     EXPECT_STREQ(format<FormatJaDef>(name, 4).trueValue, "X") << name;
   }
-  for (const char* name : {"Est_Kst_erfasst_ja_nein", "Ust_erfasst_ja_nein",
-                           "Ehem_selbstaendig_Aufsteller_ja_nein"}) {
+  for (const char* name :
+       {"Est_Kst_erfasst_ja_nein", "Ust_erfasst_ja_nein", "Ehem_selbstaendig_Aufsteller_ja_nein"}) {
     EXPECT_STREQ(format<FormatJaNeinDef>(name, 5).trueValue, "1") << name;
     EXPECT_STREQ(format<FormatJaNeinDef>(name, 5).falseValue, "2") << name;
   }

@@ -36,8 +36,9 @@ TEST(Meta_vopa_vgnanzeigebe_3, OneInstanceForEveryCallerAndThread) {
   const Meta_vopa_vgnanzeigebe_3* first = Meta_vopa_vgnanzeigebe_3::instance();
   EXPECT_EQ(first, other.get());
   EXPECT_EQ(first, Meta_vopa_vgnanzeigebe_3::instance());
-  EXPECT_NE(static_cast<const void*>(first),
-            static_cast<const void*>(vopa_uenstanzeigebe_3::Meta_vopa_uenstanzeigebe_3::instance()));
+  EXPECT_NE(
+      static_cast<const void*>(first),
+      static_cast<const void*>(vopa_uenstanzeigebe_3::Meta_vopa_uenstanzeigebe_3::instance()));
 }
 
 TEST(Meta_vopa_vgnanzeigebe_3, ModelCarriesTheHeaderAndNoAnnotation) {
