@@ -198,15 +198,6 @@ FieldReference container(const char* path, Layers layers, FilterPredicate* filte
   return requestReference(path, 0, layers, filter);
 }
 
-FieldReference filteredField(const char* uniqueName, Layers layers, FilterPredicate& filter) {
-  return buildReference(uniqueName, 1, layers, &filter);
-}
-
-bool TextEqualsFilter::evaluate(const IterationState& candidate) {
-  const IXUString value = controller_->getStringValue(candidate, *reference_);
-  return holds(controller_->compareStrings(OP_EQUAL, value, std::string(literal_)));
-}
-
 RefList fields(std::initializer_list<const char*> uniqueNames, Layers layers) {
   RefList list;
   list.reserve(uniqueNames.size());

@@ -107,25 +107,6 @@ using RefList = std::vector<FieldReference>;
 // first layer, on every request.
 FieldReference field(const char* uniqueName, Layers layers, FilterPredicate* filter = nullptr);
 FieldReference container(const char* path, Layers layers, FilterPredicate* filter = nullptr);
-// A field whose filter lives only as long as the rule call (a predicate over the call's
-// controller): built afresh on every call with a fresh builder, as field() builds, and owned by
-// the caller, never kept. Throws as field() does.
-FieldReference filteredField(const char* uniqueName, Layers layers, FilterPredicate& filter);
-// The filter of the generated rules: an occurrence passes when the text of the reference there
-// equals the literal (compareStrings "=="), so a missing or invalid value never passes. The
-// controller and the reference are borrowed and must outlive the filter.
-class TextEqualsFilter final : public FilterPredicate {
- public:
-  TextEqualsFilter(const MainValidatorController& controller, const FieldReference& reference,
-                   const char* literal)
-      : controller_(&controller), reference_(&reference), literal_(literal) {}
-  bool evaluate(const IterationState& candidate) override;
-
- private:
-  const MainValidatorController* controller_;
-  const FieldReference* reference_;
-  const char* literal_;
-};
 // One reference per name, built in the order given, all with the same layers.
 RefList fields(std::initializer_list<const char*> uniqueNames, Layers layers);
 // The occurrence template of a rule that iterates its reported field's own layers (fixed ones

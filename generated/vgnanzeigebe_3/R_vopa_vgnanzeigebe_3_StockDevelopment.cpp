@@ -4,8 +4,8 @@
 
 #include <array>
 #include <initializer_list>
-#include <optional>
 
+#include "generated/common/CodeFilter.h"
 #include "generated/common/PresenceRules.h"
 #include "generated/common/RuleToolkit.h"
 #include "generated/vgnanzeigebe_3/R_vopa_vgnanzeigebe_3.h"
@@ -26,8 +26,30 @@ constexpr Layers kEntryField = {-2, 1, -1, 1};
 // The current entry.
 constexpr PresenceRule::Ref kEntry = {LM_STOCK, {-2, 1, -1}};
 
+// The category field of the site a filter tests.
+constexpr Layers kSiteField = {-2, 1, 1, -1, 1};
+
 // The device categories "1" to "8", in the order the rules try them.
 constexpr std::array<const char*, 8> kCategories = {"1", "2", "3", "4", "5", "6", "7", "8"};
+
+// Per category k the filters that pass a site of category k and an entry of category k.
+CodeFilter kSiteOfCategory[8] = {{"GKategorie", kSiteField, "1"}, {"GKategorie", kSiteField, "2"},
+                                 {"GKategorie", kSiteField, "3"}, {"GKategorie", kSiteField, "4"},
+                                 {"GKategorie", kSiteField, "5"}, {"GKategorie", kSiteField, "6"},
+                                 {"GKategorie", kSiteField, "7"}, {"GKategorie", kSiteField, "8"}};
+CodeFilter kEntryOfCategory[8] = {
+    {"Geraetekategorie", kEntryField, "1"}, {"Geraetekategorie", kEntryField, "2"},
+    {"Geraetekategorie", kEntryField, "3"}, {"Geraetekategorie", kEntryField, "4"},
+    {"Geraetekategorie", kEntryField, "5"}, {"Geraetekategorie", kEntryField, "6"},
+    {"Geraetekategorie", kEntryField, "7"}, {"Geraetekategorie", kEntryField, "8"}};
+
+// The sites of category k, 1 to 100; the entries of category k, 1 to 8.
+FieldReference sitesOfCategory(std::size_t k) {
+  return field("GKategorie", {-2, 1, 1, range(1, 100), 1}, &kSiteOfCategory[k]);
+}
+FieldReference entriesOfCategory(std::size_t k) {
+  return field("Geraetekategorie", {-2, 1, range(1, 8), 1}, &kEntryOfCategory[k]);
+}
 
 void entryRule(Controller& c, const ContextIndex& contextIndex, const char* rulePath,
                const char* ruleId, const char* reportedField, const char* message,
@@ -172,14 +194,9 @@ void R_vopa_vgnanzeigebe_3::rkz_VGNAnzeigePara8BE_1121(Controller& controller,
   RuleScope rule(c, LM_STOCK "/VGNAnzeigePara8BE_1121", kFehler);
   if (!rule.bounded({-2, 1, 1, 1}, {kEntries}, contextIndex)) return;
   const FieldReference entryCategory = field("Geraetekategorie", kEntryField);
-  const FieldReference siteCategory = field("GKategorie", {-2, 1, 1, -1, 1});
-  // The site filter of category k and the sites of category k, each built once per call.
-  std::array<std::optional<TextEqualsFilter>, 8> siteFilters;
   std::array<RefList, 8> sitesOf;
-  for (std::size_t k = 0; k < kCategories.size(); ++k) {
-    siteFilters[k].emplace(c, siteCategory, kCategories[k]);
-    sitesOf[k] = refs(filteredField("GKategorie", {-2, 1, 1, range(1, 100), 1}, *siteFilters[k]));
-  }
+  for (std::size_t k = 0; k < kCategories.size(); ++k) sitesOf[k] = refs(sitesOfCategory(k));
+  const FilterBinding filters(c);
   const RefList entryCategoryL = refs(entryCategory);
   rule.check("Geraetekategorie", "VGNAnzeigePara8BE_1121",
              "Bitte prüfen Sie die ausgewählte Gerätekategorie. Unter \"Angaben zu den "
@@ -203,19 +220,13 @@ void R_vopa_vgnanzeigebe_3::rkz_VGNAnzeigePara8BE_1122(Controller& controller,
   Controller& c = controller;
   RuleScope rule(c, "/VGNAnzeigeParag8BE/VGNAnzeigePara8BE_1122", kFehler);
   rule.fixed({-2, 1, 1, 1});
-  const FieldReference siteCategory = field("GKategorie", {-2, 1, 1, -1, 1});
-  const FieldReference entryCategory = field("Geraetekategorie", kEntryField);
-  // Per category k the site filter (2k-2 of the list) and the entry filter (2k-1).
-  std::array<std::optional<TextEqualsFilter>, 16> filters;
   std::array<RefList, 8> sitesOf;
   std::array<RefList, 8> entriesOf;
   for (std::size_t k = 0; k < kCategories.size(); ++k) {
-    filters[2 * k].emplace(c, siteCategory, kCategories[k]);
-    filters[2 * k + 1].emplace(c, entryCategory, kCategories[k]);
-    sitesOf[k] = refs(filteredField("GKategorie", {-2, 1, 1, range(1, 100), 1}, *filters[2 * k]));
-    entriesOf[k] =
-        refs(filteredField("Geraetekategorie", {-2, 1, range(1, 8), 1}, *filters[2 * k + 1]));
+    sitesOf[k] = refs(sitesOfCategory(k));
+    entriesOf[k] = refs(entriesOfCategory(k));
   }
+  const FilterBinding filters(c);
   rule.check("Geraetekategorie", "VGNAnzeigePara8BE_1122",
              "Für eine oder mehrere erklärte Gerätekategorie(n) wurden keine Angaben zur "
              "Gerätebestandsentwicklung gemacht. Bitte überprüfen Sie Ihre Angaben.",
