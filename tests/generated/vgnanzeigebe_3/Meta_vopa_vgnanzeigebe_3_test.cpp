@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "generated/uenstanzeigebe_3/Meta_vopa_uenstanzeigebe_3.h"
+#include "generated/vgnanmeldunghh_2/Meta_vopa_vgnanmeldunghh_2.h"
 #include "generated/vgnanzeigebe_3/MetaTabellen.h"
 #include "kalvorrules/base/IMetaContainer.h"
 #include "kalvorrules/base/IMetaFeld.h"
@@ -38,7 +38,7 @@ TEST(Meta_vopa_vgnanzeigebe_3, OneInstanceForEveryCallerAndThread) {
   EXPECT_EQ(first, Meta_vopa_vgnanzeigebe_3::instance());
   EXPECT_NE(
       static_cast<const void*>(first),
-      static_cast<const void*>(vopa_uenstanzeigebe_3::Meta_vopa_uenstanzeigebe_3::instance()));
+      static_cast<const void*>(vopa_vgnanmeldunghh_2::Meta_vopa_vgnanmeldunghh_2::instance()));
 }
 
 TEST(Meta_vopa_vgnanzeigebe_3, ModelCarriesTheHeaderAndNoAnnotation) {
