@@ -232,6 +232,7 @@ inline constexpr DatasetUnit kVGNAnzeigeBE3{
         "vopa://th12/kalvor12_VGNAnzeigeBE_3_extern.xsd;vopa://th11/"
         "kalvor11_VGNAnzeigeBE_3_extern.xsd",
     .schemas = &resources::vgnanzeigebe_3::schemas,
+    .printTemplate = &resources::vgnanzeigebe_3::printTemplate,
 };
 
 inline constexpr DatasetUnit kVGNAnzeigeHH3{
