@@ -163,7 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
                                setUp(kSection2, 1, 3, "01.03.2025"),
                            {f("VGNAnzeigeHH_1043", device(kSection2, 1, 3) + "/Bezeichnung")}}));
 
-// The date rule names the reported device by its designation.
+// The date rule names the reported device by its designation, taken at the entry and the
+// device of the finding: a device of a later entry is not named after the first entry's.
 TEST(VgnAnzeigeHhDevices, TheDateFindingNamesTheReportedDevice) {
   const std::string text =
       "Das Datum der vorangegangenen Anzeige liegt nach dem Aufstellungs- oder Entfernungstag des "
@@ -172,20 +173,30 @@ TEST(VgnAnzeigeHhDevices, TheDateFindingNamesTheReportedDevice) {
     std::string section;
     std::string id;
     std::string path;
+    int entry;
+    int device;
   } rows[] = {
-      {kSection1, "VGNAnzeigeHH_1042", "/AngabenSpielgeraet/Geraet/VGNAnzeigeHH_1042"},
-      {kSection2, "VGNAnzeigeHH_1043", "/AngabenSpielgeraet/Geraet/VGNAnzeigeHH_1043"},
+      {kSection1, "VGNAnzeigeHH_1042", "/AngabenSpielgeraet/Geraet/VGNAnzeigeHH_1042", 1, 2},
+      {kSection2, "VGNAnzeigeHH_1043", "/AngabenSpielgeraet/Geraet/VGNAnzeigeHH_1043", 1, 2},
+      {kSection1, "VGNAnzeigeHH_1042", "/AngabenSpielgeraet/Geraet/VGNAnzeigeHH_1042", 2, 1},
+      {kSection2, "VGNAnzeigeHH_1043", "/AngabenSpielgeraet/Geraet/VGNAnzeigeHH_1043", 3, 2},
   };
   for (const auto& row : rows) {
-    SCOPED_TRACE(row.id);
-    const Values values = withoutDevices() + previousNotification(row.section, "02.03.2025") +
-                          placeAndHolder(row.section, 1) + setUp(row.section, 1, 1, "05.03.2025") +
-                          with(setUp(row.section, 1, 2, "01.03.2025"),
-                               device(row.section, 1, 2) + "/Bezeichnung", "Merkur Disc");
+    SCOPED_TRACE(row.id + " entry " + std::to_string(row.entry) + " device " +
+                 std::to_string(row.device));
+    Values values = withoutDevices() + previousNotification(row.section, "02.03.2025");
+    for (int e = 1; e <= row.entry; ++e) {
+      values = values + placeAndHolder(row.section, e);
+      if (e < row.entry || row.device > 1) {
+        values = values + setUp(row.section, e, 1, "05.03.2025");
+      }
+    }
+    const std::string late = device(row.section, row.entry, row.device) + "/Bezeichnung";
+    values = with(values + setUp(row.section, row.entry, row.device, "01.03.2025"), late,
+                  "Merkur Disc");
     EXPECT_THAT(findingsOf(Support::check(values), row.id),
-                ::testing::ElementsAre(Finding{row.section + row.path, row.id,
-                                               device(row.section, 1, 2) + "/Bezeichnung",
-                                               text + "Merkur Disc'.", true}));
+                ::testing::ElementsAre(
+                    Finding{row.section + row.path, row.id, late, text + "Merkur Disc'.", true}));
   }
 }
 

@@ -71,7 +71,9 @@ TEST(VgnAnzeigeHhFieldFormats, FieldValuesPassOrFailAsTheirRecordsSay) {
     if (row.error > 0) {
       EXPECT_TRUE(kalvorrules_54_0::testing::isTextOf(row.error, run.lastText())) << run.lastText();
     }
-    if (row.text != nullptr) EXPECT_EQ(run.lastText(), row.text);
+    if (row.text != nullptr) {
+      EXPECT_EQ(run.lastText(), row.text);
+    }
   }
 }
 
