@@ -1,5 +1,6 @@
 #include "kalvorrules/qxml/QXMLNutzdatenHandler.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <xercesc/sax/SAXParseException.hpp>
@@ -43,7 +44,11 @@ std::string indexList(const std::vector<int>& indizes) {
 QXMLNutzdatenHandler::QXMLNutzdatenHandler(const QXMLReadTargets& targets,
                                            const QXMLReaderSettings& settings, ILogger* logger,
                                            std::vector<QXMLModelError>* errors)
-    : targets_(targets), logger_(logger), errors_(errors), settings_(settings) {}
+    : zaehlerIndex_(64, 0),
+      targets_(targets),
+      logger_(logger),
+      errors_(errors),
+      settings_(settings) {}
 
 QXMLNutzdatenHandler::~QXMLNutzdatenHandler() = default;
 
@@ -89,14 +94,44 @@ void QXMLNutzdatenHandler::startElement(const XMLCh* const, const XMLCh* const l
 
 int QXMLNutzdatenHandler::countChild(const std::string& name) {
   const std::size_t beginn = stack_.empty() ? 0 : stack_.back().zaehlerBeginn;
-  for (std::size_t i = beginn; i < zaehlerBelegt_; ++i) {
-    if (zaehler_[i].name == name) return ++zaehler_[i].anzahl;
+  const std::size_t hash = std::hash<std::string>{}(name) ^ (beginn * 0x9e3779b97f4a7c15U);
+  const std::size_t maske = zaehlerIndex_.size() - 1;
+  for (std::size_t platz = hash & maske; zaehlerIndex_[platz] != 0; platz = (platz + 1) & maske) {
+    Zaehler& zaehler = zaehler_[zaehlerIndex_[platz] - 1];
+    if (zaehler.hash == hash && zaehler.ebene == beginn && zaehler.name == name) {
+      return ++zaehler.anzahl;
+    }
+  }
+  if (2 * (zaehlerBelegt_ + 1) > zaehlerIndex_.size()) {
+    // Twice the slots, filled again in the order the counters were made.
+    zaehlerIndex_.assign(2 * zaehlerIndex_.size(), 0);
+    for (std::size_t i = 0; i < zaehlerBelegt_; ++i) {
+      zaehler_[i].platz = freeSlot(zaehler_[i].hash);
+      zaehlerIndex_[zaehler_[i].platz] = i + 1;
+    }
   }
   if (zaehlerBelegt_ == zaehler_.size()) zaehler_.emplace_back();
-  zaehler_[zaehlerBelegt_].name.assign(name);
-  zaehler_[zaehlerBelegt_].anzahl = 1;
-  ++zaehlerBelegt_;
+  Zaehler& zaehler = zaehler_[zaehlerBelegt_];
+  zaehler.name.assign(name);
+  zaehler.anzahl = 1;
+  zaehler.ebene = beginn;
+  zaehler.hash = hash;
+  zaehler.platz = freeSlot(hash);
+  zaehlerIndex_[zaehler.platz] = ++zaehlerBelegt_;
   return 1;
+}
+
+std::size_t QXMLNutzdatenHandler::freeSlot(std::size_t hash) const {
+  const std::size_t maske = zaehlerIndex_.size() - 1;
+  std::size_t platz = hash & maske;
+  while (zaehlerIndex_[platz] != 0) platz = (platz + 1) & maske;
+  return platz;
+}
+
+void QXMLNutzdatenHandler::releaseCounters(std::size_t beginn) {
+  for (; zaehlerBelegt_ > beginn; --zaehlerBelegt_) {
+    zaehlerIndex_[zaehler_[zaehlerBelegt_ - 1].platz] = 0;
+  }
 }
 
 void QXMLNutzdatenHandler::setDocumentLocator(const xercesc::Locator* const locator) {
@@ -165,7 +200,7 @@ void QXMLNutzdatenHandler::endElement(const XMLCh* const, const XMLCh* const loc
   alias_.reset();
   referenzId_.reset();
   if (stack_.empty()) return;
-  zaehlerBelegt_ = stack_.back().zaehlerBeginn;
+  releaseCounters(stack_.back().zaehlerBeginn);
   stack_.pop_back();
   pfad_.resize(stack_.empty() ? 0 : stack_.back().pfadEnde);
 }
