@@ -105,5 +105,28 @@ TEST(DefdatenSteuernummerImpl, BerlinNumbersPassUnderTheRowOfTheirDistrict) {
   }
 }
 
+TEST(DefdatenSteuernummerImpl, NumbersOfTheTestOfficesPassTheCheck) {
+  using Ids = kalvorrules_54_0::IFeldtypVordefiniertFehlerIds;
+  const hostsim::SteuernummerDefinitionen host;
+  const DefdatenSteuernummerImpl defdaten(host);
+  const struct {
+    const char* nummer;
+    std::int32_t id;
+  } faelle[] = {
+      {"2293052384728", Ids::KEIN_FEHLER},  // Testfinanzamt Hamburg
+      {"2293052384727", Ids::STNR_PRUEFZIFFER_UNGUELTIG},
+      {"1197012345675", Ids::KEIN_FEHLER},  // Berlin - Testsystem
+      {"1197012345674", Ids::STNR_PRUEFZIFFER_UNGUELTIG},
+      {"2497052384719", Ids::KEIN_FEHLER},  // Bremen - Schulungssystem
+      {"2497052384718", Ids::STNR_PRUEFZIFFER_UNGUELTIG},
+      {"2496052384710", Ids::STNR_FINANZAMT_UNGUELTIG},  // no such office
+  };
+  for (const auto& f : faelle) {
+    EXPECT_EQ(kalvorrules_54_0::SteuernummerVerifier::getInstance().verify(f.nummer, &defdaten),
+              f.id)
+        << f.nummer;
+  }
+}
+
 }  // namespace
 }  // namespace vopa::ixu2

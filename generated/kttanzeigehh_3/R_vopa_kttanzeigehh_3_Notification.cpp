@@ -143,6 +143,9 @@ void R_vopa_kttanzeigehh_3::rkz_KTTAnzeigeHH_1013(Controller& controller,
              });
 }
 
+// The placeholders of 1003 and 1010 name the date field at its six layers
+// ("$DatumW@-2@1@1@1@1.Wert$"); the texts as delivered had the layers and the ".Wert" suffix
+// garbled into an address, which the controller could not replace. Keep the mended form.
 void R_vopa_kttanzeigehh_3::rkz_KTTAnzeigeHH_1003(Controller& controller,
                                                   const ContextIndex& /*contextIndex*/) const {
   dateWithoutItsGroup(controller, "/Anzeige_der_KTT/GrundAnzeige/Wechsel/BetNeu/KTTAnzeigeHH_1003",
