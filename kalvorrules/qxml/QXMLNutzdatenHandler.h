@@ -61,8 +61,8 @@ class QXMLNutzdatenHandler final : public xercesc::DefaultHandler {
   struct Zaehler {
     std::string name;
     int anzahl;
-    // The zaehlerBeginn of the parent's level, the hash of both and the counter's slot in
-    // zaehlerIndex_.
+    // The zaehlerBeginn of the parent's level; for a counter in zaehlerIndex_ the hash of both
+    // and its slot there.
     std::size_t ebene;
     std::size_t hash;
     std::size_t platz;
@@ -90,11 +90,13 @@ class QXMLNutzdatenHandler final : public xercesc::DefaultHandler {
   // path level before them; entries from zaehlerBelegt_ on are free and keep their storage.
   std::vector<Zaehler> zaehler_;
   std::size_t zaehlerBelegt_ = 0;
-  // The counters in use by level and name, so that finding one does not grow with the number of
-  // names at its level: open addressing with linear probing, 0 a free slot, else a counter's
-  // position + 1, at most half full. Counters are released in the reverse order of their
-  // creation, so freeing a slot undoes its insertion exactly and no slot is ever marked deleted.
+  // The counters beyond a level's first few by level and name, so that finding one does not
+  // grow with the number of names at its level: open addressing with linear probing, 0 a free
+  // slot, else a counter's position + 1, at most half full. Counters are released in the reverse
+  // order of their creation, so freeing a slot undoes its insertion exactly and no slot is ever
+  // marked deleted.
   std::vector<std::size_t> zaehlerIndex_;
+  std::size_t zaehlerIndiziert_ = 0;
   std::string name_;
   // The path and indices of a leaf, kept to reuse their storage.
   std::string leafPfad_;
