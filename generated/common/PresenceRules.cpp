@@ -77,6 +77,11 @@ void checkSum(MainValidatorController& c, const std::vector<vopa::Long>& context
   const RefList partsL = references(r.parts);
   rule.check(r.total.name, r.ruleId, r.message, [&](const IterationState& s) {
     if (fails(c.isPresent(s, totalL)) || fails(run(c, r.guard.test, s, guardL))) return false;
+    if (r.sumBeforeTotal) {
+      const IXURationalNumber summe = c.sum(s, partsL);
+      const IXURationalNumber wert = c.getNumberValue(s, total);
+      return holds(c.compareNumbers(OP_NOT_EQUAL, wert, summe));
+    }
     const IXURationalNumber wert = c.getNumberValue(s, total);
     const IXURationalNumber summe = c.sum(s, partsL);
     return holds(c.compareNumbers(OP_NOT_EQUAL, wert, summe));

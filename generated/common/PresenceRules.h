@@ -54,7 +54,7 @@ void checkPresence(MainValidatorController& controller, const std::vector<vopa::
                    const PresenceRule& rule);
 
 // A total that must equal the sum of its parts: isPresent(total), then the guard, then the total's
-// value compared with the exact sum of the parts (an absent part adds nothing), reported on the
+// value (first operand) compared with the exact sum of the parts (an absent part adds nothing), reported on the
 // total when they differ. Occurrences as in PresenceRule.
 struct SumRule {
   const char* path;
@@ -65,6 +65,8 @@ struct SumRule {
   PresenceRule::Ref total;
   PresenceRule::Step guard;
   std::initializer_list<PresenceRule::Ref> parts;
+  // The sum is formed before the total's value is read.
+  bool sumBeforeTotal = false;
 };
 
 // The whole body of such a rule method; an error rule.

@@ -208,6 +208,7 @@ inline constexpr DatasetUnit kVGNAnmeldungHH2{
         "vopa://th12/kalvor12_VGNAnmeldungHH_2_extern.xsd;vopa://th11/"
         "kalvor11_VGNAnmeldungHH_2_extern.xsd",
     .schemas = &resources::vgnanmeldunghh_2::schemas,
+    .printTemplate = &resources::vgnanmeldunghh_2::printTemplate,
 };
 
 inline constexpr DatasetUnit kVGNAnzeigeBE3{
@@ -272,6 +273,7 @@ inline constexpr DatasetUnit kWTBAnmeldungHB2{
         "vopa://th12/kalvor12_WTBAnmeldungHB_2_extern.xsd;vopa://th11/"
         "kalvor11_WTBAnmeldungHB_2_extern.xsd",
     .schemas = &resources::wtbanmeldunghb_2::schemas,
+    .printTemplate = &resources::wtbanmeldunghb_2::printTemplate,
 };
 
 // The order in which the datasets register with the host.
