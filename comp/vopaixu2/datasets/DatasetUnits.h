@@ -186,6 +186,7 @@ inline constexpr DatasetUnit kVGNAnmeldungHB2{
         "vopa://th12/kalvor12_VGNAnmeldungHB_2_extern.xsd;vopa://th11/"
         "kalvor11_VGNAnmeldungHB_2_extern.xsd",
     .schemas = &resources::vgnanmeldunghb_2::schemas,
+    .printTemplate = &resources::vgnanmeldunghb_2::printTemplate,
 };
 
 inline constexpr DatasetUnit kVGNAnmeldungHH2{
@@ -251,6 +252,7 @@ inline constexpr DatasetUnit kVGNAnzeigeHH3{
         "vopa://th12/kalvor12_VGNAnzeigeHH_3_extern.xsd;vopa://th11/"
         "kalvor11_VGNAnzeigeHH_3_extern.xsd",
     .schemas = &resources::vgnanzeigehh_3::schemas,
+    .printTemplate = &resources::vgnanzeigehh_3::printTemplate,
 };
 
 inline constexpr DatasetUnit kWTBAnmeldungHB2{
