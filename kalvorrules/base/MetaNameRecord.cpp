@@ -25,35 +25,64 @@ std::set<std::string> indexFieldPathsUpFrom(const IMetaDataValidierung& metadata
   return paths;
 }
 
-MetaNameRecord resolveMetaNameRecord(const IMetaDataValidierung& metadata,
-                                     const std::string& name) {
+namespace {
+
+// Whether every non-empty path from the container up is a container: where one is not,
+// indexFieldPathsUpFrom throws.
+bool containersUpFrom(const IMetaDataValidierung& metadata, const std::string& containerPath) {
+  for (std::string path = containerPath; !path.empty();) {
+    if (!metadata.isContainerDefiniert(path)) return false;
+    std::string parent = parentPath(path);
+    if (parent == path) break;
+    path = std::move(parent);
+  }
+  return true;
+}
+
+}  // namespace
+
+MetaNameRecord resolveMetaNameRecord(const IMetaDataValidierung& metadata, const std::string& name,
+                                     bool predicatesDecide) {
   MetaNameRecord record;
-  try {
-    record.uniqueName = metadata.getUniqueName(name);
-    record.hasUniqueName = true;
-  } catch (const std::exception&) {
-  }
-  try {
-    record.pfadName = &metadata.getPfadName(name);
-  } catch (const std::exception&) {
-  }
-  try {
-    record.maxIndices = &metadata.getMaxIndices(name);
-  } catch (const std::exception&) {
-  }
-  record.formatDefinition = metadata.getFormatDefinition(name);
-  record.maxUSB = metadata.getMaxUSB(name);
   record.feldDefiniert = metadata.isFeldDefiniert(name);
   record.containerDefiniert = metadata.isContainerDefiniert(name);
   record.metaFeldEindeutig = metadata.isMetaFeldEindeutig(name);
+  const bool mayHaveUniqueName =
+      !predicatesDecide || record.feldDefiniert || record.containerDefiniert;
+  const bool mayHavePfadName =
+      !predicatesDecide || record.metaFeldEindeutig || record.containerDefiniert;
+  const bool mayHaveMaxIndices = !predicatesDecide || record.metaFeldEindeutig;
+  if (mayHaveUniqueName) {
+    try {
+      record.uniqueName = metadata.getUniqueName(name);
+      record.hasUniqueName = true;
+    } catch (const std::exception&) {
+    }
+  }
+  if (mayHavePfadName) {
+    try {
+      record.pfadName = &metadata.getPfadName(name);
+    } catch (const std::exception&) {
+    }
+  }
+  if (mayHaveMaxIndices) {
+    try {
+      record.maxIndices = &metadata.getMaxIndices(name);
+    } catch (const std::exception&) {
+    }
+  }
+  record.formatDefinition = metadata.getFormatDefinition(name);
+  record.maxUSB = metadata.getMaxUSB(name);
   record.indexField = metadata.isIndexField(name);
   if (record.pfadName != nullptr) {
     const std::string& pfad = *record.pfadName;
-    try {
-      record.indexFieldPaths = indexFieldPathsUpFrom(
-          metadata, metadata.isContainerDefiniert(pfad) ? pfad : parentPath(pfad));
-      record.hasIndexFieldPaths = true;
-    } catch (const std::exception&) {
+    const std::string start = metadata.isContainerDefiniert(pfad) ? pfad : parentPath(pfad);
+    if (!predicatesDecide || containersUpFrom(metadata, start)) {
+      try {
+        record.indexFieldPaths = indexFieldPathsUpFrom(metadata, start);
+        record.hasIndexFieldPaths = true;
+      } catch (const std::exception&) {
+      }
     }
   }
   return record;

@@ -42,7 +42,11 @@ struct MetaNameRecord {
 std::set<std::string> indexFieldPathsUpFrom(const IMetaDataValidierung& metadata,
                                             const std::string& containerPath);
 
-// The record of the name from the facade's own operations, without the links.
-MetaNameRecord resolveMetaNameRecord(const IMetaDataValidierung& metadata, const std::string& name);
+// The record of the name from the facade's own operations, without the links. A facade whose
+// operations throw exactly where its own predicates (isFeldDefiniert, isContainerDefiniert,
+// isMetaFeldEindeutig) say the name is none of theirs may pass predicatesDecide: the operations
+// known to throw are then not called, with the same record and without the cost of the throws.
+MetaNameRecord resolveMetaNameRecord(const IMetaDataValidierung& metadata, const std::string& name,
+                                     bool predicatesDecide = false);
 
 }  // namespace kalvorrules_54_0

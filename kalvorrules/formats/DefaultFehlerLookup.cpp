@@ -22,10 +22,10 @@ Katalog& katalog() {
   return instance;
 }
 
-// Parses on first use; a throwing parse leaves the flag unset, so the next call retries.
+// Filled on first use; a throwing fill leaves the flag unset, so the next call retries.
 const Fehlertexte& fehlertexte() {
   Katalog& k = katalog();
-  boost::call_once(k.geparst, [&k] { parseFehlerkatalog(buildFehlerkatalog(), k.texte); });
+  boost::call_once(k.geparst, [&k] { fillFehlertexte(k.texte); });
   return k.texte;
 }
 

@@ -5,6 +5,7 @@
 #include <boost/property_tree/ptree.hpp>
 #include <cstdio>
 #include <locale>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -643,6 +644,49 @@ std::string buildFehlerkatalog() {
   return out;
 }
 
+namespace {
+
+// Files one entry of the catalogue: an entry with neither id is skipped.
+void addEintrag(Fehlertexte& texte, int& runtimeAnzahl, const std::string& errorKey,
+                const std::string& errorText, std::optional<std::int32_t> vordefiniertId,
+                std::optional<std::int32_t> runtimeId) {
+  if (vordefiniertId) {
+    const std::int32_t id = *vordefiniertId;
+    FehlerIdZuFehlertextMap& map = texte.vordefinierteFehler[errorKey];
+    if (map.count(id) != 0) {
+      throw std::runtime_error(mitId("Mehrmals verwendete feldTypVordefiniertFehlerId ", id));
+    }
+    const bool hatAlleIds = map.count(V::ERRORKEY_VERWENDET_KEINE_FEHLERIDS) != 0;
+    if ((id != V::ERRORKEY_VERWENDET_KEINE_FEHLERIDS && hatAlleIds) ||
+        (id == V::ERRORKEY_VERWENDET_KEINE_FEHLERIDS && !map.empty())) {
+      throw std::runtime_error(kPrefix +
+                               "feldTypVordefiniertFehlerId ERRORKEY_VERWENDET_KEINE_FEHLERIDS "
+                               "muß einziger Eintrag in der FehlerIdZuFehlertextMap sein");
+    }
+    map.emplace(id, convertPlatzhalter(errorText));
+  } else if (runtimeId) {
+    const std::int32_t id = *runtimeId;
+    if (texte.runtimeFehler.count(id) != 0) {
+      throw std::runtime_error(mitId("Mehrmals verwendeter runtimeFormalError ", id));
+    }
+    ++runtimeAnzahl;
+    texte.runtimeFehler.emplace(id, convertPlatzhalter(errorText));
+  }
+}
+
+void requireAllRuntimeEntries(int runtimeAnzahl) {
+  if (runtimeAnzahl != kRuntimeFehlerAnzahl) {
+    throw std::runtime_error(kPrefix +
+                             "Nicht für alle RuntimeFormalErrorEnum ist ein Eintrag vorhanden.");
+  }
+}
+
+std::optional<std::int32_t> toStd(const boost::optional<std::int32_t>& id) {
+  return id ? std::optional<std::int32_t>(*id) : std::nullopt;
+}
+
+}  // namespace
+
 void parseFehlerkatalog(const std::string& document, Fehlertexte& texte) {
   namespace pt = boost::property_tree;
   texte.runtimeFehler.clear();
@@ -662,38 +706,30 @@ void parseFehlerkatalog(const std::string& document, Fehlertexte& texte) {
       const pt::ptree& eintrag = child.second;
       const auto errorKey = eintrag.get<std::string>("errorKey");
       const auto errorText = eintrag.get<std::string>("errorText");
-      const auto vordefiniertId = eintrag.get_optional<std::int32_t>("feldTypVordefiniertFehlerId");
-      const auto runtimeId = eintrag.get_optional<std::int32_t>("runtimeFormalError");
-      if (vordefiniertId) {
-        const std::int32_t id = *vordefiniertId;
-        FehlerIdZuFehlertextMap& map = texte.vordefinierteFehler[errorKey];
-        if (map.count(id) != 0) {
-          throw std::runtime_error(mitId("Mehrmals verwendete feldTypVordefiniertFehlerId ", id));
-        }
-        const bool hatAlleIds = map.count(V::ERRORKEY_VERWENDET_KEINE_FEHLERIDS) != 0;
-        if ((id != V::ERRORKEY_VERWENDET_KEINE_FEHLERIDS && hatAlleIds) ||
-            (id == V::ERRORKEY_VERWENDET_KEINE_FEHLERIDS && !map.empty())) {
-          throw std::runtime_error(kPrefix +
-                                   "feldTypVordefiniertFehlerId ERRORKEY_VERWENDET_KEINE_FEHLERIDS "
-                                   "muß einziger Eintrag in der FehlerIdZuFehlertextMap sein");
-        }
-        map.emplace(id, convertPlatzhalter(errorText));
-      } else if (runtimeId) {
-        const std::int32_t id = *runtimeId;
-        if (texte.runtimeFehler.count(id) != 0) {
-          throw std::runtime_error(mitId("Mehrmals verwendeter runtimeFormalError ", id));
-        }
-        ++runtimeAnzahl;
-        texte.runtimeFehler.emplace(id, convertPlatzhalter(errorText));
-      }
+      addEintrag(texte, runtimeAnzahl, errorKey, errorText,
+                 toStd(eintrag.get_optional<std::int32_t>("feldTypVordefiniertFehlerId")),
+                 toStd(eintrag.get_optional<std::int32_t>("runtimeFormalError")));
     }
   } catch (const pt::ptree_error& e) {
     throw std::runtime_error(kPrefix + e.what());
   }
-  if (runtimeAnzahl != kRuntimeFehlerAnzahl) {
-    throw std::runtime_error(kPrefix +
-                             "Nicht für alle RuntimeFormalErrorEnum ist ein Eintrag vorhanden.");
+  requireAllRuntimeEntries(runtimeAnzahl);
+}
+
+void fillFehlertexte(Fehlertexte& texte) {
+  texte.runtimeFehler.clear();
+  texte.vordefinierteFehler.clear();
+  int runtimeAnzahl = 0;
+  // The document writes a null text as null, which the parse reads as the text "null".
+  const auto text = [](const char* value) { return std::string(value != nullptr ? value : "null"); };
+  for (const KatalogEintrag& eintrag : kEintraege) {
+    const std::optional<std::int32_t> id =
+        eintrag.art == IdArt::Keine ? std::nullopt : std::optional<std::int32_t>(eintrag.id);
+    addEintrag(texte, runtimeAnzahl, text(eintrag.errorKey), text(eintrag.errorText),
+               eintrag.art == IdArt::Vordefiniert ? id : std::nullopt,
+               eintrag.art == IdArt::Runtime ? id : std::nullopt);
   }
+  requireAllRuntimeEntries(runtimeAnzahl);
 }
 
 }  // namespace kalvorrules_54_0

@@ -23,4 +23,8 @@ std::string buildFehlerkatalog();
 // entry beside other ids of its key, or not exactly 97 runtime entries.
 void parseFehlerkatalog(const std::string& document, Fehlertexte& texte);
 
+// Empties texte and fills it with what parseFehlerkatalog(buildFehlerkatalog(), texte) gives,
+// straight from the tables the document is written from, without writing and parsing it.
+void fillFehlertexte(Fehlertexte& texte);
+
 }  // namespace kalvorrules_54_0

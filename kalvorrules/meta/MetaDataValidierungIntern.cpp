@@ -59,7 +59,8 @@ void MetaDataValidierungIntern::resolveFacts() {
     if (!added) continue;
     const std::string& name = entry->first;
     NameFacts& f = entry->second;
-    f.record = resolveMetaNameRecord(*this, name);
+    // The operations here throw exactly where the name is no field or container of theirs.
+    f.record = resolveMetaNameRecord(*this, name, true);
     f.feld = findMetaFeld(name);
     if (f.record.containerDefiniert) {
       f.containerMaxIndices = attempt(
@@ -68,9 +69,13 @@ void MetaDataValidierungIntern::resolveFacts() {
         return computeIndexFields(name);
       });
     }
-    f.validierung = attempt([&]() -> std::optional<int> { return computeValidierung(name); });
-    f.explicitlyMandatory =
-        attempt([&]() -> std::optional<bool> { return computeExplicitlyMandatory(name); });
+    if (f.record.metaFeldEindeutig) {
+      f.validierung = attempt([&]() -> std::optional<int> { return computeValidierung(name); });
+    }
+    if (f.feld != nullptr) {
+      f.explicitlyMandatory =
+          attempt([&]() -> std::optional<bool> { return computeExplicitlyMandatory(name); });
+    }
     f.maxZeile = computeMaxZeile(name);
   }
   const auto recordOf = [&resolved](const std::string& name) -> const MetaNameRecord* {

@@ -2,6 +2,7 @@
 
 #include <boost/any.hpp>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -43,8 +44,17 @@ class MetaEntity final : public IMetaEntity {
   boost::any& requireSlot(const std::string& key);
   const boost::any& requireSlot(const std::string& key) const;
 
-  std::set<std::string> schluessel_;
-  std::unordered_map<std::string, boost::any> werte_;
+  // The allowed keys and their slots, shared by every entity made from the same list: a dataset
+  // makes hundreds of entities from the same three lists.
+  struct Schluesselliste {
+    std::vector<std::string> texte;
+    std::set<std::string> schluessel;
+    std::unordered_map<std::string, std::size_t> slots;
+  };
+  static std::shared_ptr<const Schluesselliste> schluesselliste(const char* const* keys);
+
+  std::shared_ptr<const Schluesselliste> liste_;
+  std::vector<boost::any> werte_;
 };
 
 // The annotation key of an "Annotation" or "ALL_AnnotatedEntities" lookup, with the errors of

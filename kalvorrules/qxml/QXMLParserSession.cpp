@@ -2,6 +2,7 @@
 
 #include <xercesc/sax2/XMLReaderFactory.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
+#include <xercesc/util/XMLUni.hpp>
 
 #include "util/platform/XmlLimits.h"
 
@@ -13,9 +14,14 @@ thread_local QXMLParserSession* innermostSession = nullptr;
 
 }  // namespace
 
-QXMLParser::QXMLParser()
+QXMLParser::QXMLParser(bool wellFormedOnly)
     : reader_(xercesc::XMLReaderFactory::createXMLReader(xercesc::XMLPlatformUtils::fgMemoryManager,
                                                          nullptr)) {
+  // Chosen first, so that the settings below are made on the scanner in use.
+  if (wellFormedOnly) {
+    reader_->setProperty(xercesc::XMLUni::fgXercesScannerName,
+                         const_cast<XMLCh*>(xercesc::XMLUni::fgWFXMLScanner));
+  }
   vopa::xmllimits::applyPlainReading(*reader_, securityManager_);
 }
 
@@ -30,15 +36,17 @@ QXMLParserSession* QXMLParserSession::available() {
   return session != nullptr && !session->busy_ ? session : nullptr;
 }
 
-QXMLParser& QXMLParserSession::borrow() {
-  if (!parser_) parser_ = std::make_unique<QXMLParser>();
+QXMLParser& QXMLParserSession::borrow(bool wellFormedOnly) {
+  lent_ = wellFormedOnly ? &wellFormedParser_ : &parser_;
+  if (!*lent_) *lent_ = std::make_unique<QXMLParser>(wellFormedOnly);
   busy_ = true;
-  return *parser_;
+  return **lent_;
 }
 
 void QXMLParserSession::release(bool failed) {
   busy_ = false;
-  if (failed) parser_.reset();
+  if (failed && lent_ != nullptr) lent_->reset();
+  lent_ = nullptr;
 }
 
 }  // namespace kalvorrules_54_0

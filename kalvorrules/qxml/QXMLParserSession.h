@@ -10,8 +10,10 @@ namespace kalvorrules_54_0 {
 // nothing loaded from outside, entity expansion bounded.
 class QXMLParser final {
  public:
-  // Needs an initialised Xerces-C.
-  QXMLParser();
+  // Needs an initialised Xerces-C. wellFormedOnly: Xerces' well-formedness scanner, which keeps
+  // its element records across parses but reads no document type declaration (its entities go
+  // undeclared); for texts that cannot carry one.
+  explicit QXMLParser(bool wellFormedOnly = false);
   QXMLParser(const QXMLParser&) = delete;
   QXMLParser& operator=(const QXMLParser&) = delete;
   ~QXMLParser();
@@ -39,13 +41,16 @@ class QXMLParserSession final {
   // The session of this thread that can lend its parser now; null when there is none.
   static QXMLParserSession* available();
 
-  // Lends the session's parser (made on first use) until release; the session is busy meanwhile.
-  QXMLParser& borrow();
+  // Lends the session's parser of the kind (made on first use) until release; the session is busy
+  // meanwhile.
+  QXMLParser& borrow(bool wellFormedOnly = false);
   // Ends the loan; after a failed parse the parser is dropped and the next loan makes a new one.
   void release(bool failed);
 
  private:
   std::unique_ptr<QXMLParser> parser_;
+  std::unique_ptr<QXMLParser> wellFormedParser_;
+  std::unique_ptr<QXMLParser>* lent_ = nullptr;
   QXMLParserSession* outer_;
   bool busy_ = false;
 };

@@ -23,15 +23,17 @@ constexpr XMLCh kNutzdatenStart[] = u"<Nutzdaten>";
 constexpr XMLCh kNutzdatenEnde[] = u"</Nutzdaten>";
 
 // The parser of one read: the thread's session parser when one is free, else its own. Detaches
-// the handler when the read ends; a failed parse drops the session's parser.
+// the handler when the read ends; a failed parse drops the session's parser. A text wrapped in
+// the Nutzdaten element cannot carry a document type, so the well-formedness scanner reads it
+// with the same answers.
 class ParserLoan final {
  public:
-  ParserLoan(xercesc::ContentHandler& content, xercesc::ErrorHandler& errors)
+  ParserLoan(xercesc::ContentHandler& content, xercesc::ErrorHandler& errors, bool wrapped)
       : session_(QXMLParserSession::available()) {
     if (session_ != nullptr) {
-      parser_ = &session_->borrow();
+      parser_ = &session_->borrow(wrapped);
     } else {
-      own_ = std::make_unique<QXMLParser>();
+      own_ = std::make_unique<QXMLParser>(wrapped);
       parser_ = own_.get();
     }
     reader().setContentHandler(&content);
@@ -71,7 +73,7 @@ void QXMLReader::read(const std::string& nutzdaten, QXMLReadTargets* targets, IL
   // Made first: its transcoder fails cleanly where Xerces-C is not initialised, the parser
   // factory would not.
   QXMLNutzdatenHandler handler(*targets, settings_, logger, errors);
-  ParserLoan parser(handler, handler);
+  ParserLoan parser(handler, handler, wrapInNutzdaten_);
 
   const std::string start = handler.toUtf8(kNutzdatenStart);
   const std::string ende = handler.toUtf8(kNutzdatenEnde);

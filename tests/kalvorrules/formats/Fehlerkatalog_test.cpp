@@ -63,6 +63,18 @@ TEST(Fehlerkatalog, BuiltDocumentHoldsEveryEntry) {
   EXPECT_EQ(texte.vordefinierteFehler.at("ungueltigeIBAN").size(), 4u);
 }
 
+// The lookup fills its texts from the tables instead of parsing the document written from them.
+TEST(Fehlerkatalog, FillFromTablesGivesWhatTheDocumentParses) {
+  Fehlertexte geparst;
+  parseFehlerkatalog(buildFehlerkatalog(), geparst);
+  Fehlertexte gefuellt;
+  gefuellt.runtimeFehler.emplace(500, "left over");
+  gefuellt.vordefinierteFehler["left over"].emplace(1, "x");
+  fillFehlertexte(gefuellt);
+  EXPECT_EQ(gefuellt.runtimeFehler, geparst.runtimeFehler);
+  EXPECT_EQ(gefuellt.vordefinierteFehler, geparst.vordefinierteFehler);
+}
+
 TEST(Fehlerkatalog, ConvertsPlaceholdersAndSkipsEntriesWithoutId) {
   const std::string skipped =
       "{\"fieldtype\": \"Zahl\", \"errorKey\": \"zahlMitPlus\", \"description\": \"d\", "

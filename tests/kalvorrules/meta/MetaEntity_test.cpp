@@ -42,6 +42,21 @@ TEST(MetaEntity, RepeatedKeysCountOnceAndNullListAllowsNothing) {
   EXPECT_TRUE(MetaEntity(nullptr).getSchluessel().empty());
 }
 
+// A key list in a buffer that is filled anew between entities: each entity has the keys the
+// buffer held when it was made.
+TEST(MetaEntity, ListReusedAtTheSameAddressGivesItsOwnKeys) {
+  const char* keys[] = {"A", "B", nullptr};
+  const MetaEntity first(keys);
+  keys[0] = "C";
+  keys[1] = nullptr;
+  const MetaEntity second(keys);
+  EXPECT_EQ(first.getSchluessel(), (std::set<std::string>{"A", "B"}));
+  EXPECT_EQ(second.getSchluessel(), (std::set<std::string>{"C"}));
+  EXPECT_NO_THROW(first.getWert("B"));
+  EXPECT_THROW(second.getWert("B"), SchluesselNichtDefiniertException);
+  EXPECT_NO_THROW(second.getWert("C"));
+}
+
 TEST(MetaEntity, StoresValuesUnderAllowedKeys) {
   MetaEntity entity(MetaFeldKeys::LIST);
   EXPECT_EQ(entity.getName(), "MetaEntity");

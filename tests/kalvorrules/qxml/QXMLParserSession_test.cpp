@@ -78,6 +78,42 @@ TEST(QXMLParserSession, ReadsInASessionAsWithParsersOfTheirOwn) {
   EXPECT_EQ(alone[3].failure, "");
 }
 
+// A text read without the Nutzdaten wrapping may carry a document type whose entities it uses;
+// the wrapped reads take the scanner that reads none. Both kinds answer the same in and out of
+// a session, and a session keeps one parser of each kind.
+TEST(QXMLParserSession, ReadsADocumentTypeWhereTheTextIsNotWrapped) {
+  const QXMLReader unwrapped("KTTAnmeldungHH", "", false, "", false, false);
+  const std::string withEntity =
+      "<!DOCTYPE R [<!ENTITY e \"x\">]><R version=\"1\"><G><F>&e;</F></G></R>";
+  const Outcome alone = readOnce(unwrapped, withEntity);
+  EXPECT_EQ(alone.failure, "");
+  ASSERT_EQ(alone.werte.size(), 1u);
+  EXPECT_EQ(std::get<2>(alone.werte[0]), "x");
+
+  const std::string wrappedText = "<R version=\"3\"><G><F>1</F></G></R>";
+  const Outcome wrappedAlone = readOnce(datasetReader(), wrappedText);
+  EXPECT_EQ(wrappedAlone.failure, "");
+  {
+    const QXMLParserSession session;
+    EXPECT_EQ(readOnce(unwrapped, withEntity), alone);
+    EXPECT_EQ(readOnce(datasetReader(), wrappedText), wrappedAlone);
+    EXPECT_EQ(readOnce(unwrapped, withEntity), alone);
+  }
+
+  QXMLParserSession lender;
+  QXMLParser& plain = lender.borrow(false);
+  lender.release(false);
+  QXMLParser& wellFormed = lender.borrow(true);
+  lender.release(false);
+  EXPECT_NE(&plain, &wellFormed);
+  EXPECT_EQ(&lender.borrow(false), &plain);
+  lender.release(false);
+  EXPECT_EQ(&lender.borrow(true), &wellFormed);
+  lender.release(true);
+  EXPECT_EQ(&lender.borrow(false), &plain);
+  lender.release(false);
+}
+
 TEST(QXMLParserSession, LendsItsParserToOneReadAtATimeAndNests) {
   EXPECT_EQ(QXMLParserSession::available(), nullptr);
   {
