@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/host/print2/PdfText.h"
@@ -84,6 +85,100 @@ TEST_F(PdfRendererTest, LongBlocksBreakAcrossPagesWithTheHeaderOnEach) {
     titles +=
         page.find("Zeile\n") != std::string::npos || page.find("Zeile \n") != std::string::npos;
   EXPECT_GE(titles, 2u);
+}
+
+// The page (counted from 1) whose text holds the text; 0 for none.
+std::size_t pageOf(const std::vector<std::string>& pages, const std::string& text) {
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    if (pages[i].find(text) != std::string::npos) return i + 1;
+  }
+  return 0;
+}
+
+// Wherever the fields before it leave a heading near the foot of a page, it goes to the page of
+// the first line, field or table row that follows it; a group's table continued on a new page
+// goes on under the group's title.
+TEST_F(PdfRendererTest, AHeadingStaysWithWhatFollowsItAndAContinuedTableUnderItsGroup) {
+  struct Follower {
+    const char* name;
+    PrintItem item;
+    const char* first;  // the text of its first line
+  };
+  PrintItem table = item(PrintItem::Kind::kTable, "");
+  table.columns = {{"Spalte", 0.5, false}, {"Wert", 0, true}};
+  for (int i = 0; i < 70; ++i) table.rows.push_back({"Zeile " + std::to_string(i), "1"});
+  table.group = "Bankverbindung";
+  const Follower followers[] = {
+      {"a field", item(PrintItem::Kind::kField, "IBAN", "DE02120300000000202051"), "IBAN"},
+      {"a paragraph", item(PrintItem::Kind::kParagraph, "Hinweis zur Anmeldung"), "Hinweis"},
+      {"a table", table, "Zeile 0"},
+  };
+  for (const Follower& follower : followers) {
+    // Fields and header lines of different heights move the heading through the last
+    // 15 points of the first page in steps of a few points.
+    for (int fields = 36; fields <= 42; ++fields) {
+      for (int headerLines = 0; headerLines <= 3; ++headerLines) {
+        SCOPED_TRACE(std::string(follower.name) + " after " + std::to_string(fields) +
+                     " fields under " + std::to_string(headerLines) + " header lines");
+        PrintDocument document;
+        document.header.assign(headerLines, "Kopfzeile");
+        for (int i = 0; i < fields; ++i) {
+          document.items.push_back(item(PrintItem::Kind::kField, "Feld " + std::to_string(i), "x"));
+        }
+        document.items.push_back(item(PrintItem::Kind::kHeading, "Bankverbindung"));
+        document.items.push_back(follower.item);
+        const std::vector<std::string> pages =
+            testing::pdfPages(testing::pdfText(renderPdf(document)));
+        ASSERT_NE(pageOf(pages, "Bankverbindung"), 0u);
+        EXPECT_EQ(pageOf(pages, "Bankverbindung"), pageOf(pages, follower.first));
+        if (follower.item.kind == PrintItem::Kind::kTable && pages.size() > 1) {
+          EXPECT_THAT(pages.back(), HasSubstr("Bankverbindung (Fortsetzung)"));
+        }
+      }
+    }
+  }
+}
+
+// A header line that a long value fills takes two lines at most; the ellipsis shows the cut and
+// the form's body still starts on the first page.
+TEST_F(PdfRendererTest, ALongHeaderLineIsEllipsizedAfterTwoLines) {
+  PrintDocument document;
+  document.header = {"Betreiber(in): " + std::string(10000, 'W'), "Steuernummer 10/523/84717"};
+  document.items.push_back(item(PrintItem::Kind::kHeading, "Anmeldung"));
+  document.items.push_back(item(PrintItem::Kind::kField, "Finanzamt", "Marzahn-Hellersdorf"));
+  const std::vector<std::string> pages = testing::pdfPages(testing::pdfText(renderPdf(document)));
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_THAT(pages[0], HasSubstr("…\nSteuernummer 10/523/84717"));
+  EXPECT_THAT(pages[0], HasSubstr("Marzahn-Hellersdorf"));
+}
+
+// A value far longer than a page, with and without blanks, in a field, a table cell and a block
+// text: every character is printed, over as many pages as it takes, each one within them.
+TEST_F(PdfRendererTest, AValueTallerThanAPageGoesOnOverTheNextPagesWhole) {
+  for (const bool blanks : {false, true}) {
+    SCOPED_TRACE(blanks ? "with blanks" : "without blanks");
+    std::string value;
+    // Letters none of the form's own texts hold.
+    for (int i = 0; i < 20000; ++i) value += blanks && i % 9 == 8 ? ' ' : "PQVWXYZ"[i % 7];
+    PrintDocument document;
+    document.items.push_back(item(PrintItem::Kind::kField, "Name", value));
+    PrintItem table = item(PrintItem::Kind::kTable, "");
+    table.columns = {{"Stufe", 0.5, false}, {"Anzahl", 0, true}};
+    table.rows = {{"bis 10,00 EUR", value}, {"Summe", "zuletzt"}};
+    document.items.push_back(table);
+    document.items.push_back(item(PrintItem::Kind::kParagraph, value));
+    const std::string text = testing::pdfText(renderPdf(document));
+    std::string letters;
+    for (const char c : text) {
+      if (std::string_view("PQVWXYZ").find(c) != std::string_view::npos) letters += c;
+    }
+    std::string expected;
+    for (const char c : value) {
+      if (c != ' ') expected += c;
+    }
+    EXPECT_EQ(letters, expected + expected + expected);
+    EXPECT_THAT(text, HasSubstr("zuletzt"));
+  }
 }
 
 }  // namespace
