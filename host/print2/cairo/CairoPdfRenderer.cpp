@@ -170,10 +170,17 @@ class Pass {
     return result;
   }
 
-  // A header line: at most kHeaderLines lines, ellipsized at the end.
+  // A header line: at most kHeaderLines lines, ellipsized at the end. Its line breaks become
+  // blanks: pango would start a paragraph at each, and count the lines per paragraph.
   Text headerText(const std::string& content) const {
     Text result;
     result.content = cutText(content, kHeaderChars);
+    for (const std::string_view separator :
+         {"\r", "\n", "\xC2\x85", "\xE2\x80\xA8", "\xE2\x80\xA9"}) {
+      for (std::size_t at = 0; (at = result.content.find(separator, at)) != std::string::npos;) {
+        result.content.replace(at, separator.size(), " ");
+      }
+    }
     result.font = kHeaderFont;
     result.width = kTextWidth;
     result.layout = layout(result.content, kHeaderFont, kTextWidth);

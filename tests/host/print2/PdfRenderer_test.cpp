@@ -143,7 +143,10 @@ TEST_F(PdfRendererTest, AHeadingStaysWithWhatFollowsItAndAContinuedTableUnderIts
 // the form's body still starts on the first page.
 TEST_F(PdfRendererTest, ALongHeaderLineIsEllipsizedAfterTwoLines) {
   PrintDocument document;
-  document.header = {"Betreiber(in): " + std::string(10000, 'W'), "Steuernummer 10/523/84717"};
+  std::string breaks;
+  for (int i = 0; i < 300; ++i) breaks += "Zeile\n";
+  document.header = {"Betreiber(in): " + std::string(10000, 'W'), breaks,
+                     "Steuernummer 10/523/84717"};
   document.items.push_back(item(PrintItem::Kind::kHeading, "Anmeldung"));
   document.items.push_back(item(PrintItem::Kind::kField, "Finanzamt", "Marzahn-Hellersdorf"));
   const std::vector<std::string> pages = testing::pdfPages(testing::pdfText(renderPdf(document)));
