@@ -2,7 +2,12 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -181,6 +186,54 @@ TEST_F(PdfRendererTest, AValueTallerThanAPageGoesOnOverTheNextPagesWhole) {
     }
     EXPECT_EQ(letters, expected + expected + expected);
     EXPECT_THAT(text, HasSubstr("zuletzt"));
+  }
+}
+
+// The first page of the PDF as a grey image of 24 dots per inch, row by row, one byte a dot
+// (0 black); empty when pdftoppm cannot make it.
+std::vector<std::vector<unsigned char>> firstPageImage(const std::vector<unsigned char>& pdf) {
+  const std::string base = ::testing::TempDir() + "lm-clip-" + std::to_string(::getpid());
+  {
+    std::ofstream out(base + ".pdf", std::ios::binary);
+    out.write(reinterpret_cast<const char*>(pdf.data()), static_cast<std::streamsize>(pdf.size()));
+  }
+  const std::string pgm =
+      testing::commandOutput("pdftoppm -r 24 -gray -f 1 -l 1 '" + base + ".pdf'");
+  std::remove((base + ".pdf").c_str());
+  std::istringstream in(pgm);
+  std::string magic;
+  int width = 0;
+  int height = 0;
+  int maximum = 0;
+  in >> magic >> width >> height >> maximum;
+  in.get();
+  std::vector<std::vector<unsigned char>> rows;
+  if (magic != "P5" || width <= 0 || height <= 0) return rows;
+  for (int y = 0; y < height; ++y) {
+    std::vector<unsigned char> row(static_cast<std::size_t>(width));
+    in.read(reinterpret_cast<char*>(row.data()), width);
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+// A letter under thousands of combining marks draws within its own line, not over the page
+// above it (the top margin here, the field standing first).
+TEST_F(PdfRendererTest, ALineWithAHeapOfCombiningMarksStaysInItsBox) {
+  for (const char* where : {"field", "paragraph"}) {
+    SCOPED_TRACE(where);
+    std::string heap = "Z";
+    for (int i = 0; i < 3000; ++i) heap += "\xCC\x81";  // U+0301
+    PrintDocument document;
+    document.items.push_back(std::string(where) == "field"
+                                 ? item(PrintItem::Kind::kField, "Name", heap)
+                                 : item(PrintItem::Kind::kParagraph, heap));
+    const auto image = firstPageImage(renderPdf(document));
+    ASSERT_GT(image.size(), 20u);
+    // The body starts 1.5 cm (14 dots) below the top edge.
+    for (std::size_t y = 0; y < 12; ++y) {
+      EXPECT_EQ(*std::min_element(image[y].begin(), image[y].end()), 255) << "row " << y;
+    }
   }
 }
 
