@@ -222,7 +222,9 @@ class Pass {
         const bool lastWindow = windowEnd == paragraphEnd;
         lineStart = breakWindow(text, lineStart, windowEnd, lastWindow, width, alignRight);
       }
-      if (start == paragraphEnd) addLongLine(text, start, start, alignRight);  // an empty line
+      if (start == paragraphEnd) {  // an empty line
+        addLongLine(text, start, start, alignRight, 0, this->text(" ", text.font, 0).height());
+      }
       start = paragraphEnd;
       if (start < content.size() && content[start] == '\r') ++start;
       if (start < content.size() && content[start] == '\n') ++start;
@@ -250,6 +252,17 @@ class Pass {
       }
     } while (pango_layout_iter_next_cluster(iter));
     pango_layout_iter_free(iter);
+    int shapedWidth = 0;
+    int shapedHeight = 0;
+    pango_layout_get_size(shaped.get(), &shapedWidth, &shapedHeight);
+    const double lineHeight = points(shapedHeight);
+    // The width of window[0, i), at i.
+    std::vector<double> before(window.size() + 1, 0.0);
+    for (std::size_t i = 0; i < window.size(); ++i) before[i + 1] = before[i] + advance[i];
+    const auto add = [&](std::size_t from, std::size_t to) {
+      addLongLine(text, begin + from, begin + to, alignRight, before[to] - before[from],
+                  lineHeight);
+    };
     // Per byte: a line may break before it (a cluster starts there and pango allows a break),
     // a line may break before it only between clusters, it is a blank.
     enum : unsigned char { kLineBreak = 1, kClusterBreak = 2, kWhite = 4 };
@@ -282,7 +295,7 @@ class Pass {
       const std::size_t cut = lastBreak > lineStart     ? lastBreak
                               : lastCluster > lineStart ? lastCluster
                                                         : at;
-      addLongLine(text, begin + lineStart, begin + cut, alignRight);
+      add(lineStart, cut);
       lineStart = cut;
       lastBreak = 0;
       lastCluster = 0;
@@ -293,23 +306,22 @@ class Pass {
     if (!lastWindow) {
       // Not one line break in the whole window: a line of the window's width at most.
       const std::size_t cut = lastCluster > 0 ? lastCluster : window.size();
-      addLongLine(text, begin, begin + cut, alignRight);
+      add(0, cut);
       return begin + cut;
     }
-    if (lineStart < window.size()) addLongLine(text, begin + lineStart, end, alignRight);
+    if (lineStart < window.size()) add(lineStart, window.size());
     return end;
   }
 
-  void addLongLine(Text& text, std::size_t begin, std::size_t end, bool alignRight) const {
-    const Layout single = layout(text.content.substr(begin, end - begin), text.font, 0);
-    int lineWidth = 0;
-    int lineHeight = 0;
-    pango_layout_get_size(single.get(), &lineWidth, &lineHeight);
+  // A line of a long text, of the width and height it takes as measured (a line of its window
+  // is no taller than the window's line); laid out again only when it is drawn.
+  static void addLongLine(Text& text, std::size_t begin, std::size_t end, bool alignRight,
+                          double lineWidth, double lineHeight) {
     Line line;
     line.begin = begin;
     line.end = end;
-    line.height = points(lineHeight);
-    line.x = alignRight ? std::max(0.0, text.width - points(lineWidth)) : 0;
+    line.height = lineHeight;
+    line.x = alignRight ? std::max(0.0, text.width - lineWidth) : 0;
     text.lines.push_back(line);
   }
 
