@@ -64,16 +64,9 @@ namespace {
 namespace iface = vopa::plugin2::iface;
 namespace hostsim = vopa::hostsim;
 
-struct Dataset {
-  const char* name;
-  const char* lower;
-};
+using Dataset = vopa::resources::DatasetNames;
 // The datasets with a validator, in list order.
-constexpr Dataset kValidated[] = {
-#define DATASET(name, lower, unit, validated) LM_IF_VALIDATED_##validated({#name, #lower}, )
-#include "resources/Datasets.def"
-#undef DATASET
-};
+constexpr const auto& kValidated = vopa::resources::kValidatedDatasets;
 // The dataset of the nesting benchmark.
 constexpr const char kNestingDataset[] = "kttanmeldunghh_3";
 constexpr int kSizes[] = {1, 10, 100, 1000};
@@ -98,6 +91,8 @@ const std::vector<std::string>& benchDatasets() {
 // Levels of nesting added inside the Nutzdaten, which lie at level 4: the last but one reaches the
 // limit of 256, the last is refused.
 constexpr int kDepths[] = {0, 63, 126, 189, 252, 100000};
+// The numbers of distinct sibling names of the breadth benchmark.
+constexpr int kDistinctNames[] = {1000, 12500, 50000, 200000};
 
 const std::string& transferOf(const std::string& lower, int blocks) {
   static std::map<std::pair<std::string, int>, std::string> transfers;
@@ -122,6 +117,21 @@ const std::string& nestedTransferOf(int levels) {
   it->second = example;
   const std::size_t end = it->second.find("</Nutzdaten>");
   if (end != std::string::npos) it->second.insert(end, chain);
+  return it->second;
+}
+
+// The example with `names` empty elements of as many names after its tax office, siblings of it.
+const std::string& distinctSiblingsTransferOf(int names) {
+  static const std::string example = lm_test::readFileText(examplePath(kNestingDataset));
+  static std::map<int, std::string> transfers;
+  auto [it, added] = transfers.try_emplace(names);
+  if (!added) return it->second;
+  std::string siblings;
+  siblings.reserve(11 * static_cast<std::size_t>(names));
+  for (int i = 0; i < names; ++i) siblings += "<n" + std::to_string(i) + "/>";
+  it->second = example;
+  const std::size_t end = it->second.find("</Finanzamt>");
+  if (end != std::string::npos) it->second.insert(end + 12, siblings);
   return it->second;
 }
 
@@ -289,6 +299,25 @@ void BM_NestingDepth(benchmark::State& state) {
   state.counters["levels"] = levels;
 }
 
+// Reading a level of many distinct names: the time per element stays flat as the names grow.
+void BM_DistinctSiblings(benchmark::State& state) {
+  const int names = static_cast<int>(state.range(0));
+  if (loaded->service(kNestingDataset) == nullptr) {
+    state.SkipWithError("the plug-in gives no data-processing service for KTTAnmeldungHH_3");
+    return;
+  }
+  const std::string& document = distinctSiblingsTransferOf(names);
+  if (measuredNestedRead(document) != iface::kVopaOk) {
+    state.SkipWithError("the reading does not succeed");
+    return;
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(measuredNestedRead(document));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * document.size()));
+  state.counters["per element"] =
+      benchmark::Counter(names, benchmark::Counter::kIsIterationInvariantRate |
+                                    benchmark::Counter::kInvert);
+}
+
 // The same bytes through a parser made per call, with a handler that does nothing.
 void floorSax2Parse(benchmark::State& state, const std::string& lower) {
   const int blocks = static_cast<int>(state.range(0));
@@ -373,6 +402,13 @@ void depths(benchmark::internal::Benchmark* benchmark) {
   if (fixedIterations() > 0) benchmark->Iterations(fixedIterations());
 }
 BENCHMARK(BM_NestingDepth)->Apply(depths);
+
+void distinctNames(benchmark::internal::Benchmark* benchmark) {
+  for (int names : kDistinctNames) benchmark->Arg(names);
+  benchmark->Unit(benchmark::kMillisecond);
+  if (fixedIterations() > 0) benchmark->Iterations(fixedIterations());
+}
+BENCHMARK(BM_DistinctSiblings)->Apply(distinctNames);
 
 using lm_bench::processSeconds;
 
@@ -526,6 +562,7 @@ class SummaryReporter final : public benchmark::ConsoleReporter {
     }
     reportPaired(out, paired);
     reportDepths(out);
+    reportDistinctNames(out);
     const std::string first = benchDatasets().empty() ? "" : benchDatasets().front();
     const Row& sax = rows_["BM_FloorSax2Parse/" + first][kSizes[0]];
     const Row& deflate = rows_["BM_FloorDeflate/" + first][kSizes[0]];
@@ -590,6 +627,26 @@ class SummaryReporter final : public benchmark::ConsoleReporter {
       std::snprintf(line, sizeof line, "%-8d %9zu %8.1f us %7.1f KiB %13.3f %13.1f\n", levels,
                     nestedTransferOf(levels).size(), row.seconds * 1e6,
                     static_cast<double>(row.peakBytes) / 1024, perLevelUs, perLevelBytes);
+      out << line;
+    }
+  }
+  // Time per element at each number of distinct sibling names: flat when finding a name's
+  // counter does not grow with the names beside it.
+  void reportDistinctNames(std::ostream& out) {
+    char line[256];
+    std::snprintf(line, sizeof line, "\n%-8s %9s %11s %15s\n", "names", "bytes", "read",
+                  "us per element");
+    out << line;
+    for (int names : kDistinctNames) {
+      const Row& row = rows_["BM_DistinctSiblings"][names];
+      if (row.seconds <= 0) {
+        out << names << "\tnot measured" << (row.message.empty() ? "" : ": ") << row.message
+            << "\n";
+        continue;
+      }
+      std::snprintf(line, sizeof line, "%-8d %9zu %8.1f ms %15.3f\n", names,
+                    distinctSiblingsTransferOf(names).size(), row.seconds * 1e3,
+                    row.seconds * 1e6 / names);
       out << line;
     }
   }

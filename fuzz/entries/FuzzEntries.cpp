@@ -13,13 +13,19 @@
 #include <vector>
 
 #include "comp/vopaixu2/data/IXUDaten.h"
+#include "comp/vopaixu2/datasets/DatasetUnits.h"
 #include "comp/vopaixu2/data/IXUIdentifier.h"
 #include "comp/vopaixu2/services/ReadNutzdaten.h"
 #include "comp/vopaixu2/validation/DefdatenSteuernummerImpl.h"
 #include "generated/kttanmeldunghh_3/MetaTabellen.h"
 #include "generated/kttanmeldunghh_3/Meta_vopa_kttanmeldunghh_3.h"
+#include "host/iface/IKalvorDataProcessingService.h"
+#include "host/iface/ResultCode.h"
+#include "host/print2/PrintEngine.h"
 #include "host/sim/HostEnvironment.h"
 #include "host/sim/HostLogger.h"
+#include "host/sim/PrintParameters.h"
+#include "host/sim/ResultList.h"
 #include "host/sim/SteuernummerDefinitionen.h"
 #include "host/sim/Transfer.h"
 #include "host/sim/TransferHeaderReader.h"
@@ -33,12 +39,22 @@
 #include "kalvorrules/qxml/QXMLModelError.h"
 #include "kalvorrules/qxml/QXMLReader.h"
 #include "kalvorrules/qxml/XMLException.h"
+#include "plugin/DatasetValidators.h"
+#include "resources/DatasetList.h"
 
 namespace vopa::fuzz {
 
 namespace {
 
 using vopa_kttanmeldunghh_3::Meta_vopa_kttanmeldunghh_3;
+namespace iface = plugin2::iface;
+
+// The datasets with a validator, in list order.
+constexpr const ixu2::DatasetUnit* kPipelineDatasets[] = {
+#define DATASET(name, lower, unit, validated) LM_IF_VALIDATED_##validated(&ixu2::unit, )
+#include "resources/Datasets.def"
+#undef DATASET
+};
 
 const Meta_vopa_kttanmeldunghh_3& meta() { return *Meta_vopa_kttanmeldunghh_3::instance(); }
 
@@ -208,6 +224,33 @@ void fuzzFormalCheck(const std::uint8_t* data, std::size_t size) {
   command.getDataContext().setDaten(&block);
   kalvorrules_54_0::ErgebnisFacade ergebnis;
   command.runFormalCheck(ergebnis);
+}
+
+std::size_t pipelineDatasetCount() { return std::size(kPipelineDatasets); }
+
+void fuzzDatasetPipeline(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return;
+  const ixu2::DatasetUnit& unit = *kPipelineDatasets[(data[0] & 0x7f) % pipelineDatasetCount()];
+  const bool drucken = (data[0] & 0x80) != 0;
+  hostsim::HostEnvironment environment;
+  const std::unique_ptr<iface::IKalvorDataProcessingService> service(
+      ixu2::dataProcessingService(unit, environment.createContext().release()));
+  hostsim::Transfer transfer{std::string(asText(data + 1, size - 1))};
+  transfer.getRequestFlags().transferHeader.data =
+      hostsim::readTransferHeader(transfer.getDocument()).header;
+  // The host goes on only with a transfer read, and prints what processing let through, errors
+  // in the blocks included.
+  if (service->readNutzdaten(transfer) != iface::kVopaOk) return;
+  hostsim::SteuernummerDefinitionen definitionen;
+  hostsim::ResultList results;
+  const iface::ResultCode processed = service->process(transfer, definitionen, results);
+  if (!drucken || (processed != iface::kVopaOk && processed != iface::kVopaGlobalHinweise &&
+                   processed != iface::kVopaGlobalPruefFehler)) {
+    return;
+  }
+  print2::PrintEngine engine;
+  hostsim::PrintParameters printValue(definitionen);
+  service->transformNutzdaten(transfer, &printValue, engine);
 }
 
 }  // namespace vopa::fuzz

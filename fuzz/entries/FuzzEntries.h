@@ -26,4 +26,13 @@ void fuzzQxmlReader(const std::uint8_t* data, std::size_t size);
 // and "\\" for a backslash. Every value of a known field also goes through its own check.
 void fuzzFormalCheck(const std::uint8_t* data, std::size_t size);
 
+// The number of datasets with a validator, in the order of resources/Datasets.def.
+std::size_t pipelineDatasetCount();
+
+// The input's first byte chooses a dataset with a validator (its low seven bits, modulo their
+// number) and, by its high bit, whether the blocks are also printed into memory; the rest is a
+// whole transfer that the dataset's data-processing service reads, processes and prints as the
+// host has it do.
+void fuzzDatasetPipeline(const std::uint8_t* data, std::size_t size);
+
 }  // namespace vopa::fuzz

@@ -112,6 +112,13 @@ void PersonAddressRules::firmaOderName(MainValidatorController& c, const Context
   const RefList alleL = refs(name, vorname, firma);
   const RefList namenL = refs(name, vorname);
   const RefList firmaL = refs(firma);
+  if (r.nurFirmaNebenName) {
+    rule.check(r.regel.feld, r.regel.regelId, r.regel.meldung, [&](const IterationState& s) {
+      return holds(c.isPresent(s, anredeL)) && holds(c.isAnyPresent(s, namenL)) &&
+             holds(c.isPresent(s, firmaL));
+    });
+    return;
+  }
   if (r.nurKeineAnrede || r.jedeAnrede) {
     const RefList vornameFirmaL = refs(vorname, firma);
     const RefList nameFirmaL = refs(name, firma);

@@ -112,6 +112,9 @@ class PersonAddressRules final {
     bool nurKeineAnrede = false;
     // The same alternatives opened by any present salutation, not by "3" alone.
     bool jedeAnrede = false;
+    // Only the second alternative: a name or first name beside a company name under any present
+    // salutation (a salutation without any name passes).
+    bool nurFirmaNebenName = false;
   };
   static void firmaOderName(MainValidatorController& controller, const ContextIndex& contextIndex,
                             const FirmaOderName& r);

@@ -1,5 +1,7 @@
 #include "generated/common/PresenceRules.h"
 
+#include <string>
+
 namespace vopa::generated {
 namespace {
 
@@ -24,12 +26,15 @@ ConditionResult run(MainValidatorController& c, Test test, const IterationState&
       return c.isAnyAbsent(s, refs);
     case Test::isPartiallyFilled:
       return c.isPartiallyFilled(s, refs);
+    case Test::isNotExactlyOnePresent:
+      return c.isNotExactlyOnePresent(s, refs);
   }
   throw std::logic_error("unbekannter Anwesenheitstest");
 }
 
 FieldReference reference(const PresenceRule::Ref& ref) {
-  return ref.name[0] == '/' ? container(ref.name, ref.layers) : field(ref.name, ref.layers);
+  return ref.name[0] == '/' ? container(ref.name, ref.layers, ref.filter)
+                            : field(ref.name, ref.layers, ref.filter);
 }
 
 RefList references(std::initializer_list<PresenceRule::Ref> refs) {
@@ -55,10 +60,14 @@ void checkPresence(MainValidatorController& c, const std::vector<vopa::Long>& co
                    const PresenceRule& r) {
   RuleScope rule(c, r.path, r.severity);
   if (!occurrences(rule, r.occurrences, r.bounds, contextIndex)) return;
+  const bool guarded = r.existingRoot.name != nullptr;
+  const FieldReference root = guarded ? reference(r.existingRoot) : FieldReference();
+  const std::string rootName = guarded ? std::string(r.existingRoot.name + 1) : std::string();
   std::vector<RefList> lists;
   lists.reserve(r.steps.size());
   for (const PresenceRule::Step& step : r.steps) lists.push_back(references(step.refs));
   rule.check(r.reportedField, r.ruleId, r.message, [&](const IterationState& s) {
+    if (guarded && fails(c.containerExists(rootName, 1, -2, s, root))) return false;
     std::size_t i = 0;
     for (const PresenceRule::Step& step : r.steps) {
       if (fails(run(c, step.test, s, lists[i++]))) return false;
@@ -77,9 +86,28 @@ void checkSum(MainValidatorController& c, const std::vector<vopa::Long>& context
   const RefList partsL = references(r.parts);
   rule.check(r.total.name, r.ruleId, r.message, [&](const IterationState& s) {
     if (fails(c.isPresent(s, totalL)) || fails(run(c, r.guard.test, s, guardL))) return false;
+    if (r.sumBeforeTotal) {
+      const IXURationalNumber summe = c.sum(s, partsL);
+      const IXURationalNumber wert = c.getNumberValue(s, total);
+      return holds(c.compareNumbers(OP_NOT_EQUAL, wert, summe));
+    }
     const IXURationalNumber wert = c.getNumberValue(s, total);
     const IXURationalNumber summe = c.sum(s, partsL);
     return holds(c.compareNumbers(OP_NOT_EQUAL, wert, summe));
+  });
+}
+
+void checkNotInFuture(MainValidatorController& c, const std::vector<vopa::Long>& contextIndex,
+                      const FutureDateRule& r) {
+  RuleScope rule(c, r.path, kFehler);
+  if (!occurrences(rule, r.occurrences, r.bounds, contextIndex)) return;
+  const FieldReference date = reference(r.date);
+  const RefList dateL = refs(date);
+  rule.check(r.date.name, r.ruleId, r.message, [&](const IterationState& s) {
+    if (fails(c.isPresent(s, dateL))) return false;
+    const IXUDate value = c.getDateValue(s, date);
+    const IXUDate today = c.getToday();
+    return holds(c.compareDates(OP_GREATER, value, today));
   });
 }
 

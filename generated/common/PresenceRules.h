@@ -22,13 +22,16 @@ struct PresenceRule {
     isAnyPresent,
     isAnyFilled,
     isAnyAbsent,
-    isPartiallyFilled
+    isPartiallyFilled,
+    isNotExactlyOnePresent
   };
 
-  // A field by its unique name or a container by its path (a name beginning with "/").
+  // A field by its unique name or a container by its path (a name beginning with "/"), with the
+  // filter that narrows a multi reference, if any (see field()).
   struct Ref {
     const char* name;
     Layers layers;
+    FilterPredicate* filter = nullptr;
   };
 
   // One test over the references in the order given.
@@ -47,6 +50,10 @@ struct PresenceRule {
   std::initializer_list<int> occurrences;
   std::initializer_list<Bound> bounds;
   std::initializer_list<Step> steps;
+  // A root container ("/<root>" with its layers) whose occurrence 1 must exist before the steps
+  // are tested: containerExists(root, 1, -2) with its reference, built before the steps'. None
+  // by default.
+  Ref existingRoot = {nullptr, {}};
 };
 
 // The whole body of such a rule method.
@@ -54,7 +61,7 @@ void checkPresence(MainValidatorController& controller, const std::vector<vopa::
                    const PresenceRule& rule);
 
 // A total that must equal the sum of its parts: isPresent(total), then the guard, then the total's
-// value compared with the exact sum of the parts (an absent part adds nothing), reported on the
+// value (first operand) compared with the exact sum of the parts (an absent part adds nothing), reported on the
 // total when they differ. Occurrences as in PresenceRule.
 struct SumRule {
   const char* path;
@@ -65,10 +72,28 @@ struct SumRule {
   PresenceRule::Ref total;
   PresenceRule::Step guard;
   std::initializer_list<PresenceRule::Ref> parts;
+  // The sum is formed before the total's value is read.
+  bool sumBeforeTotal = false;
 };
 
 // The whole body of such a rule method; an error rule.
 void checkSum(MainValidatorController& controller, const std::vector<vopa::Long>& contextIndex,
               const SumRule& rule);
+
+// A date after the reference day: isPresent(date), then compareDates(>, its value, getToday()),
+// reported on the date; the reference day itself and a date that does not parse pass.
+// Occurrences as in PresenceRule; an error rule.
+struct FutureDateRule {
+  const char* path;
+  const char* ruleId;
+  const char* message;
+  std::initializer_list<int> occurrences;
+  std::initializer_list<Bound> bounds;
+  PresenceRule::Ref date;
+};
+
+// The whole body of such a rule method.
+void checkNotInFuture(MainValidatorController& controller,
+                      const std::vector<vopa::Long>& contextIndex, const FutureDateRule& rule);
 
 }  // namespace vopa::generated

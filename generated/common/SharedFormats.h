@@ -307,6 +307,27 @@ inline constexpr const char* kCountryNames[] = {
 };
 inline constexpr kalvorrules_54_0::FormatOffeneEnumerationDef kCountry{50, kCountryNames};
 
+// The Hamburg tax office and its test office.
+inline constexpr const char* kTaxOfficeHamburgValues[] = {"2210", nullptr};
+inline constexpr const char* kTaxOfficeHamburgDisplayValues[] = {"Hamburg", nullptr};
+inline constexpr kalvorrules_54_0::FormatEnumerationDef kTaxOfficeHamburg{
+    "Das Feld '$Feld$' enthält einen ungültigen Wert.",
+    kTaxOfficeHamburgValues,
+    kTaxOfficeHamburgDisplayValues,
+    nullptr,
+    nullptr,
+    ""};
+inline constexpr const char* kTestTaxOfficeHamburgValues[] = {"2293", nullptr};
+inline constexpr const char* kTestTaxOfficeHamburgDisplayValues[] = {"Testfinanzamt Hamburg",
+                                                                     nullptr};
+inline constexpr kalvorrules_54_0::FormatEnumerationDef kTestTaxOfficeHamburg{
+    "Das Feld '$Feld$' enthält einen ungültigen Wert.",
+    kTestTaxOfficeHamburgValues,
+    kTestTaxOfficeHamburgDisplayValues,
+    nullptr,
+    nullptr,
+    ""};
+
 // Annotation lists, one per value of "B77_TDG_TDH".
 inline constexpr kalvorrules_54_0::AnnotationDef kB77StreetDe[] = {{"B77_TDG_TDH", "STREET_DE"},
                                                                    {nullptr, nullptr}};

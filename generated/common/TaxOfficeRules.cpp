@@ -9,16 +9,18 @@ namespace vopa::generated::tax_office_rules {
 
 using kalvorrules_54_0::RtInternalIdentifier;
 
-void exactlyOneTaxOffice(Controller& controller, const char* rulePath, const char* ruleId) {
+void exactlyOneTaxOffice(Controller& controller, const char* rulePath, const char* ruleId,
+                         const char* reportedField) {
   Controller& c = controller;
   RuleScope rule(c, rulePath, kFehler);
   rule.fixed({-2, 1, 1});
   const RefList taxOffice = refs(field("Finanzamt", {-2, 1, 1}));
   const RefList testOffice = refs(field("TestFA", {-2, 1, 1}));
-  rule.check("TestFA", ruleId, "Bitte geben Sie das Finanzamt an.", [&](const IterationState& s) {
-    return (holds(c.isAbsent(s, taxOffice)) && holds(c.isAbsent(s, testOffice))) ||
-           (holds(c.isPresent(s, taxOffice)) && holds(c.isPresent(s, testOffice)));
-  });
+  rule.check(reportedField, ruleId, "Bitte geben Sie das Finanzamt an.",
+             [&](const IterationState& s) {
+               return (holds(c.isAbsent(s, taxOffice)) && holds(c.isAbsent(s, testOffice))) ||
+                      (holds(c.isPresent(s, taxOffice)) && holds(c.isPresent(s, testOffice)));
+             });
 }
 
 void hamburgTaxOffice(Controller& controller, const char* rulePath, const char* ruleId) {

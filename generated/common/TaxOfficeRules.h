@@ -12,8 +12,10 @@ namespace vopa::generated::tax_office_rules {
 
 using vopa::generated::Controller;
 
-// Neither or both of "Finanzamt" and "TestFA": "Bitte geben Sie das Finanzamt an." on "TestFA".
-void exactlyOneTaxOffice(Controller& controller, const char* rulePath, const char* ruleId);
+// Neither or both of "Finanzamt" and "TestFA": "Bitte geben Sie das Finanzamt an." on "TestFA", or
+// on the reported field a dataset names.
+void exactlyOneTaxOffice(Controller& controller, const char* rulePath, const char* ruleId,
+                         const char* reportedField = "TestFA");
 // A "Finanzamt" other than "2210": "Bitte geben Sie das korrekte Finanzamt an." on itself.
 void hamburgTaxOffice(Controller& controller, const char* rulePath, const char* ruleId);
 // The same for a dataset whose one tax office is `office`.

@@ -20,24 +20,6 @@ namespace {
 // The business's names and house-number addition, fax numbers.
 constexpr FormatStringDef kString100{-1, 100, 1, 100, "", "", false, false};
 
-constexpr const char* kTestFinanzamtHamburgWerte[] = {"2293", nullptr};
-constexpr const char* kTestFinanzamtHamburgAnzeige[] = {"Testfinanzamt Hamburg", nullptr};
-constexpr FormatEnumerationDef kTestFinanzamtHamburg{
-    "Das Feld '$Feld$' enthält einen ungültigen Wert.",
-    kTestFinanzamtHamburgWerte,
-    kTestFinanzamtHamburgAnzeige,
-    nullptr,
-    nullptr,
-    ""};
-constexpr const char* kFinanzamtHamburgWerte[] = {"2210", nullptr};
-constexpr const char* kFinanzamtHamburgAnzeige[] = {"Hamburg", nullptr};
-constexpr FormatEnumerationDef kFinanzamtHamburg{"Das Feld '$Feld$' enthält einen ungültigen Wert.",
-                                                 kFinanzamtHamburgWerte,
-                                                 kFinanzamtHamburgAnzeige,
-                                                 nullptr,
-                                                 nullptr,
-                                                 ""};
-
 // The salutation of the accommodation business; the catalogue's text when it is none of them.
 constexpr const char* kAnredeBetriebWerte[] = {"1", "2", "3", "5", nullptr};
 constexpr const char* kAnredeBetriebAnzeige[] = {"Frau", "Herr", "Keine Anrede", "Firma", nullptr};
@@ -47,8 +29,8 @@ constexpr FormatEnumerationDef kAnredeBetrieb{
 }  // namespace
 
 constexpr MetaFeldDef kFeldTabelle[kFeldAnzahl + 1] = {
-    feld(0, "TestFA", "/Anzeige_der_KTT/TestFA", kTestFinanzamtHamburg, ""),
-    feld(1, "Finanzamt", "/Anzeige_der_KTT/Finanzamt", kFinanzamtHamburg, "1"),
+    feld(0, "TestFA", "/Anzeige_der_KTT/TestFA", shared::kTestTaxOfficeHamburg, ""),
+    feld(1, "Finanzamt", "/Anzeige_der_KTT/Finanzamt", shared::kTaxOfficeHamburg, "1"),
     feld(2, "StNr", "/Anzeige_der_KTT/StNr", shared::kSteuernummer, "1"),
     feld(3, "Anrede", "/Anzeige_der_KTT/BehBet/Anrede", kAnredeBetrieb, "2"),
     feld(4, "Name_0", "/Anzeige_der_KTT/BehBet/Name", kString100, "3"),

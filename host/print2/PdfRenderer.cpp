@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <mutex>
 #include <string>
 
 namespace vopa::print2 {
@@ -59,6 +60,11 @@ std::vector<unsigned char> renderPdf(const PrintDocument& document) {
     throw RenderError("PDF-Erzeugung fehlgeschlagen: Darstellungsmodul nicht ladbar (" +
                       module.error + ")");
   }
+  // cairo keeps each surface and context to itself, but pango's font maps, fontconfig, harfbuzz
+  // and glib share caches and one-time set-ups across threads that they do not all guard: one
+  // document renders at a time.
+  static std::mutex rendering;
+  const std::lock_guard lock(rendering);
   return module.render(document);
 }
 

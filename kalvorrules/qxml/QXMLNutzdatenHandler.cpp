@@ -1,5 +1,7 @@
 #include "kalvorrules/qxml/QXMLNutzdatenHandler.h"
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <xercesc/sax/SAXParseException.hpp>
@@ -26,6 +28,11 @@ constexpr XMLCh kVerifikationsId[] = u"verifikationsId";
 constexpr XMLCh kAlias[] = u"alias";
 constexpr XMLCh kReferenzId[] = u"referenzId";
 constexpr XMLCh kXsiNamespace[] = u"http://www.w3.org/2001/XMLSchema-instance";
+
+// A level's first counters are found by comparing names, which for the few names of a usual
+// level costs less than hashing; only the counters beyond them go into the hash index.
+constexpr std::size_t kVerglicheneZaehler = 8;
+constexpr std::size_t kOhnePlatz = static_cast<std::size_t>(-1);
 
 bool isEmpty(const XMLCh* text) { return text == nullptr || *text == 0; }
 
@@ -89,14 +96,62 @@ void QXMLNutzdatenHandler::startElement(const XMLCh* const, const XMLCh* const l
 
 int QXMLNutzdatenHandler::countChild(const std::string& name) {
   const std::size_t beginn = stack_.empty() ? 0 : stack_.back().zaehlerBeginn;
-  for (std::size_t i = beginn; i < zaehlerBelegt_; ++i) {
+  const std::size_t ersterIndizierter = beginn + kVerglicheneZaehler;
+  for (std::size_t i = beginn; i < std::min(zaehlerBelegt_, ersterIndizierter); ++i) {
     if (zaehler_[i].name == name) return ++zaehler_[i].anzahl;
   }
+  const bool indiziert = zaehlerBelegt_ >= ersterIndizierter;
+  std::size_t hash = 0;
+  if (indiziert) {
+    if (2 * (zaehlerIndiziert_ + 1) > zaehlerIndex_.size()) {
+      // Twice the slots, filled again in the order the counters were made.
+      zaehlerIndex_.assign(std::max<std::size_t>(64, 2 * zaehlerIndex_.size()), 0);
+      for (std::size_t i = 0; i < zaehlerBelegt_; ++i) {
+        if (zaehler_[i].platz == kOhnePlatz) continue;
+        zaehler_[i].platz = freeSlot(zaehler_[i].hash);
+        zaehlerIndex_[zaehler_[i].platz] = i + 1;
+      }
+    }
+    hash = std::hash<std::string>{}(name) ^ (beginn * 0x9e3779b97f4a7c15U);
+    const std::size_t maske = zaehlerIndex_.size() - 1;
+    for (std::size_t platz = hash & maske; zaehlerIndex_[platz] != 0;
+         platz = (platz + 1) & maske) {
+      Zaehler& zaehler = zaehler_[zaehlerIndex_[platz] - 1];
+      if (zaehler.hash == hash && zaehler.ebene == beginn && zaehler.name == name) {
+        return ++zaehler.anzahl;
+      }
+    }
+  }
   if (zaehlerBelegt_ == zaehler_.size()) zaehler_.emplace_back();
-  zaehler_[zaehlerBelegt_].name.assign(name);
-  zaehler_[zaehlerBelegt_].anzahl = 1;
+  Zaehler& zaehler = zaehler_[zaehlerBelegt_];
+  zaehler.name.assign(name);
+  zaehler.anzahl = 1;
+  zaehler.ebene = beginn;
+  zaehler.hash = hash;
+  zaehler.platz = kOhnePlatz;
   ++zaehlerBelegt_;
+  if (indiziert) {
+    zaehler.platz = freeSlot(hash);
+    zaehlerIndex_[zaehler.platz] = zaehlerBelegt_;
+    ++zaehlerIndiziert_;
+  }
   return 1;
+}
+
+std::size_t QXMLNutzdatenHandler::freeSlot(std::size_t hash) const {
+  const std::size_t maske = zaehlerIndex_.size() - 1;
+  std::size_t platz = hash & maske;
+  while (zaehlerIndex_[platz] != 0) platz = (platz + 1) & maske;
+  return platz;
+}
+
+void QXMLNutzdatenHandler::releaseCounters(std::size_t beginn) {
+  for (; zaehlerBelegt_ > beginn; --zaehlerBelegt_) {
+    const std::size_t platz = zaehler_[zaehlerBelegt_ - 1].platz;
+    if (platz == kOhnePlatz) continue;
+    zaehlerIndex_[platz] = 0;
+    --zaehlerIndiziert_;
+  }
 }
 
 void QXMLNutzdatenHandler::setDocumentLocator(const xercesc::Locator* const locator) {
@@ -165,7 +220,7 @@ void QXMLNutzdatenHandler::endElement(const XMLCh* const, const XMLCh* const loc
   alias_.reset();
   referenzId_.reset();
   if (stack_.empty()) return;
-  zaehlerBelegt_ = stack_.back().zaehlerBeginn;
+  releaseCounters(stack_.back().zaehlerBeginn);
   stack_.pop_back();
   pfad_.resize(stack_.empty() ? 0 : stack_.back().pfadEnde);
 }

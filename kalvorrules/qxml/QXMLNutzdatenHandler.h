@@ -61,6 +61,11 @@ class QXMLNutzdatenHandler final : public xercesc::DefaultHandler {
   struct Zaehler {
     std::string name;
     int anzahl;
+    // The zaehlerBeginn of the parent's level; for a counter in zaehlerIndex_ the hash of both
+    // and its slot there.
+    std::size_t ebene;
+    std::size_t hash;
+    std::size_t platz;
   };
 
   void handleRootGroup(const std::string& name, const xercesc::Attributes& attributes);
@@ -68,6 +73,10 @@ class QXMLNutzdatenHandler final : public xercesc::DefaultHandler {
   // The occurrence number of a new child named `name` of the innermost level (or outside every
   // level).
   int countChild(const std::string& name);
+  // Drops the counters from `beginn` on, last first, and frees their slots.
+  void releaseCounters(std::size_t beginn);
+  // The slot of a new counter of that hash: the first free one from the hash on.
+  std::size_t freeSlot(std::size_t hash) const;
   void addLeaf();
   void report(const QXMLModelError& error) { errors_->push_back(error); }
 
@@ -81,6 +90,13 @@ class QXMLNutzdatenHandler final : public xercesc::DefaultHandler {
   // path level before them; entries from zaehlerBelegt_ on are free and keep their storage.
   std::vector<Zaehler> zaehler_;
   std::size_t zaehlerBelegt_ = 0;
+  // The counters beyond a level's first few by level and name, so that finding one does not
+  // grow with the number of names at its level: open addressing with linear probing, 0 a free
+  // slot, else a counter's position + 1, at most half full. Counters are released in the reverse
+  // order of their creation, so freeing a slot undoes its insertion exactly and no slot is ever
+  // marked deleted.
+  std::vector<std::size_t> zaehlerIndex_;
+  std::size_t zaehlerIndiziert_ = 0;
   std::string name_;
   // The path and indices of a leaf, kept to reuse their storage.
   std::string leafPfad_;

@@ -5,6 +5,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <latch>
 #include <memory>
 #include <sstream>
@@ -18,40 +19,89 @@
 #include "host/iface/ISchemaResolverServiceTh12.h"
 #include "host/iface/ISelectListService.h"
 #include "host/iface/ServiceType.h"
+#include "host/print2/PrintEngine.h"
 #include "host/sim/HostEnvironment.h"
 #include "host/sim/HostLogger.h"
 #include "host/sim/PluginLibrary.h"
+#include "host/sim/PrintParameters.h"
 #include "host/sim/RecordingRegistrar.h"
 #include "host/sim/ResultList.h"
 #include "host/sim/SteuernummerDefinitionen.h"
 #include "host/sim/Transfer.h"
 #include "host/sim/TransferHeaderReader.h"
+#include "resources/DatasetList.h"
 #include "tests/support/TransferGenerator.h"
+#include "util/Base64.h"
 
 namespace {
 
 namespace iface = vopa::plugin2::iface;
 namespace hostsim = vopa::hostsim;
 
-constexpr const char kValidated[] = "KTTAnmeldungHH_3";
+using Dataset = vopa::resources::DatasetNames;
+// The datasets with a validator, in list order.
+constexpr const auto& kValidated = vopa::resources::kValidatedDatasets;
+constexpr int kValidatedCount = static_cast<int>(std::size(kValidated));
 
-std::string example(const char* name) {
-  return lm_test::readFileText(std::string(LM_SOURCE_DIR "/examples/kttanmeldunghh_3/") + name);
+const Dataset& datasetOf(int thread) { return kValidated[thread % kValidatedCount]; }
+
+// The bundled examples of a dataset, in name order.
+std::vector<std::string> examplesOf(const Dataset& dataset) {
+  std::vector<std::filesystem::path> files;
+  const std::filesystem::path folder =
+      std::filesystem::path(LM_SOURCE_DIR) / "examples" / dataset.lower;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().extension() == ".xml") files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  std::vector<std::string> texts;
+  for (const auto& file : files) texts.push_back(lm_test::readFileText(file.string()));
+  return texts;
 }
 
-// Different transfers of the validated dataset: the bundled examples (valid, with errors, with
-// hints only, with attachments) and a collective transfer of the valid one; each thread starts
-// with another of them.
-std::vector<std::string> validatedTransfers(int thread) {
+// Different transfers of the dataset of this thread (the t-th with a validator, round robin):
+// each bundled example alone and the first as a collective transfer of three blocks; each thread
+// of a dataset starts with another of them.
+std::vector<std::string> transfersOf(int thread) {
   const std::string prefix = "T" + std::to_string(thread);
-  std::vector<std::string> transfers = {
-      lm_test::makeSammelTransfer(example("gueltig.xml"), 1, prefix),
-      lm_test::makeSammelTransfer(example("mit-fehlern.xml"), 1, prefix),
-      lm_test::makeSammelTransfer(example("gueltig.xml"), 3, prefix),
-      lm_test::makeSammelTransfer(example("nur-hinweise.xml"), 1, prefix),
-      lm_test::makeSammelTransfer(example("mit-anhaengen.xml"), 2, prefix)};
-  std::rotate(transfers.begin(), transfers.begin() + thread % transfers.size(), transfers.end());
+  const std::vector<std::string> examples = examplesOf(datasetOf(thread));
+  std::vector<std::string> transfers;
+  for (const std::string& example : examples) {
+    transfers.push_back(lm_test::makeSammelTransfer(example, 1, prefix));
+  }
+  if (!examples.empty()) transfers.push_back(lm_test::makeSammelTransfer(examples[0], 3, prefix));
+  if (!transfers.empty()) {
+    const std::size_t first = static_cast<std::size_t>(thread / kValidatedCount) % transfers.size();
+    std::rotate(transfers.begin(), transfers.begin() + first, transfers.end());
+  }
   return transfers;
+}
+
+// A PDF as a comparable line: its size and checksum, without its creation time.
+std::string pdfSeen(const std::string& encoded) {
+  std::string bytes = vopa::util::base64Decode(encoded);
+  if (bytes.rfind("%PDF-", 0) != 0) return "no PDF";
+  const std::string key = "/CreationDate (";
+  if (const std::size_t at = bytes.find(key); at != std::string::npos) {
+    const std::size_t end = bytes.find(')', at);
+    if (end != std::string::npos) bytes.erase(at + key.size(), end - at - key.size());
+  }
+  return "PDF " + std::to_string(bytes.size()) + " " +
+         std::to_string(::crc32(0, reinterpret_cast<const Bytef*>(bytes.data()),
+                                static_cast<uInt>(bytes.size())));
+}
+
+// The blocks a transform wrote, each PDF in its comparable form.
+std::string transformedSeen(const std::string& xml) {
+  std::string seen;
+  std::size_t from = 0;
+  for (std::size_t open; (open = xml.find("<Pdf>", from)) != std::string::npos;) {
+    const std::size_t close = xml.find("</Pdf>", open);
+    if (close == std::string::npos) break;
+    seen += xml.substr(from, open + 5 - from) + pdfSeen(xml.substr(open + 5, close - open - 5));
+    from = close;
+  }
+  return seen + xml.substr(from);
 }
 
 // The schema of that URI as the host's parser would get it, inflated: status, size, checksum.
@@ -97,15 +147,17 @@ class ConcurrencyTest : public ::testing::Test {
     return registrar_.find(dataset, type)->getterName;
   }
 
-  // Reads and processes each transfer through a service of this thread's own host context;
-  // answers what the host saw.
-  std::string processValidated(const std::vector<std::string>& transfers) const {
+  // Reads and processes each transfer of the dataset through a service of this thread's own host
+  // context and, when asked, prints its blocks into memory; answers what the host saw.
+  std::string processDataset(const Dataset& dataset, const std::vector<std::string>& transfers,
+                             bool print) const {
     hostsim::HostEnvironment environment;
     auto service = library_->createService<iface::IKalvorDataProcessingService>(
-        getter(kValidated, iface::kServiceDataProcessing), environment.createContext());
+        getter(dataset.name, iface::kServiceDataProcessing), environment.createContext());
     if (service == nullptr) return "no data-processing service";
     hostsim::SteuernummerDefinitionen definitionen;
     std::ostringstream seen;
+    seen << dataset.name << "\n";
     for (const std::string& document : transfers) {
       hostsim::Transfer transfer(document);
       transfer.getRequestFlags().transferHeader.data = hostsim::readTransferHeader(document).header;
@@ -125,6 +177,15 @@ class ConcurrencyTest : public ::testing::Test {
       }
       for (const auto& [ticket, begriff] : results.ordnungsbegriffe()) {
         seen << "O " << ticket << " " << begriff << "\n";
+      }
+      if (!print) continue;
+      vopa::print2::PrintEngine engine;
+      hostsim::PrintParameters printValue(definitionen);
+      try {
+        seen << "transform " << service->transformNutzdaten(transfer, &printValue, engine) << "\n"
+             << transformedSeen(transfer.getTransformedXml()) << "\n";
+      } catch (const std::exception& e) {
+        seen << "transform threw " << e.what() << "\n";
       }
     }
     return seen.str();
@@ -180,20 +241,22 @@ class ConcurrencyTest : public ::testing::Test {
 };
 
 TEST_F(ConcurrencyTest, ThreadsFromTheFirstCallOnSeeWhatASequentialHostSees) {
-  constexpr int kValidating = 4;
-  constexpr int kServing = 3;
+  // Every dataset with a validator is validated by at least one thread, some print too.
+  const int kValidating = std::max(8, kValidatedCount);
+  constexpr int kPrinting = 4;
+  constexpr int kServing = 4;
   std::vector<std::vector<std::string>> transfers;
-  for (int t = 0; t < kValidating; ++t) transfers.push_back(validatedTransfers(t));
+  for (int t = 0; t < kValidating + kPrinting; ++t) transfers.push_back(transfersOf(t));
 
-  std::vector<std::string> validated(kValidating);
+  std::vector<std::string> processed(kValidating + kPrinting);
   std::vector<std::string> served(kServing);
   {
-    std::latch start(kValidating + kServing);
+    std::latch start(kValidating + kPrinting + kServing);
     std::vector<std::jthread> threads;
-    for (int t = 0; t < kValidating; ++t) {
+    for (int t = 0; t < kValidating + kPrinting; ++t) {
       threads.emplace_back([&, t] {
         start.arrive_and_wait();
-        validated[t] = processValidated(transfers[t]);
+        processed[t] = processDataset(datasetOf(t), transfers[t], t >= kValidating);
       });
     }
     for (int t = 0; t < kServing; ++t) {
@@ -204,9 +267,15 @@ TEST_F(ConcurrencyTest, ThreadsFromTheFirstCallOnSeeWhatASequentialHostSees) {
     }
   }
 
-  ASSERT_EQ(validated[0].rfind("no data-processing service", 0), std::string::npos);
-  for (int t = 0; t < kValidating; ++t) {
-    EXPECT_EQ(validated[t], processValidated(transfers[t])) << "validating thread " << t;
+  for (int t = 0; t < kValidating + kPrinting; ++t) {
+    const bool print = t >= kValidating;
+    SCOPED_TRACE(std::string(print ? "printing" : "validating") + " thread " + std::to_string(t));
+    ASSERT_FALSE(transfers[t].empty()) << datasetOf(t).lower << " has no examples";
+    EXPECT_EQ(processed[t].find("no data-processing service"), std::string::npos);
+    if (print) {
+      EXPECT_NE(processed[t].find("<Pdf>PDF "), std::string::npos) << processed[t];
+    }
+    EXPECT_EQ(processed[t], processDataset(datasetOf(t), transfers[t], print));
   }
   const std::string sequential = serveAll();
   for (int t = 0; t < kServing; ++t) EXPECT_EQ(served[t], sequential) << "serving thread " << t;

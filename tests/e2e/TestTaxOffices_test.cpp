@@ -12,8 +12,7 @@ namespace {
 
 TEST(TestTaxOffices, TaxNumbersOfTheTestOfficesPassTheCheckAndTheOfficeRule) {
   // Each number has a valid check digit; the numbers one digit off show that the check still
-  // runs on them. The Bremen office is checked by the host's definitions alone until a Bremen
-  // dataset with a validator is bundled.
+  // runs on them.
   const struct {
     const char* dataset;
     const char* validNumber;
@@ -29,6 +28,12 @@ TEST(TestTaxOffices, TaxNumbersOfTheTestOfficesPassTheCheckAndTheOfficeRule) {
       {"uenstanmeldungbe_3", "1133012345679", "1197012345674",
        "610001002 VOPA_GLOBAL_PRUEF_FEHLER", 1},
       {"uenstanzeigebe_3", "1133012345679", "1197012345675", "0 VOPA_OK", 0},
+      {"vgnanmeldunghb_2", "2460012345672", "2497012345672", "0 VOPA_OK", 0},
+      {"vgnanmeldunghb_2", "2460012345672", "2497012345673", "610001002 VOPA_GLOBAL_PRUEF_FEHLER",
+       1},
+      {"wtbanmeldunghb_2", "2460012345672", "2497012345672", "0 VOPA_OK", 0},
+      {"wtbanmeldunghb_2", "2460012345672", "2497012345673", "610001002 VOPA_GLOBAL_PRUEF_FEHLER",
+       1},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(std::string(row.dataset) + " " + row.number);

@@ -25,17 +25,6 @@ class UenstPrintTest : public PrintFixture {
   UenstPrintTest() : PrintFixture(kOrdner) {}
 };
 
-// The line of the text that holds label, at or after anchor; "" when there is none.
-std::string lineAfter(const std::string& text, const std::string& anchor,
-                      const std::string& label) {
-  const std::size_t from = text.find(anchor);
-  if (from == std::string::npos) return "";
-  const std::size_t at = text.find(label, from);
-  if (at == std::string::npos) return "";
-  const std::size_t begin = text.rfind('\n', at) + 1;
-  return text.substr(begin, text.find('\n', at) - begin);
-}
-
 struct Row {
   const char* section;  // the heading the row follows
   const char* label;

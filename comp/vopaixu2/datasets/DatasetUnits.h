@@ -164,6 +164,7 @@ inline constexpr DatasetUnit kVGNAnmeldungBE2{
         "vopa://th12/kalvor12_VGNAnmeldungBE_2_extern.xsd;vopa://th11/"
         "kalvor11_VGNAnmeldungBE_2_extern.xsd",
     .schemas = &resources::vgnanmeldungbe_2::schemas,
+    .printTemplate = &resources::vgnanmeldungbe_2::printTemplate,
 };
 
 inline constexpr DatasetUnit kVGNAnmeldungHB2{
@@ -186,6 +187,7 @@ inline constexpr DatasetUnit kVGNAnmeldungHB2{
         "vopa://th12/kalvor12_VGNAnmeldungHB_2_extern.xsd;vopa://th11/"
         "kalvor11_VGNAnmeldungHB_2_extern.xsd",
     .schemas = &resources::vgnanmeldunghb_2::schemas,
+    .printTemplate = &resources::vgnanmeldunghb_2::printTemplate,
 };
 
 inline constexpr DatasetUnit kVGNAnmeldungHH2{
@@ -208,6 +210,7 @@ inline constexpr DatasetUnit kVGNAnmeldungHH2{
         "vopa://th12/kalvor12_VGNAnmeldungHH_2_extern.xsd;vopa://th11/"
         "kalvor11_VGNAnmeldungHH_2_extern.xsd",
     .schemas = &resources::vgnanmeldunghh_2::schemas,
+    .printTemplate = &resources::vgnanmeldunghh_2::printTemplate,
 };
 
 inline constexpr DatasetUnit kVGNAnzeigeBE3{
@@ -229,6 +232,7 @@ inline constexpr DatasetUnit kVGNAnzeigeBE3{
         "vopa://th12/kalvor12_VGNAnzeigeBE_3_extern.xsd;vopa://th11/"
         "kalvor11_VGNAnzeigeBE_3_extern.xsd",
     .schemas = &resources::vgnanzeigebe_3::schemas,
+    .printTemplate = &resources::vgnanzeigebe_3::printTemplate,
 };
 
 inline constexpr DatasetUnit kVGNAnzeigeHH3{
@@ -250,6 +254,7 @@ inline constexpr DatasetUnit kVGNAnzeigeHH3{
         "vopa://th12/kalvor12_VGNAnzeigeHH_3_extern.xsd;vopa://th11/"
         "kalvor11_VGNAnzeigeHH_3_extern.xsd",
     .schemas = &resources::vgnanzeigehh_3::schemas,
+    .printTemplate = &resources::vgnanzeigehh_3::printTemplate,
 };
 
 inline constexpr DatasetUnit kWTBAnmeldungHB2{
@@ -272,6 +277,7 @@ inline constexpr DatasetUnit kWTBAnmeldungHB2{
         "vopa://th12/kalvor12_WTBAnmeldungHB_2_extern.xsd;vopa://th11/"
         "kalvor11_WTBAnmeldungHB_2_extern.xsd",
     .schemas = &resources::wtbanmeldunghb_2::schemas,
+    .printTemplate = &resources::wtbanmeldunghb_2::printTemplate,
 };
 
 // The order in which the datasets register with the host.

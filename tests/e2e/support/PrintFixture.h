@@ -14,6 +14,17 @@
 
 namespace vopa::e2e {
 
+// The line of a printed text that holds label, at or after anchor; "" when there is none.
+inline std::string lineAfter(const std::string& text, const std::string& anchor,
+                             const std::string& label) {
+  const std::size_t from = text.find(anchor);
+  if (from == std::string::npos) return "";
+  const std::size_t at = text.find(label, from);
+  if (at == std::string::npos) return "";
+  const std::size_t begin = text.rfind('\n', at) + 1;
+  return text.substr(begin, text.find('\n', at) - begin);
+}
+
 // Prints a dataset's bundled examples through lindmoor-host into a folder of the test's own,
 // removed again after the test.
 class PrintFixture : public ::testing::Test {

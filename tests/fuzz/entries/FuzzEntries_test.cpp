@@ -9,10 +9,28 @@
 #include <string>
 #include <vector>
 
+#include "resources/DatasetList.h"
+
 namespace vopa::fuzz {
 namespace {
 
 namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {(std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()};
+}
+
+std::vector<fs::path> inputFiles(const fs::path& dir) {
+  std::vector<fs::path> files;
+  if (!fs::is_directory(dir)) return files;
+  for (const auto& file : fs::directory_iterator(dir)) {
+    if (file.is_regular_file() && file.path().filename().string().front() != '.') {
+      files.push_back(file.path());
+    }
+  }
+  return files;
+}
 
 // The inputs the fuzz targets found or started from, replayed through the same entry functions:
 // each must run through without crash, sanitizer report or escaping exception.
@@ -36,19 +54,42 @@ TEST(FuzzEntries, EveryRegressionInputAndSeedRunsThrough) {
     dirs.insert(dirs.end(), t.seedDirs.begin(), t.seedDirs.end());
     std::size_t inputs = 0;
     for (const std::string& dir : dirs) {
-      const fs::path path = fs::path(LM_SOURCE_DIR) / dir;
-      if (!fs::is_directory(path)) continue;
-      for (const auto& file : fs::directory_iterator(path)) {
-        if (!file.is_regular_file() || file.path().filename().string().front() == '.') continue;
-        SCOPED_TRACE(file.path().string());
-        std::ifstream in(file.path(), std::ios::binary);
-        const std::string input((std::istreambuf_iterator<char>(in)),
-                                std::istreambuf_iterator<char>());
+      for (const fs::path& file : inputFiles(fs::path(LM_SOURCE_DIR) / dir)) {
+        SCOPED_TRACE(file.string());
+        const std::string input = readFile(file);
         EXPECT_NO_THROW(t.entry(reinterpret_cast<const std::uint8_t*>(input.data()), input.size()));
         ++inputs;
       }
     }
     EXPECT_GT(inputs, 0u) << t.target;
+  }
+}
+
+// The pipeline target's seeds as scripts/fuzz makes them, every example of every dataset with a
+// validator behind the byte that chooses it, without and with print, and what it found.
+TEST(FuzzEntries, EveryExampleOfEveryValidatedDatasetRunsThroughThePipeline) {
+  prepareFuzzing();
+  const auto& datasets = resources::kValidatedDatasets;
+  ASSERT_EQ(pipelineDatasetCount(), std::size(datasets));
+  for (const fs::path& file : inputFiles(fs::path(LM_SOURCE_DIR) / "fuzz/regressions/pipeline")) {
+    SCOPED_TRACE(file.string());
+    const std::string input = readFile(file);
+    EXPECT_NO_THROW(
+        fuzzDatasetPipeline(reinterpret_cast<const std::uint8_t*>(input.data()), input.size()));
+  }
+  for (std::size_t i = 0; i < std::size(datasets); ++i) {
+    const std::vector<fs::path> examples =
+        inputFiles(fs::path(LM_SOURCE_DIR) / "examples" / datasets[i].lower);
+    EXPECT_FALSE(examples.empty()) << datasets[i].lower;
+    for (const fs::path& file : examples) {
+      if (file.extension() != ".xml") continue;
+      for (const unsigned flag : {0u, 0x80u}) {
+        SCOPED_TRACE(file.string() + (flag != 0 ? " printed" : ""));
+        const std::string input = static_cast<char>(i | flag) + readFile(file);
+        EXPECT_NO_THROW(
+            fuzzDatasetPipeline(reinterpret_cast<const std::uint8_t*>(input.data()), input.size()));
+      }
+    }
   }
 }
 

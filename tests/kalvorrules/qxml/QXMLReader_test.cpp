@@ -55,6 +55,33 @@ TEST(QXMLReader, NumbersRepetitionsWithinEachOccurrenceOfTheirParent) {
   EXPECT_EQ(g.steuerung.version, "3");
 }
 
+TEST(QXMLReader, NumbersEveryNameOnItsOwnAmongManyNamesOfALevel) {
+  // A hundred names at one level, each twice, beside a repeated name and a group whose child
+  // shares a name with its parent's children; the second occurrence of the group numbers from 1
+  // again.
+  std::string inhalt = "<Anmeldung_der_KTT>";
+  std::vector<Wert> expected;
+  for (int g = 1; g <= 2; ++g) {
+    inhalt += "<G><R>a</R>";
+    for (int runde = 1; runde <= 2; ++runde) {
+      for (int n = 0; n < 100; ++n) {
+        const std::string name = "N" + std::to_string(n);
+        inhalt += "<" + name + ">" + std::to_string(runde) + "</" + name + ">";
+        expected.push_back({"/Anmeldung_der_KTT/G/" + name, {1, g, runde}, std::to_string(runde)});
+      }
+    }
+    inhalt += "<H><N0>h</N0><N0>i</N0></H><R>b</R></G>";
+    expected.push_back({"/Anmeldung_der_KTT/G/R", {1, g, 1}, "a"});
+    expected.push_back({"/Anmeldung_der_KTT/G/R", {1, g, 2}, "b"});
+    expected.push_back({"/Anmeldung_der_KTT/G/H/N0", {1, g, 1, 1}, "h"});
+    expected.push_back({"/Anmeldung_der_KTT/G/H/N0", {1, g, 1, 2}, "i"});
+  }
+  Gelesen gelesen;
+  gelesen.read(datasetReader(), block(inhalt + "</Anmeldung_der_KTT>"));
+  EXPECT_THAT(werte(gelesen.daten), ::testing::UnorderedElementsAreArray(expected));
+  EXPECT_TRUE(gelesen.errors.empty());
+}
+
 TEST(QXMLReader, GivesAttachmentsTheirTwoModelledLevelsUnlessVersionOne) {
   const struct {
     const char* version;

@@ -184,6 +184,12 @@ class UncheckedRun {
     (rules_.*rule)(controller_, contextIndex);
     return findings();
   }
+  // The rule path and text of every finding filed on this context, in the order filed.
+  std::vector<std::pair<std::string, std::string>> pathsAndTexts() const {
+    std::vector<std::pair<std::string, std::string>> result;
+    for (const auto& filed : sink_.filed) result.emplace_back(filed.rulePath, filed.text);
+    return result;
+  }
   // The same for a shared rule (generated/common/AttachmentRules.h).
   std::vector<std::string> run(void (*rule)(Controller&, const ContextIndex&),
                                const ContextIndex& contextIndex = {1}) {

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <boost/any.hpp>
+#include <string>
+
+#include "generated/common/DatasetMetadata.h"
+
+namespace vopa_vgnanzeigebe_3 {
+
+// The metadata of VGNAnzeigeBE_3: one per process, built from the dataset's static tables on
+// first use and only read afterwards.
+class Meta_vopa_vgnanzeigebe_3 final : public vopa::generated::DatasetMetadata {
+ public:
+  Meta_vopa_vgnanzeigebe_3();
+
+  // The singleton, built by the first call (concurrent first callers wait for it) and destroyed
+  // at unload. A build that throws leaves it unbuilt; the next call tries again.
+  static Meta_vopa_vgnanzeigebe_3* instance();
+
+  // A fixed property of the dataset without building the singleton; throws std::runtime_error
+  // "Der Schlüssel wird nicht unterstützt!" for a key the dataset does not define.
+  static boost::any getProperty(const std::string& key);
+};
+
+}  // namespace vopa_vgnanzeigebe_3

@@ -1,0 +1,19 @@
+#include "generated/wtbanmeldunghb_2/Meta_vopa_wtbanmeldunghb_2.h"
+
+#include "generated/common/DatasetProperty.h"
+#include "generated/wtbanmeldunghb_2/MetaTabellen.h"
+
+namespace vopa_wtbanmeldunghb_2 {
+
+Meta_vopa_wtbanmeldunghb_2::Meta_vopa_wtbanmeldunghb_2() : DatasetMetadata(kTabellen) {}
+
+Meta_vopa_wtbanmeldunghb_2* Meta_vopa_wtbanmeldunghb_2::instance() {
+  static Meta_vopa_wtbanmeldunghb_2 metadaten;
+  return &metadaten;
+}
+
+boost::any Meta_vopa_wtbanmeldunghb_2::getProperty(const std::string& key) {
+  return vopa::generated::getDatasetProperty(kDatenartDef, key);
+}
+
+}  // namespace vopa_wtbanmeldunghb_2

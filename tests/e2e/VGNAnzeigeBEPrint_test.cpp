@@ -1,0 +1,73 @@
+// The notifications of VGNAnzeigeBE_3 printed through lindmoor-host with the embedded template
+// and read back with pdftotext.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/e2e/support/HostRun.h"
+#include "tests/e2e/support/PrintFixture.h"
+#include "tests/host/print2/PdfText.h"
+
+namespace vopa::e2e {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+namespace pdf = vopa::print2::testing;
+
+class VGNAnzeigeBEPrintTest : public PrintFixture {
+ protected:
+  VGNAnzeigeBEPrintTest() : PrintFixture("vgnanzeigebe_3") {}
+};
+
+TEST_F(VGNAnzeigeBEPrintTest, ValidNotificationPrintsBothPartsWithTheirSitesAndStock) {
+  const std::string text = printedText("gueltig.xml", "gueltig.pdf");
+  for (const char* expected :
+       {"gedruckt mit VOPA-Print 43.4.4/Lindmoor 43.4.4", "Steuernummer: 23/123/45670",
+        "Anzeigende(r): Spielhallen Wedding GmbH", "Anzeige zur Spielautomatensteuer Berlin",
+        "Allgemeine Angaben", "Anzeige der erstmaligen Aufnahme der Tätigkeit", "Bankverbindung",
+        "Steuerliche Erfassung in den letzten drei Jahren", "Aufstellort 2", "Spielautomat 2",
+        "Gerätebestandsentwicklung", "Kategorie 2", "info@spielhallen-wedding.de"}) {
+    EXPECT_THAT(text, HasSubstr(expected));
+  }
+  const std::vector<std::pair<std::string, std::vector<std::string>>> rows = {
+      {"Firma  ", {"Spielhallen Wedding GmbH"}},
+      {"Postleitzahl", {"13353"}},
+      {"IBAN", {"DE02120300000000202051"}},
+      {"Umsatzsteuer", {"Ja", "23/123/45670"}},
+      {"Frühere selbständige", {"Nein"}},
+      {"Bar Nettelbeck", {"1", "01.03.2025"}},
+      {"Gerätebezeichnung", {"Merkur Triple"}},
+      {"Zulassungsnummer  ", {"PTB 4711"}},
+  };
+  for (const auto& [label, values] : rows) {
+    const std::string line = pdf::lineOf(text, label);
+    ASSERT_FALSE(line.empty()) << "no line " << label << " in\n" << text;
+    for (const std::string& value : values) EXPECT_THAT(line, HasSubstr(value)) << line;
+  }
+  for (const char* absent : {"Telefon 2", "Testfinanzamt", "Steuerliche Beratung",
+                             "Empfangsvollmacht", "Anlage 1", "Vorschau"}) {
+    EXPECT_THAT(text, Not(HasSubstr(absent)));
+  }
+}
+
+TEST_F(VGNAnzeigeBEPrintTest, AttachmentsAreListedWithTheirNameAndType) {
+  const std::string text = printedText("mit-anhaengen.xml", "mit-anhaengen.pdf");
+  EXPECT_THAT(text, HasSubstr("Anlage 1"));
+  EXPECT_THAT(pdf::lineOf(text, "Gewerbeerlaubnis"), HasSubstr("application/pdf"));
+  EXPECT_THAT(pdf::lineOf(text, "Rückmeldung gewünscht"), HasSubstr("Ja"));
+}
+
+// The template is the one the registration announces for the dataset.
+TEST(VGNAnzeigeBEPrintTemplate, IsNamedAndVersionedAsRegistered) {
+  const std::string file =
+      readFile(std::string(LM_SOURCE_DIR) + "/resources/vgnanzeigebe_3/print/3_vgnanzeigebe.xml");
+  EXPECT_THAT(file, HasSubstr("<vopaprint name=\"3_vgnanzeigebe.xml\" version=\"1.1\">"));
+}
+
+}  // namespace
+}  // namespace vopa::e2e

@@ -1,0 +1,21 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "tests/generated/vgnanmeldungbe_2/support/DatasetTestSupport.h"
+
+namespace vopa_vgnanmeldungbe_2 {
+namespace {
+
+using namespace testing;
+
+// The return the rule tests start from passes the formal check and every rule of every kind.
+TEST(VgnBeValidReturn, TheValidReturnGivesNoFinding) {
+  for (const int regelart : {0, 1, 3}) {
+    SCOPED_TRACE(regelart);
+    EXPECT_EQ(Support::check(gueltigeAnmeldung(), regelart).findings, std::vector<Finding>{});
+  }
+}
+
+}  // namespace
+}  // namespace vopa_vgnanmeldungbe_2
