@@ -44,6 +44,7 @@
 
 #include "bench/BareSax2Parse.h"
 #include "bench/HeapCounter.h"
+#include "bench/ProcessRun.h"
 #include "host/iface/IKalvorDataProcessingService.h"
 #include "host/iface/ResultCode.h"
 #include "host/sim/HostEnvironment.h"
@@ -409,27 +410,7 @@ void distinctNames(benchmark::internal::Benchmark* benchmark) {
 }
 BENCHMARK(BM_DistinctSiblings)->Apply(distinctNames);
 
-// Wall time of one run of a program with its output discarded; negative when it does not start
-// or exits with a status other than those accepted.
-double processSeconds(const std::vector<std::string>& arguments, int highestAcceptedStatus) {
-  std::vector<char*> argv;
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  const auto start = std::chrono::steady_clock::now();
-  pid_t child = 0;
-  const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return -1;
-  int status = 0;
-  if (waitpid(child, &status, 0) != child) return -1;
-  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-  const bool accepted = WIFEXITED(status) && WEXITSTATUS(status) <= highestAcceptedStatus;
-  return accepted ? took.count() : -1;
-}
+using lm_bench::processSeconds;
 
 // One dataset and size of the paired comparison: the best wall time of each side.
 struct Paired {

@@ -27,6 +27,8 @@ std::int32_t saturate32(std::int64_t value) {
       value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
+bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
 }  // namespace
 
 std::string stripSign(std::string_view text) {
@@ -84,20 +86,28 @@ std::string groupThousands(std::string_view text) {
   const std::string_view integerPart = text.substr(0, comma);
   const std::string_view fraction =
       comma == std::string_view::npos ? std::string_view() : text.substr(comma);
-  std::string reversed;
-  std::size_t counted = 0;
-  for (auto it = integerPart.rbegin(); it != integerPart.rend(); ++it) {
-    if (*it == '+' || *it == '-') {
-      reversed += *it;  // the sign ends the number; what stands before it is dropped
-      break;
+  // The sign ends the number; what stands before it is dropped.
+  const std::size_t sign = integerPart.find_last_of("+-");
+  const std::string_view digits =
+      sign == std::string_view::npos ? integerPart : integerPart.substr(sign + 1);
+  // Groups are counted in characters: a "." between the bytes of one UTF-8 sequence (digits
+  // of another script) would leave text that is no longer UTF-8.
+  const auto startsCharacter = [&](std::size_t at) {
+    return at == 0 || !isContinuationByte(digits[at]);
+  };
+  std::size_t remaining = 0;
+  for (std::size_t at = 0; at < digits.size(); ++at) remaining += startsCharacter(at) ? 1 : 0;
+  std::string grouped;
+  grouped.reserve(text.size() + remaining / 3);
+  if (sign != std::string_view::npos) grouped += integerPart[sign];
+  for (std::size_t at = 0; at < digits.size(); ++at) {
+    if (startsCharacter(at)) {
+      if (at > 0 && remaining % 3 == 0) grouped += '.';
+      --remaining;
     }
-    if (counted > 0 && counted % 3 == 0) {
-      reversed += '.';
-    }
-    reversed += *it;
-    ++counted;
+    grouped += digits[at];
   }
-  return std::string(reversed.rbegin(), reversed.rend()) + std::string(fraction);
+  return grouped + std::string(fraction);
 }
 
 bool isInteger(std::string_view text) {

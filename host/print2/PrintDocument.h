@@ -22,6 +22,7 @@ struct PrintItem {
   std::string value;  // field value
   std::vector<TableColumn> columns;
   std::vector<std::vector<std::string>> rows;
+  std::string group;  // a table's: the title of the innermost titled part around it
 };
 
 struct PrintDocument {

@@ -1,5 +1,6 @@
 #include "host/print2/PrintDriver.h"
 
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <set>
@@ -30,6 +31,8 @@ using AttendantPtr = boost::intrusive_ptr<IteratorAttendant>;
 
 LM_PRINT2_FIXED_TEXT(blockTextName, "block.text")
 LM_PRINT2_FIXED_TEXT(kontextName, "kontext")
+
+const std::string kMark = "\xEF\xBF\xBF";  // U+FFFF
 
 // The one form of a template: the page itself.
 class PageInstance final : public FormatTemplateInstanceAbstract {
@@ -210,7 +213,12 @@ class Driver {
     for (const TemplateVariable& variable : node.variables) {
       context->setStringVariable(variable.name, variable.value);
     }
-    if (!node.text.empty()) context->setStringVariable(blockTextName(), node.text);
+    // The attendants fill the block text with values of the data; only the template's own
+    // ${...} is expanded afterwards, what the data holds prints as it stands.
+    std::vector<std::string> expressions;
+    if (!node.text.empty()) {
+      context->setStringVariable(blockTextName(), markExpressions(node.text, expressions));
+    }
     if (!path.empty()) context->setStringVariable(kontextName(), path);
     for (const AttendantPtr& attendant : attendants_) attendant->contextCreated(context);
     for (const AttendantPtr& attendant : attendants_) attendant->beginBlock(state_);
@@ -223,17 +231,20 @@ class Driver {
     const std::size_t first = document_.items.size();
     if (!node.title.empty()) {
       document_.items.push_back(makeItem(PrintItem::Kind::kHeading, depth, resolve(node.title)));
+      titles_.push_back(document_.items.back().text);
     }
     if (!node.text.empty()) {
       std::string text;
       context->getStringVariable(blockTextName(), text);
-      document_.items.push_back(makeItem(PrintItem::Kind::kParagraph, depth, resolve(text)));
+      document_.items.push_back(
+          makeItem(PrintItem::Kind::kParagraph, depth, resolveMarked(text, expressions)));
     }
     if (node.kind == LayoutKind::kTable) {
       layOutTable(node, depth);
     } else {
       layOut(node.children, depth + 1);
     }
+    if (!node.title.empty()) titles_.pop_back();
     dropLoneTitle(first, node);
     paths_.pop_back();
     state_.closeContext();
@@ -246,6 +257,7 @@ class Driver {
 
   void layOutTable(const LayoutNode& node, int depth) {
     PrintItem table = makeItem(PrintItem::Kind::kTable, depth);
+    if (!titles_.empty()) table.group = titles_.back();
     table.columns = node.columns;
     for (TableColumn& column : table.columns) column.label = resolve(column.label);
     for (const TableRow& row : node.rows) {
@@ -289,8 +301,10 @@ class Driver {
       const std::size_t first = document_.items.size();
       if (!node.title.empty()) {
         document_.items.push_back(makeItem(PrintItem::Kind::kHeading, depth, resolve(node.title)));
+        titles_.push_back(document_.items.back().text);
       }
       layOut(node.children, depth + 1);
+      if (!node.title.empty()) titles_.pop_back();
       dropLoneTitle(first, node);
       paths_.pop_back();
       repeatNumbers_.pop_back();
@@ -361,6 +375,14 @@ class Driver {
   // ${name}: "#" the innermost repeat's number, a path the field's printed value, else an
   // export, local or global variable (text or number); unknown names print nothing.
   std::string resolve(const std::string& text) {
+    std::vector<std::string> expressions;
+    return resolveMarked(markExpressions(text, expressions), expressions);
+  }
+
+  // The text with every ${name} replaced by a mark that holds its number in expressions (the
+  // names): U+FFFF, which no XML document can hold, so no value of the data can forge one.
+  static std::string markExpressions(const std::string& text,
+                                     std::vector<std::string>& expressions) {
     std::string out;
     std::size_t at = 0;
     while (at < text.size()) {
@@ -371,8 +393,37 @@ class Driver {
         break;
       }
       out.append(text, at, open - at);
-      out += lookup(text.substr(open + 2, close - open - 2));
+      out += kMark + std::to_string(expressions.size()) + kMark;
+      expressions.push_back(text.substr(open + 2, close - open - 2));
       at = close + 1;
+    }
+    return out;
+  }
+
+  // The marks of markExpressions resolved; everything else, ${...} included, as it stands.
+  std::string resolveMarked(const std::string& text, const std::vector<std::string>& expressions) {
+    if (expressions.empty()) return text;
+    std::string out;
+    std::size_t at = 0;
+    while (at < text.size()) {
+      const std::size_t open = text.find(kMark, at);
+      const std::size_t close =
+          open == std::string::npos ? open : text.find(kMark, open + kMark.size());
+      if (close == std::string::npos) {
+        out.append(text, at, std::string::npos);
+        break;
+      }
+      out.append(text, at, open - at);
+      const std::string number = text.substr(open + kMark.size(), close - open - kMark.size());
+      const std::size_t index = std::strtoul(number.c_str(), nullptr, 10);
+      if (!number.empty() && number.find_first_not_of("0123456789") == std::string::npos &&
+          index < expressions.size()) {
+        out += lookup(expressions[index]);
+        at = close + kMark.size();
+      } else {
+        out.append(text, open, close - open);  // no mark of ours: as it stands
+        at = close;
+      }
     }
     return out;
   }
@@ -407,6 +458,7 @@ class Driver {
   std::vector<std::pair<std::size_t, std::int32_t>> filters_;  // (path level, index)
   std::vector<std::int32_t> repeatNumbers_;
   std::vector<std::string> paths_;
+  std::vector<std::string> titles_;  // of the titled parts being laid out, innermost last
   std::int32_t untersachbereich_ = 0;
   PrintDocument document_;
 };

@@ -83,6 +83,15 @@ TEST(DecimalTextTest, GroupThousandsGroupsTheIntegerPart) {
       {",5", ",5"},
       {"", ""},
       {"abcd", "a.bcd"},  // every character counts
+      // Characters, not bytes: Arabic-Indic and fullwidth digits are grouped whole.
+      {"\xD9\xA1\xD9\xA4\xD9\xA4", "\xD9\xA1\xD9\xA4\xD9\xA4"},
+      {"\xD9\xA1\xD9\xA4\xD9\xA4\xD9\xA5", "\xD9\xA1.\xD9\xA4\xD9\xA4\xD9\xA5"},
+      {"-\xEF\xBC\x91\xEF\xBC\x92\xEF\xBC\x93\xEF\xBC\x94,5",
+       "-\xEF\xBC\x91.\xEF\xBC\x92\xEF\xBC\x93\xEF\xBC\x94,5"},
+      {"12\xF0\x9D\x9F\x8E"
+       "4",
+       "1.2\xF0\x9D\x9F\x8E"
+       "4"},  // a four-byte digit
   };
   for (const auto& [text, expected] : cases) {
     EXPECT_EQ(groupThousands(text), expected) << text;

@@ -145,6 +145,18 @@ bool fileAttributes(const std::string& path, bool& isDirectory, std::uint32_t& e
   return statAttributes(path, isDirectory, error);
 }
 
+bool regularFileSize(const std::string& path, bool& isRegular, std::uint64_t& size,
+                     std::uint32_t& error) {
+  struct stat info {};
+  if (::stat(nativePath(path).c_str(), &info) != 0) {
+    error = systemErrorFromErrno(errno);
+    return false;
+  }
+  isRegular = S_ISREG(info.st_mode);
+  size = isRegular ? static_cast<std::uint64_t>(info.st_size) : 0;
+  return true;
+}
+
 bool fileAttributesWide(const char16_t* path, bool& isDirectory, std::uint32_t& error) {
   std::string narrow;
   bool unmappable = false;

@@ -48,6 +48,10 @@ bool fileAttributes(const std::string& path, bool& isDirectory, std::uint32_t& e
 // The same for a zero-terminated UTF-16 path, which may carry the extended-length prefix
 // "\\?\" (no length limit applies on this system, so the prefix is dropped).
 bool fileAttributesWide(const char16_t* path, bool& isDirectory, std::uint32_t& error);
+// Whether `path` (a link followed) is a regular file, not a directory, device, FIFO or socket,
+// and its size in bytes when it is. False with `error` set when it cannot be queried.
+bool regularFileSize(const std::string& path, bool& isRegular, std::uint64_t& size,
+                     std::uint32_t& error);
 
 // Conversion between the file functions' code page (UTF-8 here) and UTF-16. toWide fails
 // with kErrorNoUnicodeTranslation for ill-formed input; fromWide sets `unmappable` when a

@@ -17,10 +17,15 @@ class IPdfIdentifier {
 // The characters a file name may not hold.
 inline constexpr std::string_view kFileNameReservedChars = "<>?\":|\\/*";
 
-// Whether a ticket may become part of a file name: no control character (NUL among them), none
-// of the characters <>?":|\/* and no "..", so that the name stays in the directory the request
-// names.
+// Whether a ticket may become part of a file name: no control character (NUL and the C1 ones
+// among them), no line separator or direction mark, none of the characters <>?":|\/* and no
+// "..", so that the name stays in the directory the request names.
 bool isTicketUsableInFileName(const std::string& ticket);
+
+// The file a PDF name ends up as: "\" are folders and ".pdf" is added when the name lacks it
+// (in any case), as the host's print engine does. Two blocks whose names give the same file
+// would have the second PDF replace the first.
+std::string pdfFileName(const std::string& pdfName);
 
 // The requested PDF name unchanged; the ticket is not part of it.
 class FilenamePdfIdentifier final : public IPdfIdentifier {
@@ -39,6 +44,10 @@ class SammeldatenPdfIdentifier : public IPdfIdentifier {
  public:
   explicit SammeldatenPdfIdentifier(std::string pdfName) : pdfName_(std::move(pdfName)) {}
   std::string getPdfName(const std::string& ticket) const override;
+
+ protected:
+  // The pattern with the ticket put in, the ticket already found usable.
+  std::string withTicket(const std::string& ticket) const;
 
  private:
   std::string pdfName_;

@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <exception>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,7 @@
 #include "util/ErrorCodeName.h"
 #include "util/FilePath.h"
 #include "util/exception/VopaException.h"
+#include "util/platform/FileSystem.h"
 
 namespace vopa::ixu2 {
 namespace {
@@ -56,6 +58,32 @@ bool isRegularFile(const std::string& path) {
   }
 }
 
+// Far above any real template; a larger file (a sparse one, say) would only exhaust memory.
+constexpr std::uint64_t kMaxTemplateBytes = 16 * 1024 * 1024;
+
+// Whether the file may be read as a template: a regular file within the size limit. A device
+// such as /dev/zero or a FIFO would be read without end or block the print for good.
+bool isReadableTemplate(const std::string& path) {
+  bool regular = false;
+  std::uint64_t size = 0;
+  std::uint32_t error = 0;
+  if (!util::platform::regularFileSize(util::platform::nativePath(path), regular, size, error)) {
+    return false;  // the read that would follow fails and is logged the same way
+  }
+  if (!regular) {
+    writeLog(kLogError,
+             "Die Druckvorlage \"" + path + "\" ist keine regulaere Datei und wird nicht gelesen");
+    return false;
+  }
+  if (size > kMaxTemplateBytes) {
+    writeLog(kLogError, "Die Druckvorlage \"" + path + "\" ist mit " + std::to_string(size) +
+                            " Bytes groesser als die erlaubten " +
+                            std::to_string(kMaxTemplateBytes) + " Bytes und wird nicht gelesen");
+    return false;
+  }
+  return true;
+}
+
 // The text of the file the setting names into text; false when no file text is obtained.
 bool readTemplateFile(iface::IHostContext* context, const std::string& path, std::string& text) {
   const iface::FileSystemFactory factory = iface::getFileSystemFactory();
@@ -71,6 +99,7 @@ bool readTemplateFile(iface::IHostContext* context, const std::string& path, std
   writeLog(kLogInfo,
            "Die in den Einstellungen uebergebene Druckvorlage enthaelt keine XML-Praeambel. "
            "Interpretiere sie als Dateipfad.");
+  if (!isReadableTemplate(fileSystem->getPath())) return false;
   if (!fileSystem->read(text)) {
     writeLog(kLogError,
              "Die Druckvorlage \"" + fileSystem->getPath() + "\" konnte nicht gelesen werden");
@@ -193,6 +222,10 @@ iface::ResultCode PrintUtils::createPdfs(
   const std::unique_ptr<IPdfIdentifier> naming =
       createPdfIdentifier(request.getPdfName(), nachTicket, mehrereBloecke,
                           request.getTransferHeader().getVersion() == "11");
+  // The file of every PDF printed so far and the ticket it was made for: different tickets
+  // can give one file (a code page lacking both letters, "x" beside "x.pdf"), and the later
+  // PDF would silently replace the earlier one.
+  std::map<std::string, std::string> files;
   iface::ResultCode code = kVopaOk;
   for (std::size_t i = 0; i < n && code == kVopaOk; ++i) {
     IXUDaten& block = blocks->at(i);
@@ -204,6 +237,19 @@ iface::ResultCode PrintUtils::createPdfs(
                               std::string(kFileNameReservedChars) + ", Steuerzeichen und \"..\"");
       code = kVopaGlobalUnknown;
       break;
+    }
+    if (ticketInName) {
+      const auto [earlier, isNew] = files.emplace(pdfFileName(name), ticket);
+      if (!isNew) {
+        writeLog(kLogError, "Das PDF des Nutzdatenblocks mit dem Nutzdatenticket \"" + ticket +
+                                "\" ergaebe dieselbe Datei \"" + earlier->first +
+                                "\" wie das des Nutzdatenblocks mit dem Nutzdatenticket \"" +
+                                earlier->second +
+                                "\": Der Block wird nicht gedruckt, damit kein PDF "
+                                "ueberschrieben wird");
+        code = kVopaPrintUngueltigerDateiPfad;
+        break;
+      }
     }
     const auto makeView = [&]() -> std::unique_ptr<iface::IPrintDaten> {
       return std::make_unique<PrintDaten>(block, static_cast<std::int32_t>(i),

@@ -1,13 +1,17 @@
 // The renderer module that renderPdf loads on the first print (see host/print2/PdfRenderer.cpp).
-#include "host/print2/PdfRenderer.h"
-
 #include <cairo-pdf.h>
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/print2/PdfRenderer.h"
 
 namespace vopa::print2 {
 namespace {
@@ -30,6 +34,20 @@ constexpr const char* kTextFont = "DejaVu Sans 9.5";
 constexpr const char* kTableFont = "DejaVu Sans 9";
 constexpr const char* kTableHeadFont = "DejaVu Sans Bold 9";
 
+// A header line takes at most this many lines on every page; what does not fit is ellipsized,
+// so that one long value cannot fill the pages with header. The text is cut first, at far more
+// than two lines hold, so that pango never lays out more of it than that.
+constexpr int kHeaderLines = 2;
+constexpr std::size_t kHeaderChars = 500;
+
+// pango breaks a paragraph in time that grows with the square of its length (faster still in a
+// run without break opportunities); a text longer than this is broken into lines here instead.
+constexpr std::size_t kLongText = 2000;
+// How much of a long text is shaped at once to find its line breaks.
+constexpr std::size_t kShapeWindow = 4096;
+
+constexpr const char* kContinued = " (Fortsetzung)";
+
 struct LayoutDeleter {
   void operator()(PangoLayout* layout) const { g_object_unref(layout); }
 };
@@ -37,11 +55,50 @@ using Layout = std::unique_ptr<PangoLayout, LayoutDeleter>;
 
 bool blank(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
 
+bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// The text cut after `chars` characters, with "…" when something was cut.
+std::string cutText(const std::string& text, std::size_t chars) {
+  std::size_t at = 0;
+  for (std::size_t counted = 0; at < text.size(); ++at) {
+    if (!isContinuationByte(text[at]) && counted++ == chars) return text.substr(0, at) + "…";
+  }
+  return text;
+}
+
 cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
   auto* bytes = static_cast<std::vector<unsigned char>*>(closure);
   bytes->insert(bytes->end(), data, data + length);
   return CAIRO_STATUS_SUCCESS;
 }
+
+double points(int pangoUnits) { return static_cast<double>(pangoUnits) / PANGO_SCALE; }
+
+// One line of a laid-out text: a line of a pango layout, or for a long text the byte range that
+// is laid out on its own when drawn.
+struct Line {
+  PangoLayoutLine* line = nullptr;
+  std::size_t begin = 0;
+  std::size_t end = 0;
+  double x = 0;  // from the left of the text's box (alignment)
+  double height = 0;
+  double baseline = 0;  // from the top of the line
+};
+
+// A text laid out to a width, line by line, so that it can be broken across pages.
+struct Text {
+  std::string content;
+  const char* font = kTextFont;
+  double width = 0;
+  Layout layout;  // an ordinary text; null for a long one
+  std::vector<Line> lines;
+
+  double height() const {
+    double total = 0;
+    for (const Line& line : lines) total += line.height;
+    return total;
+  }
+};
 
 // One pass over the document: with draw false it only measures and counts the pages, so that
 // the drawing pass knows the total for "Seite n von m".
@@ -51,12 +108,20 @@ class Pass {
       : document_(document), cairo_(cairo), draw_(draw), totalPages_(totalPages) {}
 
   int run() {
+    for (const std::string& line : document_.header) {
+      if (!blank(line)) header_.push_back(headerText(line));
+    }
+    for (const std::string& line : document_.footer) {
+      if (!blank(line)) footer_.push_back(text(line, kFooterFont, kTextWidth));
+    }
     footerHeight_ = measureFooter();
     startPage();
-    for (const PrintItem& item : document_.items) {
+    const std::vector<PrintItem>& items = document_.items;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      const PrintItem& item = items[i];
       switch (item.kind) {
         case PrintItem::Kind::kHeading:
-          heading(item);
+          heading(i);
           break;
         case PrintItem::Kind::kParagraph:
           paragraph(item.text);
@@ -74,30 +139,217 @@ class Pass {
   }
 
  private:
-  Layout layout(const std::string& text, const char* font, double width,
+  Layout layout(const std::string& content, const char* font, double width,
                 PangoAlignment alignment = PANGO_ALIGN_LEFT) const {
     Layout result(pango_cairo_create_layout(cairo_));
     PangoFontDescription* description = pango_font_description_from_string(font);
     pango_layout_set_font_description(result.get(), description);
     pango_font_description_free(description);
-    pango_layout_set_width(result.get(), static_cast<int>(width * PANGO_SCALE));
-    pango_layout_set_wrap(result.get(), PANGO_WRAP_WORD_CHAR);
-    pango_layout_set_alignment(result.get(), alignment);
-    pango_layout_set_text(result.get(), text.data(), static_cast<int>(text.size()));
+    if (width > 0) {
+      pango_layout_set_width(result.get(), static_cast<int>(width * PANGO_SCALE));
+      pango_layout_set_wrap(result.get(), PANGO_WRAP_WORD_CHAR);
+      pango_layout_set_alignment(result.get(), alignment);
+    }
+    pango_layout_set_text(result.get(), content.data(), static_cast<int>(content.size()));
     return result;
   }
 
-  static double height(const Layout& layout) {
-    int width = 0;
-    int height = 0;
-    pango_layout_get_size(layout.get(), &width, &height);
-    return static_cast<double>(height) / PANGO_SCALE;
+  // The text laid out to the width: by pango as a whole, or a long one in lines of its own.
+  Text text(std::string content, const char* font, double width, bool alignRight = false) const {
+    Text result;
+    result.content = std::move(content);
+    result.font = font;
+    result.width = width;
+    if (result.content.size() > kLongText) {
+      breakLongText(result, alignRight);
+      return result;
+    }
+    result.layout =
+        layout(result.content, font, width, alignRight ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_LEFT);
+    collectLines(result);
+    return result;
   }
 
-  void show(const Layout& layout, double x, double y) const {
+  // A header line: at most kHeaderLines lines, ellipsized at the end. Its line breaks become
+  // blanks: pango would start a paragraph at each, and count the lines per paragraph.
+  Text headerText(const std::string& content) const {
+    Text result;
+    result.content = cutText(content, kHeaderChars);
+    for (const std::string_view separator :
+         {"\r", "\n", "\xC2\x85", "\xE2\x80\xA8", "\xE2\x80\xA9"}) {
+      for (std::size_t at = 0; (at = result.content.find(separator, at)) != std::string::npos;) {
+        result.content.replace(at, separator.size(), " ");
+      }
+    }
+    result.font = kHeaderFont;
+    result.width = kTextWidth;
+    result.layout = layout(result.content, kHeaderFont, kTextWidth);
+    pango_layout_set_height(result.layout.get(), -kHeaderLines);
+    pango_layout_set_ellipsize(result.layout.get(), PANGO_ELLIPSIZE_END);
+    collectLines(result);
+    return result;
+  }
+
+  static void collectLines(Text& text) {
+    PangoLayoutIter* iter = pango_layout_get_iter(text.layout.get());
+    do {
+      PangoRectangle logical;
+      pango_layout_iter_get_line_extents(iter, nullptr, &logical);
+      Line line;
+      line.line = pango_layout_iter_get_line_readonly(iter);
+      line.x = points(logical.x);
+      line.height = points(logical.height);
+      line.baseline = points(pango_layout_iter_get_baseline(iter) - logical.y);
+      text.lines.push_back(line);
+    } while (pango_layout_iter_next_line(iter));
+    pango_layout_iter_free(iter);
+  }
+
+  // Breaks a long text into lines the way pango would (at its line-break opportunities, else
+  // between clusters), from its widths shaped a window at a time, in time linear in its length.
+  // Hard line breaks end a line; every character stays in exactly one line.
+  void breakLongText(Text& text, bool alignRight) const {
+    const std::string& content = text.content;
+    const double width = text.width;
+    std::size_t start = 0;
+    while (start < content.size()) {
+      const std::size_t paragraphEnd =
+          std::min(content.find_first_of("\r\n", start), content.size());
+      std::size_t lineStart = start;
+      while (lineStart < paragraphEnd) {
+        std::size_t windowEnd = std::min(paragraphEnd, lineStart + kShapeWindow);
+        while (windowEnd < paragraphEnd && isContinuationByte(content[windowEnd])) ++windowEnd;
+        const bool lastWindow = windowEnd == paragraphEnd;
+        lineStart = breakWindow(text, lineStart, windowEnd, lastWindow, width, alignRight);
+      }
+      if (start == paragraphEnd) {  // an empty line
+        addLongLine(text, start, start, alignRight, 0, this->text(" ", text.font, 0).height());
+      }
+      start = paragraphEnd;
+      if (start < content.size() && content[start] == '\r') ++start;
+      if (start < content.size() && content[start] == '\n') ++start;
+    }
+  }
+
+  // The lines that the window [begin, end) fills; a last line that may go on past the window is
+  // left for the next one unless the window ends the paragraph. Answers where it stopped.
+  std::size_t breakWindow(Text& text, std::size_t begin, std::size_t end, bool lastWindow,
+                          double width, bool alignRight) const {
+    const std::string window = text.content.substr(begin, end - begin);
+    const Layout shaped = layout(window, text.font, 0);
+    // The width of every cluster, at its first byte, in logical order.
+    std::vector<double> advance(window.size() + 1, 0.0);
+    std::vector<bool> clusterStart(window.size() + 1, false);
+    clusterStart[window.size()] = true;
+    PangoLayoutIter* iter = pango_layout_get_iter(shaped.get());
+    do {
+      PangoRectangle logical;
+      pango_layout_iter_get_cluster_extents(iter, nullptr, &logical);
+      const auto index = static_cast<std::size_t>(pango_layout_iter_get_index(iter));
+      if (index < window.size()) {
+        advance[index] += points(logical.width);
+        clusterStart[index] = true;
+      }
+    } while (pango_layout_iter_next_cluster(iter));
+    pango_layout_iter_free(iter);
+    int shapedWidth = 0;
+    int shapedHeight = 0;
+    pango_layout_get_size(shaped.get(), &shapedWidth, &shapedHeight);
+    const double lineHeight = points(shapedHeight);
+    // The width of window[0, i), at i.
+    std::vector<double> before(window.size() + 1, 0.0);
+    for (std::size_t i = 0; i < window.size(); ++i) before[i + 1] = before[i] + advance[i];
+    const auto add = [&](std::size_t from, std::size_t to) {
+      addLongLine(text, begin + from, begin + to, alignRight, before[to] - before[from],
+                  lineHeight);
+    };
+    // Per byte: a line may break before it (a cluster starts there and pango allows a break),
+    // a line may break before it only between clusters, it is a blank.
+    enum : unsigned char { kLineBreak = 1, kClusterBreak = 2, kWhite = 4 };
+    std::vector<unsigned char> kind(window.size(), 0);
+    int attributeCount = 0;
+    const PangoLogAttr* attributes =
+        pango_layout_get_log_attrs_readonly(shaped.get(), &attributeCount);
+    for (std::size_t at = 0, character = 0; at < window.size(); ++at) {
+      if (isContinuationByte(window[at])) continue;
+      const PangoLogAttr& attribute =
+          attributes[std::min<std::size_t>(character++, std::max(attributeCount - 1, 0))];
+      if (clusterStart[at])
+        kind[at] |= attribute.is_line_break ? kLineBreak | kClusterBreak : kClusterBreak;
+      if (attribute.is_white) kind[at] |= kWhite;
+    }
+
+    std::size_t lineStart = 0;
+    double used = 0;
+    std::size_t lastBreak = 0;    // the last line-break opportunity after lineStart, 0 for none
+    std::size_t lastCluster = 0;  // the last cluster boundary after lineStart, 0 for none
+    for (std::size_t at = 0; at < window.size(); ++at) {
+      if (isContinuationByte(window[at])) continue;
+      if (at > lineStart) {
+        if ((kind[at] & kClusterBreak) != 0) lastCluster = at;
+        if ((kind[at] & kLineBreak) != 0) lastBreak = at;
+      }
+      used += advance[at];
+      // Blanks may stand past the right edge, as pango lets them.
+      if (used <= width || (kind[at] & kWhite) != 0 || at == lineStart) continue;
+      const std::size_t cut = lastBreak > lineStart     ? lastBreak
+                              : lastCluster > lineStart ? lastCluster
+                                                        : at;
+      add(lineStart, cut);
+      lineStart = cut;
+      lastBreak = 0;
+      lastCluster = 0;
+      used = 0;
+      at = cut - 1;  // the new line's characters are counted again from its start
+    }
+    if (!lastWindow && lineStart > 0) return begin + lineStart;
+    if (!lastWindow) {
+      // Not one line break in the whole window: a line of the window's width at most.
+      const std::size_t cut = lastCluster > 0 ? lastCluster : window.size();
+      add(0, cut);
+      return begin + cut;
+    }
+    if (lineStart < window.size()) add(lineStart, window.size());
+    return end;
+  }
+
+  // A line of a long text, of the width and height it takes as measured (a line of its window
+  // is no taller than the window's line); laid out again only when it is drawn.
+  static void addLongLine(Text& text, std::size_t begin, std::size_t end, bool alignRight,
+                          double lineWidth, double lineHeight) {
+    Line line;
+    line.begin = begin;
+    line.end = end;
+    line.height = lineHeight;
+    line.x = alignRight ? std::max(0.0, text.width - lineWidth) : 0;
+    text.lines.push_back(line);
+  }
+
+  // One line at (x, y), its top-left corner, clipped to its own box: a letter with a heap of
+  // combining marks must not draw over the lines around it.
+  void showLine(const Text& text, const Line& line, double x, double y) const {
     if (!draw_) return;
-    cairo_move_to(cairo_, x, y);
-    pango_cairo_show_layout(cairo_, layout.get());
+    cairo_save(cairo_);
+    cairo_rectangle(cairo_, x, y, text.width, line.height);
+    cairo_clip(cairo_);
+    if (line.line != nullptr) {
+      cairo_move_to(cairo_, x + line.x, y + line.baseline);
+      pango_cairo_show_layout_line(cairo_, line.line);
+    } else {
+      const Layout single =
+          layout(text.content.substr(line.begin, line.end - line.begin), text.font, 0);
+      cairo_move_to(cairo_, x + line.x, y);
+      pango_cairo_show_layout(cairo_, single.get());
+    }
+    cairo_restore(cairo_);
+  }
+
+  // The whole text at (x, y), on the page as it is.
+  void show(const Text& text, double x, double y) const {
+    for (const Line& line : text.lines) {
+      showLine(text, line, x, y);
+      y += line.height;
+    }
   }
 
   void rule(double y, double width = 0.5) const {
@@ -109,23 +361,25 @@ class Pass {
   }
 
   double bottom() const { return kPageHeight - kBottomMargin - footerHeight_; }
+  double bodyHeight() const { return bottom() - bodyTop_; }
 
-  // A page break unless what follows fits; an empty page takes it however tall it is.
-  void ensure(double needed) {
+  // A page break unless what follows fits; an empty page takes it however tall it is. True
+  // when it broke the page.
+  bool ensure(double needed) {
     if (y_ + needed > bottom() && y_ > bodyTop_) {
       finishPage();
       startPage();
+      return true;
     }
+    return false;
   }
 
   void startPage() {
     ++page_;
     y_ = kTopMargin;
-    for (const std::string& line : document_.header) {
-      if (blank(line)) continue;
-      const Layout text = layout(line, kHeaderFont, kTextWidth);
-      show(text, kSide, y_);
-      y_ += height(text);
+    for (const Text& line : header_) {
+      show(line, kSide, y_);
+      y_ += line.height();
     }
     if (y_ > kTopMargin) {
       y_ += 3;
@@ -137,69 +391,143 @@ class Pass {
 
   double measureFooter() const {
     double total = 6;
-    for (const std::string& line : document_.footer) {
-      if (!blank(line)) total += height(layout(line, kFooterFont, kTextWidth));
-    }
-    return total + height(layout("Seite", kFooterFont, kTextWidth));
+    for (const Text& line : footer_) total += line.height();
+    return total + text("Seite", kFooterFont, kTextWidth).height();
   }
 
   void finishPage() {
     double y = bottom() + 6;
     rule(y - 3);
-    for (const std::string& line : document_.footer) {
-      if (blank(line)) continue;
-      const Layout text = layout(line, kFooterFont, kTextWidth);
-      show(text, kSide, y);
-      y += height(text);
+    for (const Text& line : footer_) {
+      show(line, kSide, y);
+      y += line.height();
     }
     const std::string number =
         "Seite " + std::to_string(page_) + " von " + std::to_string(totalPages_);
-    show(layout(number, kFooterFont, kTextWidth, PANGO_ALIGN_RIGHT), kSide, y);
+    show(text(number, kFooterFont, kTextWidth, true), kSide, y);
     if (draw_) cairo_show_page(cairo_);
   }
 
-  void heading(const PrintItem& item) {
-    const Layout text = layout(item.text, item.depth == 0 ? kTitleFont : kSubtitleFont, kTextWidth);
-    const double before = y_ > bodyTop_ ? (item.depth == 0 ? 12 : 7) : 0;
-    // Kept with at least two lines of what follows.
-    ensure(before + height(text) + 30);
-    y_ += y_ > bodyTop_ ? before : 0;
-    show(text, kSide, y_);
-    y_ += height(text) + 3;
+  const char* headingFont(const PrintItem& item) const {
+    return item.depth == 0 ? kTitleFont : kSubtitleFont;
   }
 
-  // Line by line, so that a long text breaks across pages.
+  double headingSpace(const PrintItem& item) const { return item.depth == 0 ? 12 : 7; }
+
+  // The height that what follows the item at `index` needs on the page of its heading: its
+  // first line, field, or table head and row (each of which moves to a new page whole), or
+  // for a heading that heading and what it is kept with in turn.
+  double leadOf(std::size_t index, int headings = 0) const {
+    const std::vector<PrintItem>& items = document_.items;
+    if (index >= items.size()) return 0;
+    const PrintItem& item = items[index];
+    switch (item.kind) {
+      case PrintItem::Kind::kHeading:
+        if (headings > 3) return 0;
+        return headingSpace(item) + text(item.text, headingFont(item), kTextWidth).height() + 3 +
+               leadOf(index + 1, headings + 1);
+      case PrintItem::Kind::kParagraph:
+        if (blank(item.text)) return leadOf(index + 1, headings);
+        return 2 + firstLineHeight(item.text, kTextFont, kTextWidth);
+      case PrintItem::Kind::kField: {
+        const double labelWidth = kTextWidth * kLabelShare;
+        return std::max(firstLineHeight(item.text, kTextFont, labelWidth - 6),
+                        firstLineHeight(item.value, kTextFont, kTextWidth - labelWidth)) +
+               1.5;
+      }
+      case PrintItem::Kind::kTable: {
+        if (item.columns.empty() || item.rows.empty()) return leadOf(index + 1, headings);
+        const std::vector<double> widths = columnWidths(item.columns);
+        std::vector<std::string> titles;
+        for (const TableColumn& column : item.columns) titles.push_back(column.label);
+        return 3 + rowHeight(titles, widths, kTableHeadFont) +
+               rowHeight(item.rows.front(), widths, kTableFont);
+      }
+    }
+    return 0;
+  }
+
+  // The height of the text's first line, or of the whole text when it is an ordinary one.
+  double firstLineHeight(const std::string& content, const char* font, double width) const {
+    if (content.size() <= kLongText) return text(content, font, width).height();
+    return text(cutText(content, 100), font, width).lines.front().height;
+  }
+
+  void heading(std::size_t index) {
+    const PrintItem& item = document_.items[index];
+    const Text title = text(item.text, headingFont(item), kTextWidth);
+    const double before = y_ > bodyTop_ ? headingSpace(item) : 0;
+    // Kept with at least two lines of what follows, and with the whole of its first line,
+    // field or table row.
+    const double kept = before + title.height() + 3 + std::max(27.0, leadOf(index + 1));
+    ensure(kept <= bodyHeight() ? kept : before + title.height() + 30);
+    y_ += y_ > bodyTop_ ? before : 0;
+    lines(title, kSide);
+    y_ += 3;
+  }
+
+  // The text's lines one after the other, each on the page where it still fits.
+  void lines(const Text& text, double x) {
+    for (const Line& line : text.lines) {
+      ensure(line.height);
+      showLine(text, line, x, y_);
+      y_ += line.height;
+    }
+  }
+
   void paragraph(const std::string& content) {
     if (blank(content)) return;
-    const Layout text = layout(content, kTextFont, kTextWidth);
     y_ += 2;
-    PangoLayoutIter* line = pango_layout_get_iter(text.get());
-    do {
-      PangoRectangle logical;
-      pango_layout_iter_get_line_extents(line, nullptr, &logical);
-      const double lineHeight = static_cast<double>(logical.height) / PANGO_SCALE;
-      ensure(lineHeight);
-      if (draw_) {
-        const double baseline =
-            static_cast<double>(pango_layout_iter_get_baseline(line) - logical.y) / PANGO_SCALE;
-        cairo_move_to(cairo_, kSide, y_ + baseline);
-        pango_cairo_show_layout_line(cairo_, pango_layout_iter_get_line_readonly(line));
+    lines(text(content, kTextFont, kTextWidth), kSide);
+    y_ += 2;
+  }
+
+  // A cell of a row: its text and the left edge of its box.
+  struct Cell {
+    const Text* text;
+    double x;
+  };
+
+  // Texts side by side: all on one page when they fit there, else moved to a new page whole when
+  // they fit on one, else in bands of one line of each across the pages. newPage runs after a
+  // page break, before anything of the row is drawn on the new page.
+  void row(const std::vector<Cell>& cells, double padding, double after,
+           const std::function<void()>& newPage = {}) {
+    double tallest = 0;
+    std::size_t lineCount = 0;
+    for (const Cell& cell : cells) {
+      tallest = std::max(tallest, cell.text->height());
+      lineCount = std::max(lineCount, cell.text->lines.size());
+    }
+    const double total = tallest + 2 * padding + after;
+    if (total <= bodyHeight() && ensure(total) && newPage) newPage();
+    y_ += padding;
+    for (std::size_t band = 0; band < lineCount; ++band) {
+      double bandHeight = 0;
+      for (const Cell& cell : cells) {
+        if (band < cell.text->lines.size()) {
+          bandHeight = std::max(bandHeight, cell.text->lines[band].height);
+        }
       }
-      y_ += lineHeight;
-    } while (pango_layout_iter_next_line(line));
-    pango_layout_iter_free(line);
-    y_ += 2;
+      if (ensure(bandHeight + padding) && newPage) {
+        newPage();
+        y_ += padding;
+      }
+      for (const Cell& cell : cells) {
+        if (band < cell.text->lines.size()) {
+          showLine(*cell.text, cell.text->lines[band], cell.x, y_);
+        }
+      }
+      y_ += bandHeight;
+    }
+    y_ += padding + after;
   }
 
   void field(const PrintItem& item) {
     const double labelWidth = kTextWidth * kLabelShare;
-    const Layout label = layout(item.text, kTextFont, labelWidth - 6);
-    const Layout value = layout(item.value, kTextFont, kTextWidth - labelWidth);
-    const double rowHeight = std::max(height(label), height(value)) + 1.5;
-    ensure(rowHeight);
-    show(label, kSide, y_);
-    show(value, kSide + labelWidth, y_);
-    y_ += rowHeight;
+    const Text label = text(item.text, kTextFont, labelWidth - 6);
+    const Text value = text(item.value, kTextFont, kTextWidth - labelWidth);
+    row({{&label, kSide}, {&value, kSide + labelWidth}}, 0, 1.5);
   }
 
   std::vector<double> columnWidths(const std::vector<TableColumn>& columns) const {
@@ -217,33 +545,40 @@ class Pass {
     return widths;
   }
 
-  // One row of cells at the current height, with a thin rule below it.
-  void row(const std::vector<std::string>& texts, const std::vector<TableColumn>& columns,
-           const std::vector<double>& widths, const char* font) {
-    std::vector<Layout> cells;
-    double rowHeight = 0;
+  std::vector<Text> cells(const std::vector<std::string>& texts,
+                          const std::vector<TableColumn>& columns,
+                          const std::vector<double>& widths, const char* font) const {
+    std::vector<Text> result;
     for (std::size_t i = 0; i < columns.size(); ++i) {
-      cells.push_back(layout(i < texts.size() ? texts[i] : "", font, widths[i] - 2 * kCellPadding,
-                             columns[i].alignRight ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_LEFT));
-      rowHeight = std::max(rowHeight, height(cells.back()));
+      result.push_back(text(i < texts.size() ? texts[i] : "", font, widths[i] - 2 * kCellPadding,
+                            columns[i].alignRight));
     }
-    double x = kSide;
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-      show(cells[i], x + kCellPadding, y_ + kCellPadding);
-      x += widths[i];
-    }
-    y_ += rowHeight + 2 * kCellPadding;
-    rule(y_, 0.3);
+    return result;
   }
 
   double rowHeight(const std::vector<std::string>& texts, const std::vector<double>& widths,
                    const char* font) const {
     double result = 0;
     for (std::size_t i = 0; i < widths.size(); ++i) {
-      result = std::max(result, height(layout(i < texts.size() ? texts[i] : "", font,
-                                              widths[i] - 2 * kCellPadding)));
+      const std::string& content = i < texts.size() ? texts[i] : "";
+      const double width = widths[i] - 2 * kCellPadding;
+      result = std::max(
+          result, content.size() <= kLongText ? text(content, font, width).height() : bodyHeight());
     }
     return result + 2 * kCellPadding;
+  }
+
+  // One row of cells at the current height, with a thin rule below it.
+  void tableRow(const std::vector<Text>& texts, const std::vector<double>& widths,
+                const std::function<void()>& newPage) {
+    std::vector<Cell> row;
+    double x = kSide;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      row.push_back({&texts[i], x + kCellPadding});
+      x += widths[i];
+    }
+    this->row(row, kCellPadding, 0, newPage);
+    rule(y_, 0.3);
   }
 
   void table(const PrintItem& item) {
@@ -251,21 +586,35 @@ class Pass {
     const std::vector<double> widths = columnWidths(item.columns);
     std::vector<std::string> titles;
     for (const TableColumn& column : item.columns) titles.push_back(column.label);
-    const double headHeight = rowHeight(titles, widths, kTableHeadFont);
-    auto head = [&]() {
+    const std::vector<Text> head = cells(titles, item.columns, widths, kTableHeadFont);
+    double headHeight = 0;
+    for (const Text& cell : head) headHeight = std::max(headHeight, cell.height());
+    headHeight += 2 * kCellPadding;
+    const auto drawHead = [&]() {
       rule(y_, 0.6);
-      row(titles, item.columns, widths, kTableHeadFont);
+      tableRow(head, widths, {});
+    };
+    // On a new page the table goes on under its group's title, marked as continued, and its
+    // column titles.
+    const auto continued = [&]() {
+      if (!item.group.empty()) {
+        const Text title = text(item.group + kContinued, kSubtitleFont, kTextWidth);
+        show(title, kSide, y_);
+        y_ += title.height() + 3;
+      }
+      drawHead();
     };
     y_ += 3;
-    ensure(headHeight + rowHeight(item.rows.front(), widths, kTableFont));
-    head();
-    for (const std::vector<std::string>& texts : item.rows) {
-      const double needed = rowHeight(texts, widths, kTableFont);
-      if (y_ + needed > bottom()) {
-        ensure(headHeight + needed);
-        head();
-      }
-      row(texts, item.columns, widths, kTableFont);
+    std::vector<Text> first = cells(item.rows.front(), item.columns, widths, kTableFont);
+    double firstHeight = 0;
+    for (const Text& cell : first) firstHeight = std::max(firstHeight, cell.height());
+    firstHeight = std::min(firstHeight + 2 * kCellPadding, bodyHeight() - headHeight);
+    ensure(headHeight + firstHeight);
+    drawHead();
+    for (std::size_t i = 0; i < item.rows.size(); ++i) {
+      const std::vector<Text> texts =
+          i == 0 ? std::move(first) : cells(item.rows[i], item.columns, widths, kTableFont);
+      tableRow(texts, widths, continued);
     }
     y_ += 4;
   }
@@ -278,6 +627,8 @@ class Pass {
   double y_ = 0;
   double bodyTop_ = 0;
   double footerHeight_ = 0;
+  std::vector<Text> header_;
+  std::vector<Text> footer_;
 };
 
 std::vector<unsigned char> render(const PrintDocument& document) {

@@ -2,8 +2,14 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/host/print2/PdfText.h"
@@ -84,6 +90,151 @@ TEST_F(PdfRendererTest, LongBlocksBreakAcrossPagesWithTheHeaderOnEach) {
     titles +=
         page.find("Zeile\n") != std::string::npos || page.find("Zeile \n") != std::string::npos;
   EXPECT_GE(titles, 2u);
+}
+
+// The page (counted from 1) whose text holds the text; 0 for none.
+std::size_t pageOf(const std::vector<std::string>& pages, const std::string& text) {
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    if (pages[i].find(text) != std::string::npos) return i + 1;
+  }
+  return 0;
+}
+
+// Wherever the fields before it leave a heading near the foot of a page, it goes to the page of
+// the first line, field or table row that follows it; a group's table continued on a new page
+// goes on under the group's title.
+TEST_F(PdfRendererTest, AHeadingStaysWithWhatFollowsItAndAContinuedTableUnderItsGroup) {
+  struct Follower {
+    const char* name;
+    PrintItem item;
+    const char* first;  // the text of its first line
+  };
+  PrintItem table = item(PrintItem::Kind::kTable, "");
+  table.columns = {{"Spalte", 0.5, false}, {"Wert", 0, true}};
+  for (int i = 0; i < 70; ++i) table.rows.push_back({"Zeile " + std::to_string(i), "1"});
+  table.group = "Bankverbindung";
+  const Follower followers[] = {
+      {"a field", item(PrintItem::Kind::kField, "IBAN", "DE02120300000000202051"), "IBAN"},
+      {"a paragraph", item(PrintItem::Kind::kParagraph, "Hinweis zur Anmeldung"), "Hinweis"},
+      {"a table", table, "Zeile 0"},
+  };
+  for (const Follower& follower : followers) {
+    // Fields and header lines of different heights move the heading through the last
+    // 15 points of the first page in steps of a few points.
+    for (int fields = 36; fields <= 42; ++fields) {
+      for (int headerLines = 0; headerLines <= 3; ++headerLines) {
+        SCOPED_TRACE(std::string(follower.name) + " after " + std::to_string(fields) +
+                     " fields under " + std::to_string(headerLines) + " header lines");
+        PrintDocument document;
+        document.header.assign(headerLines, "Kopfzeile");
+        for (int i = 0; i < fields; ++i) {
+          document.items.push_back(item(PrintItem::Kind::kField, "Feld " + std::to_string(i), "x"));
+        }
+        document.items.push_back(item(PrintItem::Kind::kHeading, "Bankverbindung"));
+        document.items.push_back(follower.item);
+        const std::vector<std::string> pages =
+            testing::pdfPages(testing::pdfText(renderPdf(document)));
+        ASSERT_NE(pageOf(pages, "Bankverbindung"), 0u);
+        EXPECT_EQ(pageOf(pages, "Bankverbindung"), pageOf(pages, follower.first));
+        if (follower.item.kind == PrintItem::Kind::kTable && pages.size() > 1) {
+          EXPECT_THAT(pages.back(), HasSubstr("Bankverbindung (Fortsetzung)"));
+        }
+      }
+    }
+  }
+}
+
+// A header line that a long value fills takes two lines at most; the ellipsis shows the cut and
+// the form's body still starts on the first page.
+TEST_F(PdfRendererTest, ALongHeaderLineIsEllipsizedAfterTwoLines) {
+  PrintDocument document;
+  std::string breaks;
+  for (int i = 0; i < 300; ++i) breaks += "Zeile\n";
+  document.header = {"Betreiber(in): " + std::string(10000, 'W'), breaks,
+                     "Steuernummer 10/523/84717"};
+  document.items.push_back(item(PrintItem::Kind::kHeading, "Anmeldung"));
+  document.items.push_back(item(PrintItem::Kind::kField, "Finanzamt", "Marzahn-Hellersdorf"));
+  const std::vector<std::string> pages = testing::pdfPages(testing::pdfText(renderPdf(document)));
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_THAT(pages[0], HasSubstr("…\nSteuernummer 10/523/84717"));
+  EXPECT_THAT(pages[0], HasSubstr("Marzahn-Hellersdorf"));
+}
+
+// A value far longer than a page, with and without blanks, in a field, a table cell and a block
+// text: every character is printed, over as many pages as it takes, each one within them.
+TEST_F(PdfRendererTest, AValueTallerThanAPageGoesOnOverTheNextPagesWhole) {
+  for (const bool blanks : {false, true}) {
+    SCOPED_TRACE(blanks ? "with blanks" : "without blanks");
+    std::string value;
+    // Letters none of the form's own texts hold.
+    for (int i = 0; i < 20000; ++i) value += blanks && i % 9 == 8 ? ' ' : "PQVWXYZ"[i % 7];
+    PrintDocument document;
+    document.items.push_back(item(PrintItem::Kind::kField, "Name", value));
+    PrintItem table = item(PrintItem::Kind::kTable, "");
+    table.columns = {{"Stufe", 0.5, false}, {"Anzahl", 0, true}};
+    table.rows = {{"bis 10,00 EUR", value}, {"Summe", "zuletzt"}};
+    document.items.push_back(table);
+    document.items.push_back(item(PrintItem::Kind::kParagraph, value));
+    const std::string text = testing::pdfText(renderPdf(document));
+    std::string letters;
+    for (const char c : text) {
+      if (std::string_view("PQVWXYZ").find(c) != std::string_view::npos) letters += c;
+    }
+    std::string expected;
+    for (const char c : value) {
+      if (c != ' ') expected += c;
+    }
+    EXPECT_EQ(letters, expected + expected + expected);
+    EXPECT_THAT(text, HasSubstr("zuletzt"));
+  }
+}
+
+// The first page of the PDF as a grey image of 24 dots per inch, row by row, one byte a dot
+// (0 black); empty when pdftoppm cannot make it.
+std::vector<std::vector<unsigned char>> firstPageImage(const std::vector<unsigned char>& pdf) {
+  const std::string base = ::testing::TempDir() + "lm-clip-" + std::to_string(::getpid());
+  {
+    std::ofstream out(base + ".pdf", std::ios::binary);
+    out.write(reinterpret_cast<const char*>(pdf.data()), static_cast<std::streamsize>(pdf.size()));
+  }
+  const std::string pgm =
+      testing::commandOutput("pdftoppm -r 24 -gray -f 1 -l 1 '" + base + ".pdf'");
+  std::remove((base + ".pdf").c_str());
+  std::istringstream in(pgm);
+  std::string magic;
+  int width = 0;
+  int height = 0;
+  int maximum = 0;
+  in >> magic >> width >> height >> maximum;
+  in.get();
+  std::vector<std::vector<unsigned char>> rows;
+  if (magic != "P5" || width <= 0 || height <= 0) return rows;
+  for (int y = 0; y < height; ++y) {
+    std::vector<unsigned char> row(static_cast<std::size_t>(width));
+    in.read(reinterpret_cast<char*>(row.data()), width);
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+// A letter under thousands of combining marks draws within its own line, not over the page
+// above it (the top margin here, the field standing first).
+TEST_F(PdfRendererTest, ALineWithAHeapOfCombiningMarksStaysInItsBox) {
+  for (const char* where : {"field", "paragraph"}) {
+    SCOPED_TRACE(where);
+    std::string heap = "Z";
+    for (int i = 0; i < 3000; ++i) heap += "\xCC\x81";  // U+0301
+    PrintDocument document;
+    document.items.push_back(std::string(where) == "field"
+                                 ? item(PrintItem::Kind::kField, "Name", heap)
+                                 : item(PrintItem::Kind::kParagraph, heap));
+    const auto image = firstPageImage(renderPdf(document));
+    ASSERT_GT(image.size(), 20u);
+    // The body starts 1.5 cm (14 dots) below the top edge.
+    for (std::size_t y = 0; y < 12; ++y) {
+      EXPECT_EQ(*std::min_element(image[y].begin(), image[y].end()), 255) << "row " << y;
+    }
+  }
 }
 
 }  // namespace

@@ -68,6 +68,26 @@ class RecordingAttendant final : public IteratorAttendant {
   std::vector<FormatContextPtr> pending_;
 };
 
+// Puts the value of the first field it sees in place of "$W$" in every announced block text,
+// as the plug-in's block-variable attendant does.
+class InsertingAttendant final : public IteratorAttendant {
+ public:
+  void contextCreated(FormatContextPtr context) override { pending_.push_back(context); }
+  void fillFieldContext(FormatState&, FormatContext*, DataFieldPtr field) override {
+    for (const FormatContextPtr& context : pending_) {
+      std::string text;
+      context->getStringVariable("block.text", text);
+      const std::size_t at = text.find("$W$");
+      if (at != std::string::npos) text.replace(at, 3, field->getWert());
+      context->setStringVariable("block.text", text);
+    }
+    pending_.clear();
+  }
+
+ private:
+  std::vector<FormatContextPtr> pending_;
+};
+
 class RecordingFixation final : public FormatFixationExternalClass {
  public:
   void execute(FormatState&, TemplateParameters parameters, SimplyTypedMap& fixationVariables,
@@ -148,6 +168,38 @@ TEST_F(PrintDriverTest, CallsThePrintClassesInTheirOrderAndCollectsThePrintedVal
                                            "R 2", "W=<w2>", "an", "B2=<b>"));
   EXPECT_THAT(document.header, ElementsAre("X <y> " + getEngineVersion() + "||"));
   EXPECT_EQ(document.title, "t.xml");
+}
+
+// What the data puts into a block text is printed as it stands: only the template's own
+// ${...} are expanded, before and after the value alike.
+TEST_F(PrintDriverTest, ExpandsOnlyTheTemplatesOwnExpressionsInABlockText) {
+  factory_.registerObjectAllocator("Ein", new ObjectAllocator<InsertingAttendant>());
+  const std::pair<std::string, std::string> cases[] = {
+      {"${export.x} ${/X/Y} ${vopa.print.vopaPrintVersion} ${#}",
+       "${export.x} ${/X/Y} ${vopa.print.vopaPrintVersion} ${#}"},
+      {"${export.x", "${export.x"},
+      // U+FFFF, which no XML document holds, marks the template's expressions meanwhile.
+      {"\xEF\xBF\xBF"
+       "x\xEF\xBF\xBF"
+       "9\xEF\xBF\xBF",
+       "\xEF\xBF\xBF"
+       "x\xEF\xBF\xBF"
+       "9\xEF\xBF\xBF"},
+      {"plain", "plain"},
+  };
+  for (const auto& [value, printed] : cases) {
+    SCOPED_TRACE(value);
+    FakePrintDaten daten;
+    daten.add(FakeIdentifier("/A/W", {1, 1}), value);
+    const PrintDocument document = layOutBlock(
+        parsePrintTemplate("<vopaprint name=\"t.xml\"><fixation class=\"Fix\"/>"
+                           "<attendant class=\"Ein\"/><page><block context=\"/A\">"
+                           "<text>${export.x}: $W$ (${vopa.betriebsmodus})</text></block>"
+                           "</page></vopaprint>"),
+        daten, factory_, kPrintModeLive);
+    ASSERT_EQ(document.items.size(), 1u);
+    EXPECT_EQ(document.items[0].text, "X: " + printed + " (2)");
+  }
 }
 
 TEST_F(PrintDriverTest, FormatterOfTheFieldLineReplacesTheFieldsOwn) {

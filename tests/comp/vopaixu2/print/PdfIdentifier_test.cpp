@@ -41,6 +41,9 @@ TEST(PdfIdentifier, NamesThePdfOfATicketAsTheRequestDirects) {
       {"/out/erklaerung.pdf", true, true, false, "T1", "T1"},
       {"/out/erklaerung.pdf", true, false, false, "", "Uebertragungsprotokoll"},
       {"/out/erklaerung.pdf", false, true, false, "", "\\out\\erklaerung_.pdf"},
+      // Letters and other marks beside the refused controls stay usable.
+      {"Erkl.pdf", true, true, false, "T\xC2\xA0\xE2\x80\x94\xE2\x81\xA0",
+       "T\xC2\xA0\xE2\x80\x94\xE2\x81\xA0"},
   };
   for (const auto& c : cases) {
     const auto naming = createPdfIdentifier(c.pdfName, c.nachTicket, c.mehrere, c.th11);
@@ -51,8 +54,22 @@ TEST(PdfIdentifier, NamesThePdfOfATicketAsTheRequestDirects) {
 // A ticket that would lead out of the requested folder, or name a drive or stream, gives no
 // name wherever the ticket becomes part of it.
 TEST(PdfIdentifier, RejectsTicketWithPathSeparatorDriveNulOrParent) {
-  const std::string tickets[] = {"../x", "a/b", "C:x", "a\\b", "..", std::string("a\0b", 3),
-                                 "x\ty"};
+  const std::string tickets[] = {"../x", "a/b", "C:x", "a\\b", "..", std::string("a\0b", 3), "x\ty",
+                                 // Invisible in a file list: C1 controls, separators, marks.
+                                 "a\xC2\x85"
+                                 "b",
+                                 "a\xC2\x9F",
+                                 "a\xE2\x80\xA8"
+                                 "b",
+                                 "a\xE2\x80\xA9",
+                                 "\xE2\x80\x8E"
+                                 "a",
+                                 "a\xE2\x80\x8F",
+                                 "\xE2\x80\xAE"
+                                 "fdp.exe",
+                                 "a\xE2\x80\xAA", "a\xE2\x81\xA6",
+                                 "a\xE2\x81\xA9"
+                                 "b"};
   for (const std::string& ticket : tickets) {
     SCOPED_TRACE(ticket);
     EXPECT_EQ(createPdfIdentifier("out/Erkl.pdf", false, true, false)->getPdfName(ticket), "");
@@ -73,6 +90,8 @@ TEST(PdfIdentifier, ConvertsTheTicketToTheAnsiCodePageOnlyUnderHeaderVersion11) 
               ElementsAre("Problem bei der Konvertierung von UTF-8 in die aktuelle "
                           "ANSI-Codepage: Mindestens ein Zeichen konnte nicht konvertiert werden "
                           "und wurde durch einen Unterstrich ersetzt"));
+  // The check reads the UTF-8 ticket: its code-page bytes C2 85 are no line break.
+  EXPECT_EQ(th11->getPdfName("T\xC3\x82\xE2\x80\xA6"), "Erkl_T\xC2\x85.pdf");
   EXPECT_EQ(createPdfIdentifier("Erkl.pdf", false, true, false)->getPdfName("T\xC5\x81-1"),
             "Erkl_T\xC5\x81-1.pdf");
 }

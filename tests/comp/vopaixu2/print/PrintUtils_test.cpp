@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -31,6 +32,7 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace iface = plugin2::iface;
+using ::testing::AllOf;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -128,6 +130,45 @@ TEST(PrintUtils, PageDescriptionIsTheExternalTemplateElseTheEmbeddedOne) {
        kEmbedded,
        {kPathLine},
        {"Die in den Einstellungen uebergebene Druckvorlage \"<folder>/leer.xml" + fallback}},
+      // Not read at all: a device or a FIFO never ends or blocks, a huge file exhausts memory.
+      {"path to a device without end",
+       [](const TempFolder&) { return std::string("/dev/zero"); },
+       true,
+       kEmbedded,
+       {kPathLine},
+       {"Die Druckvorlage \"/dev/zero\" ist keine regulaere Datei und wird nicht gelesen",
+        "Die in den Einstellungen uebergebene Druckvorlage \"/dev/zero" + fallback}},
+      {"path to a FIFO",
+       [](const TempFolder& t) {
+         const std::string fifo = (t.path / "fifo").string();
+         ::mkfifo(fifo.c_str(), 0600);
+         return fifo;
+       },
+       true,
+       kEmbedded,
+       {kPathLine},
+       {"Die Druckvorlage \"<folder>/fifo\" ist keine regulaere Datei und wird nicht gelesen",
+        "Die in den Einstellungen uebergebene Druckvorlage \"<folder>/fifo" + fallback}},
+      {"path to a sparse file of 3 GB",
+       [](const TempFolder& t) {
+         const std::string file = t.file("gross.xml", kExternal);
+         fs::resize_file(file, 3ULL << 30);
+         return file;
+       },
+       true,
+       kEmbedded,
+       {kPathLine},
+       {"Die Druckvorlage \"<folder>/gross.xml\" ist mit 3221225472 Bytes groesser als die "
+        "erlaubten 16777216 Bytes und wird nicht gelesen",
+        "Die in den Einstellungen uebergebene Druckvorlage \"<folder>/gross.xml" + fallback}},
+      {"path to a file of the largest size read",
+       [](const TempFolder& t) {
+         return t.file("grenze.xml", kExternal + std::string((16 << 20) - kExternal.size(), ' '));
+       },
+       true,
+       kExternal + std::string((16 << 20) - kExternal.size(), ' '),
+       {kPathLine, kExternalLine},
+       {}},
       {"path without file system",
        [](const TempFolder& t) { return t.file("v.xml", kExternal); },
        false,
@@ -405,6 +446,102 @@ TEST_F(CreatePdfsTest, RejectsTicketWithPathSeparatorAndWritesNothingOutside) {
     }
     EXPECT_THAT(log.lines(4), ElementsAre(HasSubstr("\" kann nicht Teil eines PDF-Dateinamens "
                                                     "werden. Unzulaessig: ")));
+  }
+}
+
+struct CollisionCase {
+  const char* name;
+  const char* pdfName;
+  bool nachTicket;
+  bool th11;
+  std::vector<std::string> tickets;
+  std::set<std::string> files;  // what the folder holds afterwards
+  bool lastRefused;             // the last block is refused, else all print
+};
+
+// Two tickets that differ yet give one file: the later block is refused with its line before
+// anything of it is printed, so that no PDF replaces another one.
+TEST_F(CreatePdfsTest, RefusesTheLaterOfTwoBlocksWhosePdfsWouldBeOneFile) {
+  const CollisionCase cases[] = {
+      {"letters the code page lacks",
+       "Erkl.pdf",
+       false,
+       true,
+       {"T-\xCE\xA9", "T-\xD0\x96"},
+       {"Erkl_T-_.pdf"},
+       true},
+      {"division and fullwidth slash",
+       "Erkl.pdf",
+       false,
+       true,
+       {"x\xE2\x88\x95y", "x\xEF\xBC\x8Fy"},
+       {"Erkl_x_y.pdf"},
+       true},
+      {"the same letters without code page",
+       "Erkl.pdf",
+       false,
+       false,
+       {"T-\xCE\xA9", "T-\xD0\x96"},
+       {"Erkl_T-\xCE\xA9.pdf", "Erkl_T-\xD0\x96.pdf"},
+       false},
+      {"after tickets, the extension added", "Erkl.pdf", true, false, {"x", "x.pdf"}, {"x"}, true},
+      {"after tickets, the extension in capitals",
+       "Erkl.pdf",
+       true,
+       false,
+       {"x.PDF", "x.pdf"},
+       {"x.PDF", "x.pdf"},
+       false},
+      {"after tickets, an empty ticket",
+       "Erkl.pdf",
+       true,
+       false,
+       {"Uebertragungsprotokoll", "T2", ""},
+       {"Uebertragungsprotokoll", "T2"},
+       true},
+      {"a pattern without extension",
+       "Erkl",
+       false,
+       false,
+       {"a.pdf", "b", "a"},
+       {"Erkl_a.pdf", "Erkl_b"},
+       true},
+      {"a pattern whose tickets differ in case",
+       "Erkl.pdf",
+       false,
+       false,
+       {"a", "A"},
+       {"Erkl_a.pdf", "Erkl_A.pdf"},
+       false},
+  };
+
+  for (const CollisionCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    printer_.root = folder.path;
+    flags().pdfName = c.nachTicket ? c.pdfName : (folder.path / c.pdfName).string();
+    flags().pdfNachTicketBenannt = c.nachTicket;
+    flags().transferHeader.data.version = c.th11 ? "11" : "10";
+    giveBlocks(c.tickets);
+    printer_.calls.clear();
+    testing::CapturedLog log;
+    const iface::ResultCode code = createPdfs();
+    EXPECT_EQ(folder.files(), c.files);
+    if (!c.lastRefused) {
+      EXPECT_EQ(code, 0);
+      EXPECT_EQ(printer_.calls.size(), c.tickets.size());
+      EXPECT_THAT(log.lines(4), IsEmpty());
+      continue;
+    }
+    EXPECT_EQ(code, 610501004);
+    EXPECT_EQ(printer_.calls.size(), c.tickets.size() - 1);
+    EXPECT_THAT(log.lines(4),
+                ElementsAre(AllOf(HasSubstr("Das PDF des Nutzdatenblocks mit dem Nutzdatenticket "
+                                            "\"" +
+                                            c.tickets.back() + "\" ergaebe dieselbe Datei"),
+                                  HasSubstr("Der Block wird nicht gedruckt, damit kein PDF "
+                                            "ueberschrieben wird"))));
+    EXPECT_EQ(log.lines(2).back(), "Beende PDF-Erstellung: Fehler sind aufgetreten");
   }
 }
 

@@ -1,0 +1,132 @@
+// Printing one block whose value is long: the stand-in engine's renderer over a form like the
+// bundled ones with one field, one table cell and the header's name holding the value (with or
+// without blanks), and the whole `lindmoor-host print` of a return whose operator's name is the
+// value (read, processing, plug-in print classes, layout, PDF file). Peak heap is counted for the
+// renderer; the host runs report their peak resident size as a counter.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "bench/HeapCounter.h"
+#include "bench/ProcessRun.h"
+#include "host/print2/PdfRenderer.h"
+#include "host/print2/PrintDocument.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using vopa::print2::PrintDocument;
+using vopa::print2::PrintItem;
+
+// n characters of a word of ten letters, blanks between the words when asked.
+std::string longValue(std::size_t n, bool blanks) {
+  std::string value;
+  value.reserve(n);
+  for (std::size_t i = 0; i < n; ++i) value += blanks && i % 11 == 10 ? ' ' : "Hamburgest"[i % 10];
+  return value;
+}
+
+void add(PrintDocument& document, PrintItem::Kind kind, std::string text, std::string value = {}) {
+  PrintItem& item = document.items.emplace_back();
+  item.kind = kind;
+  item.text = std::move(text);
+  item.value = std::move(value);
+}
+
+// A form like the bundled ones with the value in a field, a table cell, a block text and the
+// header's name.
+PrintDocument document(const std::string& value) {
+  PrintDocument result;
+  result.title = "bench.xml";
+  result.header = {"gedruckt mit lindmoor-host", "Steuernummer: 22/100/12345",
+                   "Betreiber(in): " + value};
+  result.footer = {"Ausfertigung für Ihre Unterlagen"};
+  add(result, PrintItem::Kind::kHeading, "Anmeldung");
+  add(result, PrintItem::Kind::kField, "Steuernummer", "22/100/12345");
+  add(result, PrintItem::Kind::kField, "Firmenname", value);
+  PrintItem table;
+  table.kind = PrintItem::Kind::kTable;
+  table.columns = {{"Bereich", 0.5, false}, {"Anzahl", 0, true}};
+  table.rows = {{"bis 10,00 EUR", "12"}, {"über 10,00 EUR", value}};
+  table.group = "Anmeldung";
+  result.items.push_back(std::move(table));
+  add(result, PrintItem::Kind::kHeading, "Sonstige Angaben");
+  add(result, PrintItem::Kind::kParagraph, value);
+  return result;
+}
+
+void BM_RenderLongValue(benchmark::State& state) {
+  const PrintDocument printed =
+      document(longValue(static_cast<std::size_t>(state.range(0)), state.range(1) != 0));
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    const std::vector<unsigned char> pdf = vopa::print2::renderPdf(printed);
+    bytes = pdf.size();
+    benchmark::DoNotOptimize(pdf.data());
+  }
+  state.counters["pdf_bytes"] = static_cast<double>(bytes);
+  state.SetLabel(state.range(1) != 0 ? "with blanks" : "without blanks");
+}
+BENCHMARK(BM_RenderLongValue)
+    ->ArgsProduct({{10'000, 100'000, 1'000'000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// The valid UENSTAnmeldungBE_3 return with the operator's name replaced by the value.
+std::string returnWithName(const std::string& value) {
+  std::ifstream in(std::string(LM_SOURCE_DIR) + "/examples/uenstanmeldungbe_3/gueltig.xml");
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string from = "<Firmenname>Hotel am Spreeufer GmbH</Firmenname>";
+  const std::size_t at = text.find(from);
+  if (at != std::string::npos)
+    text.replace(at, from.size(), "<Firmenname>" + value + "</Firmenname>");
+  return text;
+}
+
+void BM_HostPrintLongName(benchmark::State& state) {
+  const fs::path folder =
+      fs::temp_directory_path() / ("lm-bench-print-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  const fs::path transfer = folder / "lang.xml";
+  std::ofstream(transfer, std::ios::binary)
+      << returnWithName(longValue(static_cast<std::size_t>(state.range(0)), false));
+  const std::vector<std::string> arguments = {LM_HOST_PATH,     "--plugin", LM_PLUGIN_PATH,
+                                              "print",          "--out",    folder.string(),
+                                              transfer.string()};
+  double maxRss = 0;
+  for (auto _ : state) {
+    const double seconds = lm_bench::processSeconds(arguments, 1, &maxRss);
+    if (seconds < 0 || !fs::exists(folder / "lang.pdf")) {
+      state.SkipWithError("lindmoor-host print failed");
+      break;
+    }
+    state.SetIterationTime(seconds);
+  }
+  state.counters["max_rss_bytes"] = maxRss;
+  fs::remove_all(folder);
+}
+BENCHMARK(BM_HostPrintLongName)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  lm_bench::HeapMemoryManager memory;
+  benchmark::RegisterMemoryManager(&memory);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::RegisterMemoryManager(nullptr);
+  benchmark::Shutdown();
+  return 0;
+}

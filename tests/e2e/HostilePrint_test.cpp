@@ -1,0 +1,424 @@
+// Print and its settings under values a hostile sender or user would choose, through
+// lindmoor-host, the real plug-in and the stand-in print engine: every run ends in sound PDFs or
+// a clear refusal, never in a replaced PDF, a hang or a page lost to one value.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/support/HostRun.h"
+#include "tests/e2e/support/PrintFixture.h"
+#include "tests/host/print2/PdfText.h"
+
+namespace vopa::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+namespace pdf = vopa::print2::testing;
+using ::testing::HasSubstr;
+
+constexpr const char* kOk = "print: 0 VOPA_OK\n";
+constexpr const char* kCollision = "print: 610501004 VOPA_PRINT_UNGUELTIGER_DATEI_PFAD\n";
+
+// A value of n Georgian letters without a blank, a script no form text uses, so that every one
+// of its letters found in a PDF's text comes from the value.
+std::string letters(std::size_t n) {
+  static const char* const kCycle[] = {"ა", "ბ", "გ", "დ", "ე", "ვ", "ზ", "თ", "ი", "კ"};
+  std::string value;
+  for (std::size_t i = 0; i < n; ++i) value += kCycle[i % 10];
+  return value;
+}
+
+// The Georgian letters and Arabic-Indic digits of a PDF's text, in their order, the text of
+// each page before its first "…" (the ellipsized header) left out.
+std::string valueCharacters(const std::string& text) {
+  std::string found;
+  for (const std::string& page : pdf::pdfPages(text)) {
+    const std::size_t ellipsis = page.find("…");
+    const std::size_t from = ellipsis == std::string::npos ? 0 : ellipsis;
+    for (std::size_t at = from; at + 1 < page.size(); ++at) {
+      const auto lead = static_cast<unsigned char>(page[at]);
+      const auto next = static_cast<unsigned char>(page[at + 1]);
+      if (lead == 0xE1 && next == 0x83 && at + 2 < page.size()) {
+        found.append(page, at, 3);
+        at += 2;
+      } else if (lead == 0xD9 && next >= 0xA0 && next <= 0xA9) {
+        found.append(page, at, 2);
+        at += 1;
+      }
+    }
+  }
+  return found;
+}
+
+std::string arabicIndicDigits(std::size_t n) {
+  std::string digits;
+  for (std::size_t i = 0; i < n; ++i) {
+    digits += "\xD9";
+    digits += static_cast<char>(0xA0 + (i * 7 + 1) % 10);
+  }
+  return digits;
+}
+
+// The text with the content of the first element `tag` replaced; unchanged when it lacks one.
+std::string withElement(std::string text, const std::string& tag, const std::string& content) {
+  const std::size_t open = text.find("<" + tag + ">");
+  const std::size_t close = text.find("</" + tag + ">", open);
+  if (open == std::string::npos || close == std::string::npos) return text;
+  const std::size_t from = open + tag.size() + 2;
+  return text.replace(from, close - from, content);
+}
+
+// The transfer with its one Nutzdatenblock repeated once per ticket.
+std::string withTickets(const std::string& text, const std::vector<std::string>& tickets) {
+  const std::size_t open = text.find("<Nutzdatenblock>");
+  const std::size_t close =
+      text.find("</Nutzdatenblock>") + std::string("</Nutzdatenblock>").size();
+  const std::string block = text.substr(open, close - open);
+  std::string blocks;
+  for (const std::string& ticket : tickets) blocks += withElement(block, "NutzdatenTicket", ticket);
+  return text.substr(0, open) + blocks + text.substr(close);
+}
+
+struct HostileRow {
+  const char* name;
+  const char* folder;  // the dataset's examples, gueltig.xml changed by `transfer`
+  std::function<std::string(const std::string&)> transfer;
+  std::vector<std::string> options;  // "<out>" stands for the output folder
+  const char* printLine;             // the host's line of the print call (or of the refusal)
+  int status;                        // the host's exit status
+  std::set<std::string> pdfs;        // the files in the output folder afterwards
+  std::size_t pages;                 // of the first of them
+  std::vector<std::string> body;     // texts of the form its PDF holds
+  std::string value;                 // the value that PDF holds whole; "" for none
+};
+
+class HostilePrintTest : public PrintFixture {
+ protected:
+  HostilePrintTest() : PrintFixture("") {}
+
+  void expectRow(const HostileRow& row) {
+    SCOPED_TRACE(row.name);
+    fs::create_directories(out_);
+    const TempFile transfer("hostile.xml",
+                            row.transfer(readFile(examplePath(row.folder, "gueltig.xml"))));
+    std::vector<std::string> arguments = {"print", "--out", out_.string()};
+    for (const std::string& option : row.options) {
+      arguments.push_back(option == "<out>" ? out_.string() : option);
+    }
+    arguments.push_back(transfer.path());
+    const HostRun run = runHost(arguments);
+    EXPECT_THAT(run.output, HasSubstr(row.printLine));
+    EXPECT_EQ(run.status, row.status);
+    std::set<std::string> files;
+    for (const auto& entry : fs::directory_iterator(out_)) {
+      files.insert(entry.path().filename().string());
+    }
+    // "hostile.pdf" stands for the PDF named after the transfer file.
+    std::set<std::string> expected;
+    for (const std::string& name : row.pdfs) {
+      expected.insert(name == "hostile.pdf" ? fs::path(transfer.path()).stem().string() + ".pdf"
+                                            : name);
+    }
+    EXPECT_EQ(files, expected) << run.output;
+    if (!expected.empty()) {
+      const std::string text = pdf::pdfFileText((out_ / *expected.begin()).string());
+      EXPECT_EQ(pdf::pdfPages(text).size(), row.pages);
+      for (const std::string& expected : row.body) {
+        EXPECT_THAT(text, HasSubstr(expected));
+      }
+      if (!row.value.empty()) {
+        EXPECT_EQ(valueCharacters(text), row.value);
+      }
+    }
+    fs::remove_all(out_);
+  }
+};
+
+TEST_F(HostilePrintTest, TicketsWhosePdfsWouldBeOneFileNeverReplaceAPdf) {
+  const auto tickets = [](std::vector<std::string> list) {
+    return [list](const std::string& text) { return withTickets(text, list); };
+  };
+  const std::vector<std::string> body = {"Anmeldung der Kultur- und Tourismustaxe Hamburg",
+                                         "Übernachtungen"};
+  const HostileRow rows[] = {
+      {"letters the code page lacks under header version 11",
+       "kttanmeldunghh_3",
+       tickets({"T-Ω", "T-Ж"}),
+       {"--pdf-name", "Erkl.pdf"},
+       kCollision,
+       2,
+       {"Erkl_T-_.pdf"},
+       2,
+       body,
+       ""},
+      {"division slash beside fullwidth solidus",
+       "kttanmeldunghh_3",
+       tickets({"x∕y", "x／y"}),
+       {"--pdf-name", "Erkl.pdf"},
+       kCollision,
+       2,
+       {"Erkl_x_y.pdf"},
+       2,
+       body,
+       ""},
+      {"a ticket and the same with the extension",
+       "kttanmeldunghh_3",
+       tickets({"x", "x.pdf"}),
+       {"--pdf-by-ticket"},
+       kCollision,
+       2,
+       {"x.pdf"},
+       2,
+       body,
+       ""},
+      {"the protocol's name beside an empty ticket",
+       "kttanmeldunghh_3",
+       tickets({"Uebertragungsprotokoll", ""}),
+       {"--pdf-by-ticket"},
+       kCollision,
+       2,
+       {"Uebertragungsprotokoll.pdf"},
+       2,
+       body,
+       ""},
+      // Invisible in a file list, so refused in a ticket that names a file.
+      {"a line separator in a ticket",
+       "kttanmeldunghh_3",
+       tickets({"a\u2028b", "c"}),
+       {"--pdf-by-ticket"},
+       "process: 610301107 VOPA_IO_READER_FORMALE_FEHLER\n",
+       2,
+       {},
+       0,
+       {},
+       ""},
+      {"a direction override in a ticket",
+       "kttanmeldunghh_3",
+       tickets({"T1", "\u202Efdp.exe"}),
+       {"--pdf-name", "Erkl.pdf"},
+       "process: 610301107 VOPA_IO_READER_FORMALE_FEHLER\n",
+       2,
+       {},
+       0,
+       {},
+       ""},
+      {"tickets that differ only in what the code page keeps",
+       "kttanmeldunghh_3",
+       tickets({"T-Ä", "T-Ö"}),
+       {"--pdf-name", "Erkl.pdf"},
+       kOk,
+       0,
+       {"Erkl_T-\xC4.pdf", "Erkl_T-\xD6.pdf"},
+       2,
+       body,
+       ""},
+  };
+  for (const HostileRow& row : rows) expectRow(row);
+}
+
+const std::vector<std::string> kKttBody = {"Anmeldung der Kultur- und Tourismustaxe Hamburg",
+                                           "Übernachtungen"};
+const std::vector<std::string> kUenstBody = {"Anmeldung der Übernachtungsteuer Berlin",
+                                             "Berechnung der Übernachtungsteuer",
+                                             "Sonstige Angaben"};
+
+// A setting that names no file to read (a device without end, a FIFO no one writes, a sparse
+// file of 3 GB) is logged and the embedded template prints, at once.
+TEST_F(HostilePrintTest, TemplateSettingsThatNameNoReadableTemplatePrintTheEmbeddedOne) {
+  const fs::path folder =
+      fs::temp_directory_path() / ("lm-hostile-template-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  const std::string fifo = (folder / "fifo").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string sparse = (folder / "gross.xml").string();
+  std::ofstream(sparse) << "<?xml version=\"1.0\"?><vopaprint/>";
+  fs::resize_file(sparse, 3ULL << 30);
+  const auto unchanged = [](const std::string& text) { return text; };
+  const auto setting = [](const std::string& path) {
+    return std::vector<std::string>{"--set", "vopa.print.druckvorlage=" + path};
+  };
+  const HostileRow rows[] = {
+      {"/dev/zero",
+       "kttanmeldunghh_3",
+       unchanged,
+       setting("/dev/zero"),
+       kOk,
+       0,
+       {"hostile.pdf"},
+       2,
+       kKttBody,
+       ""},
+      {"/dev/urandom",
+       "kttanmeldunghh_3",
+       unchanged,
+       setting("/dev/urandom"),
+       kOk,
+       0,
+       {"hostile.pdf"},
+       2,
+       kKttBody,
+       ""},
+      {"a FIFO",
+       "kttanmeldunghh_3",
+       unchanged,
+       setting(fifo),
+       kOk,
+       0,
+       {"hostile.pdf"},
+       2,
+       kKttBody,
+       ""},
+      {"a sparse file of 3 GB",
+       "kttanmeldunghh_3",
+       unchanged,
+       setting(sparse),
+       kOk,
+       0,
+       {"hostile.pdf"},
+       2,
+       kKttBody,
+       ""},
+  };
+  for (const HostileRow& row : rows) expectRow(row);
+  fs::remove_all(folder);
+}
+
+// Long values and values that look like template text: the form's body prints around them, the
+// whole value is found in the PDF, and nothing of the data is read as template.
+TEST_F(HostilePrintTest, LongAndTemplateLikeValuesPrintWholeAndAsTheyStand) {
+  const auto element = [](const char* tag, std::string content) {
+    return [tag, content](const std::string& text) { return withElement(text, tag, content); };
+  };
+  std::string marks = "Z";
+  for (int i = 0; i < 3000; ++i) marks += "\xCC\x81";  // U+0301 on one letter
+  const HostileRow rows[] = {
+      // The page header repeats the operator's name: at most two lines of it per page.
+      {"a name of 10,000 letters without blanks",
+       "uenstanmeldungbe_3",
+       element("Firmenname", letters(10000)),
+       {},
+       kOk,
+       0,
+       {"hostile.pdf"},
+       8,
+       kUenstBody,
+       letters(10000)},
+      {"a name of 100,000 letters without blanks",
+       "uenstanmeldungbe_3",
+       element("Firmenname", letters(100000)),
+       {},
+       kOk,
+       0,
+       {"hostile.pdf"},
+       66,
+       kUenstBody,
+       letters(100000)},
+      // A field taller than a page goes on over the next pages; its group's table follows
+      // under the group's title marked as continued.
+      {"a field of 10,000 letters",
+       "uenstanmeldungbe_3",
+       element("BMG_Name", letters(10000)),
+       {},
+       kOk,
+       0,
+       {"hostile.pdf"},
+       8,
+       {"Beherbergungsstätte 1 (Fortsetzung)", "Berechnung der Übernachtungsteuer"},
+       letters(10000)},
+      {"a table cell of 6,000 digits",
+       "kttanmeldunghh_3",
+       element("AnzUe", arabicIndicDigits(6000)),
+       {},
+       kOk,
+       0,
+       {"hostile.pdf"},
+       12,
+       {"Steuerpflichtige Übernachtungen nach Preisstufen (ab 2025)\n(Fortsetzung)",
+        "Anmeldung der Kultur- und Tourismustaxe Hamburg"},
+       arabicIndicDigits(6000)},
+      {"3,000 combining marks on one letter",
+       "uenstanmeldungbe_3",
+       element("BMG_Name", marks),
+       {},
+       kOk,
+       0,
+       {"hostile.pdf"},
+       2,
+       kUenstBody,
+       ""},
+      {"template syntax in a value the block text shows",
+       "kttanmeldunghh_3",
+       element("Jahr", "${export.meta.programmversion}"),
+       {},
+       kOk,
+       0,
+       {"hostile.pdf"},
+       2,
+       {"Anmeldezeitraum: 1. Quartal ${export.meta.programmversion}"},
+       ""},
+  };
+  for (const HostileRow& row : rows) expectRow(row);
+}
+
+// Digits of another script in an integer field are grouped by characters, never split inside
+// one.
+TEST_F(HostilePrintTest, DigitsOutsideAsciiPrintWhole) {
+  const auto element = [](const char* tag, std::string content) {
+    return [tag, content](const std::string& text) { return withElement(text, tag, content); };
+  };
+  const std::string digits = "\xD9\xA1\xD9\xA4\xD9\xA4";  // 144
+  const HostileRow rows[] = {
+      {"AnzUe",
+       "kttanmeldunghh_3",
+       element("AnzUe", digits),
+       {},
+       kOk,
+       0,
+       {"hostile.pdf"},
+       2,
+       {"bis 10,00 EUR", digits},
+       digits},
+      {"AnzUe of four digits",
+       "kttanmeldunghh_3",
+       element("AnzUe", digits + "\xD9\xA4"),
+       {},
+       kOk,
+       0,
+       {"hostile.pdf"},
+       2,
+       {"\xD9\xA1.\xD9\xA4\xD9\xA4\xD9\xA4"},
+       ""},
+      {"HNr",
+       "kttanzeigehh_3",
+       element("HNr", digits),
+       {},
+       kOk,
+       0,
+       {"hostile.pdf"},
+       1,
+       {digits},
+       digits},
+      {"Anzahl_Betten",
+       "uenstanzeigebe_3",
+       element("Anzahl_Betten", digits),
+       {},
+       kOk,
+       0,
+       {"hostile.pdf"},
+       2,
+       {digits},
+       digits},
+  };
+  for (const HostileRow& row : rows) expectRow(row);
+}
+
+}  // namespace
+}  // namespace vopa::e2e
