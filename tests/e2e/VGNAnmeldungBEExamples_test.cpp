@@ -53,6 +53,22 @@ const std::vector<Finding> kHints = {
      meldung::kAnhaenge9},
 };
 
+// The counter print-outs of gueltig.xml are dated 30.06.2025: a test case's reference time late on
+// that day leaves them in the past, one a day earlier puts all three in the future.
+std::vector<std::string> testfallAm(const char* datum) {
+  return {"--testfall", "--set", std::string("vopa.ixu2.test.datum=") + datum};
+}
+std::vector<Finding> printOutsInTheFuture() {
+  std::vector<Finding> findings;
+  for (int row = 1; row <= 3; ++row)
+    findings.push_back({"Fehler",
+                        kRoot + "/FeststellungBMG_G[1]/Geraetedaten_G[" + std::to_string(row) +
+                            "]/Datum_ZAusdruck_G[1]",
+                        "VGNAnmeldBE_1122",
+                        "Das Datum des Zählwerksausdrucks liegt in der Zukunft."});
+  return findings;
+}
+
 std::vector<Finding> withHint(std::vector<Finding> findings, const Finding& hint) {
   findings.push_back(hint);
   return findings;
@@ -75,6 +91,9 @@ TEST(VGNAnmeldungBEExamples, GiveTheirResultCodeAndExactlyTheirFindings) {
        "610001002 VOPA_GLOBAL_PRUEF_FEHLER",
        1,
        kErrors},
+      {"gueltig.xml", testfallAm("20250630235959"), "VGN-2025-06-0001", "0 VOPA_OK", 0, {}},
+      {"gueltig.xml", testfallAm("20250629235959"), "VGN-2025-06-0001",
+       "610001002 VOPA_GLOBAL_PRUEF_FEHLER", 1, printOutsInTheFuture()},
       {"nur-hinweise.xml", {}, "VGN-2025-06-0002", "610001003 VOPA_GLOBAL_HINWEISE", 0, kHints},
       {"nur-hinweise.xml", {"--no-hints"}, "VGN-2025-06-0002", "0 VOPA_OK", 0, {}},
   };
