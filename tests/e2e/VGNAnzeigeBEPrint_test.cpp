@@ -43,6 +43,8 @@ TEST_F(VGNAnzeigeBEPrintTest, ValidNotificationPrintsBothPartsWithTheirSitesAndS
       {"Bar Nettelbeck", {"1", "01.03.2025"}},
       {"Gerätebezeichnung", {"Merkur Triple"}},
       {"Zulassungsnummer  ", {"PTB 4711"}},
+      // The stock table's first column is wide enough for its whole label.
+      {"Kategorie  ", {"Bestand", "Anzeige vom", "Zugänge", "Abgänge"}},
   };
   for (const auto& [label, values] : rows) {
     const std::string line = pdf::lineOf(text, label);
