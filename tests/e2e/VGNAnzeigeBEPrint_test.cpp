@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,6 +45,8 @@ TEST_F(VGNAnzeigeBEPrintTest, ValidNotificationPrintsBothPartsWithTheirSitesAndS
       {"Bar Nettelbeck", {"1", "01.03.2025"}},
       {"Gerätebezeichnung", {"Merkur Triple"}},
       {"Zulassungsnummer  ", {"PTB 4711"}},
+      // The stock table's first column is wide enough for its whole label.
+      {"Kategorie  ", {"Bestand", "Anzeige vom", "Zugänge", "Abgänge"}},
   };
   for (const auto& [label, values] : rows) {
     const std::string line = pdf::lineOf(text, label);
@@ -60,6 +64,48 @@ TEST_F(VGNAnzeigeBEPrintTest, AttachmentsAreListedWithTheirNameAndType) {
   EXPECT_THAT(text, HasSubstr("Anlage 1"));
   EXPECT_THAT(pdf::lineOf(text, "Gewerbeerlaubnis"), HasSubstr("application/pdf"));
   EXPECT_THAT(pdf::lineOf(text, "Rückmeldung gewünscht"), HasSubstr("Ja"));
+}
+
+// The adviser and the authorised recipient are printed with every address and telephone field
+// the notification gives for them, as the declarant is.
+TEST_F(VGNAnzeigeBEPrintTest, AdviserAndRecipientKeepTheirAddressAdditionsAndTelephones) {
+  const std::string party =
+      "<AnredeId>5</AnredeId><Firmenname>%s</Firmenname><Inlandsadresse><Str>Weg</Str>"
+      "<HausNr>3</HausNr><HausNrZu>%s</HausNrZu><AdressErg>%s</AdressErg><Plz>10115</Plz>"
+      "<Ort>Berlin</Ort></Inlandsadresse><Kommunikation><Tel><NatVorw>30</NatVorw>"
+      "<RufNr>%s</RufNr></Tel><Tel><IntVorw>+49</IntVorw><NatVorw>171</NatVorw>"
+      "<RufNr>%s</RufNr></Tel></Kommunikation>";
+  const auto fill = [&party](std::vector<std::string> values) {
+    std::string text = party;
+    for (const std::string& value : values) text.replace(text.find("%s"), 2, value);
+    return text;
+  };
+  std::string transfer = readFile(examplePath(folder_, "gueltig.xml"));
+  transfer.replace(transfer.find("</VGNAnzeigeAllgBE>"), 0,
+                   "<Stl_beraten><Angaben_Beratung>" +
+                       fill({"Beratung Nord", "b", "Aufgang B", "111222", "333444"}) +
+                       "</Angaben_Beratung></Stl_beraten><Empfangsvollmacht>"
+                       "<Angaben_EmpfVollmacht>" +
+                       fill({"Empfang Süd", "c", "Aufgang C", "555666", "777888"}) +
+                       "</Angaben_EmpfVollmacht></Empfangsvollmacht>");
+  std::filesystem::create_directories(out_);
+  const std::string file = (out_ / "parteien.xml").string();
+  std::ofstream(file) << transfer;
+  const HostRun run = runHost({"print", "--out", out_.string(), file});
+  ASSERT_EQ(run.status, 0) << run.output;
+  const std::string text = pdf::pdfFileText((out_ / "parteien.pdf").string());
+  for (const auto& [block, values] :
+       std::vector<std::pair<std::string, std::vector<std::string>>>{
+           {"Steuerliche Beratung", {"b", "Aufgang B", "111222", "333444"}},
+           {"Empfangsvollmacht", {"c", "Aufgang C", "555666", "777888"}}}) {
+    const std::size_t at = text.find(block);
+    ASSERT_NE(at, std::string::npos) << block << " missing in\n" << text;
+    const std::string tail = text.substr(at);
+    EXPECT_THAT(lineAfter(tail, block, "Hausnummerzusatz"), HasSubstr(values[0])) << block;
+    EXPECT_THAT(lineAfter(tail, block, "Adressergänzung"), HasSubstr(values[1])) << block;
+    EXPECT_THAT(lineAfter(tail, "Telefon 1", "Rufnummer"), HasSubstr(values[2])) << block;
+    EXPECT_THAT(lineAfter(tail, "Telefon 2", "Rufnummer"), HasSubstr(values[3])) << block;
+  }
 }
 
 // The template is the one the registration announces for the dataset.
