@@ -4,12 +4,16 @@
 #include <pcre2.h>
 
 #include <algorithm>
+#include <atomic>
 #include <boost/date_time/gregorian/gregorian_types.hpp>
 #include <iomanip>
 #include <locale>
+#include <mutex>
+#include <shared_mutex>
 #include <sstream>
 #include <stdexcept>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "kalvorrules/base/RegexCache.h"
@@ -87,8 +91,38 @@ std::vector<char> getLiterals(const std::string& pattern) {
   return literals;
 }
 
-const Regex& buildRegex(const std::string& pattern) {
-  const std::vector<char> literals = getLiterals(pattern);
+namespace {
+
+// What a pattern gives apart from any value: its part letters, its literals and, once a value has
+// been matched by it, its compiled expression. A transfer checks every date of a dataset by the
+// same few patterns, so each is worked out once per process; entries stay until unload.
+struct PatternFacts {
+  std::vector<char> letters;
+  std::vector<char> literals;
+  std::atomic<const Regex*> regex{nullptr};
+};
+
+std::shared_mutex patternMutex;
+// Node-based, so references to entries survive later insertions.
+std::unordered_map<std::string, PatternFacts> patternFacts;
+
+PatternFacts& factsOf(const std::string& pattern) {
+  {
+    std::shared_lock lock(patternMutex);
+    if (auto it = patternFacts.find(pattern); it != patternFacts.end()) return it->second;
+  }
+  std::vector<char> letters = getPartLetters(pattern);
+  std::vector<char> literals = getLiterals(pattern);
+  std::unique_lock lock(patternMutex);
+  auto [it, inserted] = patternFacts.try_emplace(pattern);
+  if (inserted) {
+    it->second.letters = std::move(letters);
+    it->second.literals = std::move(literals);
+  }
+  return it->second;
+}
+
+const Regex& compileRegex(const std::string& pattern, const std::vector<char>& literals) {
   std::string expression = replaceChars(replaceAll(pattern, kQuotedT, "T"), literals, "(.)");
   static const std::pair<const char*, const char*> kGroups[] = {
       {"MM", "([0-1][0-9])"}, {"M", "([0-1]?[0-9])"},  {"dd", "([0-3][0-9])"},
@@ -101,6 +135,17 @@ const Regex& buildRegex(const std::string& pattern) {
   return getCachedRegex(expression);
 }
 
+}  // namespace
+
+const Regex& buildRegex(const std::string& pattern) {
+  PatternFacts& facts = factsOf(pattern);
+  if (const Regex* regex = facts.regex.load(std::memory_order_acquire)) return *regex;
+  // A pattern that does not compile throws here each time, as it did before the cache.
+  const Regex& regex = compileRegex(pattern, facts.literals);
+  facts.regex.store(&regex, std::memory_order_release);
+  return regex;
+}
+
 std::vector<std::uint16_t> matchNumbers(const DatumParser& parser, const std::string& pattern) {
   std::vector<std::uint16_t> numbers;
   const Regex& regex = buildRegex(pattern);
@@ -110,7 +155,7 @@ std::vector<std::uint16_t> matchNumbers(const DatumParser& parser, const std::st
   }
   std::uint32_t groupCount = 0;
   pcre2_pattern_info(regex.code(), PCRE2_INFO_CAPTURECOUNT, &groupCount);
-  const std::vector<char> literals = getLiterals(pattern);
+  const std::vector<char>& literals = factsOf(pattern).literals;
   std::size_t nextLiteral = 0;
   for (std::uint32_t n = 1; n <= groupCount; ++n) {
     const std::string text = matcher.group(n);
@@ -128,7 +173,7 @@ std::vector<std::uint16_t> matchNumbers(const DatumParser& parser, const std::st
 
 datumPartsList buildDatumPartsList(const DatumParser& parser, const std::string& pattern) {
   datumPartsList parts;
-  const std::vector<char> letters = getPartLetters(pattern);
+  const std::vector<char>& letters = factsOf(pattern).letters;
   if (letters.empty()) {
     return parts;
   }

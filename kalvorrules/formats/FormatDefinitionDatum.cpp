@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <boost/date_time/gregorian/gregorian_types.hpp>
+#include <mutex>
+#include <shared_mutex>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "kalvorrules/base/DarstellungsOptionen.h"
 #include "kalvorrules/base/IMetaDataValidierung.h"
@@ -21,6 +24,21 @@ namespace {
 using F = IFormaleFehlerConstants;
 
 constexpr std::int32_t kDatum = 2;
+
+// The display form of a pattern, worked out once per pattern and process: every date value of a
+// transfer asks for it, though only its error texts use it. Entries stay until unload.
+const std::string& cachedAnzeigeFormat(const std::string& pattern) {
+  static std::shared_mutex mutex;
+  // Node-based, so references to entries survive later insertions.
+  static std::unordered_map<std::string, std::string> formats;
+  {
+    std::shared_lock lock(mutex);
+    if (auto it = formats.find(pattern); it != formats.end()) return it->second;
+  }
+  std::string format = FormatDefinitionDatum::getAnzeigeFormat(pattern);
+  std::unique_lock lock(mutex);
+  return formats.try_emplace(pattern, std::move(format)).first->second;
+}
 
 // The error of a value that did not parse, for a date, a range's start and a range's end.
 struct ParseFehler {
@@ -83,7 +101,7 @@ std::int32_t FormatDefinitionDatum::check(FormatCheckArgs& args,
   }
   const DarstellungsOptionen* options = args.options;
   const std::string muster = options != nullptr ? options->normalizeDatumFormat(muster_) : muster_;
-  const std::string anzeigeFormat = getAnzeigeFormat(muster);
+  const std::string& anzeigeFormat = cachedAnzeigeFormat(muster);
   DatumParser parser(args.value, muster);
   parser.prepare(muster_, options != nullptr && options->usesDatumOptionen(muster_),
                  basisjahr(metadata));
