@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "kalvorrules/base/Regex.h"
+#include "kalvorrules/base/RegexCache.h"
 #include "kalvorrules/formats/IFeldtypVordefiniertFehlerIds.h"
 #include "kalvorrules/verifiers/IbanLaenderMuster.h"
 
@@ -22,10 +23,10 @@ std::optional<std::string> laenderCode(const std::string& value, const Regex& fo
   return matcher.group(1);
 }
 
-// The whole value matches the country's pattern, which is compiled for this call only, and a
-// German IBAN has an account number other than ten zeros.
+// The whole value matches the country's pattern, compiled on its first use and shared after, and
+// a German IBAN has an account number other than ten zeros.
 bool passtZumLand(const std::string& value, const std::string& code, std::string_view muster) {
-  const Regex landesMuster{std::string(muster)};
+  const Regex& landesMuster = getCachedRegex(std::string(muster));
   RegexMatcher matcher(value, landesMuster);
   if (!matcher.matches()) {
     return false;
