@@ -15,6 +15,7 @@
 namespace vopa::e2e {
 namespace {
 
+using ::testing::ContainsRegex;
 using ::testing::HasSubstr;
 using ::testing::Not;
 namespace pdf = vopa::print2::testing;
@@ -43,6 +44,11 @@ TEST_F(VGNAnmeldungBEPrintTest, ValidReturnPrintsItsHeaderDevicesStocksAndComput
     const std::string line = pdf::lineOf(text, label);
     ASSERT_FALSE(line.empty()) << "no line " << label << " in\n" << text;
     for (const std::string& value : values) EXPECT_THAT(line, HasSubstr(value)) << line;
+  }
+  // The stock and computation tables give each column title room for the whole word.
+  for (const char* title : {"Gerätekategorie\\s+Anfangsbestand\\s", "Endbestand\\s",
+                            "Bemessungsgrundlage\\s+Steuersatz\\s"}) {
+    EXPECT_THAT(text, ContainsRegex(title));
   }
   for (const char* absent : {"Testfinanzamt", "Angaben zur mitwirkenden Person", "Anlage 1",
                              "Vorschau", "Nicht für das Finanzamt bestimmt"}) {
