@@ -36,10 +36,16 @@ TEST_F(VGNAnzeigeHH3PrintTest, ValidNotificationPrintsHeaderPartiesSignatureAndD
     EXPECT_THAT(text, HasSubstr(expected));
   }
   const std::vector<std::pair<std::string, std::string>> rows = {
-      {"Laufende Nummer der Anzeige", "4"}, {"Betriebsstättenfinanzamt  ", "Hamburg-Mitte"},
-      {"Anzeige als Aufsteller(in)", "Ja"}, {"Aufstellort", "Reeperbahn 36"},
-      {"Bezeichnung  ", "Merkur Disc"},     {"Erste Aufstellung  ", "Ja"},
-      {"Aufstellungstag", "01.03.2025"},    {"Gesamtbestand (neu)", "12"}};
+      {"Laufende Nummer der Anzeige", "4"},
+      {"Betriebsstättenfinanzamt  ", "Hamburg-Mitte"},
+      {"Anzeige als Aufsteller(in)", "Ja"},
+      {"Aufstellort", "Reeperbahn 36"},
+      {"Bezeichnung  ", "Merkur Disc"},
+      {"Erste Aufstellung  ", "Ja"},
+      {"Aufstellungstag", "01.03.2025"},
+      {"Gesamtbestand (neu)", "12"},
+      // The approval number prints as written, without the thousands separator of a count.
+      {"Zulassungsnummer  ", "4711"}};
   for (const auto& [label, value] : rows) EXPECT_THAT(pdf::lineOf(text, label), HasSubstr(value));
   // One table per device of the entry; nothing of the empty second section or the attachments.
   EXPECT_THAT(text, HasSubstr("Gerät 2"));
