@@ -35,6 +35,9 @@ TEST_F(VGNAnmeldungBEPrintTest, ValidReturnPrintsItsHeaderDevicesStocksAndComput
         "buchhaltung@leopoldplatz.de"}) {
     EXPECT_THAT(text, HasSubstr(expected));
   }
+  // A telephone number prints as a table row under the column titles.
+  EXPECT_THAT(text, ContainsRegex("Telefon 1\\s+Internationale Vorwahl\\s+Vorwahl\\s+"
+                                  "Rufnummer\\s+030\\s+4567890"));
   const std::vector<std::pair<std::string, std::vector<std::string>>> rows = {
       {"Kalenderjahr", {"2025"}}, {"Positiver Saldo 1 (EUR)", {"1.250,40"}},
       {"G 3 (EUR)", {"400,01"}},  {"Summe G", {"717,75"}},
