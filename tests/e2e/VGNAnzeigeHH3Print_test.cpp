@@ -15,6 +15,7 @@
 namespace vopa::e2e {
 namespace {
 
+using ::testing::ContainsRegex;
 using ::testing::HasSubstr;
 using ::testing::Not;
 namespace pdf = vopa::print2::testing;
@@ -35,6 +36,9 @@ TEST_F(VGNAnzeigeHH3PrintTest, ValidNotificationPrintsHeaderPartiesSignatureAndD
         "Unterschrift", "Spielgeräte, Abschnitt 1", "Angaben zum Spielgerät 1"}) {
     EXPECT_THAT(text, HasSubstr(expected));
   }
+  // A telephone number prints as a table row under the column titles.
+  EXPECT_THAT(text, ContainsRegex("Telefon 1\\s+Internationale Vorwahl\\s+Vorwahl\\s+"
+                                  "Rufnummer\\s+\\+49\\s+40\\s+3191234"));
   const std::vector<std::pair<std::string, std::string>> rows = {
       {"Laufende Nummer der Anzeige", "4"},
       {"Betriebsstättenfinanzamt  ", "Hamburg-Mitte"},
