@@ -15,6 +15,7 @@
 namespace vopa::e2e {
 namespace {
 
+using ::testing::ContainsRegex;
 using ::testing::HasSubstr;
 using ::testing::Not;
 namespace pdf = vopa::print2::testing;
@@ -34,6 +35,9 @@ TEST_F(VGNAnmeldungBEPrintTest, ValidReturnPrintsItsHeaderDevicesStocksAndComput
         "buchhaltung@leopoldplatz.de"}) {
     EXPECT_THAT(text, HasSubstr(expected));
   }
+  // A telephone number prints as a table row under the column titles.
+  EXPECT_THAT(text, ContainsRegex("Telefon 1\\s+Internationale Vorwahl\\s+Vorwahl\\s+"
+                                  "Rufnummer\\s+030\\s+4567890"));
   const std::vector<std::pair<std::string, std::vector<std::string>>> rows = {
       {"Kalenderjahr", {"2025"}}, {"Positiver Saldo 1 (EUR)", {"1.250,40"}},
       {"G 3 (EUR)", {"400,01"}},  {"Summe G", {"717,75"}},
@@ -43,6 +47,11 @@ TEST_F(VGNAnmeldungBEPrintTest, ValidReturnPrintsItsHeaderDevicesStocksAndComput
     const std::string line = pdf::lineOf(text, label);
     ASSERT_FALSE(line.empty()) << "no line " << label << " in\n" << text;
     for (const std::string& value : values) EXPECT_THAT(line, HasSubstr(value)) << line;
+  }
+  // The stock and computation tables give each column title room for the whole word.
+  for (const char* title : {"Gerätekategorie\\s+Anfangsbestand\\s", "Endbestand\\s",
+                            "Bemessungsgrundlage\\s+Steuersatz\\s"}) {
+    EXPECT_THAT(text, ContainsRegex(title));
   }
   for (const char* absent : {"Testfinanzamt", "Angaben zur mitwirkenden Person", "Anlage 1",
                              "Vorschau", "Nicht für das Finanzamt bestimmt"}) {

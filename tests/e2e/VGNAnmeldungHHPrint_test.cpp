@@ -15,6 +15,7 @@
 namespace vopa::e2e {
 namespace {
 
+using ::testing::ContainsRegex;
 using ::testing::HasSubstr;
 using ::testing::Not;
 namespace pdf = vopa::print2::testing;
@@ -29,11 +30,15 @@ TEST_F(VGNAnmeldungHHPrintTest, ValidReturnPrintsHeaderPeriodPersonAndTheTaxTabl
   for (const char* expected :
        {"gedruckt mit VOPA-Print 43.4.4/Lindmoor 43.4.4",
         "Finanzamt: Hamburg für Verkehrsteuern und Grundbesitz", "Steuernummer: 10/523/84717",
-        "Steuerpflichtige(r): Spielhalle Elbblick GmbH", "Übermittelt am 10.04.2025 um 09:15:00 Uhr",
-        "Anmeldung der Spielvergnügungsteuer Hamburg", "Anmeldungszeitraum", "Persönliche Angaben",
-        "Berechnung der Steuer", "Telefon 1", "buchhaltung@spielhalle-elbblick.de"}) {
+        "Anmeldungszeitraum: März 2025", "Steuerpflichtige(r): Spielhalle Elbblick GmbH",
+        "Übermittelt am 10.04.2025 um 09:15:00 Uhr", "Anmeldung der Spielvergnügungsteuer Hamburg",
+        "Anmeldungszeitraum", "Persönliche Angaben", "Berechnung der Steuer", "Telefon 1",
+        "buchhaltung@spielhalle-elbblick.de"}) {
     EXPECT_THAT(text, HasSubstr(expected));
   }
+  // A telephone number prints as a table row under the column titles.
+  EXPECT_THAT(text, ContainsRegex("Telefon 1\\s+Internationale Vorwahl\\s+Vorwahl\\s+"
+                                  "Rufnummer\\s+\\+49\\s+40\\s+3171234"));
   const std::vector<std::pair<std::string, std::vector<std::string>>> rows = {
       {"Jahr", {"2025"}},
       {"Monat", {"März"}},
@@ -52,8 +57,8 @@ TEST_F(VGNAnmeldungHHPrintTest, ValidReturnPrintsHeaderPeriodPersonAndTheTaxTabl
     for (const std::string& value : values) EXPECT_THAT(line, HasSubstr(value)) << line;
   }
   // The categories without values print no row.
-  for (const char* absent : {"Kategorie 3", "Kategorie 4", "Telefon 2", "Testfinanzamt",
-                             "Anlage 1", "Vorschau", "Nicht für das Finanzamt bestimmt"}) {
+  for (const char* absent : {"Kategorie 3", "Kategorie 4", "Telefon 2", "Testfinanzamt", "Anlage 1",
+                             "Vorschau", "Nicht für das Finanzamt bestimmt"}) {
     EXPECT_THAT(text, Not(HasSubstr(absent)));
   }
 }

@@ -15,6 +15,7 @@
 namespace vopa::e2e {
 namespace {
 
+using ::testing::ContainsRegex;
 using ::testing::HasSubstr;
 using ::testing::Not;
 namespace pdf = vopa::print2::testing;
@@ -35,11 +36,20 @@ TEST_F(VGNAnzeigeHH3PrintTest, ValidNotificationPrintsHeaderPartiesSignatureAndD
         "Unterschrift", "Spielgeräte, Abschnitt 1", "Angaben zum Spielgerät 1"}) {
     EXPECT_THAT(text, HasSubstr(expected));
   }
+  // A telephone number prints as a table row under the column titles.
+  EXPECT_THAT(text, ContainsRegex("Telefon 1\\s+Internationale Vorwahl\\s+Vorwahl\\s+"
+                                  "Rufnummer\\s+\\+49\\s+40\\s+3191234"));
   const std::vector<std::pair<std::string, std::string>> rows = {
-      {"Laufende Nummer der Anzeige", "4"}, {"Betriebsstättenfinanzamt  ", "Hamburg-Mitte"},
-      {"Anzeige als Aufsteller(in)", "Ja"}, {"Aufstellort", "Reeperbahn 36"},
-      {"Bezeichnung  ", "Merkur Disc"},     {"Erste Aufstellung  ", "Ja"},
-      {"Aufstellungstag", "01.03.2025"},    {"Gesamtbestand (neu)", "12"}};
+      {"Laufende Nummer der Anzeige", "4"},
+      {"Betriebsstättenfinanzamt  ", "Hamburg-Mitte"},
+      {"Anzeige als Aufsteller(in)", "Ja"},
+      {"Aufstellort", "Reeperbahn 36"},
+      {"Bezeichnung  ", "Merkur Disc"},
+      {"Erste Aufstellung  ", "Ja"},
+      {"Aufstellungstag", "01.03.2025"},
+      {"Gesamtbestand (neu)", "12"},
+      // The approval number prints as written, without the thousands separator of a count.
+      {"Zulassungsnummer  ", "4711"}};
   for (const auto& [label, value] : rows) EXPECT_THAT(pdf::lineOf(text, label), HasSubstr(value));
   // One table per device of the entry; nothing of the empty second section or the attachments.
   EXPECT_THAT(text, HasSubstr("Gerät 2"));

@@ -11,6 +11,7 @@
 namespace vopa::e2e {
 namespace {
 
+using ::testing::ContainsRegex;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
@@ -34,6 +35,9 @@ TEST_F(VgnHbPrintTest, ValidReturnPrintsHeaderSumsAndEachScheduleWithItsDevices)
         "Anmeldung der Vergnügungssteuer Bremen", "buero@spielhalle-am-wall.de"}) {
     EXPECT_THAT(text, HasSubstr(expected));
   }
+  // A telephone number prints as a table row under the column titles.
+  EXPECT_THAT(text, ContainsRegex("Telefon 1\\s+Internationale Vorwahl\\s+Vorwahl\\s+"
+                                  "Rufnummer\\s+0421\\s+1234567"));
   // The sums on the return, a table of the schedules stated and their total.
   const std::string sums = section(text, "Steuer in EUR", "Gesamtsumme");
   EXPECT_THAT(sums, HasSubstr("Anlage 1"));

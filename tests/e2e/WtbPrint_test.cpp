@@ -12,6 +12,7 @@
 namespace vopa::e2e {
 namespace {
 
+using ::testing::ContainsRegex;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
@@ -29,6 +30,9 @@ TEST_F(WtbPrintTest, ValidReturnPrintsItsHeaderFiguresAndSites) {
         "Am Wall", "buchhaltung@wettstube-weser.de", "Anlage A1: Aufstellorte"}) {
     EXPECT_THAT(text, HasSubstr(expected));
   }
+  // A telephone number prints as a table row under the column titles.
+  EXPECT_THAT(text, ContainsRegex("Telefon 1\\s+Internationale Vorwahl\\s+Vorwahl\\s+"
+                                  "Rufnummer\\s+0421\\s+3344556"));
   const struct {
     const char* section;
     const char* label;
