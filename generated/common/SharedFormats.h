@@ -367,3 +367,35 @@ inline constexpr kalvorrules_54_0::AnnotationDef kB77CompanyName[] = {
     {"B77_TDG_TDH", "COMPANY_NAME"}, {nullptr, nullptr}};
 
 }  // namespace vopa::generated::shared
+
+// The nine fields of the attachments part, the same in every dataset, numbered from `first` in
+// record order; they close a dataset's field table (MetaTableBuilders.h gives the builders).
+#define LM_ATTACHMENT_FIELDS(first)                                                                \
+  ::vopa::generated::explizitPflicht(::vopa::generated::feld(                                      \
+      (first), "RueckmeldungGewuenscht", "/Anhaenge/Anhaenge/Rueckmeldung/RueckmeldungGewuenscht", \
+      ::vopa::generated::shared::kRueckmeldungGewuenscht, "")),                                    \
+      ::vopa::generated::feld((first) + 1, "EmailRueckmeldung",                                    \
+                              "/Anhaenge/Anhaenge/Rueckmeldung/EmailRueckmeldung",                 \
+                              ::vopa::generated::shared::kEMail, ""),                              \
+      ::vopa::generated::feld((first) + 2, "SchluesselRueckmeldung",                               \
+                              "/Anhaenge/Anhaenge/Rueckmeldung/SchluesselRueckmeldung",            \
+                              ::vopa::generated::shared::kSchluesselRueckmeldung, ""),             \
+      ::vopa::generated::feld((first) + 3, "OrdnungsbegriffRueckmeldung",                          \
+                              "/Anhaenge/Anhaenge/Rueckmeldung/OrdnungsbegriffRueckmeldung",       \
+                              ::vopa::generated::shared::kOrdnungsbegriff, ""),                    \
+      ::vopa::generated::feld((first) + 4, "OrdnungsbegriffDruckRueckmeldung",                     \
+                              "/Anhaenge/Anhaenge/Rueckmeldung/OrdnungsbegriffDruckRueckmeldung",  \
+                              ::vopa::generated::shared::kOrdnungsbegriff, ""),                    \
+      ::vopa::generated::transientFeld(                                                            \
+          ::vopa::generated::feld((first) + 5, "Dateigroesse",                                     \
+                                  "/Anhaenge/Anhaenge/Anhang/Dateigroesse",                        \
+                                  ::vopa::generated::shared::kDateigroesse, ""),                   \
+          "P"),                                                                                    \
+      ::vopa::generated::indexFeld(::vopa::generated::explizitPflicht(::vopa::generated::feld(     \
+          (first) + 6, "Dateibezeichnung", "/Anhaenge/Anhaenge/Anhang/Dateibezeichnung",           \
+          ::vopa::generated::shared::kDateibezeichnung, ""))),                                     \
+      ::vopa::generated::explizitPflicht(::vopa::generated::feld(                                  \
+          (first) + 7, "Dateityp", "/Anhaenge/Anhaenge/Anhang/Dateityp",                           \
+          ::vopa::generated::shared::kDateityp, "")),                                              \
+      ::vopa::generated::feld((first) + 8, "Dateiinhalt", "/Anhaenge/Anhaenge/Anhang/Dateiinhalt", \
+                              ::vopa::generated::shared::kDateiinhalt, "")

@@ -8,11 +8,8 @@
 namespace vopa_kttanmeldunghh_3 {
 
 using namespace kalvorrules_54_0;
-using vopa::generated::explizitPflicht;
 using vopa::generated::feld;
-using vopa::generated::indexFeld;
 using vopa::generated::kFeldTabellenEnde;
-using vopa::generated::transientFeld;
 using namespace vopa::generated::shared;
 
 namespace {
@@ -226,24 +223,7 @@ constexpr MetaFeldDef kFeldTabelle[kFeldAnzahl + 1] = {
          kGeldBetragMitCent, "46"),
     feld(95, "SteuerGesamt", "/Anmeldung_der_KTT/StGesamt/SteuerGesamt", kGeldBetragMitCent, "47"),
     feld(96, "Hinweis", "/Anmeldung_der_KTT/StGesamt/Hinweis/Hinweis", kFormatJa1, ""),
-    explizitPflicht(feld(97, "RueckmeldungGewuenscht",
-                         "/Anhaenge/Anhaenge/Rueckmeldung/RueckmeldungGewuenscht",
-                         kRueckmeldungGewuenscht, "")),
-    feld(98, "EmailRueckmeldung", "/Anhaenge/Anhaenge/Rueckmeldung/EmailRueckmeldung", kEMail, ""),
-    feld(99, "SchluesselRueckmeldung", "/Anhaenge/Anhaenge/Rueckmeldung/SchluesselRueckmeldung",
-         kSchluesselRueckmeldung, ""),
-    feld(100, "OrdnungsbegriffRueckmeldung",
-         "/Anhaenge/Anhaenge/Rueckmeldung/OrdnungsbegriffRueckmeldung", kOrdnungsbegriff, ""),
-    feld(101, "OrdnungsbegriffDruckRueckmeldung",
-         "/Anhaenge/Anhaenge/Rueckmeldung/OrdnungsbegriffDruckRueckmeldung", kOrdnungsbegriff, ""),
-    transientFeld(
-        feld(102, "Dateigroesse", "/Anhaenge/Anhaenge/Anhang/Dateigroesse", kDateigroesse, ""),
-        "P"),
-    indexFeld(
-        explizitPflicht(feld(103, "Dateibezeichnung", "/Anhaenge/Anhaenge/Anhang/Dateibezeichnung",
-                             kDateibezeichnung, ""))),
-    explizitPflicht(feld(104, "Dateityp", "/Anhaenge/Anhaenge/Anhang/Dateityp", kDateityp, "")),
-    feld(105, "Dateiinhalt", "/Anhaenge/Anhaenge/Anhang/Dateiinhalt", kDateiinhalt, ""),
+    LM_ATTACHMENT_FIELDS(97),
     kFeldTabellenEnde,
 };
 

@@ -8,11 +8,8 @@
 namespace vopa_kttanzeigehh_3 {
 
 using namespace kalvorrules_54_0;
-using vopa::generated::explizitPflicht;
 using vopa::generated::feld;
-using vopa::generated::indexFeld;
 using vopa::generated::kFeldTabellenEnde;
-using vopa::generated::transientFeld;
 namespace shared = vopa::generated::shared;
 
 namespace {
@@ -154,28 +151,7 @@ constexpr MetaFeldDef kFeldTabelle[kFeldAnzahl + 1] = {
          shared::kPlzInland, "42", shared::kB77ZipcodeDe),
     feld(63, "Ort_2", "/Anzeige_der_KTT/GrundAnzeige/Verlegung/NeuAnBet/InlandAdr/Ort",
          shared::kOrtInland, "42", shared::kB77CityDe),
-    explizitPflicht(feld(64, "RueckmeldungGewuenscht",
-                         "/Anhaenge/Anhaenge/Rueckmeldung/RueckmeldungGewuenscht",
-                         shared::kRueckmeldungGewuenscht, "")),
-    feld(65, "EmailRueckmeldung", "/Anhaenge/Anhaenge/Rueckmeldung/EmailRueckmeldung",
-         shared::kEMail, ""),
-    feld(66, "SchluesselRueckmeldung", "/Anhaenge/Anhaenge/Rueckmeldung/SchluesselRueckmeldung",
-         shared::kSchluesselRueckmeldung, ""),
-    feld(67, "OrdnungsbegriffRueckmeldung",
-         "/Anhaenge/Anhaenge/Rueckmeldung/OrdnungsbegriffRueckmeldung", shared::kOrdnungsbegriff,
-         ""),
-    feld(68, "OrdnungsbegriffDruckRueckmeldung",
-         "/Anhaenge/Anhaenge/Rueckmeldung/OrdnungsbegriffDruckRueckmeldung",
-         shared::kOrdnungsbegriff, ""),
-    transientFeld(feld(69, "Dateigroesse", "/Anhaenge/Anhaenge/Anhang/Dateigroesse",
-                       shared::kDateigroesse, ""),
-                  "P"),
-    indexFeld(
-        explizitPflicht(feld(70, "Dateibezeichnung", "/Anhaenge/Anhaenge/Anhang/Dateibezeichnung",
-                             shared::kDateibezeichnung, ""))),
-    explizitPflicht(
-        feld(71, "Dateityp", "/Anhaenge/Anhaenge/Anhang/Dateityp", shared::kDateityp, "")),
-    feld(72, "Dateiinhalt", "/Anhaenge/Anhaenge/Anhang/Dateiinhalt", shared::kDateiinhalt, ""),
+    LM_ATTACHMENT_FIELDS(64),
     kFeldTabellenEnde,
 };
 

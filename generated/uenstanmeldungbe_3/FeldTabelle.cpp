@@ -10,9 +10,7 @@ namespace vopa_uenstanmeldungbe_3 {
 using namespace kalvorrules_54_0;
 using vopa::generated::explizitPflicht;
 using vopa::generated::feld;
-using vopa::generated::indexFeld;
 using vopa::generated::kFeldTabellenEnde;
-using vopa::generated::transientFeld;
 using namespace vopa::generated::shared;
 
 namespace {
@@ -237,23 +235,7 @@ constexpr MetaFeldDef kFeldTabelle[kFeldAnzahl + 1] = {
     feld(79, "FaxNummer_1",
          "/UENSTAnmeldungBE/SonstigeAngaben/Adressdaten/Kommunikation/Fax/FaxNummer", kFaxNummer,
          "", kB77Phone),
-    explizitPflicht(feld(80, "RueckmeldungGewuenscht",
-                         "/Anhaenge/Anhaenge/Rueckmeldung/RueckmeldungGewuenscht",
-                         kRueckmeldungGewuenscht, "")),
-    feld(81, "EmailRueckmeldung", "/Anhaenge/Anhaenge/Rueckmeldung/EmailRueckmeldung", kEMail, ""),
-    feld(82, "SchluesselRueckmeldung", "/Anhaenge/Anhaenge/Rueckmeldung/SchluesselRueckmeldung",
-         kSchluesselRueckmeldung, ""),
-    feld(83, "OrdnungsbegriffRueckmeldung",
-         "/Anhaenge/Anhaenge/Rueckmeldung/OrdnungsbegriffRueckmeldung", kOrdnungsbegriff, ""),
-    feld(84, "OrdnungsbegriffDruckRueckmeldung",
-         "/Anhaenge/Anhaenge/Rueckmeldung/OrdnungsbegriffDruckRueckmeldung", kOrdnungsbegriff, ""),
-    transientFeld(
-        feld(85, "Dateigroesse", "/Anhaenge/Anhaenge/Anhang/Dateigroesse", kDateigroesse, ""), "P"),
-    indexFeld(
-        explizitPflicht(feld(86, "Dateibezeichnung", "/Anhaenge/Anhaenge/Anhang/Dateibezeichnung",
-                             kDateibezeichnung, ""))),
-    explizitPflicht(feld(87, "Dateityp", "/Anhaenge/Anhaenge/Anhang/Dateityp", kDateityp, "")),
-    feld(88, "Dateiinhalt", "/Anhaenge/Anhaenge/Anhang/Dateiinhalt", kDateiinhalt, ""),
+    LM_ATTACHMENT_FIELDS(80),
     kFeldTabellenEnde,
 };
 

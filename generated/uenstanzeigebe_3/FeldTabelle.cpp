@@ -10,9 +10,7 @@ namespace vopa_uenstanzeigebe_3 {
 using namespace kalvorrules_54_0;
 using vopa::generated::explizitPflicht;
 using vopa::generated::feld;
-using vopa::generated::indexFeld;
 using vopa::generated::kFeldTabellenEnde;
-using vopa::generated::transientFeld;
 namespace shared = vopa::generated::shared;
 using namespace vopa::generated::shared;
 
@@ -193,28 +191,7 @@ constexpr MetaFeldDef kFeldTabelle[kFeldAnzahl + 1] = {
          ""),
     feld(74, "Ende_j", "/UENSTAnzeigeBE/Anzeige_Betreiber/Ende/Ende_j", kAnkreuzen, ""),
     feld(75, "Ende_Datum", "/UENSTAnzeigeBE/Anzeige_Betreiber/Ende/Ende_Datum", shared::kDate, ""),
-    explizitPflicht(feld(76, "RueckmeldungGewuenscht",
-                         "/Anhaenge/Anhaenge/Rueckmeldung/RueckmeldungGewuenscht",
-                         shared::kRueckmeldungGewuenscht, "")),
-    feld(77, "EmailRueckmeldung", "/Anhaenge/Anhaenge/Rueckmeldung/EmailRueckmeldung",
-         shared::kEMail, ""),
-    feld(78, "SchluesselRueckmeldung", "/Anhaenge/Anhaenge/Rueckmeldung/SchluesselRueckmeldung",
-         shared::kSchluesselRueckmeldung, ""),
-    feld(79, "OrdnungsbegriffRueckmeldung",
-         "/Anhaenge/Anhaenge/Rueckmeldung/OrdnungsbegriffRueckmeldung", shared::kOrdnungsbegriff,
-         ""),
-    feld(80, "OrdnungsbegriffDruckRueckmeldung",
-         "/Anhaenge/Anhaenge/Rueckmeldung/OrdnungsbegriffDruckRueckmeldung",
-         shared::kOrdnungsbegriff, ""),
-    transientFeld(feld(81, "Dateigroesse", "/Anhaenge/Anhaenge/Anhang/Dateigroesse",
-                       shared::kDateigroesse, ""),
-                  "P"),
-    indexFeld(
-        explizitPflicht(feld(82, "Dateibezeichnung", "/Anhaenge/Anhaenge/Anhang/Dateibezeichnung",
-                             shared::kDateibezeichnung, ""))),
-    explizitPflicht(
-        feld(83, "Dateityp", "/Anhaenge/Anhaenge/Anhang/Dateityp", shared::kDateityp, "")),
-    feld(84, "Dateiinhalt", "/Anhaenge/Anhaenge/Anhang/Dateiinhalt", shared::kDateiinhalt, ""),
+    LM_ATTACHMENT_FIELDS(76),
     kFeldTabellenEnde,
 };
 

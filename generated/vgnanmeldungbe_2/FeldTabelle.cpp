@@ -10,9 +10,7 @@ namespace vopa_vgnanmeldungbe_2 {
 using namespace kalvorrules_54_0;
 using vopa::generated::explizitPflicht;
 using vopa::generated::feld;
-using vopa::generated::indexFeld;
 using vopa::generated::kFeldTabellenEnde;
-using vopa::generated::transientFeld;
 using namespace vopa::generated::shared;
 
 namespace {
@@ -275,24 +273,7 @@ constexpr MetaFeldDef kFeldTabelle[kFeldAnzahl + 1] = {
          kB77PhoneLocal),
     feld(109, "Adresse_0", "/VGNAnmeldungBE/Mitwirkung/Allg_Angaben/Kontakt/Email/Adresse", kEMail,
          ""),
-    explizitPflicht(feld(110, "RueckmeldungGewuenscht",
-                         "/Anhaenge/Anhaenge/Rueckmeldung/RueckmeldungGewuenscht",
-                         kRueckmeldungGewuenscht, "")),
-    feld(111, "EmailRueckmeldung", "/Anhaenge/Anhaenge/Rueckmeldung/EmailRueckmeldung", kEMail, ""),
-    feld(112, "SchluesselRueckmeldung", "/Anhaenge/Anhaenge/Rueckmeldung/SchluesselRueckmeldung",
-         kSchluesselRueckmeldung, ""),
-    feld(113, "OrdnungsbegriffRueckmeldung",
-         "/Anhaenge/Anhaenge/Rueckmeldung/OrdnungsbegriffRueckmeldung", kOrdnungsbegriff, ""),
-    feld(114, "OrdnungsbegriffDruckRueckmeldung",
-         "/Anhaenge/Anhaenge/Rueckmeldung/OrdnungsbegriffDruckRueckmeldung", kOrdnungsbegriff, ""),
-    transientFeld(
-        feld(115, "Dateigroesse", "/Anhaenge/Anhaenge/Anhang/Dateigroesse", kDateigroesse, ""),
-        "P"),
-    indexFeld(
-        explizitPflicht(feld(116, "Dateibezeichnung", "/Anhaenge/Anhaenge/Anhang/Dateibezeichnung",
-                             kDateibezeichnung, ""))),
-    explizitPflicht(feld(117, "Dateityp", "/Anhaenge/Anhaenge/Anhang/Dateityp", kDateityp, "")),
-    feld(118, "Dateiinhalt", "/Anhaenge/Anhaenge/Anhang/Dateiinhalt", kDateiinhalt, ""),
+    LM_ATTACHMENT_FIELDS(110),
     kFeldTabellenEnde,
 };
 

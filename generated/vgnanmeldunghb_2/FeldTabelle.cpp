@@ -8,11 +8,8 @@
 namespace vopa_vgnanmeldunghb_2 {
 
 using namespace kalvorrules_54_0;
-using vopa::generated::explizitPflicht;
 using vopa::generated::feld;
-using vopa::generated::indexFeld;
 using vopa::generated::kFeldTabellenEnde;
-using vopa::generated::transientFeld;
 using namespace vopa::generated::shared;
 
 namespace {
@@ -158,23 +155,7 @@ constexpr MetaFeldDef kFeldTabelle[kFeldAnzahl + 1] = {
     feld(56, "Herausnahme_5", "/VGNAnmeldungHBA7/Musikautomaten/Geraet/Herausnahme", kDate, "3"),
     feld(57, "Vergnuegungssteuer_Summe_A7",
          "/VGNAnmeldungHBA7/Gesamtsumme/Vergnuegungssteuer_Summe_A7", kGeldBetragMitCent, "4"),
-    explizitPflicht(feld(58, "RueckmeldungGewuenscht",
-                         "/Anhaenge/Anhaenge/Rueckmeldung/RueckmeldungGewuenscht",
-                         kRueckmeldungGewuenscht, "")),
-    feld(59, "EmailRueckmeldung", "/Anhaenge/Anhaenge/Rueckmeldung/EmailRueckmeldung", kEMail, ""),
-    feld(60, "SchluesselRueckmeldung", "/Anhaenge/Anhaenge/Rueckmeldung/SchluesselRueckmeldung",
-         kSchluesselRueckmeldung, ""),
-    feld(61, "OrdnungsbegriffRueckmeldung",
-         "/Anhaenge/Anhaenge/Rueckmeldung/OrdnungsbegriffRueckmeldung", kOrdnungsbegriff, ""),
-    feld(62, "OrdnungsbegriffDruckRueckmeldung",
-         "/Anhaenge/Anhaenge/Rueckmeldung/OrdnungsbegriffDruckRueckmeldung", kOrdnungsbegriff, ""),
-    transientFeld(
-        feld(63, "Dateigroesse", "/Anhaenge/Anhaenge/Anhang/Dateigroesse", kDateigroesse, ""), "P"),
-    indexFeld(
-        explizitPflicht(feld(64, "Dateibezeichnung", "/Anhaenge/Anhaenge/Anhang/Dateibezeichnung",
-                             kDateibezeichnung, ""))),
-    explizitPflicht(feld(65, "Dateityp", "/Anhaenge/Anhaenge/Anhang/Dateityp", kDateityp, "")),
-    feld(66, "Dateiinhalt", "/Anhaenge/Anhaenge/Anhang/Dateiinhalt", kDateiinhalt, ""),
+    LM_ATTACHMENT_FIELDS(58),
     kFeldTabellenEnde,
 };
 

@@ -8,11 +8,8 @@
 namespace vopa_vgnanmeldunghh_2 {
 
 using namespace kalvorrules_54_0;
-using vopa::generated::explizitPflicht;
 using vopa::generated::feld;
-using vopa::generated::indexFeld;
 using vopa::generated::kFeldTabellenEnde;
-using vopa::generated::transientFeld;
 using namespace vopa::generated::shared;
 
 namespace {
@@ -102,23 +99,7 @@ constexpr MetaFeldDef kFeldTabelle[kFeldAnzahl + 1] = {
     feld(30, "SteuerGesamt", "/VGNAnmeldungHH/VGNAnmeldungHH_BerSteuer/Kategorie5/SteuerGesamt",
          kGeldBetragMitCent, ""),
     feld(31, "Erklaerung", "/VGNAnmeldungHH/VGNAnmeldungHH_Unterschrift/Erklaerung", kTicked, ""),
-    explizitPflicht(feld(32, "RueckmeldungGewuenscht",
-                         "/Anhaenge/Anhaenge/Rueckmeldung/RueckmeldungGewuenscht",
-                         kRueckmeldungGewuenscht, "")),
-    feld(33, "EmailRueckmeldung", "/Anhaenge/Anhaenge/Rueckmeldung/EmailRueckmeldung", kEMail, ""),
-    feld(34, "SchluesselRueckmeldung", "/Anhaenge/Anhaenge/Rueckmeldung/SchluesselRueckmeldung",
-         kSchluesselRueckmeldung, ""),
-    feld(35, "OrdnungsbegriffRueckmeldung",
-         "/Anhaenge/Anhaenge/Rueckmeldung/OrdnungsbegriffRueckmeldung", kOrdnungsbegriff, ""),
-    feld(36, "OrdnungsbegriffDruckRueckmeldung",
-         "/Anhaenge/Anhaenge/Rueckmeldung/OrdnungsbegriffDruckRueckmeldung", kOrdnungsbegriff, ""),
-    transientFeld(
-        feld(37, "Dateigroesse", "/Anhaenge/Anhaenge/Anhang/Dateigroesse", kDateigroesse, ""), "P"),
-    indexFeld(
-        explizitPflicht(feld(38, "Dateibezeichnung", "/Anhaenge/Anhaenge/Anhang/Dateibezeichnung",
-                             kDateibezeichnung, ""))),
-    explizitPflicht(feld(39, "Dateityp", "/Anhaenge/Anhaenge/Anhang/Dateityp", kDateityp, "")),
-    feld(40, "Dateiinhalt", "/Anhaenge/Anhaenge/Anhang/Dateiinhalt", kDateiinhalt, ""),
+    LM_ATTACHMENT_FIELDS(32),
     kFeldTabellenEnde,
 };
 

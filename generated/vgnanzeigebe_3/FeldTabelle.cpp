@@ -8,11 +8,8 @@
 namespace vopa_vgnanzeigebe_3 {
 
 using namespace kalvorrules_54_0;
-using vopa::generated::explizitPflicht;
 using vopa::generated::feld;
-using vopa::generated::indexFeld;
 using vopa::generated::kFeldTabellenEnde;
-using vopa::generated::transientFeld;
 namespace shared = vopa::generated::shared;
 using namespace vopa::generated::shared;
 
@@ -256,28 +253,7 @@ constexpr MetaFeldDef kFeldTabelle[kFeldAnzahl + 1] = {
          ""),
     feld(86, "Gesamtbestand", "/VGNAnzeigeParag8BE/Geraetebestandsentwicklung/Gesamtbestand",
          shared::kCount, ""),
-    explizitPflicht(feld(87, "RueckmeldungGewuenscht",
-                         "/Anhaenge/Anhaenge/Rueckmeldung/RueckmeldungGewuenscht",
-                         shared::kRueckmeldungGewuenscht, "")),
-    feld(88, "EmailRueckmeldung", "/Anhaenge/Anhaenge/Rueckmeldung/EmailRueckmeldung",
-         shared::kEMail, ""),
-    feld(89, "SchluesselRueckmeldung", "/Anhaenge/Anhaenge/Rueckmeldung/SchluesselRueckmeldung",
-         shared::kSchluesselRueckmeldung, ""),
-    feld(90, "OrdnungsbegriffRueckmeldung",
-         "/Anhaenge/Anhaenge/Rueckmeldung/OrdnungsbegriffRueckmeldung", shared::kOrdnungsbegriff,
-         ""),
-    feld(91, "OrdnungsbegriffDruckRueckmeldung",
-         "/Anhaenge/Anhaenge/Rueckmeldung/OrdnungsbegriffDruckRueckmeldung",
-         shared::kOrdnungsbegriff, ""),
-    transientFeld(feld(92, "Dateigroesse", "/Anhaenge/Anhaenge/Anhang/Dateigroesse",
-                       shared::kDateigroesse, ""),
-                  "P"),
-    indexFeld(
-        explizitPflicht(feld(93, "Dateibezeichnung", "/Anhaenge/Anhaenge/Anhang/Dateibezeichnung",
-                             shared::kDateibezeichnung, ""))),
-    explizitPflicht(
-        feld(94, "Dateityp", "/Anhaenge/Anhaenge/Anhang/Dateityp", shared::kDateityp, "")),
-    feld(95, "Dateiinhalt", "/Anhaenge/Anhaenge/Anhang/Dateiinhalt", shared::kDateiinhalt, ""),
+    LM_ATTACHMENT_FIELDS(87),
     kFeldTabellenEnde,
 };
 

@@ -8,11 +8,8 @@
 namespace vopa_vgnanzeigehh_3 {
 
 using namespace kalvorrules_54_0;
-using vopa::generated::explizitPflicht;
 using vopa::generated::feld;
-using vopa::generated::indexFeld;
 using vopa::generated::kFeldTabellenEnde;
-using vopa::generated::transientFeld;
 namespace shared = vopa::generated::shared;
 
 namespace {
@@ -218,28 +215,7 @@ constexpr MetaFeldDef kFeldTabelle[kFeldAnzahl + 1] = {
     feld(69, "GesamtbestandNeu_1",
          "/VGNAnzeigeHH/VGNAnzeigeHH_Spielgeraete2/Neuer_Gesamtbestand/GesamtbestandNeu",
          shared::kCount, ""),
-    explizitPflicht(feld(70, "RueckmeldungGewuenscht",
-                         "/Anhaenge/Anhaenge/Rueckmeldung/RueckmeldungGewuenscht",
-                         shared::kRueckmeldungGewuenscht, "")),
-    feld(71, "EmailRueckmeldung", "/Anhaenge/Anhaenge/Rueckmeldung/EmailRueckmeldung",
-         shared::kEMail, ""),
-    feld(72, "SchluesselRueckmeldung", "/Anhaenge/Anhaenge/Rueckmeldung/SchluesselRueckmeldung",
-         shared::kSchluesselRueckmeldung, ""),
-    feld(73, "OrdnungsbegriffRueckmeldung",
-         "/Anhaenge/Anhaenge/Rueckmeldung/OrdnungsbegriffRueckmeldung", shared::kOrdnungsbegriff,
-         ""),
-    feld(74, "OrdnungsbegriffDruckRueckmeldung",
-         "/Anhaenge/Anhaenge/Rueckmeldung/OrdnungsbegriffDruckRueckmeldung",
-         shared::kOrdnungsbegriff, ""),
-    transientFeld(feld(75, "Dateigroesse", "/Anhaenge/Anhaenge/Anhang/Dateigroesse",
-                       shared::kDateigroesse, ""),
-                  "P"),
-    indexFeld(
-        explizitPflicht(feld(76, "Dateibezeichnung", "/Anhaenge/Anhaenge/Anhang/Dateibezeichnung",
-                             shared::kDateibezeichnung, ""))),
-    explizitPflicht(
-        feld(77, "Dateityp", "/Anhaenge/Anhaenge/Anhang/Dateityp", shared::kDateityp, "")),
-    feld(78, "Dateiinhalt", "/Anhaenge/Anhaenge/Anhang/Dateiinhalt", shared::kDateiinhalt, ""),
+    LM_ATTACHMENT_FIELDS(70),
     kFeldTabellenEnde,
 };
 
