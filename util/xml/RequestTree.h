@@ -48,6 +48,8 @@ class RequestTree final {
                   const NamespaceMap& namespaces);
   // Every request is limited and each holds as many hits as it asked for.
   bool isSatisfied() const;
+  // Every request is limited, so that a parse may end before the end of its text.
+  bool isLimited() const { return allLimited_; }
   // The results per child request of the root; empty when nothing ever hit.
   std::vector<XmlResultRecord> takeRecords();
 

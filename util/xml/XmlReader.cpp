@@ -143,6 +143,8 @@ class XmlReaderHandler final : public xercesc::DefaultHandler {
   }
 
   bool isStopped() const { return stop_; }
+  // Whether the pass may end before the end of the text.
+  bool mayStop() const { return paths_.stop.has_value() || tree_.isLimited(); }
   std::vector<XmlResultRecord> takeRecords() { return tree_.takeRecords(); }
 
   void setDocumentLocator(const xercesc::Locator* const locator) override {
@@ -403,7 +405,15 @@ XmlResultSet runQuery(const char* text, std::size_t length, const XmlQuery& quer
   const HandlerInstallation installation(*state.reader, handler, encodingHandler);
   try {
     bool more = state.moreToScan;
-    if (newReader) {
+    // Read to the end at once where nothing ends the pass early: scanning token by token costs
+    // more. Not for an imposed encoding the parser may not know: a whole parse would report that
+    // as a parse error at line 0 instead of the parser's failure.
+    if (ownContext != nullptr && !handler.mayStop() &&
+        (expectedEncoding.empty() || expectedEncoding == "UTF-8")) {
+      state.reader->parse(source);
+      state.documentEncoding = encodingHandler.getFoundEncoding();
+      more = false;
+    } else if (newReader) {
       more = state.reader->parseFirst(source, state.scanToken);
       state.documentEncoding = encodingHandler.getFoundEncoding();
     }
