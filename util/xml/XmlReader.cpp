@@ -369,10 +369,14 @@ std::optional<XmlResultSet> checkEncoding(const char* text, std::size_t length,
                           toString(static_cast<unsigned long long>(fault->offset + 1)) + "\"");
 }
 
-XmlResultSet runQuery(const char* text, std::size_t length, const XmlQuery& query,
-                      const std::string& stopPath, XmlReaderContext* context,
-                      const std::string& expectedEncoding, TransformationRegistry* registry,
-                      std::string* output) {
+// wholeText: on entry, whether the pass may read the text in one parse, which costs less than
+// token by token; on return, whether it did. Only a pass with its own parser state that writes
+// nothing and that nothing ends early does.
+XmlResultSet runPass(const char* text, std::size_t length, const XmlQuery& query,
+                     const std::string& stopPath, XmlReaderContext* context,
+                     const std::string& expectedEncoding, TransformationRegistry* registry,
+                     std::string* output, bool& wholeText) {
+  wholeText = wholeText && context == nullptr && registry == nullptr;
   std::unique_ptr<XmlReaderContext> ownContext;
   if (context == nullptr) {
     ownContext = newXmlReaderContext();
@@ -401,15 +405,12 @@ XmlResultSet runQuery(const char* text, std::size_t length, const XmlQuery& quer
 
   XmlReaderHandler handler(state, text, length, query, stopPath, registry, output,
                            ownContext == nullptr);
+  wholeText = wholeText && !handler.mayStop();
   XmlEncodingHandler encodingHandler(transcoder, expectedEncoding);
   const HandlerInstallation installation(*state.reader, handler, encodingHandler);
   try {
     bool more = state.moreToScan;
-    // Read to the end at once where nothing ends the pass early: scanning token by token costs
-    // more. Not for an imposed encoding the parser may not know: a whole parse would report that
-    // as a parse error at line 0 instead of the parser's failure.
-    if (ownContext != nullptr && !handler.mayStop() &&
-        (expectedEncoding.empty() || expectedEncoding == "UTF-8")) {
+    if (wholeText) {
       state.reader->parse(source);
       state.documentEncoding = encodingHandler.getFoundEncoding();
       more = false;
@@ -446,6 +447,23 @@ XmlResultSet runQuery(const char* text, std::size_t length, const XmlQuery& quer
   } catch (const XmlReaderHandlerException& e) {
     return XmlResultSet(XmlResultSet::kHandlerError, e.what());
   }
+}
+
+XmlResultSet runQuery(const char* text, std::size_t length, const XmlQuery& query,
+                      const std::string& stopPath, XmlReaderContext* context,
+                      const std::string& expectedEncoding, TransformationRegistry* registry,
+                      std::string* output) {
+  // A whole parse reports some failures otherwise than the reading token by token (a fault in
+  // the first line, or an imposed encoding the parser does not know, as a parse error at line 0
+  // instead of the parser's failure): a text it fails on is read again token by token, which
+  // reports the failure as it always has.
+  bool wholeText = true;
+  XmlResultSet set = runPass(text, length, query, stopPath, context, expectedEncoding, registry,
+                             output, wholeText);
+  if (!wholeText || !set.hasError()) return set;
+  wholeText = false;
+  return runPass(text, length, query, stopPath, context, expectedEncoding, registry, output,
+                 wholeText);
 }
 
 XmlResultSet querySingle(const std::string& text, const std::string& path) {

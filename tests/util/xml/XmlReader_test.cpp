@@ -238,6 +238,20 @@ std::string nested(int levels, const std::string& inner) {
 
 // The limit counts every open element, the root included; deeper documents end at the first
 // element beyond it, however deep they go on.
+// A failure the parser tells before it reads the document, whether or not the requests let the
+// reading stop early.
+TEST(XmlReaderTest, FaultsBeforeTheDocumentAreTheParsersFailures) {
+  const std::string text = "<?xml version=\"1.0\xC3\xA4\" encoding=\"UTF-8\"?><r><a>1</a></r>";
+  const char* message =
+      "Fehler beim Einlesen der XML-Daten. Code: 62 Nachricht: \"unable to decode first line in "
+      "entity 'XML Document'\"";
+  for (const XmlQuery& root : {XmlQuery("r/a"), XmlQuery::rootOf(XmlQuery("r/a", 1))}) {
+    const XmlResultSet set = query(text, root);
+    EXPECT_EQ(set.getErrorCode(), XmlResultSet::kXmlError);
+    EXPECT_EQ(set.getErrorMessage(), message);
+  }
+}
+
 TEST(XmlReaderTest, RefusesNestingBeyondTheLimit) {
   const struct {
     int levels;
