@@ -86,10 +86,43 @@ namespace {
 
 bool isXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-void createReader(XmlReaderContext::State& state) {
+// Whether the text plainly has no document type declaration: before its first element only
+// white space, processing instructions and comments, in bytes that read alike in UTF-8. Anything
+// else (another encoding, say) may hide one.
+bool lacksDocumentType(std::string_view text) {
+  std::size_t pos = text.starts_with(kUtf8ByteOrderMark) ? kUtf8ByteOrderMark.size() : 0;
+  while (pos < text.size()) {
+    if (isXmlSpace(text[pos])) {
+      ++pos;
+      continue;
+    }
+    if (text[pos] != '<' || pos + 1 >= text.size()) return false;
+    std::size_t end = std::string_view::npos;
+    if (text[pos + 1] == '?') {
+      end = text.find("?>", pos + 2);
+      if (end != std::string_view::npos) end += 2;
+    } else if (text.substr(pos, 4) == "<!--") {
+      end = text.find("-->", pos + 4);
+      if (end != std::string_view::npos) end += 3;
+    } else {
+      return text[pos + 1] != '!';
+    }
+    if (end == std::string_view::npos) return false;
+    pos = end;
+  }
+  return false;
+}
+
+// wellFormedOnly: Xerces' well-formedness scanner, which does less per element than the general
+// one, but skips a document type declaration and with it the entities it declares.
+void createReader(XmlReaderContext::State& state, bool wellFormedOnly) {
   using xercesc::XMLUni;
   state.reader.reset(xercesc::XMLReaderFactory::createXMLReader());
   xercesc::SAX2XMLReader& reader = *state.reader;
+  // Chosen first, so that the settings below are made on the scanner in use.
+  if (wellFormedOnly) {
+    reader.setProperty(XMLUni::fgXercesScannerName, const_cast<XMLCh*>(XMLUni::fgWFXMLScanner));
+  }
   xmllimits::applyPlainReading(reader, state.securityManager);
   reader.setFeature(XMLUni::fgXercesCalculateSrcOfs, true);
   reader.setFeature(XMLUni::fgSAX2CoreNameSpacePrefixes, true);
@@ -370,8 +403,9 @@ std::optional<XmlResultSet> checkEncoding(const char* text, std::size_t length,
 }
 
 // wholeText: on entry, whether the pass may read the text in one parse, which costs less than
-// token by token; on return, whether it did. Only a pass with its own parser state that writes
-// nothing and that nothing ends early does.
+// token by token, with the well-formedness scanner where the text has no document type; on
+// return, whether it did. Only a pass with its own parser state that writes nothing and that
+// nothing ends early does.
 XmlResultSet runPass(const char* text, std::size_t length, const XmlQuery& query,
                      const std::string& stopPath, XmlReaderContext* context,
                      const std::string& expectedEncoding, TransformationRegistry* registry,
@@ -388,8 +422,11 @@ XmlResultSet runPass(const char* text, std::size_t length, const XmlQuery& query
     std::optional<XmlResultSet> refusal = checkEncoding(text, length, expectedEncoding);
     if (refusal) return std::move(*refusal);
   }
+  XmlReaderHandler handler(state, text, length, query, stopPath, registry, output,
+                           ownContext == nullptr);
+  wholeText = wholeText && !handler.mayStop();
   if (newReader) {
-    createReader(state);
+    createReader(state, wholeText && lacksDocumentType(std::string_view(text, length)));
     state.offsetShift = std::string_view(text, length).starts_with(kUtf8ByteOrderMark)
                             ? kUtf8ByteOrderMark.size()
                             : 0;
@@ -403,9 +440,6 @@ XmlResultSet runPass(const char* text, std::size_t length, const XmlQuery& query
   }
   if (output != nullptr) output->reserve(output->size() + length);
 
-  XmlReaderHandler handler(state, text, length, query, stopPath, registry, output,
-                           ownContext == nullptr);
-  wholeText = wholeText && !handler.mayStop();
   XmlEncodingHandler encodingHandler(transcoder, expectedEncoding);
   const HandlerInstallation installation(*state.reader, handler, encodingHandler);
   try {
@@ -455,8 +489,10 @@ XmlResultSet runQuery(const char* text, std::size_t length, const XmlQuery& quer
                       std::string* output) {
   // A whole parse reports some failures otherwise than the reading token by token (a fault in
   // the first line, or an imposed encoding the parser does not know, as a parse error at line 0
-  // instead of the parser's failure): a text it fails on is read again token by token, which
-  // reports the failure as it always has.
+  // instead of the parser's failure), and so does the well-formedness scanner (some faults at
+  // another place: the general scanner reads a start tag whole before it looks at it). A text
+  // the whole parse fails on is read again token by token with the general scanner, which
+  // reports the failure as it always has; where the whole parse succeeds, both read alike.
   bool wholeText = true;
   XmlResultSet set = runPass(text, length, query, stopPath, context, expectedEncoding, registry,
                              output, wholeText);

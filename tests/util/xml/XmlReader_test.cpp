@@ -236,8 +236,46 @@ std::string nested(int levels, const std::string& inner) {
   return text;
 }
 
-// The limit counts every open element, the root included; deeper documents end at the first
-// element beyond it, however deep they go on.
+// Xerces' scanners tell some faults at different places; the reading reports them where the
+// general scanner finds them (it reads a start tag whole before it looks at it).
+TEST(XmlReaderTest, ReportsFaultsWhereTheGeneralScannerFindsThem) {
+  const struct {
+    std::string text;
+    const char* message;
+    std::size_t hits;
+  } cases[] = {
+      {"<r><a k=\"1<2\" j='3'>x</a></r>",
+       "Fehler beim Einlesen der XML-Daten in Zeile 1 Spalte 21. Nachricht: \"'<' character "
+       "cannot be used in attribute value 'k'; use &lt; instead\"",
+       0},
+      {"<r><a k=\"1\nj='3'>x</a>\n</r>",
+       "Fehler beim Einlesen der XML-Daten in Zeile 3 Spalte 5. Nachricht: \"unexpected end of "
+       "input\"",
+       0},
+      {"<r><a>1</a><a k='1' k='2'/></r>",
+       "Fehler beim Einlesen der XML-Daten in Zeile 1 Spalte 28. Nachricht: \"attribute 'k' is "
+       "already specified for element 'a'\"",
+       1},
+  };
+  for (const auto& c : cases) {
+    const XmlResultSet set = query(c.text, XmlQuery("r/a"));
+    EXPECT_EQ(set.getErrorCode(), XmlResultSet::kNotWellFormed) << c.text;
+    EXPECT_EQ(set.getErrorMessage(), c.message) << c.text;
+    EXPECT_EQ(set.getCount(0), c.hits) << c.text;
+  }
+}
+
+// A document type declaration after comments and processing instructions still applies: here
+// its attribute default declares a namespace of every hit.
+TEST(XmlReaderTest, DocumentTypeAfterTheProlog) {
+  const std::string text =
+      "<?xml version=\"1.0\"?>\n<!-- c --><?p x?>\n"
+      "<!DOCTYPE r [<!ATTLIST a xmlns:p CDATA \"urn:p\">]><r><a>1</a></r>";
+  const XmlResultSet set = query(text, XmlQuery("r/a"));
+  ASSERT_FALSE(set.hasError()) << set.getErrorMessage();
+  EXPECT_EQ(set.getNamespaces(0), std::vector<NamespaceMap>({{{"p", "urn:p"}}}));
+}
+
 // A failure the parser tells before it reads the document, whether or not the requests let the
 // reading stop early.
 TEST(XmlReaderTest, FaultsBeforeTheDocumentAreTheParsersFailures) {
@@ -252,6 +290,8 @@ TEST(XmlReaderTest, FaultsBeforeTheDocumentAreTheParsersFailures) {
   }
 }
 
+// The limit counts every open element, the root included; deeper documents end at the first
+// element beyond it, however deep they go on.
 TEST(XmlReaderTest, RefusesNestingBeyondTheLimit) {
   const struct {
     int levels;
