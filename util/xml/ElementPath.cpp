@@ -51,6 +51,7 @@ PrefixPath::PrefixPath(std::vector<XPathSteps> paths, xercesc::XMLTranscoder& tr
       ++frames_.back().fullMatches;
       continue;
     }
+    frames_.back().belowCandidates = true;
     const XPathStep& first = paths_[p].front();
     if (first.kind == XPATH_ELEMENT && first.position != -1) addCounter(first.name, 0);
   }
@@ -100,9 +101,10 @@ void PrefixPath::enter(const XMLCh* localname) {
     const XPathStep& next = steps[depth];
     if (next.kind == XPATH_ATTRIBUTE && steps.size() == depth + 1) {
       frame.attributeCandidates = true;
-    } else if (next.kind == XPATH_ELEMENT && next.position != -1) {
-      addCounter(next.name, countersEnd);
+      continue;
     }
+    frame.belowCandidates = true;
+    if (next.kind == XPATH_ELEMENT && next.position != -1) addCounter(next.name, countersEnd);
   }
   frames_.push_back(frame);
 }

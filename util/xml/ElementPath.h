@@ -33,6 +33,9 @@ class ElementPath : public PathMatch {
   virtual bool mayMatchElement() const = 0;
   // False when no path can match an attribute of the open element fully, true when one may.
   virtual bool mayMatchAttribute() const = 0;
+  // False when no path can match anything below the open element (the document when none is
+  // open), true when one may.
+  virtual bool mayMatchBelow() const = 0;
 };
 
 // Keeps the whole path of names and positions and matches with matchXPath: serves every
@@ -52,6 +55,7 @@ class StepPath final : public ElementPath {
   void leaveAttribute() override;
   bool mayMatchElement() const override { return true; }
   bool mayMatchAttribute() const override { return true; }
+  bool mayMatchBelow() const override { return true; }
   int match(std::size_t pathIndex) const override;
 
  private:
@@ -78,6 +82,7 @@ class PrefixPath final : public ElementPath {
   void leaveAttribute() override { inAttribute_ = false; }
   bool mayMatchElement() const override { return frames_.back().fullMatches != 0; }
   bool mayMatchAttribute() const override { return frames_.back().attributeCandidates; }
+  bool mayMatchBelow() const override { return frames_.back().belowCandidates; }
   int match(std::size_t pathIndex) const override;
 
  private:
@@ -87,6 +92,7 @@ class PrefixPath final : public ElementPath {
     std::size_t counterBegin;  // in counters_: the names its children are counted by
     std::size_t fullMatches = 0;
     bool attributeCandidates = false;
+    bool belowCandidates = false;
   };
   // Same-named children counted so far, for a name that a path gives a position to.
   struct Counter {

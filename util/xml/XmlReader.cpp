@@ -187,6 +187,11 @@ class XmlReaderHandler final : public xercesc::DefaultHandler {
   void startElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const,
                     const xercesc::Attributes& attrs) override {
     state_.depth.enter();
+    // Below an element that no path reaches into, elements are only counted.
+    if (skipped_ != 0 || !path_->mayMatchBelow()) {
+      ++skipped_;
+      return;
+    }
     path_->enter(localname);
     const ElementRecord record = locateStartTag();
     state_.elementRecords.push_back(record);
@@ -207,6 +212,10 @@ class XmlReaderHandler final : public xercesc::DefaultHandler {
 
   void endElement(const XMLCh* const, const XMLCh* const, const XMLCh* const qname) override {
     state_.depth.leave();
+    if (skipped_ != 0) {
+      --skipped_;
+      return;
+    }
     if (state_.elementRecords.empty()) return;
     const std::size_t end = std::min(sourceOffset(), length_);
     if (state_.namespaceScopes.size() > 1) state_.namespaceScopes.pop_back();
@@ -345,6 +354,7 @@ class XmlReaderHandler final : public xercesc::DefaultHandler {
   PassPaths paths_;
   std::unique_ptr<ElementPath> path_;
   bool stop_ = false;
+  std::size_t skipped_ = 0;  // open elements below one that no path reaches into
   TransformationRegistry* registry_;
   std::string* output_;
 };

@@ -315,6 +315,29 @@ TEST(XmlReaderTest, RefusesNestingBeyondTheLimit) {
   }
 }
 
+// Elements below one that no request reaches into still count for the nesting limit, and leave
+// the positions, ranges and namespaces of the hits around them alone.
+TEST(XmlReaderTest, ElementsNoRequestReachesInto) {
+  const std::string deep = nested(256, "<a>1</a>");
+  const XmlResultSet tooDeep = query(deep, XmlQuery("n/v"));
+  EXPECT_EQ(tooDeep.getErrorMessage(),
+            "Fehler beim Einlesen der XML-Daten in Zeile 1 Spalte 772. Nachricht: \"Die XML-Daten "
+            "sind tiefer verschachtelt als die erlaubten 256 Ebenen\"");
+
+  const std::string text =
+      "<r><b>first</b><x xmlns:p=\"urn:p\"><b>in x</b><y xmlns:q=\"urn:q\"><b/></y></x>"
+      "<b k=\"2\">second</b></r>";
+  XmlQuery root;
+  const int second = root.add(XmlQuery("r/b[2]", -1));
+  const int attribute = root.add(XmlQuery("r/b/@k", -1));
+  const XmlResultSet set = query(text, root);
+  ASSERT_FALSE(set.hasError()) << set.getErrorMessage();
+  EXPECT_EQ(raw(set, second), "second");
+  EXPECT_EQ(set.getCount(second), 1u);
+  EXPECT_EQ(raw(set, attribute), "2");
+  EXPECT_EQ(set.getNamespaces(second), std::vector<NamespaceMap>({{}}));
+}
+
 // The parser does not count a byte-order mark in its offsets; the ranges must still point at
 // the values, and the scan must still stop where it should.
 TEST(XmlReaderTest, ByteOrderMarkLeavesRangesInPlace) {
