@@ -192,9 +192,9 @@ iface::ResultCode readNutzdaten(iface::IHostContext* context, iface::ITransfer& 
   return kVopaOk;
 }
 
-BlockReadTargets::BlockReadTargets(IXUDaten& block) {
+BlockReadTargets::BlockReadTargets(IXUDaten& block) : daten(block) {
   targets.steuerung = &steuerung;
-  targets.daten = &block;
+  targets.daten = &daten;
   targets.zusatzDaten = &zusatzDaten;
   targets.aliasDaten = &aliasDaten;
   targets.rabeDaten = &rabeDaten;
@@ -212,6 +212,7 @@ iface::ResultCode readXml(iface::IHostContext* context, const char* start, std::
   writeLog(kLogProgress, "Beginne einlesen XML...");
   try {
     reader.read(text, &read.targets, &logger, &fehler);
+    read.daten.flush();
     block.setZusatzDaten(read.zusatzDaten);
     if (declarationMode) {
       block.setRabeDaten(read.rabeDaten);
@@ -220,9 +221,12 @@ iface::ResultCode readXml(iface::IHostContext* context, const char* start, std::
     block.setAnhaengeVersion(read.steuerung.getAnhaengeVersion());
     writeLog(kLogProgress, "Ende einlesen XML.");
   } catch (const kalvorrules_54_0::XMLException& e) {
+    // The block keeps what was read before the failure.
+    read.daten.flush();
     writeLog(kLogError, std::string("XMLException aufgetreten, Nachricht: ") + e.what());
     return kVopaIoParseFehler;
   } catch (const std::runtime_error& e) {
+    read.daten.flush();
     writeLog(kLogError, std::string("Laufzeitfehler aufgetreten, Nachricht: ") + e.what());
     return kVopaGlobalUnknown;
   }
