@@ -145,6 +145,8 @@ class IXUDatenCollector final : public kalvorrules_54_0::IDaten {
   void addWert(const kalvorrules_54_0::IIdentifier& identifier, std::string wert) override;
   // Hands the values collected so far to the block.
   void flush() const;
+  // Room for that many values before the collection grows.
+  void reserve(std::size_t count) { werte_.reserve(count); }
 
  private:
   IXUDaten& block_;

@@ -207,6 +207,9 @@ iface::ResultCode readXml(iface::IHostContext* context, const char* start, std::
   writeLog(kLogProgress, "nutzdatenIdx=" + std::to_string(blockNumber));
   const std::string text(start, length);
   BlockReadTargets read(block);
+  // The datasets' blocks carry about one value per 80 bytes of text: room for that many spares
+  // the collection its growing copies.
+  read.daten.reserve(length / 64 + 8);
   std::vector<kalvorrules_54_0::QXMLModelError> fehler;
   IxuLoggerAdapter logger(context);
   writeLog(kLogProgress, "Beginne einlesen XML...");
