@@ -1,6 +1,7 @@
 #include "util/xml/RequestTree.h"
 
 #include <algorithm>
+#include <boost/container/small_vector.hpp>
 #include <memory>
 #include <utility>
 
@@ -17,6 +18,7 @@ void compile(const XmlQuery& query, RequestNode& node, std::vector<XPathSteps>& 
     const XPathSteps own = parseXPath(child.getPath());
     compiled.steps.insert(compiled.steps.end(), own.begin(), own.end());
     compiled.path = child.getPath();
+    compiled.name = std::make_shared<const std::string>(compiled.path);
     compiled.maxHits = child.getMaxHits();
     compiled.pathIndex = paths.size();
     paths.push_back(compiled.steps);
@@ -99,7 +101,7 @@ bool RequestTree::recordHits(RequestNode& node, const PathMatch& match, std::str
 }
 
 void RequestTree::attachRecord(RequestNode& node) {
-  std::vector<RequestNode*> chain;  // node first, then ancestors without a record
+  boost::container::small_vector<RequestNode*, 8> chain;  // node, then ancestors without a record
   for (RequestNode* n = &node; n->current == nullptr; n = n->parent) chain.push_back(n);
   const RequestNode* top = chain.back()->parent;  // the root at the latest: it always has one
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
@@ -109,7 +111,7 @@ void RequestTree::attachRecord(RequestNode& node) {
     auto name = std::find_if(parentRecord.childNames.begin(), parentRecord.childNames.end(),
                              [&](const auto& n) { return *n == x.path; });
     if (name == parentRecord.childNames.end()) {
-      parentRecord.childNames.push_back(std::make_shared<const std::string>(x.path));
+      parentRecord.childNames.push_back(x.name);
       name = parentRecord.childNames.end() - 1;
     }
     if (&p != top || parentRecord.hitSlots.empty()) parentRecord.hitSlots.push_back(openSlot(p));

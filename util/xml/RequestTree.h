@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,7 @@ struct RequestNode {
   XPathSteps steps;
   std::size_t pathIndex = 0;  // the place of `steps` in RequestTree::paths
   std::string path;
+  std::shared_ptr<const std::string> name;  // `path`, shared by the records of every hit
   std::uint64_t maxHits = 0;
   std::vector<RequestNode> children;
   XmlResultRecord* current = nullptr;  // into the parent's record; null when none is open
