@@ -71,10 +71,10 @@ void fill(RefList& list, std::initializer_list<PresenceRule::Ref> refs) {
 bool occurrences(RuleScope& rule, std::initializer_list<int> occurrences,
                  std::initializer_list<Bound> bounds, const std::vector<vopa::Long>& contextIndex) {
   if (bounds.size() == 0) {
-    rule.fixed(std::vector<int>(occurrences));
+    rule.fixed(occurrences);
     return true;
   }
-  return rule.bounded(std::vector<int>(occurrences), bounds, contextIndex);
+  return rule.bounded(occurrences, bounds, contextIndex);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ class ScratchLease {
   ScratchLease& operator=(const ScratchLease&) = delete;
 
   // Valid while the lease lives: a deque keeps its elements in place as leases nest.
-  Buffers& buffers() { return pool()[depth_]; }
+  Buffers& buffers() const { return pool()[depth_]; }
 
  private:
   static std::deque<Buffers>& pool() {
