@@ -8,10 +8,9 @@
 #include "kalvorrules/base/PathHelpers.h"
 #include "kalvorrules/core/FieldReferenceCursor.h"
 #include "kalvorrules/core/OccurrenceIdentifiers.h"
-#include "kalvorrules/core/FilterPredicate.h"
+#include "kalvorrules/core/FlatWalk.h"
 #include "kalvorrules/core/ResolvedFieldReference.h"
 #include "kalvorrules/core/RuntimeDataContext.h"
-#include "kalvorrules/core/ScratchLease.h"
 #include "kalvorrules/core/SemanticIndexTemplate.h"
 #include "kalvorrules/core/ValidationParameters.h"
 
@@ -34,81 +33,19 @@ const FieldReference& emptyReference() {
   return empty;
 }
 
-const SemanticIndexSpec& noKey() {
-  static const SemanticIndexSpec none;
-  return none;
-}
+}  // namespace
 
-const std::string& noText() {
-  static const std::string none;
-  return none;
-}
-
-constexpr std::size_t kMaxFlatLevels = 16;
-constexpr std::int64_t kLargeCombinationCount = 100;
-
-// The bounds of a walk over plain counting levels: one entry per level, the root first.
-struct FlatBounds {
-  std::size_t levels = 0;
-  int lower[kMaxFlatLevels];
-  int upper[kMaxFlatLevels];
-
-  // As IterationSpec::capUpperBound.
-  void cap(std::size_t level, int value) {
-    if (lower[level] == upper[level] || value >= upper[level]) return;
-    upper[level] = value > lower[level] ? value : lower[level];
-  }
-  // As IterationSpec::isLarge.
-  bool isLarge() const {
-    std::int64_t product = 1;
-    for (std::size_t i = 0; i < levels; ++i) {
-      const std::int64_t span = static_cast<std::int64_t>(upper[i]) - lower[i] + 1;
-      if (span <= 0) continue;
-      product *= span;
-      if (product > kLargeCombinationCount) return true;
-    }
-    return false;
-  }
-};
-
-// The buffers of one such walk, lent per thread so that a walk allocates nothing once warmed up.
-struct FlatWalkBuffers {
-  std::vector<int> tuple;
-  IterationState filterState;
-  RtInternalIdentifier identifier{std::string(), std::vector<int>(), -2};
-};
-
-// Steps the tuple to the next one in lexicographic order (the last level fastest); false past
-// the last.
-bool stepTuple(std::vector<int>& tuple, const FlatBounds& bounds) {
-  for (std::size_t i = bounds.levels; i-- > 0;) {
-    if (tuple[i] < bounds.upper[i]) {
-      ++tuple[i];
-      for (std::size_t j = i + 1; j < bounds.levels; ++j) tuple[j] = bounds.lower[j];
-      return true;
-    }
-  }
-  return false;
-}
-
-// The bounds of the walk over the reference under the state, capped as capToData caps them
-// unless `capped` is false; false when the walk needs more than counting (a key level, a key
-// template, an occurrence table: `withTable` and large) or cannot be resolved, so that the
-// general walk takes it, with its errors.
-bool flatBounds(const IMetaDataValidierung& meta, const RuntimeDataContext& context,
-                const IterationState& state, const FieldReference& reference, bool capped,
-                bool withTable, FlatBounds& bounds) {
+bool resolveFlat(const IterationState& state, const FieldReference& reference,
+                 FlatBounds& bounds) {
   constexpr int kFromState = -1;
   const SemanticIndexTemplate* key = reference.getSemanticIndex();
   if (key != nullptr && key->getKind() != SemanticIndexTemplate::kNone) return false;
   const std::vector<LayerSpec>& layers = reference.getLayers();
-  if (layers.size() + 1 > kMaxFlatLevels) return false;
+  if (layers.size() + 1 > FlatBounds::kMaxLevels) return false;
   if (reference.getUseParentState() && !state.isEmpty() && state.getParent() == nullptr) {
     return false;
   }
-  const IterationState& s =
-      reference.getUseParentState() && !state.isEmpty() ? *state.getParent() : state;
-  const std::vector<int>& given = s.getIndices();
+  const std::vector<int>& given = flatParent(state, reference).getIndices();
   bounds.levels = layers.size() + 1;
   for (std::size_t p = 0; p < bounds.levels; ++p) {
     const LayerSpec& layer = p == 0 ? reference.getFirstLayer() : layers[p - 1];
@@ -123,7 +60,11 @@ bool flatBounds(const IMetaDataValidierung& meta, const RuntimeDataContext& cont
     if (bounds.lower[p] <= kEveryKey && kEveryKey <= bounds.upper[p]) return false;
     if (bounds.lower[p] == kEveryKey) return false;
   }
-  if (!capped) return true;
+  return true;
+}
+
+void capFlat(const IMetaDataValidierung& meta, const RuntimeDataContext& context,
+             const FieldReference& reference, FlatBounds& bounds) {
   // As capToData: the root to the data's highest root index, then the levels below.
   const std::string& path = meta.getPfadName(reference.getName());
   if (bounds.lower[0] != bounds.upper[0]) {
@@ -144,11 +85,7 @@ bool flatBounds(const IMetaDataValidierung& meta, const RuntimeDataContext& cont
   for (std::size_t level = 1; level < end; ++level) {
     bounds.cap(level, context.getLevelCount(static_cast<int>(level)));
   }
-  // A large walk takes the occurrence table, which the general walk consults.
-  return !withTable || !bounds.isLarge();
 }
-
-}  // namespace
 
 RuntimeController::RuntimeController(IErgebnis* ergebnis, RuntimeDataContext* dataContext,
                                      ValidationLogger* logger,
@@ -223,40 +160,13 @@ bool RuntimeController::walkOccurrences(const IterationState& state,
                                         const FieldReference& reference, Walk walk,
                                         Visit&& visit) const {
   // A reference whose levels all count (no key level, no key template, no occurrence table) is
-  // walked on the stack and the thread's reused buffers, in the cursor's order, with the filter
-  // asked for the next tuple before the current one is visited, as the cursor does.
-  if (FlatBounds bounds; flatBounds(*meta_, *dataContext_, state, reference, walk != Walk::kFull,
-                                     walk == Walk::kCappedWithTable, bounds)) {
-    for (std::size_t i = 0; i < bounds.levels; ++i) {
-      if (bounds.lower[i] > bounds.upper[i]) return false;
+  // walked on the stack and the thread's reused buffers.
+  if (FlatBounds bounds; resolveFlat(state, reference, bounds)) {
+    if (walk != Walk::kFull) capFlat(*meta_, *dataContext_, reference, bounds);
+    // A large walk takes the occurrence table, which the general walk consults.
+    if (walk != Walk::kCappedWithTable || !bounds.isLarge()) {
+      return walkFlat(bounds, state, reference, visit);
     }
-    ScratchLease<FlatWalkBuffers> lease;
-    FlatWalkBuffers& b = lease.buffers();
-    const IterationState& parent =
-        reference.getUseParentState() && !state.isEmpty() ? *state.getParent() : state;
-    FilterPredicate* filter = reference.getFilter();
-    const auto passes = [&]() {
-      if (filter == nullptr) return true;
-      b.filterState.assign(b.tuple, noText(), &parent);
-      return filter->evaluate(b.filterState);
-    };
-    // Positions the tuple on the next tuple the filter passes, from the current one on.
-    const auto seek = [&]() {
-      do {
-        if (passes()) return true;
-      } while (stepTuple(b.tuple, bounds));
-      return false;
-    };
-    b.tuple.assign(bounds.lower, bounds.lower + bounds.levels);
-    bool hasNext = seek();
-    while (hasNext) {
-      b.identifier.assign(reference.getName(), reference.getNameHash(), b.tuple.data() + 1,
-                          b.tuple.data() + b.tuple.size(), b.tuple.front(), reference.getText(),
-                          noKey());
-      hasNext = stepTuple(b.tuple, bounds) && seek();
-      if (visit(static_cast<const RtInternalIdentifier&>(b.identifier))) return true;
-    }
-    return false;
   }
   ResolvedFieldReference resolved(reference, state);
   if (walk != Walk::kFull) capToData(resolved);
