@@ -82,6 +82,7 @@ void readQxml(const kalvorrules_54_0::IXMLReader& reader, const std::string& tex
   kalvorrules_54_0::LoggerImpl logger;
   try {
     reader.read(text, &read.targets, &logger, &errors);
+    read.daten.flush();
   } catch (const kalvorrules_54_0::XMLException&) {
   } catch (const std::runtime_error&) {
     // Only the empty text is refused this way.

@@ -61,16 +61,23 @@ void QXMLNutzdatenHandler::startElement(const XMLCh* const, const XMLCh* const l
   if (XMLString::equals(localname, kNutzdaten)) return;
   leaf_ = true;
   const bool anhaenge = XMLString::equals(localname, kAnhaenge);
-  name_.clear();
-  transcoder_.appendUtf8(localname, XMLString::stringLen(localname), name_);
+  // The name goes straight to the end of the path, where the level will have it.
+  const std::size_t namensBeginn = pfad_.size() + 1;
+  pfad_ += '/';
+  transcoder_.appendUtf8(localname, XMLString::stringLen(localname), pfad_);
   alias_.reset();
   referenzId_.reset();
-  const std::string* name = &name_;
   if (firstElement_) {
-    handleRootGroup(name_, attributes);
+    handleRootGroup(std::string_view(pfad_).substr(namensBeginn), attributes);
     firstElement_ = false;
-    if (!settings_.rootGroupLevelAsRoot) return;
-    if (!settings_.rootGroupPathName.empty() && !anhaenge) name = &settings_.rootGroupPathName;
+    if (!settings_.rootGroupLevelAsRoot) {
+      pfad_.resize(namensBeginn - 1);
+      return;
+    }
+    if (!settings_.rootGroupPathName.empty() && !anhaenge) {
+      pfad_.resize(namensBeginn);
+      pfad_ += settings_.rootGroupPathName;
+    }
   } else if (!anhaenge && attributes.getLength() != 0) {
     // Most elements have no attribute to look for.
     const XMLCh* alias = attributes.getValue(kAlias);
@@ -88,13 +95,11 @@ void QXMLNutzdatenHandler::startElement(const XMLCh* const, const XMLCh* const l
   }
   if (anhaenge) handleAnhaenge(attributes);
 
-  const int index = countChild(*name);
-  pfad_ += '/';
-  pfad_ += *name;
+  const int index = countChild(std::string_view(pfad_).substr(namensBeginn));
   stack_.push_back({pfad_.size(), index, zaehlerBelegt_});
 }
 
-int QXMLNutzdatenHandler::countChild(const std::string& name) {
+int QXMLNutzdatenHandler::countChild(std::string_view name) {
   const std::size_t beginn = stack_.empty() ? 0 : stack_.back().zaehlerBeginn;
   const std::size_t ersterIndizierter = beginn + kVerglicheneZaehler;
   for (std::size_t i = beginn; i < std::min(zaehlerBelegt_, ersterIndizierter); ++i) {
@@ -112,7 +117,7 @@ int QXMLNutzdatenHandler::countChild(const std::string& name) {
         zaehlerIndex_[zaehler_[i].platz] = i + 1;
       }
     }
-    hash = std::hash<std::string>{}(name) ^ (beginn * 0x9e3779b97f4a7c15U);
+    hash = std::hash<std::string_view>{}(name) ^ (beginn * 0x9e3779b97f4a7c15U);
     const std::size_t maske = zaehlerIndex_.size() - 1;
     for (std::size_t platz = hash & maske; zaehlerIndex_[platz] != 0;
          platz = (platz + 1) & maske) {
@@ -158,7 +163,7 @@ void QXMLNutzdatenHandler::setDocumentLocator(const xercesc::Locator* const loca
   tiefe_.setLocator(locator);
 }
 
-void QXMLNutzdatenHandler::handleRootGroup(const std::string& name,
+void QXMLNutzdatenHandler::handleRootGroup(std::string_view name,
                                            const xercesc::Attributes& attributes) {
   const XMLCh* version = attributes.getValue(kVersion);
   const XMLCh* art = attributes.getValue(kArt);
@@ -170,7 +175,7 @@ void QXMLNutzdatenHandler::handleRootGroup(const std::string& name,
              (settings_.rootGroupLevelAsRoot || !settings_.fixedRootName.empty())) {
     artWert = settings_.datenart;
   } else {
-    artWert = name;
+    artWert.assign(name);
   }
   if (isEmpty(version)) report(kVersionNotSet);
   targets_.steuerung->setArt(artWert);

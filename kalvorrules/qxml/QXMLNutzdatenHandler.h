@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 #include <xercesc/sax2/DefaultHandler.hpp>
 
@@ -68,11 +69,11 @@ class QXMLNutzdatenHandler final : public xercesc::DefaultHandler {
     std::size_t platz;
   };
 
-  void handleRootGroup(const std::string& name, const xercesc::Attributes& attributes);
+  void handleRootGroup(std::string_view name, const xercesc::Attributes& attributes);
   void handleAnhaenge(const xercesc::Attributes& attributes);
   // The occurrence number of a new child named `name` of the innermost level (or outside every
   // level).
-  int countChild(const std::string& name);
+  int countChild(std::string_view name);
   // Drops the counters from `beginn` on, last first, and frees their slots.
   void releaseCounters(std::size_t beginn);
   // The slot of a new counter of that hash: the first free one from the hash on.
@@ -97,7 +98,6 @@ class QXMLNutzdatenHandler final : public xercesc::DefaultHandler {
   // marked deleted.
   std::vector<std::size_t> zaehlerIndex_;
   std::size_t zaehlerIndiziert_ = 0;
-  std::string name_;
   // The path and indices of a leaf, kept to reuse their storage.
   std::string leafPfad_;
   std::vector<int> leafIndizes_;

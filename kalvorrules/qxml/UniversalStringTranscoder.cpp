@@ -39,15 +39,23 @@ void UniversalStringTranscoder::appendUtf8(const XMLCh* text, std::size_t length
                                            std::string& out) const {
   if (text == nullptr || length == 0) return;
   const std::size_t start = out.size();
-  // Most texts are ASCII, whose UTF-8 form is the same bytes.
+  // Most texts are ASCII, whose UTF-8 form is the same bytes: copied and checked in one pass,
+  // the code units ORed in blocks of eight.
+  out.resize(start + length);
+  char* bytes = out.data() + start;
   XMLCh bits = 0;
-  for (std::size_t i = 0; i < length; ++i) bits |= text[i];
-  if (bits < 0x80) {
-    out.resize(start + length);
-    char* bytes = out.data() + start;
-    for (std::size_t i = 0; i < length; ++i) bytes[i] = static_cast<char>(text[i]);
-    return;
+  std::size_t i = 0;
+  for (; i + 8 <= length; i += 8) {
+    for (std::size_t k = 0; k < 8; ++k) {
+      bits |= text[i + k];
+      bytes[i + k] = static_cast<char>(text[i + k]);
+    }
   }
+  for (; i < length; ++i) {
+    bits |= text[i];
+    bytes[i] = static_cast<char>(text[i]);
+  }
+  if (bits < 0x80) return;
   // Four bytes per code unit always suffice, so one call converts everything.
   out.resize(start + 4 * length + 1);
   XMLSize_t eaten = 0;

@@ -1,8 +1,11 @@
 #include "comp/vopaixu2/data/IXUDaten.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <numeric>
 #include <sstream>
 #include <utility>
+#include <vector>
 
 #include "comp/vopaixu2/data/IdentifierTexts.h"
 #include "comp/vopaixu2/frame/Logger.h"
@@ -40,6 +43,54 @@ std::unique_ptr<kalvorrules_54_0::IDatenIterator> IXUDaten::createIterator() con
 
 void IXUDaten::addWert(const kalvorrules_54_0::IIdentifier& identifier, std::string wert) {
   werte_.insert_or_assign(IXUIdentifier(identifier), std::move(wert));
+}
+
+void IXUDaten::addWerte(Werte::sequence_type werte) {
+  // Sorted through their positions, so that each value moves once; of equal keys the later one
+  // comes last and stays.
+  std::vector<std::size_t> order(werte.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::sort(order.begin(), order.end(), [&werte](std::size_t a, std::size_t b) {
+    const IXUIdentifier& x = werte[a].first;
+    const IXUIdentifier& y = werte[b].first;
+    const int c = IXUIdentifier::compareParts(x.getName(), x.getRootIndex(), x.getIndizes(),
+                                              y.getName(), y.getRootIndex(), y.getIndizes());
+    return c != 0 ? c < 0 : a < b;
+  });
+  Werte::sequence_type sortiert;
+  sortiert.reserve(order.size());
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    if (i + 1 < order.size() && werte[order[i]].first == werte[order[i + 1]].first) continue;
+    sortiert.push_back(std::move(werte[order[i]]));
+  }
+  if (werte_.empty()) {
+    werte_.adopt_sequence(boost::container::ordered_unique_range, std::move(sortiert));
+    return;
+  }
+  for (auto& [identifier, wert] : sortiert) {
+    werte_.insert_or_assign(std::move(identifier), std::move(wert));
+  }
+}
+
+std::string IXUDatenCollector::getWert(const kalvorrules_54_0::IIdentifier& identifier) const {
+  flush();
+  return block_.getWert(identifier);
+}
+
+std::unique_ptr<kalvorrules_54_0::IDatenIterator> IXUDatenCollector::createIterator() const {
+  flush();
+  return block_.createIterator();
+}
+
+void IXUDatenCollector::addWert(const kalvorrules_54_0::IIdentifier& identifier,
+                                std::string wert) {
+  werte_.emplace_back(IXUIdentifier(identifier), std::move(wert));
+}
+
+void IXUDatenCollector::flush() const {
+  if (werte_.empty()) return;
+  block_.addWerte(std::move(werte_));
+  werte_.clear();
 }
 
 std::unique_ptr<plugin2::iface::IPrintDatenIterator> IXUDaten::createPrintIterator() const {

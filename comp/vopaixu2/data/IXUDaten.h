@@ -40,8 +40,12 @@ class IXUDaten : public kalvorrules_54_0::IDaten, public plugin2::iface::INutzda
   std::string getPfad(const kalvorrules_54_0::IIdentifier& identifier) const override;
   // Over the values in key order; the block must outlive it and not change meanwhile.
   std::unique_ptr<kalvorrules_54_0::IDatenIterator> createIterator() const override;
-  // Stores under a copy of the identifier, replacing; throws like getWert.
+  // Stores under a copy of the identifier, replacing; throws like getWert. Moves the values behind
+  // the key: many values are stored at once by addWerte.
   void addWert(const kalvorrules_54_0::IIdentifier& identifier, std::string wert) override;
+  // Stores the values as addWert would one after the other (of equal keys the last one stays),
+  // sorting them once instead of inserting each.
+  void addWerte(Werte::sequence_type werte);
   // As createIterator, for the print engine.
   virtual std::unique_ptr<plugin2::iface::IPrintDatenIterator> createPrintIterator() const;
   // The number of values and each identifier (not the text) at level 1.
@@ -122,8 +126,36 @@ class IXUDaten : public kalvorrules_54_0::IDaten, public plugin2::iface::INutzda
   IXURabeDaten rabeDaten_;
 };
 
+// Collects the values a read stores, in the order they come, and hands them to its block in one
+// go (IXUDaten::addWerte): a read stores hundreds of values, in document order and not in key
+// order. Whatever reads values through the collector gets what was collected handed over first.
+// For one read on one thread; the block must outlive it.
+class IXUDatenCollector final : public kalvorrules_54_0::IDaten {
+ public:
+  explicit IXUDatenCollector(IXUDaten& block) : block_(block) {}
+  IXUDatenCollector(const IXUDatenCollector&) = delete;
+  IXUDatenCollector& operator=(const IXUDatenCollector&) = delete;
+
+  std::string getWert(const kalvorrules_54_0::IIdentifier& identifier) const override;
+  std::string getPfad(const kalvorrules_54_0::IIdentifier& identifier) const override {
+    return block_.getPfad(identifier);
+  }
+  std::unique_ptr<kalvorrules_54_0::IDatenIterator> createIterator() const override;
+  // Throws as IXUDaten::addWert does.
+  void addWert(const kalvorrules_54_0::IIdentifier& identifier, std::string wert) override;
+  // Hands the values collected so far to the block.
+  void flush() const;
+  // Room for that many values before the collection grows.
+  void reserve(std::size_t count) { werte_.reserve(count); }
+
+ private:
+  IXUDaten& block_;
+  // Mutable: a read through the collector hands the values over, which changes the block only.
+  mutable IXUDaten::Werte::sequence_type werte_;
+};
+
 // Walks the values of one block in key order, for the runtime and for the print engine.
-using IXUDatenIterator =
-    WerteIterator<kalvorrules_54_0::IDatenIterator, plugin2::iface::IPrintDatenIterator>;
+using IXUDatenIterator = WerteIterator<IdentifierWerte, kalvorrules_54_0::IDatenIterator,
+                                       plugin2::iface::IPrintDatenIterator>;
 
 }  // namespace vopa::ixu2

@@ -1,7 +1,6 @@
 #include "comp/vopaixu2/data/IXUIdentifier.h"
 
 #include <stdexcept>
-#include <tuple>
 #include <utility>
 
 namespace vopa::ixu2 {
@@ -44,8 +43,14 @@ const std::string& IXUIdentifier::getIndexLieferung() const {
 
 bool IXUIdentifier::operator<(const IXUIdentifier& other) const {
   // std::string compares as unsigned bytes, a proper prefix first.
-  return std::tie(name_, rootIndex_, indices_) <
-         std::tie(other.name_, other.rootIndex_, other.indices_);
+  return compareParts(name_, rootIndex_, indices_, other.name_, other.rootIndex_,
+                      other.indices_) < 0;
+}
+
+int IXUIdentifier::compare(const kalvorrules_54_0::IIdentifier& a,
+                           const kalvorrules_54_0::IIdentifier& b) {
+  return compareParts(a.getName(), a.getRootIndex(), a.getIndizes(), b.getName(),
+                      b.getRootIndex(), b.getIndizes());
 }
 
 const kalvorrules_54_0::IIdentifier& IXUIdentifier::requireIndex(

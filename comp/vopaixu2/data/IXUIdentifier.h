@@ -1,8 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "host/iface/IPrintIdentifier.h"
@@ -50,6 +51,18 @@ class IXUIdentifier final : public kalvorrules_54_0::IIdentifier,
   static const kalvorrules_54_0::IIdentifier& requireIndex(
       const kalvorrules_54_0::IIdentifier& identifier);
   bool operator==(const IXUIdentifier& other) const;
+  // The order of operator< over the parts of two identifiers: negative, zero or positive. Each
+  // part is compared once, where a tuple's order compares an equal name twice.
+  static int compareParts(const std::string& nameA, int rootA, const std::vector<int>& indicesA,
+                          const std::string& nameB, int rootB, const std::vector<int>& indicesB) {
+    if (const int c = nameA.compare(nameB); c != 0) return c;
+    if (rootA != rootB) return rootA < rootB ? -1 : 1;
+    const std::size_t common = std::min(indicesA.size(), indicesB.size());
+    for (std::size_t i = 0; i < common; ++i) {
+      if (indicesA[i] != indicesB[i]) return indicesA[i] < indicesB[i] ? -1 : 1;
+    }
+    return indicesA.size() == indicesB.size() ? 0 : indicesA.size() < indicesB.size() ? -1 : 1;
+  }
 
  private:
   std::string name_;
@@ -75,7 +88,7 @@ struct IdentifierOrder {
  private:
   static bool less(const std::string& nameA, int rootA, const std::vector<int>& indicesA,
                    const std::string& nameB, int rootB, const std::vector<int>& indicesB) {
-    return std::tie(nameA, rootA, indicesA) < std::tie(nameB, rootB, indicesB);
+    return IXUIdentifier::compareParts(nameA, rootA, indicesA, nameB, rootB, indicesB) < 0;
   }
 };
 

@@ -14,7 +14,7 @@ namespace vopa::ixu2 {
 // The RABE attributes of one block: rabeId, verifikationsId and a referenzId per field.
 class IXURabeDaten final : public kalvorrules_54_0::IRabeDaten {
  public:
-  using ReferenzIds = IdentifierWerte;
+  using ReferenzIds = IdentifierReferenzIds;
 
   IXURabeDaten() = default;
   IXURabeDaten(const IXURabeDaten&) = default;
@@ -46,6 +46,7 @@ class IXURabeDaten final : public kalvorrules_54_0::IRabeDaten {
 };
 
 // Walks the referenzIds of one IXURabeDaten, which must not change meanwhile.
-using IXURabeDatenIterator = WerteIterator<kalvorrules_54_0::IRabeDatenIterator>;
+using IXURabeDatenIterator =
+    WerteIterator<IdentifierReferenzIds, kalvorrules_54_0::IRabeDatenIterator>;
 
 }  // namespace vopa::ixu2

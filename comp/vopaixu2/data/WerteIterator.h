@@ -1,5 +1,6 @@
 #pragma once
 
+#include <boost/container/flat_map.hpp>
 #include <map>
 #include <string>
 
@@ -7,15 +8,19 @@
 
 namespace vopa::ixu2 {
 
-// The texts of a block (values, referenzIds) by identifier, in key order.
-using IdentifierWerte = std::map<IXUIdentifier, std::string, IdentifierOrder>;
+// The values of a block by identifier, in key order, in one sorted array: a block is filled once
+// by its read, in bulk, and then walked and looked up.
+using IdentifierWerte = boost::container::flat_map<IXUIdentifier, std::string, IdentifierOrder>;
+// The referenzIds of a block by identifier, in key order; added one at a time while reading.
+using IdentifierReferenzIds = std::map<IXUIdentifier, std::string, IdentifierOrder>;
 
-// Walks one IdentifierWerte map for every iterator interface in Bases (hasNext, next,
-// getIdentifier, getWert). The map must outlive the iterator and must not change meanwhile.
-template <class... Bases>
+// Walks one map of texts by identifier (IdentifierWerte or IdentifierReferenzIds) for every
+// iterator interface in Bases (hasNext, next, getIdentifier, getWert). The map must outlive the
+// iterator and must not change meanwhile.
+template <class Werte, class... Bases>
 class WerteIterator final : public Bases... {
  public:
-  WerteIterator(IdentifierWerte::const_iterator begin, IdentifierWerte::const_iterator end)
+  WerteIterator(typename Werte::const_iterator begin, typename Werte::const_iterator end)
       : current_(begin), end_(end) {}
 
   bool hasNext() const override { return current_ != end_; }
@@ -25,8 +30,8 @@ class WerteIterator final : public Bases... {
   std::string getWert() const override { return current_->second; }
 
  private:
-  IdentifierWerte::const_iterator current_;
-  IdentifierWerte::const_iterator end_;
+  typename Werte::const_iterator current_;
+  typename Werte::const_iterator end_;
 };
 
 }  // namespace vopa::ixu2

@@ -192,9 +192,9 @@ iface::ResultCode readNutzdaten(iface::IHostContext* context, iface::ITransfer& 
   return kVopaOk;
 }
 
-BlockReadTargets::BlockReadTargets(IXUDaten& block) {
+BlockReadTargets::BlockReadTargets(IXUDaten& block) : daten(block) {
   targets.steuerung = &steuerung;
-  targets.daten = &block;
+  targets.daten = &daten;
   targets.zusatzDaten = &zusatzDaten;
   targets.aliasDaten = &aliasDaten;
   targets.rabeDaten = &rabeDaten;
@@ -207,11 +207,15 @@ iface::ResultCode readXml(iface::IHostContext* context, const char* start, std::
   writeLog(kLogProgress, "nutzdatenIdx=" + std::to_string(blockNumber));
   const std::string text(start, length);
   BlockReadTargets read(block);
+  // The datasets' blocks carry about one value per 80 bytes of text: room for that many spares
+  // the collection its growing copies.
+  read.daten.reserve(length / 64 + 8);
   std::vector<kalvorrules_54_0::QXMLModelError> fehler;
   IxuLoggerAdapter logger(context);
   writeLog(kLogProgress, "Beginne einlesen XML...");
   try {
     reader.read(text, &read.targets, &logger, &fehler);
+    read.daten.flush();
     block.setZusatzDaten(read.zusatzDaten);
     if (declarationMode) {
       block.setRabeDaten(read.rabeDaten);
@@ -220,9 +224,12 @@ iface::ResultCode readXml(iface::IHostContext* context, const char* start, std::
     block.setAnhaengeVersion(read.steuerung.getAnhaengeVersion());
     writeLog(kLogProgress, "Ende einlesen XML.");
   } catch (const kalvorrules_54_0::XMLException& e) {
+    // The block keeps what was read before the failure.
+    read.daten.flush();
     writeLog(kLogError, std::string("XMLException aufgetreten, Nachricht: ") + e.what());
     return kVopaIoParseFehler;
   } catch (const std::runtime_error& e) {
+    read.daten.flush();
     writeLog(kLogError, std::string("Laufzeitfehler aufgetreten, Nachricht: ") + e.what());
     return kVopaGlobalUnknown;
   }

@@ -13,14 +13,16 @@
 
 namespace vopa::ixu2 {
 
-// What one read of a block's Nutzdaten fills: the block takes the leaf values, the members the
-// control data, additional data, aliases and RABE attributes, which the caller takes over.
-// targets points into the members, so the set stays where it was made.
+// What one read of a block's Nutzdaten fills: the block takes the leaf values (through daten,
+// whose flush hands them over), the members the control data, additional data, aliases and RABE
+// attributes, which the caller takes over. targets points into the members, so the set stays
+// where it was made.
 struct BlockReadTargets {
   explicit BlockReadTargets(IXUDaten& block);
   BlockReadTargets(const BlockReadTargets&) = delete;
   BlockReadTargets& operator=(const BlockReadTargets&) = delete;
 
+  IXUDatenCollector daten;
   IxuSteuerungsInformation steuerung;
   IXUDaten::ZusatzDaten zusatzDaten;
   IXUDaten aliasDaten{""};

@@ -93,6 +93,46 @@ TEST(IXUDaten, IteratorsWalkTheValuesInKeyOrder) {
   EXPECT_EQ(print->getWert(), "ab1");
 }
 
+// A collector hands over the same block as storing each value in turn would give: key order,
+// of equal keys the last value, and the values stored before kept or replaced.
+TEST(IXUDaten, CollectedValuesGiveTheBlockThatStoringEachGives) {
+  using Wert = std::pair<IXUIdentifier, std::string>;
+  const std::vector<std::pair<std::vector<Wert>, std::vector<Wert>>> cases = {
+      // Document order: repeated groups interleave their fields.
+      {{},
+       {{IXUIdentifier("/A/B/x", {1, 1, 1}), "x1"}, {IXUIdentifier("/A/B/y", {1, 1, 1}), "y1"},
+        {IXUIdentifier("/A/B/x", {1, 2, 1}), "x2"}, {IXUIdentifier("/A/B", {1, 3}), "b"},
+        {IXUIdentifier("/A/B/x", {1, 10, 1}), "x10"}, {IXUIdentifier("/A/\xc3\xa4", {1, 1}), "ae"},
+        {IXUIdentifier("/A/B/x", {1, 2}), "kurz"}}},
+      // Equal keys: the last one stays, wherever the others stand.
+      {{},
+       {{IXUIdentifier("/A/F", {1, 1}), "eins"}, {IXUIdentifier("/A/E", {1, 1}), "e"},
+        {IXUIdentifier("/A/F", {1, 1}), "zwei"}, {IXUIdentifier("/A/F", {1, 1}), "drei"}}},
+      // Into a block that already holds values.
+      {{{IXUIdentifier("/A/F", {1, 1}), "alt"}, {IXUIdentifier("/A/Z", {1, 1}), "z"}},
+       {{IXUIdentifier("/A/G", {1, 1}), "g"}, {IXUIdentifier("/A/F", {1, 1}), "neu"},
+        {IXUIdentifier("/A/A", {1, 1}), "a"}}},
+  };
+  for (const auto& [vorher, werte] : cases) {
+    IXUDaten einzeln(kBlockPfad);
+    IXUDaten gesammelt(kBlockPfad);
+    for (const auto& [identifier, wert] : vorher) {
+      einzeln.addWert(identifier, wert);
+      gesammelt.addWert(identifier, wert);
+    }
+    IXUDatenCollector collector(gesammelt);
+    for (const auto& [identifier, wert] : werte) {
+      einzeln.addWert(identifier, wert);
+      collector.addWert(identifier, wert);
+    }
+    // Reading through the collector hands the values over first.
+    const auto it = collector.createIterator();
+    const auto erwartet = einzeln.createIterator();
+    EXPECT_EQ(walk(*it), walk(*erwartet));
+    EXPECT_TRUE(gesammelt == einzeln);
+  }
+}
+
 TEST(IXUDaten, Th12TextIsRefusedUnderHeaderVersion12) {
   for (const std::string version : {"", "11", "13"}) {
     SCOPED_TRACE(version);
