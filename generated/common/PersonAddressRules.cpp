@@ -11,10 +11,10 @@ using R = PersonAddressRules;
 // The template method of the rule's form; false when a bounded rule's context index does not fit.
 bool vorkommen(RuleScope& rule, const R::Vorkommen& v, const R::ContextIndex& contextIndex) {
   if (v.grenzen.size() == 0) {
-    rule.fixed(std::vector<int>(v.vorlage));
+    rule.fixed(v.vorlage);
     return true;
   }
-  return rule.bounded(std::vector<int>(v.vorlage), v.grenzen, contextIndex);
+  return rule.bounded(v.vorlage, v.grenzen, contextIndex);
 }
 
 FieldReference bezug(const R::Bezug& b) {

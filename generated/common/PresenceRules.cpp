@@ -1,6 +1,9 @@
 #include "generated/common/PresenceRules.h"
 
+#include <cstddef>
 #include <string>
+
+#include "kalvorrules/core/ScratchLease.h"
 
 namespace vopa::generated {
 namespace {
@@ -37,21 +40,41 @@ FieldReference reference(const PresenceRule::Ref& ref) {
                             : field(ref.name, ref.layers, ref.filter);
 }
 
-RefList references(std::initializer_list<PresenceRule::Ref> refs) {
-  RefList list;
+// The reference lists and the root name of one rule run, lent per thread so that a run fills
+// them without allocating once warmed up.
+struct RunLists {
+  std::vector<RefList> lists;
+  std::string rootName;
+};
+
+class RunListLease {
+ public:
+  // The first `count` lists, each emptied.
+  std::vector<RefList>& lists(std::size_t count) {
+    std::vector<RefList>& all = lease_.buffers().lists;
+    if (all.size() < count) all.resize(count);
+    for (std::size_t i = 0; i < count; ++i) all[i].clear();
+    return all;
+  }
+  std::string& rootName() { return lease_.buffers().rootName; }
+
+ private:
+  kalvorrules_54_0::ScratchLease<RunLists> lease_;
+};
+
+void fill(RefList& list, std::initializer_list<PresenceRule::Ref> refs) {
   list.reserve(refs.size());
   for (const PresenceRule::Ref& ref : refs) list.push_back(reference(ref));
-  return list;
 }
 
 // The template method of the rule; false when a bounded rule's context index does not fit.
 bool occurrences(RuleScope& rule, std::initializer_list<int> occurrences,
                  std::initializer_list<Bound> bounds, const std::vector<vopa::Long>& contextIndex) {
   if (bounds.size() == 0) {
-    rule.fixed(std::vector<int>(occurrences));
+    rule.fixed(occurrences);
     return true;
   }
-  return rule.bounded(std::vector<int>(occurrences), bounds, contextIndex);
+  return rule.bounded(occurrences, bounds, contextIndex);
 }
 
 }  // namespace
@@ -62,10 +85,12 @@ void checkPresence(MainValidatorController& c, const std::vector<vopa::Long>& co
   if (!occurrences(rule, r.occurrences, r.bounds, contextIndex)) return;
   const bool guarded = r.existingRoot.name != nullptr;
   const FieldReference root = guarded ? reference(r.existingRoot) : FieldReference();
-  const std::string rootName = guarded ? std::string(r.existingRoot.name + 1) : std::string();
-  std::vector<RefList> lists;
-  lists.reserve(r.steps.size());
-  for (const PresenceRule::Step& step : r.steps) lists.push_back(references(step.refs));
+  RunListLease lease;
+  std::string& rootName = lease.rootName();
+  rootName.assign(guarded ? r.existingRoot.name + 1 : "");
+  std::vector<RefList>& lists = lease.lists(r.steps.size());
+  std::size_t filled = 0;
+  for (const PresenceRule::Step& step : r.steps) fill(lists[filled++], step.refs);
   rule.check(r.reportedField, r.ruleId, r.message, [&](const IterationState& s) {
     if (guarded && fails(c.containerExists(rootName, 1, -2, s, root))) return false;
     std::size_t i = 0;
@@ -81,9 +106,14 @@ void checkSum(MainValidatorController& c, const std::vector<vopa::Long>& context
   RuleScope rule(c, r.path, kFehler);
   if (!occurrences(rule, r.occurrences, r.bounds, contextIndex)) return;
   const FieldReference total = reference(r.total);
-  const RefList totalL = refs(total);
-  const RefList guardL = references(r.guard.refs);
-  const RefList partsL = references(r.parts);
+  RunListLease lease;
+  std::vector<RefList>& lists = lease.lists(3);
+  RefList& totalL = lists[0];
+  RefList& guardL = lists[1];
+  RefList& partsL = lists[2];
+  totalL.push_back(total);
+  fill(guardL, r.guard.refs);
+  fill(partsL, r.parts);
   rule.check(r.total.name, r.ruleId, r.message, [&](const IterationState& s) {
     if (fails(c.isPresent(s, totalL)) || fails(run(c, r.guard.test, s, guardL))) return false;
     if (r.sumBeforeTotal) {
@@ -102,7 +132,9 @@ void checkNotInFuture(MainValidatorController& c, const std::vector<vopa::Long>&
   RuleScope rule(c, r.path, kFehler);
   if (!occurrences(rule, r.occurrences, r.bounds, contextIndex)) return;
   const FieldReference date = reference(r.date);
-  const RefList dateL = refs(date);
+  RunListLease lease;
+  RefList& dateL = lease.lists(1)[0];
+  dateL.push_back(date);
   rule.check(r.date.name, r.ruleId, r.message, [&](const IterationState& s) {
     if (fails(c.isPresent(s, dateL))) return false;
     const IXUDate value = c.getDateValue(s, date);

@@ -234,44 +234,90 @@ RuleScope::RuleScope(MainValidatorController& controller, const char* rulePath,
 }
 
 void RuleScope::fixed(std::vector<int> occurrenceTemplate) {
+  fixedFrom(occurrenceTemplate.data(), occurrenceTemplate.data() + occurrenceTemplate.size());
+}
+
+void RuleScope::fixed(std::initializer_list<int> occurrenceTemplate) {
+  fixedFrom(occurrenceTemplate.begin(), occurrenceTemplate.end());
+}
+
+void RuleScope::fixedFrom(const int* begin, const int* end) {
   // The fixed form never narrows its bounds, so its lower bounds stay the iteration's own.
-  std::vector<int> upper = occurrenceTemplate;
-  spec_.emplace(std::move(occurrenceTemplate), std::move(upper));
+  Buffers& b = scratch_.buffers();
+  b.upper.assign(begin, end);
+  makeSpec(b.upper, b.upper, nullptr);
   fixedForm_ = true;
 }
 
 bool RuleScope::ranged(std::vector<int> lower, std::vector<int> upper,
                        const std::vector<vopa::Long>& contextIndex) {
   fixedForm_ = false;
-  lower_ = std::move(lower);
-  spec_.emplace(lower_, std::move(upper));
-  return spec_->matchesContextIndex(contextIndex);
+  Buffers& b = scratch_.buffers();
+  b.lower = std::move(lower);
+  // Made as a new IterationSpec, which refuses bounds of different lengths.
+  b.spec.emplace(b.lower, std::move(upper));
+  hasSpec_ = true;
+  return b.spec->matchesContextIndex(contextIndex);
 }
 
 bool RuleScope::bounded(std::vector<int> lower, std::initializer_list<Bound> bounds,
                         const std::vector<vopa::Long>& contextIndex) {
+  return boundedFrom(lower.data(), lower.data() + lower.size(), bounds, contextIndex);
+}
+
+bool RuleScope::bounded(std::initializer_list<int> lower, std::initializer_list<Bound> bounds,
+                        const std::vector<vopa::Long>& contextIndex) {
+  return boundedFrom(lower.begin(), lower.end(), bounds, contextIndex);
+}
+
+bool RuleScope::boundedFrom(const int* begin, const int* end, std::initializer_list<Bound> bounds,
+                            const std::vector<vopa::Long>& contextIndex) {
   fixedForm_ = false;
-  lower_ = std::move(lower);
-  std::vector<int> upper = lower_;
+  Buffers& b = scratch_.buffers();
+  b.lower.assign(begin, end);
+  b.upper.assign(begin, end);
   for (const Bound& bound : bounds) {
     // The count is asked again for the value when it lies below the maximum.
     const int count = controller_.getOccurrenceCount(bound.level);
-    upper.at(static_cast<std::size_t>(bound.level) + 1) =
+    b.upper.at(static_cast<std::size_t>(bound.level) + 1) =
         count < bound.max ? controller_.getOccurrenceCount(bound.level) : bound.max;
   }
   const kalvorrules_54_0::OccurrenceTable* table =
       controller_.getDataContext().getOccurrenceTable();
-  spec_.emplace(lower_, std::move(upper), table, -1);
-  return spec_->matchesContextIndex(contextIndex);
+  return makeSpec(b.lower, b.upper, table).matchesContextIndex(contextIndex);
+}
+
+IterationSpec& RuleScope::makeSpec(const std::vector<int>& lower, const std::vector<int>& upper,
+                                   const kalvorrules_54_0::OccurrenceTable* occurrenceTable) {
+  Buffers& b = scratch_.buffers();
+  if (b.spec) {
+    b.spec->reset(lower.data(), upper.data(), lower.size(), occurrenceTable, -1);
+  } else {
+    b.spec.emplace(lower, std::vector<int>(upper), occurrenceTable, -1);
+  }
+  hasSpec_ = true;
+  return *b.spec;
+}
+
+IterationStateIterator& RuleScope::walkFromStart() {
+  const IterationSpec& spec = requireSpec();
+  Buffers& b = scratch_.buffers();
+  if (b.cursor) {
+    b.cursor->restart(spec);
+  } else {
+    b.cursor.emplace(spec);
+  }
+  return *b.cursor;
 }
 
 void RuleScope::checkUnique(const char* reportedField, const RefList& references, int position) {
-  IterationStateIterator cursor = requireSpec().iterator();
+  IterationStateIterator& cursor = walkFromStart();
   try {
     kalvorrules_54_0::RepetitionNotUniqueErrorCache cache;
-    const std::vector<int>& groupStart = fixedForm_ ? requireSpec().getLower() : lower_;
+    const std::vector<int>& groupStart =
+        fixedForm_ ? requireSpec().getLower() : scratch_.buffers().lower;
     const std::vector<int> levels{position};
-    IterationState state;
+    IterationState& state = scratch_.buffers().state;
     while (cursor.hasNext()) {
       cursor.next(state);
       if (kalvorrules_54_0::indicesEqualFrom(state.getIndices(), groupStart,
@@ -295,8 +341,8 @@ void RuleScope::reportEvaluationError(const char* reportedField, const char* rul
 }
 
 const IterationSpec& RuleScope::requireSpec() const {
-  if (!spec_) throw std::logic_error("Regel ohne Vorkommensschablone");
-  return *spec_;
+  if (!hasSpec_) throw std::logic_error("Regel ohne Vorkommensschablone");
+  return *scratch_.buffers().spec;
 }
 
 }  // namespace vopa::generated

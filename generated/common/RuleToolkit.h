@@ -52,6 +52,7 @@
 #include "kalvorrules/core/IterationStateIterator.h"
 #include "kalvorrules/core/MainValidatorController.h"
 #include "kalvorrules/core/RepetitionNotUniqueErrorCache.h"
+#include "kalvorrules/core/ScratchLease.h"
 #include "util/platform/Types.h"
 
 namespace vopa::generated {
@@ -141,12 +142,15 @@ class RuleScope {
 
   // Lower and upper bounds both the template; the context index is not read.
   void fixed(std::vector<int> occurrenceTemplate);
+  void fixed(std::initializer_list<int> occurrenceTemplate);
   // Literal upper bounds above the lower ones; false when the context index does not fit.
   bool ranged(std::vector<int> lower, std::vector<int> upper,
               const std::vector<vopa::Long>& contextIndex);
   // Upper bounds computed per bounded level from the data, the run's occurrence table attached,
   // bound level -1; false when the context index does not fit.
   bool bounded(std::vector<int> lower, std::initializer_list<Bound> bounds,
+               const std::vector<vopa::Long>& contextIndex);
+  bool bounded(std::initializer_list<int> lower, std::initializer_list<Bound> bounds,
                const std::vector<vopa::Long>& contextIndex);
 
   // The guarded iteration: for each state, holdsAt(state) decides; when it holds,
@@ -179,15 +183,15 @@ class RuleScope {
 
   MainValidatorController& controller() const { return controller_; }
   // Null before a template method ran.
-  const IterationSpec* spec() const { return spec_ ? &*spec_ : nullptr; }
+  const IterationSpec* spec() const { return hasSpec_ ? &*scratch_.buffers().spec : nullptr; }
 
  private:
   // The cursor is made outside the guard; the loop, the condition and the report inside it.
   template <typename Visit>
   void loop(const char* reportedField, const char* ruleId, Visit&& visit) {
-    IterationStateIterator cursor = requireSpec().iterator();
+    IterationStateIterator& cursor = walkFromStart();
     try {
-      IterationState state;
+      IterationState& state = scratch_.buffers().state;
       while (cursor.hasNext()) {
         cursor.next(state);
         visit(cursor, static_cast<const IterationState&>(state));
@@ -200,14 +204,33 @@ class RuleScope {
                              const std::runtime_error& error);
   // Throws std::logic_error when no template method ran: a rule written wrongly.
   const IterationSpec& requireSpec() const;
+  // The template's IterationSpec made afresh in the reused buffers.
+  IterationSpec& makeSpec(const std::vector<int>& lower, const std::vector<int>& upper,
+                          const kalvorrules_54_0::OccurrenceTable* occurrenceTable);
+  void fixedFrom(const int* begin, const int* end);
+  bool boundedFrom(const int* begin, const int* end, std::initializer_list<Bound> bounds,
+                   const std::vector<vopa::Long>& contextIndex);
+  // The cursor over the spec, positioned on its first state; throws as requireSpec does.
+  IterationStateIterator& walkFromStart();
+
+  // What one rule run builds, kept per thread for the next run so that a run allocates nothing
+  // for it once warmed up.
+  struct Buffers {
+    // The template's lower bounds as given, before the context index narrowed them; the fixed
+    // form keeps none, as its iteration's own stay as given.
+    std::vector<int> lower;
+    std::vector<int> upper;
+    std::optional<IterationSpec> spec;
+    std::optional<IterationStateIterator> cursor;
+    IterationState state;
+  };
 
   MainValidatorController& controller_;
   const std::int32_t severity_;
-  // The template's lower bounds as given, before the context index narrowed them; the fixed
-  // form keeps none, as its iteration's own stay as given.
-  std::vector<int> lower_;
   bool fixedForm_ = false;
-  std::optional<IterationSpec> spec_;
+  // Whether this run's template method made the spec (the buffers hold the last run's before).
+  bool hasSpec_ = false;
+  kalvorrules_54_0::ScratchLease<Buffers> scratch_;
 };
 
 }  // namespace vopa::generated

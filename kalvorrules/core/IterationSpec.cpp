@@ -56,6 +56,20 @@ IterationSpec::IterationSpec(const std::vector<int>& lower, std::vector<int>&& u
   parentState_ = parentState;
 }
 
+void IterationSpec::reset(const int* lower, const int* upper, std::size_t n,
+                          const OccurrenceTable* occurrenceTable, int boundLevel) {
+  lower_.assign(lower, lower + n);
+  upper_.assign(upper, upper + n);
+  boundLevel_ = boundLevel;
+  semanticLevel_ = firstSemanticLevel(lower_);
+  keyContainers_.clear();
+  dataContext_ = nullptr;
+  occurrenceTable_ = occurrenceTable;
+  fixedKey_.clear();
+  filter_ = nullptr;
+  parentState_ = nullptr;
+}
+
 IterationStateIterator IterationSpec::iterator() const { return IterationStateIterator(*this); }
 
 bool IterationSpec::matchesContextIndex(const std::vector<vopa::Long>& contextIndex) {

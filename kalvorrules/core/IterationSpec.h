@@ -43,6 +43,12 @@ class IterationSpec {
   IterationSpec& operator=(IterationSpec&&) noexcept = default;
   virtual ~IterationSpec() = default;
 
+  // Made afresh in place as the constructor with the data's occurrence table makes it, from the
+  // n bounds at lower and upper, reusing this IterationSpec's buffers: every other part back to
+  // its default.
+  void reset(const int* lower, const int* upper, std::size_t n,
+             const OccurrenceTable* occurrenceTable, int boundLevel);
+
   // A new walk over the IterationSpec, positioned on its first tuple; the IterationSpec must
   // outlive it.
   IterationStateIterator iterator() const;

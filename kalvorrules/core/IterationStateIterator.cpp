@@ -23,6 +23,16 @@ IterationStateIterator::IterationStateIterator(const IterationSpec& spec)
   hasNext_ = counting_ ? count(true) : advance(0, true);
 }
 
+void IterationStateIterator::restart(const IterationSpec& spec) {
+  spec_ = &spec;
+  counting_ = spec.getFilter() == nullptr && spec.getSemanticLevel() < 0 &&
+              spec.getOccurrenceTable() == nullptr;
+  hasNext_ = false;
+  current_.assign(spec.getLower().begin(), spec.getLower().end());
+  currentKey_.clear();
+  hasNext_ = counting_ ? count(true) : advance(0, true);
+}
+
 IterationState IterationStateIterator::next() {
   IterationState state;
   next(state);

@@ -19,6 +19,10 @@ class IterationStateIterator final {
   // context throws while loading key candidates.
   explicit IterationStateIterator(const IterationSpec& spec);
 
+  // Positioned on the first tuple of the IterationSpec as a new iterator would be, reusing this
+  // iterator's buffers. Throws what the constructor throws.
+  void restart(const IterationSpec& spec);
+
   bool hasNext() const { return hasNext_; }
   // The current state (no parent), then advances; std::runtime_error "NoSuchElement" past the
   // end, "Current value not in iteration interval?!?" when a key vanished from the candidates.

@@ -1,5 +1,6 @@
 #include "kalvorrules/core/RuntimeController.h"
 
+#include <cstddef>
 #include <utility>
 
 #include "kalvorrules/base/IMetaDataValidierung.h"
@@ -7,8 +8,10 @@
 #include "kalvorrules/base/PathHelpers.h"
 #include "kalvorrules/core/FieldReferenceCursor.h"
 #include "kalvorrules/core/OccurrenceIdentifiers.h"
+#include "kalvorrules/core/FlatWalk.h"
 #include "kalvorrules/core/ResolvedFieldReference.h"
 #include "kalvorrules/core/RuntimeDataContext.h"
+#include "kalvorrules/core/SemanticIndexTemplate.h"
 #include "kalvorrules/core/ValidationParameters.h"
 
 // The presence tests and what they share with the getters and aggregates.
@@ -31,6 +34,58 @@ const FieldReference& emptyReference() {
 }
 
 }  // namespace
+
+bool resolveFlat(const IterationState& state, const FieldReference& reference,
+                 FlatBounds& bounds) {
+  constexpr int kFromState = -1;
+  const SemanticIndexTemplate* key = reference.getSemanticIndex();
+  if (key != nullptr && key->getKind() != SemanticIndexTemplate::kNone) return false;
+  const std::vector<LayerSpec>& layers = reference.getLayers();
+  if (layers.size() + 1 > FlatBounds::kMaxLevels) return false;
+  if (reference.getUseParentState() && !state.isEmpty() && state.getParent() == nullptr) {
+    return false;
+  }
+  const std::vector<int>& given = flatParent(state, reference).getIndices();
+  bounds.levels = layers.size() + 1;
+  for (std::size_t p = 0; p < bounds.levels; ++p) {
+    const LayerSpec& layer = p == 0 ? reference.getFirstLayer() : layers[p - 1];
+    if (layer.start == kFromState) {
+      if (p >= given.size()) return false;
+      bounds.lower[p] = bounds.upper[p] = given[p];
+    } else {
+      bounds.lower[p] = layer.start;
+      bounds.upper[p] = layer.end;
+    }
+    // A key level, or a range across its code, is walked by keys.
+    if (bounds.lower[p] <= kEveryKey && kEveryKey <= bounds.upper[p]) return false;
+    if (bounds.lower[p] == kEveryKey) return false;
+  }
+  return true;
+}
+
+void capFlat(const IMetaDataValidierung& meta, const RuntimeDataContext& context,
+             const FieldReference& reference, FlatBounds& bounds) {
+  // As capToData: the root to the data's highest root index, then the levels below.
+  const std::string& path = meta.getPfadName(reference.getName());
+  if (bounds.lower[0] != bounds.upper[0]) {
+    int highestRoot = 0;
+    if (const RuntimeDataContext::RootOccurrences* roots =
+            context.getRootOccurrences(firstPathElement(path));
+        roots && !roots->empty()) {
+      highestRoot = roots->rbegin()->first;
+    }
+    bounds.cap(0, highestRoot);
+  } else {
+    firstPathElementView(path);  // refuses an empty path as capToData does
+  }
+  const std::size_t n = bounds.levels;
+  const bool relative = reference.isRelative();
+  if (relative) bounds.cap(n - 1, context.getMaxRow());
+  const std::size_t end = relative ? n - 1 : n;
+  for (std::size_t level = 1; level < end; ++level) {
+    bounds.cap(level, context.getLevelCount(static_cast<int>(level)));
+  }
+}
 
 RuntimeController::RuntimeController(IErgebnis* ergebnis, RuntimeDataContext* dataContext,
                                      ValidationLogger* logger,
@@ -84,6 +139,7 @@ bool RuntimeController::capToData(ResolvedFieldReference& reference) const {
   return changed;
 }
 
+
 int RuntimeController::resolveSemanticIndex(const std::string& name, int code,
                                             const IterationState& state,
                                             const FieldReference& reference) const {
@@ -103,6 +159,15 @@ template <typename Visit>
 bool RuntimeController::walkOccurrences(const IterationState& state,
                                         const FieldReference& reference, Walk walk,
                                         Visit&& visit) const {
+  // A reference whose levels all count (no key level, no key template, no occurrence table) is
+  // walked on the stack and the thread's reused buffers.
+  if (FlatBounds bounds; resolveFlat(state, reference, bounds)) {
+    if (walk != Walk::kFull) capFlat(*meta_, *dataContext_, reference, bounds);
+    // A large walk takes the occurrence table, which the general walk consults.
+    if (walk != Walk::kCappedWithTable || !bounds.isLarge()) {
+      return walkFlat(bounds, state, reference, visit);
+    }
+  }
   ResolvedFieldReference resolved(reference, state);
   if (walk != Walk::kFull) capToData(resolved);
   if (walk == Walk::kCappedWithTable) resolved.attachOccurrenceTable(*dataContext_);

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "kalvorrules/base/ValidationLogger.h"
+#include "kalvorrules/core/FlatWalk.h"
 #include "kalvorrules/core/MultiFieldIterator.h"
 #include "kalvorrules/core/ReferenceWalk.h"
 #include "kalvorrules/core/RuntimeController.h"
@@ -42,11 +43,7 @@ IXURationalNumber RuntimeController::countPresent(
   std::int64_t total = 0;
   bool filtered = false;
   for (const FieldReference& reference : references) {
-    ResolvedFieldReference resolved(reference, state);
-    total += resolved.combinationCount();
-    capToData(resolved);
-    resolved.attachOccurrenceTable(*dataContext_);
-    const bool notApplicable = walkResolved(resolved, [&](const RtInternalIdentifier& identifier) {
+    const auto visit = [&](const RtInternalIdentifier& identifier) {
       int fieldState = getFieldState(identifier, kPlainMode);
       if (fieldState == FIELD_ABSENT) fieldState = getFieldState(identifier, kAbsenceMode);
       if (fieldState == FIELD_NOT_APPLICABLE) return true;
@@ -55,7 +52,22 @@ IXURationalNumber RuntimeController::countPresent(
         if (reference.getFilter() != nullptr) filtered = true;
       }
       return false;
-    });
+    };
+    // A walk that would take no occurrence table goes on the stack (see FlatWalk.h).
+    if (FlatBounds bounds; resolveFlat(state, reference, bounds)) {
+      const std::int64_t combinations = bounds.combinationCount();
+      capFlat(*meta_, *dataContext_, reference, bounds);
+      if (!bounds.isLarge()) {
+        total += combinations;
+        if (walkFlat(bounds, state, reference, visit)) return INVALID_NUMBER;
+        continue;
+      }
+    }
+    ResolvedFieldReference resolved(reference, state);
+    total += resolved.combinationCount();
+    capToData(resolved);
+    resolved.attachOccurrenceTable(*dataContext_);
+    const bool notApplicable = walkResolved(resolved, visit);
     if (notApplicable) return INVALID_NUMBER;
   }
   return count(present, filtered || present < total, filtered);

@@ -117,6 +117,35 @@ TEST_F(RuleToolkitTest, RangedAndBoundedFormsVisitWhatTheirBoundsAndTheContextIn
   }
 }
 
+TEST_F(RuleToolkitTest, ScopesOnOneThreadKeepTheirOwnTemplateAndWalk) {
+  {
+    RuleScope earlier(c, "/A/R_1", kFehler);
+    earlier.fixed({-2, 1, 1});
+    earlier.check("Name_1", "R_1", "m", [](const IterationState&) { return false; });
+  }
+  // A later scope starts without a template, whatever the earlier one left behind.
+  RuleScope outer(c, "/A/R_2", kFehler);
+  EXPECT_EQ(outer.spec(), nullptr);
+  ASSERT_TRUE(outer.ranged({-2, 1, 1}, {-2, 3, 1}, {0}));
+  std::vector<Indices> inner;
+  outer.check("Name_1", "R_2", "m", [&](const IterationState& s) {
+    visited.push_back(s.getIndices());
+    // A scope opened while another walks has a walk of its own.
+    RuleScope nested(c, "/A/R_3", kFehler);
+    EXPECT_EQ(nested.spec(), nullptr);
+    nested.fixed({-2, 1, 2});
+    nested.check("Name_1", "R_3", "m", [&](const IterationState& t) {
+      inner.push_back(t.getIndices());
+      return false;
+    });
+    return false;
+  });
+  EXPECT_EQ(visited, (std::vector<Indices>{{-2, 1, 1}, {-2, 2, 1}, {-2, 3, 1}}));
+  EXPECT_EQ(inner, (std::vector<Indices>{{-2, 1, 2}, {-2, 1, 2}, {-2, 1, 2}}));
+  ASSERT_NE(outer.spec(), nullptr);
+  EXPECT_EQ(outer.spec()->getUpper(), (Indices{-2, 3, 1}));
+}
+
 TEST_F(RuleToolkitTest, RuntimeErrorEndsTheRuleWithOneEvaluationErrorAtTheFirstState) {
   storeAnhaenge({1, 2, 3});
   RuleScope rule(c, "/Anhaenge/R_hw", kHinweis);

@@ -150,6 +150,54 @@ TEST_F(PresenceTest, WalkRangesBeyondTheDataOnlyWhereAbsenceDecides) {
   }
 }
 
+// Records the rows it is asked about; the inner reference, when set, is walked by the filter
+// itself before it answers, as a filter testing a repeated group of the candidate would.
+class RecordingFilter final : public FilterPredicate {
+ public:
+  RecordingFilter(const RuntimeController& controller, const FieldReference* inner)
+      : controller_(controller), inner_(inner) {}
+  bool evaluate(const IterationState& state) override {
+    seen.push_back(state.getLastIndex());
+    parents.push_back(state.getParent());
+    if (inner_ != nullptr) innerResults.push_back(controller_.isAnyPresent(state, {*inner_}));
+    return state.getLastIndex() != 2;
+  }
+  std::vector<int> seen;
+  std::vector<const IterationState*> parents;
+  std::vector<ConditionResult> innerResults;
+
+ private:
+  const RuntimeController& controller_;
+  const FieldReference* inner_;
+};
+
+TEST_F(PresenceTest, FilteredWalksAskTheFilterOneCandidateAheadAndMayNest) {
+  storeRows();
+  const FieldReference absentRows = ref("Betrag_1", {{1, 1}, {1, 1}, {7, 9}});
+  const struct {
+    const char* test;
+    bool nested;
+    ConditionResult expected;
+    std::vector<int> seen;
+  } cases[] = {
+      // Row 1 is present: the walk stops there, having looked ahead to row 3, the next that passes.
+      {"isAnyPresent", false, COND_TRUE_INCOMPLETE, {1, 2, 3}},
+      {"isAnyPresent", true, COND_TRUE_INCOMPLETE, {1, 2, 3}},
+      // The full walk runs to row 5; row 4 is absent, so the walk stops after it, row 5 asked.
+      {"isPresent", false, COND_FALSE, {1, 2, 3, 4, 5}},
+      {"isPresent", true, COND_FALSE, {1, 2, 3, 4, 5}},
+      // The capped walk ends at row 3, the last delivered.
+      {"isAbsent", true, COND_FALSE, {1, 2, 3}},
+  };
+  for (const auto& c : cases) {
+    RecordingFilter filter(*controller, c.nested ? &absentRows : nullptr);
+    EXPECT_EQ(run(c.test, *controller, state, {rows(1, 5, &filter)}), c.expected) << c.test;
+    EXPECT_EQ(filter.seen, c.seen) << c.test << (c.nested ? " nested" : "");
+    for (const IterationState* parent : filter.parents) EXPECT_EQ(parent, &state) << c.test;
+    for (ConditionResult inner : filter.innerResults) EXPECT_EQ(inner, COND_FALSE) << c.test;
+  }
+}
+
 TEST_F(PresenceTest, AbsenceTestsAskTheContainersAboveOnlyOutsideTheHModel) {
   store("Betrag_1", {1, 2, 1}, "5");
   data->exclude(RtInternalIdentifier("Betrag_1", {1, 2, 1}, -2));
