@@ -70,6 +70,8 @@ class RuntimeDataContext final {
   // As above with the metadata's record of the identifier's name (null: the metadata is asked).
   void storeValue(RtInternalIdentifier identifier, std::string deliveredText,
                   std::string internalText, const MetaNameRecord* record);
+  // Room for this many values in all, so that storing them does not grow the table step by step.
+  void reserveValues(std::size_t count) { values_.reserve(count); }
   // After all values: the only occurrence of a keyed container without key gets the index
   // field's default, converted for display through its format.
   void fillDefaultIndexFields();
