@@ -131,7 +131,8 @@ void CheckCommand::checkFieldValue(IErgebnis& ergebnis, const IDaten& daten,
   }
   const auto* stringFormat = dynamic_cast<const FormatDefinitionString*>(format);
   if (stringFormat != nullptr && stringFormat->isUngeprueft()) {
-    recordValue(recorded, std::move(identifier), field, FORMAL_CHECK_MARKER, FORMAL_CHECK_MARKER);
+    recordValue(recorded, std::move(identifier), field, std::string(FORMAL_CHECK_MARKER),
+                std::string(FORMAL_CHECK_MARKER));
     return;
   }
 
@@ -306,22 +307,22 @@ std::vector<std::uint32_t>::iterator CheckCommand::Recorded::lowerBound(
 }
 
 std::pair<const CheckCommand::RecordedEntry*, bool> CheckCommand::Recorded::add(
-    RecordedEntry entry) {
-  const auto at = lowerBound(entry.identifier);
-  if (at != sorted.end() && !(entry.identifier < entries[*at].identifier)) {
+    RtInternalIdentifier&& identifier, RecordedValue&& value) {
+  const auto at = lowerBound(identifier);
+  if (at != sorted.end() && !(identifier < entries[*at].identifier)) {
     return {&entries[*at], false};
   }
   const auto position = static_cast<std::uint32_t>(entries.size());
   sorted.insert(at, position);
-  entries.push_back(std::move(entry));
+  entries.push_back(RecordedEntry{std::move(identifier), std::move(value)});
   return {&entries.back(), true};
 }
 
-void CheckCommand::recordValue(Recorded& recorded, RtInternalIdentifier identifier,
-                               const MetaNameRecord* record, std::string value,
-                               std::string internal) {
+void CheckCommand::recordValue(Recorded& recorded, RtInternalIdentifier&& identifier,
+                               const MetaNameRecord* record, std::string&& value,
+                               std::string&& internal) {
   const auto [entry, added] = recorded.add(
-      RecordedEntry{std::move(identifier), RecordedValue{std::move(value), std::move(internal), record}});
+      std::move(identifier), RecordedValue{std::move(value), std::move(internal), record});
   if (added) noteUsbValue(*entry);
 }
 

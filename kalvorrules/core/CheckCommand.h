@@ -92,8 +92,10 @@ class CheckCommand : public IFormalFindingReporter {
     std::vector<std::uint32_t> sorted;
     // The first place in sorted whose identifier is not less than the one given.
     std::vector<std::uint32_t>::iterator lowerBound(const RtInternalIdentifier& identifier);
-    // Adds the entry unless its identifier is recorded; the recorded entry, and whether it is new.
-    std::pair<const RecordedEntry*, bool> add(RecordedEntry entry);
+    // Adds the value unless its identifier is recorded, taking both over only then; the recorded
+    // entry, and whether it is new.
+    std::pair<const RecordedEntry*, bool> add(RtInternalIdentifier&& identifier,
+                                              RecordedValue&& value);
   };
 
   // values stands on the id's entry; record: the metadata's record of the id's name.
@@ -113,8 +115,8 @@ class CheckCommand : public IFormalFindingReporter {
                           const IFormatDefinition& format, const std::string& value);
   bool hasLegalCharacters(const IFormatDefinition& format, const std::string& value) const;
   // record: the metadata's record of the identifier's name, null where none was found.
-  void recordValue(Recorded& recorded, RtInternalIdentifier identifier,
-                   const MetaNameRecord* record, std::string value, std::string internal);
+  void recordValue(Recorded& recorded, RtInternalIdentifier&& identifier,
+                   const MetaNameRecord* record, std::string&& value, std::string&& internal);
   // Hands a newly recorded value of a USB form to the USB numbering.
   void noteUsbValue(const RecordedEntry& entry);
   void addEnclosingContainers(Recorded& recorded);
