@@ -21,8 +21,8 @@ inline constexpr std::uint64_t hashBytes(std::string_view bytes) {
   return hash;
 }
 
-// FNV-1a of the 4 bytes of an int, least significant first.
-inline constexpr std::uint64_t hashInt(std::int32_t value) {
+// FNV-1a of the 4 bytes of an int, least significant first, worked out byte by byte.
+inline constexpr std::uint64_t hashIntBytes(std::int32_t value) {
   const auto v = static_cast<std::uint32_t>(value);
   std::uint64_t hash = kFnvOffsetBasis;
   hash = (hash ^ (v & 0xffU)) * kFnvPrime;
@@ -30,6 +30,33 @@ inline constexpr std::uint64_t hashInt(std::int32_t value) {
   hash = (hash ^ ((v >> 16) & 0xffU)) * kFnvPrime;
   hash = (hash ^ (v >> 24)) * kFnvPrime;
   return hash;
+}
+
+// hashIntBytes of the indices an identifier carries (the negative markers and the first
+// thousand occurrences), worked out at compile time: every identifier lookup hashes several.
+struct SmallIntHashes {
+  static constexpr std::int32_t kLowest = -8;
+  static constexpr std::uint32_t kCount = 1024;
+  std::uint64_t values[kCount];
+};
+
+inline constexpr SmallIntHashes makeSmallIntHashes() {
+  SmallIntHashes table{};
+  for (std::uint32_t i = 0; i < SmallIntHashes::kCount; ++i) {
+    table.values[i] = hashIntBytes(static_cast<std::int32_t>(i) + SmallIntHashes::kLowest);
+  }
+  return table;
+}
+
+inline constexpr SmallIntHashes kSmallIntHashes = makeSmallIntHashes();
+
+// FNV-1a of the 4 bytes of an int, least significant first.
+inline constexpr std::uint64_t hashInt(std::int32_t value) {
+  // Unsigned, so that the shift by the lowest entry cannot overflow.
+  const std::uint32_t slot = static_cast<std::uint32_t>(value) -
+                             static_cast<std::uint32_t>(SmallIntHashes::kLowest);
+  if (slot < SmallIntHashes::kCount) return kSmallIntHashes.values[slot];
+  return hashIntBytes(value);
 }
 
 // FNV-1a of the 8 bytes of a 64-bit value, least significant first.

@@ -73,18 +73,4 @@ int RtInternalIdentifier::getLastIndex() const {
 
 bool RtInternalIdentifier::isAbsolute() const { return !name_.empty() && name_[0] == '/'; }
 
-bool RtInternalIdentifier::operator==(const RtInternalIdentifier& other) const {
-  return name_ == other.name_ && firstIndex_ == other.firstIndex_ && indices_ == other.indices_ &&
-         semanticIndex_ == other.semanticIndex_;
-}
-
-bool RtInternalIdentifier::operator<(const RtInternalIdentifier& other) const {
-  if (name_.size() != other.name_.size()) return name_.size() < other.name_.size();
-  if (indices_.size() != other.indices_.size()) return indices_.size() < other.indices_.size();
-  if (firstIndex_ != other.firstIndex_) return firstIndex_ < other.firstIndex_;
-  if (indices_ != other.indices_) return indices_ < other.indices_;
-  if (int c = name_.compare(other.name_); c != 0) return c < 0;
-  return semanticIndex_ < other.semanticIndex_;
-}
-
 }  // namespace kalvorrules_54_0

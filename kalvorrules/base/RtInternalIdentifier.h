@@ -62,10 +62,24 @@ class RtInternalIdentifier {
   // builds it from single layers, without filter; the state is borrowed, not owned.
   std::unique_ptr<IterationSpec> toIterationSpec(const IterationState& state) const;
 
-  bool operator==(const RtInternalIdentifier& other) const;
+  // Inline, as every lookup and every sorted insertion compares several; most identifiers carry
+  // no semantic index, and two empty ones are equal.
+  bool operator==(const RtInternalIdentifier& other) const {
+    return name_ == other.name_ && firstIndex_ == other.firstIndex_ && indices_ == other.indices_ &&
+           ((semanticIndex_.isEmpty() && other.semanticIndex_.isEmpty()) ||
+            semanticIndex_ == other.semanticIndex_);
+  }
   bool operator!=(const RtInternalIdentifier& other) const { return !(*this == other); }
   // By name length, number of indices, first index, indices, name bytes, semantic index.
-  bool operator<(const RtInternalIdentifier& other) const;
+  bool operator<(const RtInternalIdentifier& other) const {
+    if (name_.size() != other.name_.size()) return name_.size() < other.name_.size();
+    if (indices_.size() != other.indices_.size()) return indices_.size() < other.indices_.size();
+    if (firstIndex_ != other.firstIndex_) return firstIndex_ < other.firstIndex_;
+    if (indices_ != other.indices_) return indices_ < other.indices_;
+    if (int c = name_.compare(other.name_); c != 0) return c < 0;
+    if (semanticIndex_.isEmpty() && other.semanticIndex_.isEmpty()) return false;
+    return semanticIndex_ < other.semanticIndex_;
+  }
   std::uint64_t hash() const {
     // Most identifiers carry no key: their key's share is a constant.
     constexpr std::uint64_t kNoKey = hashUint64(0);

@@ -1,5 +1,6 @@
 #include "kalvorrules/core/CheckCommand.h"
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 
@@ -30,6 +31,8 @@ using F = IFormaleFehlerConstants;
 // Values of this many code points or more are refused before their format is asked.
 constexpr std::size_t kMaxValueLength = 100000;
 constexpr int kNoRoot = -2;
+// Room for the values and parents of a typical block before the first growth.
+constexpr std::size_t kRecordedReserve = 256;
 
 ValidationParameters defaultParameters() {
   ValidationParameters parameters;
@@ -75,6 +78,8 @@ void CheckCommand::runFormalCheck(IErgebnis& ergebnis) {
   if (daten == nullptr) throw std::logic_error("formal check without data block");
 
   Recorded recorded;
+  recorded.entries.reserve(kRecordedReserve);
+  recorded.sorted.reserve(kRecordedReserve);
   FeldWerteIteratorWrapper values(logger_.getLogger(), daten->createIterator());
   for (; values.hasNext(); values.next()) {
     const IIdentifier& id = *values.current();
@@ -126,7 +131,8 @@ void CheckCommand::checkFieldValue(IErgebnis& ergebnis, const IDaten& daten,
   }
   const auto* stringFormat = dynamic_cast<const FormatDefinitionString*>(format);
   if (stringFormat != nullptr && stringFormat->isUngeprueft()) {
-    recordValue(recorded, std::move(identifier), field, FORMAL_CHECK_MARKER, FORMAL_CHECK_MARKER);
+    recordValue(recorded, std::move(identifier), field, std::string(FORMAL_CHECK_MARKER),
+                std::string(FORMAL_CHECK_MARKER));
     return;
   }
 
@@ -292,46 +298,72 @@ bool CheckCommand::hasLegalCharacters(const IFormatDefinition& format,
   return legalCharTester_.isLegal(value);
 }
 
-void CheckCommand::recordValue(Recorded& recorded, RtInternalIdentifier identifier,
-                               const MetaNameRecord* record, std::string value,
-                               std::string internal) {
-  const auto [entry, added] = recorded.try_emplace(
+std::vector<std::uint32_t>::iterator CheckCommand::Recorded::lowerBound(
+    const RtInternalIdentifier& identifier) {
+  return std::lower_bound(sorted.begin(), sorted.end(), identifier,
+                          [this](std::uint32_t position, const RtInternalIdentifier& other) {
+                            return entries[position].identifier < other;
+                          });
+}
+
+std::pair<const CheckCommand::RecordedEntry*, bool> CheckCommand::Recorded::add(
+    RtInternalIdentifier&& identifier, RecordedValue&& value) {
+  const auto at = lowerBound(identifier);
+  if (at != sorted.end() && !(identifier < entries[*at].identifier)) {
+    return {&entries[*at], false};
+  }
+  const auto position = static_cast<std::uint32_t>(entries.size());
+  sorted.insert(at, position);
+  entries.push_back(RecordedEntry{std::move(identifier), std::move(value)});
+  return {&entries.back(), true};
+}
+
+void CheckCommand::recordValue(Recorded& recorded, RtInternalIdentifier&& identifier,
+                               const MetaNameRecord* record, std::string&& value,
+                               std::string&& internal) {
+  const auto [entry, added] = recorded.add(
       std::move(identifier), RecordedValue{std::move(value), std::move(internal), record});
   if (added) noteUsbValue(*entry);
 }
 
-void CheckCommand::noteUsbValue(const Recorded::value_type& entry) {
-  const RtInternalIdentifier& identifier = entry.first;
-  const MetaNameRecord* record = entry.second.record;
+void CheckCommand::noteUsbValue(const RecordedEntry& entry) {
+  const RtInternalIdentifier& identifier = entry.identifier;
+  const MetaNameRecord* record = entry.value.record;
   const int maxUsb = record != nullptr ? record->maxUSB : meta_->getMaxUSB(identifier.getName());
   if (maxUsb != kNoRoot) {
-    dataContext_.getUsbNumbering().noteUsbValue(identifier, entry.second.internal);
+    dataContext_.getUsbNumbering().noteUsbValue(identifier, entry.value.internal);
   }
 }
 
 void CheckCommand::addEnclosingContainers(Recorded& recorded) {
   if (meta_->isHModell()) return;
-  // Entries of the map stay where they are while parents are added.
-  std::vector<const Recorded::value_type*> fields;
-  fields.reserve(recorded.size());
-  for (const auto& entry : recorded) fields.push_back(&entry);
-  RtInternalIdentifier parent({}, {}, 0);
-  RtInternalIdentifier above({}, {}, 0);
+  // The fields in identifier order, as they stood before any parent was added.
+  const std::vector<std::uint32_t> fields = recorded.sorted;
+  // Two identifiers take turns as the parent and the one above it, swapped by address.
+  RtInternalIdentifier first({}, {}, 0);
+  RtInternalIdentifier second({}, {}, 0);
   std::string name;
-  for (const Recorded::value_type* field : fields) {
-    const MetaNameRecord* record = field->second.record;
+  for (const std::uint32_t field : fields) {
+    RtInternalIdentifier* parent = &first;
+    RtInternalIdentifier* above = &second;
+    const RecordedEntry& entry = recorded.entries[field];
+    const MetaNameRecord* record = entry.value.record;
     const std::string& pfad = record != nullptr && record->pfadName != nullptr
                                   ? *record->pfadName
-                                  : meta_->getPfadName(field->first.getName());
-    if (!parentIdentifierInto(field->first, pfad, name, parent)) continue;
+                                  : meta_->getPfadName(entry.identifier.getName());
+    // entry is not used past this point: adding parents may move the entries.
+    if (!parentIdentifierInto(entry.identifier, pfad, name, *parent)) continue;
     while (true) {
       // One search finds the parent or the place to add it.
-      const auto at = recorded.lower_bound(parent);
-      if (at != recorded.end() && !(parent < at->first)) break;
-      noteUsbValue(*recorded.emplace_hint(at, parent,
-                                          RecordedValue{FORMAL_CHECK_MARKER, FORMAL_CHECK_MARKER,
-                                                        meta_->findNameRecord(parent.getName())}));
-      if (!parentIdentifierInto(parent, parent.getName(), name, above)) break;
+      const auto at = recorded.lowerBound(*parent);
+      if (at != recorded.sorted.end() && !(*parent < recorded.entries[*at].identifier)) break;
+      const auto position = static_cast<std::uint32_t>(recorded.entries.size());
+      recorded.sorted.insert(at, position);
+      recorded.entries.push_back(RecordedEntry{
+          *parent, RecordedValue{FORMAL_CHECK_MARKER, FORMAL_CHECK_MARKER,
+                                 meta_->findNameRecord(parent->getName())}});
+      noteUsbValue(recorded.entries.back());
+      if (!parentIdentifierInto(*parent, parent->getName(), name, *above)) break;
       std::swap(parent, above);
     }
   }
@@ -339,14 +371,17 @@ void CheckCommand::addEnclosingContainers(Recorded& recorded) {
 
 void CheckCommand::commit(Recorded& recorded) {
   UsbNumbering& usbNumbering = dataContext_.getUsbNumbering();
-  while (!recorded.empty()) {
-    auto entry = recorded.extract(recorded.begin());
-    RtInternalIdentifier& identifier = entry.key();
+  dataContext_.reserveValues(recorded.entries.size());
+  for (const std::uint32_t position : recorded.sorted) {
+    RecordedEntry& entry = recorded.entries[position];
+    RtInternalIdentifier& identifier = entry.identifier;
     identifier.setFirstIndex(usbNumbering.toInternal(identifier));
-    RecordedValue& value = entry.mapped();
+    RecordedValue& value = entry.value;
     dataContext_.storeValue(std::move(identifier), std::move(value.delivered),
                             std::move(value.internal), value.record);
   }
+  recorded.entries.clear();
+  recorded.sorted.clear();
   dataContext_.fillDefaultIndexFields();
 }
 

@@ -80,7 +80,23 @@ class CheckCommand : public IFormalFindingReporter {
     // The metadata's record of the identifier's name; null where none was found.
     const MetaNameRecord* record;
   };
-  using Recorded = std::map<RtInternalIdentifier, RecordedValue>;
+  struct RecordedEntry {
+    RtInternalIdentifier identifier;
+    RecordedValue value;
+  };
+  // The values of a run in the order recorded, with their positions sorted by identifier: one
+  // buffer instead of a tree node per value. Identifiers are unique; the sorted order is the
+  // order in which parents are added and values committed.
+  struct Recorded {
+    std::vector<RecordedEntry> entries;
+    std::vector<std::uint32_t> sorted;
+    // The first place in sorted whose identifier is not less than the one given.
+    std::vector<std::uint32_t>::iterator lowerBound(const RtInternalIdentifier& identifier);
+    // Adds the value unless its identifier is recorded, taking both over only then; the recorded
+    // entry, and whether it is new.
+    std::pair<const RecordedEntry*, bool> add(RtInternalIdentifier&& identifier,
+                                              RecordedValue&& value);
+  };
 
   // values stands on the id's entry; record: the metadata's record of the id's name.
   void checkFieldValue(IErgebnis& ergebnis, const IDaten& daten,
@@ -99,10 +115,10 @@ class CheckCommand : public IFormalFindingReporter {
                           const IFormatDefinition& format, const std::string& value);
   bool hasLegalCharacters(const IFormatDefinition& format, const std::string& value) const;
   // record: the metadata's record of the identifier's name, null where none was found.
-  void recordValue(Recorded& recorded, RtInternalIdentifier identifier,
-                   const MetaNameRecord* record, std::string value, std::string internal);
+  void recordValue(Recorded& recorded, RtInternalIdentifier&& identifier,
+                   const MetaNameRecord* record, std::string&& value, std::string&& internal);
   // Hands a newly recorded value of a USB form to the USB numbering.
-  void noteUsbValue(const Recorded::value_type& entry);
+  void noteUsbValue(const RecordedEntry& entry);
   void addEnclosingContainers(Recorded& recorded);
   // Moves every recorded value into the data context, emptying recorded.
   void commit(Recorded& recorded);

@@ -63,8 +63,9 @@ void RuntimeDataContext::storeValue(RtInternalIdentifier identifier, std::string
   storeValue(std::move(identifier), std::move(deliveredText), std::move(internalText), record);
 }
 
-void RuntimeDataContext::storeValue(RtInternalIdentifier identifier, std::string deliveredText,
-                                    std::string internalText, const MetaNameRecord* record) {
+void RuntimeDataContext::storeValue(RtInternalIdentifier&& identifier,
+                                    std::string&& deliveredText, std::string&& internalText,
+                                    const MetaNameRecord* record) {
   keyRegistry_.noteValue(identifier, internalText, record);
   recordOccurrence(identifier, record);
   values_.try_emplace(std::move(identifier), std::move(deliveredText), std::move(internalText));
@@ -91,9 +92,13 @@ void RuntimeDataContext::recordOccurrence(const RtInternalIdentifier& identifier
     const std::string_view element = firstPathElementView(
         record != nullptr && record->pfadName != nullptr ? *record->pfadName
                                                          : metadata_->getPfadName(name));
-    auto it = rootOccurrences_.find(element);
-    if (it == rootOccurrences_.end()) {
-      it = rootOccurrences_.emplace(std::string(element), RootOccurrences()).first;
+    auto it = lastRootOccurrences_;
+    if (it == rootOccurrences_.end() || it->first != element) {
+      it = rootOccurrences_.find(element);
+      if (it == rootOccurrences_.end()) {
+        it = rootOccurrences_.emplace(std::string(element), RootOccurrences()).first;
+      }
+      lastRootOccurrences_ = it;
     }
     it->second[identifier.getFirstIndex()].insert(indices.front());
   }

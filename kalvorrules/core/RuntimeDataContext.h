@@ -67,9 +67,12 @@ class RuntimeDataContext final {
   // stays. The identifier must carry its internal USB number.
   void storeValue(RtInternalIdentifier identifier, std::string deliveredText,
                   std::string internalText);
-  // As above with the metadata's record of the identifier's name (null: the metadata is asked).
-  void storeValue(RtInternalIdentifier identifier, std::string deliveredText,
-                  std::string internalText, const MetaNameRecord* record);
+  // As above with the metadata's record of the identifier's name (null: the metadata is asked);
+  // takes the identifier and texts over.
+  void storeValue(RtInternalIdentifier&& identifier, std::string&& deliveredText,
+                  std::string&& internalText, const MetaNameRecord* record);
+  // Room for this many values in all, so that storing them does not grow the table step by step.
+  void reserveValues(std::size_t count) { values_.reserve(count); }
   // After all values: the only occurrence of a keyed container without key gets the index
   // field's default, converted for display through its format.
   void fillDefaultIndexFields();
@@ -175,6 +178,9 @@ class RuntimeDataContext final {
   int maxRow_ = 0;
   bool anyUsbField_ = false;
   std::map<std::string, RootOccurrences, std::less<>> rootOccurrences_;
+  // The entry of rootOccurrences_ last used: the values of one element mostly come together.
+  std::map<std::string, RootOccurrences, std::less<>>::iterator lastRootOccurrences_ =
+      rootOccurrences_.end();
   UsbNumbering usbNumbering_;
   IndexFieldKeyRegistry keyRegistry_;
   OccurrenceTable occurrenceTable_;

@@ -176,7 +176,9 @@ bool FormatDefinitionString::isValidListValue(const std::string& value,
 
 std::int32_t FormatDefinitionString::check(FormatCheckArgs& args,
                                            const IMetaDataValidierung* /*metadata*/) const {
-  if (!lineBreaksAllowed_ && args.value.find_first_of("\r\n") != std::string::npos) {
+  // Two searches for one byte each instead of a search of the set at every byte.
+  if (!lineBreaksAllowed_ && (args.value.find('\n') != std::string::npos ||
+                              args.value.find('\r') != std::string::npos)) {
     return reportFormatError(FehlerKeys::stringMitNewline, katalogText(Fehler::STRING_MIT_NEWLINE),
                              args);
   }

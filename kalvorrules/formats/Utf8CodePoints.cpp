@@ -64,7 +64,10 @@ std::size_t countUtf8Characters(const std::string& text) {
   std::size_t count = 0;
   std::size_t position = 0;
   while (position < text.size()) {
-    if (!nextUtf8Codepoint(text, position).valid) {
+    // Most values are ASCII: a byte below 0x80 is a code point of its own.
+    if (static_cast<unsigned char>(text[position]) < 0x80) {
+      ++position;
+    } else if (!nextUtf8Codepoint(text, position).valid) {
       return text.size();
     }
     ++count;

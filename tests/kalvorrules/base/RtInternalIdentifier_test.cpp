@@ -76,6 +76,15 @@ TEST(RtInternalIdentifierTest, HashFollowsTheByteRecipe) {
   EXPECT_EQ(hashInt(0x64636261), hashBytes("abcd"));  // least significant byte first
   EXPECT_EQ(hashUint64(0x6867666564636261ULL), hashBytes("abcdefgh"));
 
+  // The precomputed small values and the computed ones follow the same recipe.
+  for (const std::int32_t value : {-2147483647 - 1, -9, -8, -5, -4, -2, -1, 0, 1, 2, 255, 256,
+                                   1015, 1016, 65536, 2147483647}) {
+    const auto v = static_cast<std::uint32_t>(value);
+    const char bytes[] = {static_cast<char>(v & 0xffU), static_cast<char>((v >> 8) & 0xffU),
+                          static_cast<char>((v >> 16) & 0xffU), static_cast<char>(v >> 24)};
+    EXPECT_EQ(hashInt(value), hashBytes(std::string_view(bytes, 4))) << value;
+  }
+
   const Int id("/A", {2, 3}, 1);
   std::uint64_t expected = 0;
   expected = hashCombine(expected, hashBytes("/A"));
