@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
+#include <typeinfo>
 
 #include "kalvorrules/base/IDaten.h"
 #include "kalvorrules/base/IErgebnis.h"
@@ -129,7 +130,11 @@ void CheckCommand::checkFieldValue(IErgebnis& ergebnis, const IDaten& daten,
     // The generated metadata gives every field a format; a field without one is a build fault.
     throw std::logic_error("Feld <" + id.getName() + "> hat keine Formatdefinition");
   }
-  const auto* stringFormat = dynamic_cast<const FormatDefinitionString*>(format);
+  // FormatDefinitionString is final: comparing the type answers what a dynamic_cast would,
+  // without its walk of the class hierarchy for every value.
+  const auto* stringFormat = typeid(*format) == typeid(FormatDefinitionString)
+                                 ? static_cast<const FormatDefinitionString*>(format)
+                                 : nullptr;
   if (stringFormat != nullptr && stringFormat->isUngeprueft()) {
     recordValue(recorded, std::move(identifier), field, std::string(FORMAL_CHECK_MARKER),
                 std::string(FORMAL_CHECK_MARKER));
