@@ -40,8 +40,8 @@ FieldReference reference(const PresenceRule::Ref& ref) {
                             : field(ref.name, ref.layers, ref.filter);
 }
 
-// The reference lists and the root name of one rule run, lent per thread so that a run fills
-// them without allocating once warmed up.
+// The reference lists and the root name of one rule run, lent by the validation run so that a
+// rule run fills them without allocating once warmed up.
 struct RunLists {
   std::vector<RefList> lists;
   std::string rootName;
@@ -49,6 +49,7 @@ struct RunLists {
 
 class RunListLease {
  public:
+  explicit RunListLease(MainValidatorController& c) : lease_(c.getScratchStore()) {}
   // The first `count` lists, each emptied.
   std::vector<RefList>& lists(std::size_t count) {
     std::vector<RefList>& all = lease_.buffers().lists;
@@ -85,7 +86,7 @@ void checkPresence(MainValidatorController& c, const std::vector<vopa::Long>& co
   if (!occurrences(rule, r.occurrences, r.bounds, contextIndex)) return;
   const bool guarded = r.existingRoot.name != nullptr;
   const FieldReference root = guarded ? reference(r.existingRoot) : FieldReference();
-  RunListLease lease;
+  RunListLease lease(c);
   std::string& rootName = lease.rootName();
   rootName.assign(guarded ? r.existingRoot.name + 1 : "");
   std::vector<RefList>& lists = lease.lists(r.steps.size());
@@ -106,7 +107,7 @@ void checkSum(MainValidatorController& c, const std::vector<vopa::Long>& context
   RuleScope rule(c, r.path, kFehler);
   if (!occurrences(rule, r.occurrences, r.bounds, contextIndex)) return;
   const FieldReference total = reference(r.total);
-  RunListLease lease;
+  RunListLease lease(c);
   std::vector<RefList>& lists = lease.lists(3);
   RefList& totalL = lists[0];
   RefList& guardL = lists[1];
@@ -132,7 +133,7 @@ void checkNotInFuture(MainValidatorController& c, const std::vector<vopa::Long>&
   RuleScope rule(c, r.path, kFehler);
   if (!occurrences(rule, r.occurrences, r.bounds, contextIndex)) return;
   const FieldReference date = reference(r.date);
-  RunListLease lease;
+  RunListLease lease(c);
   RefList& dateL = lease.lists(1)[0];
   dateL.push_back(date);
   rule.check(r.date.name, r.ruleId, r.message, [&](const IterationState& s) {

@@ -229,7 +229,7 @@ bool substringIsNoneOf(const MainValidatorController& controller, const Iteratio
 
 RuleScope::RuleScope(MainValidatorController& controller, const char* rulePath,
                      std::int32_t severity)
-    : controller_(controller), severity_(severity) {
+    : controller_(controller), severity_(severity), scratch_(controller.getScratchStore()) {
   controller_.setCurrentRule(rulePath, severity_, false);
 }
 

@@ -213,8 +213,8 @@ class RuleScope {
   // The cursor over the spec, positioned on its first state; throws as requireSpec does.
   IterationStateIterator& walkFromStart();
 
-  // What one rule run builds, kept per thread for the next run so that a run allocates nothing
-  // for it once warmed up.
+  // What one rule run builds, kept by the validation run for the next rule run so that a rule run
+  // allocates nothing for it once warmed up.
   struct Buffers {
     // The template's lower bounds as given, before the context index narrowed them; the fixed
     // form keeps none, as its iteration's own stay as given.

@@ -19,7 +19,7 @@ class RuntimeDataContext;
 
 // The walk of the built-ins over a repeated reference whose levels all count (no key level, no
 // key template, no occurrence table): what a ResolvedFieldReference and its FieldReferenceCursor
-// do for it, with the bounds on the stack and the buffers reused per thread, so that a walk
+// do for it, with the bounds on the stack and the run's reused buffers, so that a walk
 // allocates nothing once warmed up. Every other reference takes the general walk.
 
 // The bounds of such a walk: one entry per level, the root first.
@@ -94,14 +94,14 @@ inline bool stepTuple(std::vector<int>& tuple, const FlatBounds& bounds) {
 // passes, in the cursor's order, until it returns true; true when it stopped early. The filter is
 // asked for the next passing tuple before the current one is visited, as the cursor asks it.
 template <typename Visit>
-bool walkFlat(const FlatBounds& bounds, const IterationState& state,
+bool walkFlat(ScratchStore& store, const FlatBounds& bounds, const IterationState& state,
               const FieldReference& reference, Visit&& visit) {
   static const std::string noKeyText;
   static const SemanticIndexSpec noKey;
   for (std::size_t i = 0; i < bounds.levels; ++i) {
     if (bounds.lower[i] > bounds.upper[i]) return false;
   }
-  ScratchLease<FlatWalkBuffers> lease;
+  ScratchLease<FlatWalkBuffers> lease(store);
   FlatWalkBuffers& b = lease.buffers();
   const IterationState& parent = flatParent(state, reference);
   FilterPredicate* filter = reference.getFilter();

@@ -160,12 +160,12 @@ bool RuntimeController::walkOccurrences(const IterationState& state,
                                         const FieldReference& reference, Walk walk,
                                         Visit&& visit) const {
   // A reference whose levels all count (no key level, no key template, no occurrence table) is
-  // walked on the stack and the thread's reused buffers.
+  // walked on the stack and the run's reused buffers.
   if (FlatBounds bounds; resolveFlat(state, reference, bounds)) {
     if (walk != Walk::kFull) capFlat(*meta_, *dataContext_, reference, bounds);
     // A large walk takes the occurrence table, which the general walk consults.
     if (walk != Walk::kCappedWithTable || !bounds.isLarge()) {
-      return walkFlat(bounds, state, reference, visit);
+      return walkFlat(scratchStore_, bounds, state, reference, visit);
     }
   }
   ResolvedFieldReference resolved(reference, state);

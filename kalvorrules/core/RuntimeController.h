@@ -16,6 +16,7 @@
 #include "kalvorrules/core/IXUDate.h"
 #include "kalvorrules/core/IXUDateRange.h"
 #include "kalvorrules/core/IterationState.h"
+#include "kalvorrules/core/ScratchLease.h"
 
 namespace kalvorrules_54_0 {
 
@@ -493,6 +494,8 @@ class RuntimeController {
   const ValidationParameters& getParameters() const { return *parameters_; }
   IErgebnis& getErgebnis() const { return *ergebnis_; }
   const boost::posix_time::ptime& getReferenceTime() const { return referenceTime_; }
+  // The run's reused buffers of the walks and rule runs (see ScratchLease).
+  ScratchStore& getScratchStore() const { return scratchStore_; }
 
  protected:
   const IMetaDataValidierung* meta_;
@@ -505,6 +508,7 @@ class RuntimeController {
  private:
   // The buffer of resolveInScratch.
   mutable RtInternalIdentifier scratch_{std::string(), std::vector<int>(), -2};
+  mutable ScratchStore scratchStore_;
 
   // How a test walks a multi reference: all of its ranges, capped to the data, or capped and
   // skipping what the occurrence table lacks.

@@ -59,7 +59,7 @@ IXURationalNumber RuntimeController::countPresent(
       capFlat(*meta_, *dataContext_, reference, bounds);
       if (!bounds.isLarge()) {
         total += combinations;
-        if (walkFlat(bounds, state, reference, visit)) return INVALID_NUMBER;
+        if (walkFlat(scratchStore_, bounds, state, reference, visit)) return INVALID_NUMBER;
         continue;
       }
     }

@@ -2,12 +2,15 @@
 // validators, metadata and tables built on first use must come out as in a sequential run, and
 // nothing may race (this test runs under ThreadSanitizer in scripts/test).
 #include <gtest/gtest.h>
+#include <dlfcn.h>
 #include <zlib.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <filesystem>
 #include <latch>
 #include <memory>
+#include <mutex>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -279,6 +282,36 @@ TEST_F(ConcurrencyTest, ThreadsFromTheFirstCallOnSeeWhatASequentialHostSees) {
   }
   const std::string sequential = serveAll();
   for (int t = 0; t < kServing; ++t) EXPECT_EQ(served[t], sequential) << "serving thread " << t;
+}
+
+// A host thread that ran rules may outlive the plug-in: the last unload must still unmap it.
+TEST_F(ConcurrencyTest, TheLastUnloadUnmapsThePluginWhileAThreadThatRanRulesLives) {
+  const std::vector<std::string> transfers = transfersOf(0);
+  ASSERT_FALSE(transfers.empty());
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool processed = false;
+  bool unloaded = false;
+  std::string seen;
+  std::jthread worker([&] {
+    seen = processDataset(datasetOf(0), transfers, false);
+    std::unique_lock lock(mutex);
+    processed = true;
+    changed.notify_all();
+    changed.wait(lock, [&] { return unloaded; });
+  });
+  {
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [&] { return processed; });
+  }
+  EXPECT_NE(seen.find(" process "), std::string::npos) << seen;
+  library_.reset();
+  void* stillMapped = ::dlopen(LM_PLUGIN_PATH, RTLD_NOW | RTLD_NOLOAD);
+  EXPECT_EQ(stillMapped, nullptr);
+  if (stillMapped != nullptr) ::dlclose(stillMapped);
+  std::lock_guard lock(mutex);
+  unloaded = true;
+  changed.notify_all();
 }
 
 }  // namespace
