@@ -210,7 +210,8 @@ class RuleScope {
   void fixedFrom(const int* begin, const int* end);
   bool boundedFrom(const int* begin, const int* end, std::initializer_list<Bound> bounds,
                    const std::vector<vopa::Long>& contextIndex);
-  // The cursor over the spec, positioned on its first state; throws as requireSpec does.
+  // The cursor over the template's IterationSpec, positioned on its first state; throws as
+  // requireSpec does.
   IterationStateIterator& walkFromStart();
 
   // What one rule run builds, kept by the validation run for the next rule run so that a rule run
@@ -228,7 +229,8 @@ class RuleScope {
   MainValidatorController& controller_;
   const std::int32_t severity_;
   bool fixedForm_ = false;
-  // Whether this run's template method made the spec (the buffers hold the last run's before).
+  // Whether this run's template method made the IterationSpec (until then the buffers hold the
+  // last run's).
   bool hasSpec_ = false;
   kalvorrules_54_0::ScratchLease<Buffers> scratch_;
 };

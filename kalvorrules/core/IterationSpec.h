@@ -44,7 +44,7 @@ class IterationSpec {
   virtual ~IterationSpec() = default;
 
   // Made afresh in place as the constructor with the data's occurrence table makes it, from the
-  // n bounds at lower and upper, reusing this IterationSpec's buffers: every other part back to
+  // n bounds at lower and upper, reusing this IterationSpec's buffers: every other member back to
   // its default.
   void reset(const int* lower, const int* upper, std::size_t n,
              const OccurrenceTable* occurrenceTable, int boundLevel);

@@ -139,7 +139,6 @@ bool RuntimeController::capToData(ResolvedFieldReference& reference) const {
   return changed;
 }
 
-
 int RuntimeController::resolveSemanticIndex(const std::string& name, int code,
                                             const IterationState& state,
                                             const FieldReference& reference) const {
