@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory_resource>
 #include <optional>
 #include <set>
 #include <string>
@@ -158,7 +159,9 @@ class RuntimeDataContext final {
                                       int v, const std::string& key) const;
 
  private:
-  using Values = std::unordered_map<RtInternalIdentifier, std::pair<std::string, std::string>>;
+  // Its nodes come from valueNodes_: the table only grows during a run and goes as a whole.
+  using Values =
+      std::pmr::unordered_map<RtInternalIdentifier, std::pair<std::string, std::string>>;
 
   // record: the metadata's record of the identifier's name, null when it has none.
   void recordOccurrence(const RtInternalIdentifier& identifier, const MetaNameRecord* record);
@@ -168,7 +171,9 @@ class RuntimeDataContext final {
   const IMetaDataValidierung* metadata_;
   const IDefdatenSteuernummer* taxNumberDefinitions_;
   const DarstellungsOptionen* displayOptions_;
-  Values values_;
+  // Declared before values_, so that it outlives the nodes it hands out.
+  std::pmr::monotonic_buffer_resource valueNodes_;
+  Values values_{&valueNodes_};
   std::set<RtInternalIdentifier> excluded_;
   std::set<RtInternalIdentifier> excludedAncestors_;
   std::set<RtExternalIdentifier> errorIdentifiers_;
