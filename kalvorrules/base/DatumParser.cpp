@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <boost/container/small_vector.hpp>
 #include <boost/date_time/gregorian/gregorian_types.hpp>
 #include <iomanip>
 #include <locale>
@@ -137,8 +138,10 @@ const Regex& compileRegex(const std::string& pattern, const std::vector<char>& l
 
 }  // namespace
 
-const Regex& buildRegex(const std::string& pattern) {
-  PatternFacts& facts = factsOf(pattern);
+namespace {
+
+// The pattern's expression through its facts, so that they are looked up once per value.
+const Regex& regexOf(const std::string& pattern, PatternFacts& facts) {
   if (const Regex* regex = facts.regex.load(std::memory_order_acquire)) return *regex;
   // A pattern that does not compile throws here each time, as it did before the cache.
   const Regex& regex = compileRegex(pattern, facts.literals);
@@ -146,42 +149,130 @@ const Regex& buildRegex(const std::string& pattern) {
   return regex;
 }
 
-std::vector<std::uint16_t> matchNumbers(const DatumParser& parser, const std::string& pattern) {
-  std::vector<std::uint16_t> numbers;
-  const Regex& regex = buildRegex(pattern);
-  RegexMatcher matcher(parser.value, regex);
+}  // namespace
+
+const Regex& buildRegex(const std::string& pattern) { return regexOf(pattern, factsOf(pattern)); }
+
+namespace {
+
+// The numbers of a value by the pattern, without a heap buffer for the few a date has.
+using Numbers = boost::container::small_vector<std::uint16_t, 8>;
+
+// Empty when the value does not match or a literal differs.
+void readNumbers(const std::string& value, const PatternFacts& facts, const Regex& regex,
+                 Numbers& numbers) {
+  RegexMatcher matcher(value, regex);
   if (!matcher.matches()) {
-    return numbers;
+    return;
   }
   std::uint32_t groupCount = 0;
   pcre2_pattern_info(regex.code(), PCRE2_INFO_CAPTURECOUNT, &groupCount);
-  const std::vector<char>& literals = factsOf(pattern).literals;
+  const std::vector<char>& literals = facts.literals;
   std::size_t nextLiteral = 0;
   for (std::uint32_t n = 1; n <= groupCount; ++n) {
     const std::string text = matcher.group(n);
     if (isDigits(text)) {
       numbers.push_back(toUint16(text));
-    } else if (nextLiteral < literals.size() && text == std::string(1, literals[nextLiteral])) {
+    } else if (nextLiteral < literals.size() && text.size() == 1 &&
+               text[0] == literals[nextLiteral]) {
       ++nextLiteral;
     } else {
       numbers.clear();
       break;
     }
   }
-  return numbers;
+}
+
+// The numbers read by part letter, in the order of kPartLetters: what the parts list holds,
+// without its nodes, for the checks that read every date value.
+struct PartValues {
+  std::uint16_t values[6] = {};
+  bool present[6] = {};
+  bool any = false;
+
+  static std::size_t slotOf(char letter) {
+    return std::string_view(kPartLetters).find(letter);
+  }
+  void set(char letter, std::uint16_t value) {
+    const std::size_t slot = slotOf(letter);
+    values[slot] = value;
+    present[slot] = true;
+    any = true;
+  }
+  bool has(char letter) const { return present[slotOf(letter)]; }
+  std::uint16_t get(char letter, std::uint16_t defaultValue) const {
+    const std::size_t slot = slotOf(letter);
+    return present[slot] ? values[slot] : defaultValue;
+  }
+};
+
+// As buildDatumPartsList, into parts.
+void readParts(const DatumParser& parser, const std::string& pattern, PartValues& parts) {
+  PatternFacts& facts = factsOf(pattern);
+  const std::vector<char>& letters = facts.letters;
+  if (letters.empty()) {
+    return;
+  }
+  Numbers numbers;
+  readNumbers(parser.value, facts, regexOf(pattern, facts), numbers);
+  if (numbers.size() == letters.size()) {
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+      parts.set(letters[i], numbers[i]);
+    }
+  }
+}
+
+PartValues partValuesOf(const datumPartsList& parts) {
+  PartValues values;
+  for (const auto& [letter, value] : parts) {
+    if (PartValues::slotOf(letter) != std::string_view::npos) values.set(letter, value);
+  }
+  return values;
+}
+
+bool areValuesValid(const PartValues& parts) {
+  if (parts.has('M') && (parts.get('M', 0) < 1 || parts.get('M', 0) > 12)) {
+    return false;
+  }
+  const bool year = parts.has('y');
+  if (parts.has('d')) {
+    int length = 31;
+    if (parts.has('M')) {
+      // February has 29 days only in a known leap year.
+      length = monthLength(parts.get('M', 0), year && isGregorianLeapYear(parts.get('y', 0)));
+    }
+    if (parts.get('d', 0) < 1 || parts.get('d', 0) > length) {
+      return false;
+    }
+  }
+  if (year && (parts.get('y', 0) < 1400 || parts.get('y', 0) > 9999)) {
+    return false;
+  }
+  return parts.get('H', 0) < 24 && parts.get('m', 0) < 60 && parts.get('s', 0) < 60;
+}
+
+boost::posix_time::ptime partsToPtime(const PartValues& parts) {
+  const boost::gregorian::date date(parts.get('y', 1970), parts.get('M', 1), parts.get('d', 1));
+  const long seconds =
+      parts.get('H', 0) * 3600L + parts.get('m', 0) * 60L + parts.get('s', 0);
+  return boost::posix_time::ptime(date, boost::posix_time::seconds(seconds));
+}
+
+}  // namespace
+
+std::vector<std::uint16_t> matchNumbers(const DatumParser& parser, const std::string& pattern) {
+  PatternFacts& facts = factsOf(pattern);
+  Numbers numbers;
+  readNumbers(parser.value, facts, regexOf(pattern, facts), numbers);
+  return std::vector<std::uint16_t>(numbers.begin(), numbers.end());
 }
 
 datumPartsList buildDatumPartsList(const DatumParser& parser, const std::string& pattern) {
+  PartValues values;
+  readParts(parser, pattern, values);
   datumPartsList parts;
-  const std::vector<char>& letters = factsOf(pattern).letters;
-  if (letters.empty()) {
-    return parts;
-  }
-  const std::vector<std::uint16_t> numbers = matchNumbers(parser, pattern);
-  if (numbers.size() == letters.size()) {
-    for (std::size_t i = 0; i < letters.size(); ++i) {
-      parts[letters[i]] = numbers[i];
-    }
+  for (std::size_t slot = 0; slot < 6; ++slot) {
+    if (values.present[slot]) parts[kPartLetters[slot]] = values.values[slot];
   }
   return parts;
 }
@@ -200,51 +291,32 @@ std::int32_t monthLength(std::int32_t month, bool leapYear) {
   return month == 2 && leapYear ? 29 : kDays[month - 1];
 }
 
-bool areValuesValid(const datumPartsList& parts) {
-  const auto month = parts.find('M');
-  if (month != parts.end() && (month->second < 1 || month->second > 12)) {
-    return false;
-  }
-  const auto year = parts.find('y');
-  const auto day = parts.find('d');
-  if (day != parts.end()) {
-    int length = 31;
-    if (month != parts.end()) {
-      // February has 29 days only in a known leap year.
-      length = monthLength(month->second, year != parts.end() && isGregorianLeapYear(year->second));
-    }
-    if (day->second < 1 || day->second > length) {
-      return false;
-    }
-  }
-  if (year != parts.end() && (year->second < 1400 || year->second > 9999)) {
-    return false;
-  }
-  return getPart(parts, 'H', 0) < 24 && getPart(parts, 'm', 0) < 60 && getPart(parts, 's', 0) < 60;
-}
+bool areValuesValid(const datumPartsList& parts) { return areValuesValid(partValuesOf(parts)); }
 
 boost::posix_time::ptime partsToPtime(const datumPartsList& parts) {
-  const boost::gregorian::date date(getPart(parts, 'y', 1970), getPart(parts, 'M', 1),
-                                    getPart(parts, 'd', 1));
-  const long seconds = getPart(parts, 'H', 0) * 3600L + getPart(parts, 'm', 0) * 60L +
-                       getPart(parts, 's', 0);
-  return boost::posix_time::ptime(date, boost::posix_time::seconds(seconds));
+  return partsToPtime(partValuesOf(parts));
 }
 
-bool DatumParser::isParsable() const { return !buildDatumPartsList(*this, pattern).empty(); }
+bool DatumParser::isParsable() const {
+  PartValues parts;
+  readParts(*this, pattern, parts);
+  return parts.any;
+}
 
 boost::posix_time::ptime DatumParser::toPtime() const {
-  const datumPartsList parts = buildDatumPartsList(*this, pattern);
+  PartValues parts;
+  readParts(*this, pattern, parts);
   // An unreadable text is no date; it must not pass for 1 January 1970.
-  if (parts.empty()) {
+  if (!parts.any) {
     return boost::posix_time::not_a_date_time;
   }
   return partsToPtime(parts);
 }
 
 boost::posix_time::ptime DatumParser::parse() const {
-  const datumPartsList parts = buildDatumPartsList(*this, pattern);
-  if (parts.empty()) {
+  PartValues parts;
+  readParts(*this, pattern, parts);
+  if (!parts.any) {
     throw std::runtime_error(
         "ParserFehler - es konnte keine \"datumPartsList\" aufgebaut werden.");
   }
