@@ -319,7 +319,8 @@ std::pair<const CheckCommand::RecordedEntry*, bool> CheckCommand::Recorded::add(
   }
   const auto position = static_cast<std::uint32_t>(entries.size());
   sorted.insert(at, position);
-  entries.push_back(RecordedEntry{std::move(identifier), std::move(value)});
+  // Built in place: an entry is costly to move.
+  entries.emplace_back(std::move(identifier), std::move(value));
   return {&entries.back(), true};
 }
 
@@ -364,9 +365,9 @@ void CheckCommand::addEnclosingContainers(Recorded& recorded) {
       if (at != recorded.sorted.end() && !(*parent < recorded.entries[*at].identifier)) break;
       const auto position = static_cast<std::uint32_t>(recorded.entries.size());
       recorded.sorted.insert(at, position);
-      recorded.entries.push_back(RecordedEntry{
+      recorded.entries.emplace_back(
           *parent, RecordedValue{FORMAL_CHECK_MARKER, FORMAL_CHECK_MARKER,
-                                 meta_->findNameRecord(parent->getName())}});
+                                 meta_->findNameRecord(parent->getName())});
       noteUsbValue(recorded.entries.back());
       if (!parentIdentifierInto(*parent, parent->getName(), name, *above)) break;
       std::swap(parent, above);
