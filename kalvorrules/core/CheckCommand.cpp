@@ -121,7 +121,8 @@ void CheckCommand::checkFieldValue(IErgebnis& ergebnis, const IDaten& daten,
       !checkUpperBounds(ergebnis, id, limits) || !checkUsb(ergebnis, id, maxUsb)) {
     return;
   }
-  if (logger_.isTraceEnabled()) logger_.trace("Field == " + daten.getPfad(id));
+  // The walk asked the logger's level once; every value would ask it again.
+  if (values.traceEnabled()) logger_.trace("Field == " + daten.getPfad(id));
 
   const IFormatDefinition* format =
       field != nullptr ? field->formatDefinition : meta_->getFormatDefinition(uniqueName);

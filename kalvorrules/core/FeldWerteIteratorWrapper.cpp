@@ -17,7 +17,9 @@ std::string addressOf(const void* pointer) {
 
 FeldWerteIteratorWrapper::FeldWerteIteratorWrapper(ILogger* logger,
                                                    std::unique_ptr<IDatenIterator> iterator)
-    : logger_(logger), iterator_(std::move(iterator)) {
+    : logger_(logger),
+      iterator_(std::move(iterator)),
+      trace_(logger_ != nullptr && logger_->isTraceEnabled()) {
   if (traceEnabled()) {
     logger_->trace("Neuer FeldWerteIteratorWrapper fuer iterator @" + addressOf(iterator_.get()));
   }

@@ -25,12 +25,13 @@ class FeldWerteIteratorWrapper {
   // only while hasNext.
   std::string currentWert() const { return iterator_->getWert(); }
   void next();
+  // Whether the logger traced when the walk began: asked once, as the level holds for a walk.
+  bool traceEnabled() const { return trace_; }
 
  private:
-  bool traceEnabled() const { return logger_ != nullptr && logger_->isTraceEnabled(); }
-
   ILogger* logger_;
   std::unique_ptr<IDatenIterator> iterator_;
+  bool trace_;
 };
 
 }  // namespace kalvorrules_54_0
