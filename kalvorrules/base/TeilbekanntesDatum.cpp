@@ -2,6 +2,7 @@
 
 #include <boost/date_time/gregorian/gregorian_types.hpp>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 #include "kalvorrules/base/IFormaleFehlerConstants.h"
@@ -61,13 +62,36 @@ const TeilbekanntheitsArt& getTeilbekanntheitsArt(bool start) {
   return start ? TeilbekanntheitsArt::Anfang : TeilbekanntheitsArt::Ende;
 }
 
+namespace {
+
+// Segment index of a text split at every separator (as split does: empty segments count, the
+// rest after the last separator is one), without copying the segments.
+std::string_view segmentAt(std::string_view text, char separator, std::size_t index) {
+  std::size_t begin = 0;
+  for (; index > 0; --index) {
+    const std::size_t pos = text.find(separator, begin);
+    if (pos == std::string_view::npos) return {};
+    begin = pos + 1;
+  }
+  const std::size_t end = text.find(separator, begin);
+  return text.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin);
+}
+
+}  // namespace
+
 std::size_t getSegmentIndex(const std::string& pattern, char separator,
                             const DatumParser::Teil& teil) {
-  const std::vector<std::string> segments = splitAt(pattern, separator);
-  for (std::size_t i = 0; i < segments.size(); ++i) {
-    if (teil.contains(segments[i])) {
+  const std::string_view text(pattern);
+  std::size_t begin = 0;
+  for (std::size_t i = 0;; ++i) {
+    const std::size_t end = text.find(separator, begin);
+    const std::string_view segment =
+        text.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin);
+    if (segment.find(teil.getBuchstabe()) != std::string_view::npos) {
       return i;
     }
+    if (end == std::string_view::npos) break;
+    begin = end + 1;
   }
   throw std::runtime_error("Illegales TeilbekanntesDatum " + pattern + ", " +
                            std::string(1, separator));
@@ -85,8 +109,7 @@ std::string DatumParser::getTeilText(const Teil& teil) const {
   const std::string trenner = getTrenner(pattern);
   if (!trenner.empty()) {
     const std::size_t index = getSegmentIndex(pattern, trenner[0], teil);
-    const std::vector<std::string> segments = splitAt(value, trenner[0]);
-    return index < segments.size() ? segments[index] : std::string();
+    return std::string(segmentAt(value, trenner[0], index));
   }
   const std::size_t first = pattern.find(letter);
   const std::size_t last = pattern.rfind(letter);

@@ -70,6 +70,9 @@ TEST(TeilbekanntesDatum, PartTextsBySegmentOrPosition) {
   const Case cases[] = {
       {"00.05.2021", "dd.MM.yyyy", "00", "05", "2021"},
       {"01.05", "dd.MM.yyyy", "01", "05", ""},  // fewer segments than the pattern
+      {"01..2021", "dd.MM.yyyy", "01", "", "2021"},  // an empty segment counts
+      {".05", "dd.MM.yyyy", "", "05", ""},
+      {"01.05.2021.7", "dd.MM.yyyy", "01", "05", "2021"},  // more segments than the pattern
       {"2021/5/0", "yyyy/M/d", "0", "5", "2021"},
       {"00052021", "ddMMyyyy", "00", "05", "2021"},
       {"0005", "ddMMyyyy", "00", "05", ""},
