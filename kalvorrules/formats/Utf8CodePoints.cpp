@@ -1,7 +1,6 @@
 #include "kalvorrules/formats/Utf8CodePoints.h"
 
 #include <limits>
-#include <sstream>
 
 namespace kalvorrules_54_0 {
 
@@ -21,6 +20,30 @@ std::size_t shortestLength(std::int32_t codepoint) {
   if (codepoint < 0x80) return 1;
   if (codepoint < 0x800) return 2;
   if (codepoint < 0x10000) return 3;
+  return 4;
+}
+
+// The UTF-8 bytes of the code point into bytes (room for four); their number.
+std::size_t encodeUtf8(std::uint32_t cp, char* bytes) {
+  if (cp < 0x80) {
+    bytes[0] = static_cast<char>(cp);
+    return 1;
+  }
+  if (cp < 0x800) {
+    bytes[0] = static_cast<char>(0xC0 | (cp >> 6));
+    bytes[1] = static_cast<char>(0x80 | (cp & 0x3F));
+    return 2;
+  }
+  if (cp <= 0xFFFF) {
+    bytes[0] = static_cast<char>(0xE0 | (cp >> 12));
+    bytes[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    bytes[2] = static_cast<char>(0x80 | (cp & 0x3F));
+    return 3;
+  }
+  bytes[0] = static_cast<char>(0xF0 | (cp >> 18));
+  bytes[1] = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+  bytes[2] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+  bytes[3] = static_cast<char>(0x80 | (cp & 0x3F));
   return 4;
 }
 
@@ -77,38 +100,27 @@ std::size_t countUtf8Characters(const std::string& text) {
 
 std::string utf8Substring(const std::string& text, std::size_t start, std::size_t count) {
   const std::size_t end = count > kEnde - start ? kEnde : start + count;
-  std::ostringstream out;
+  // Into the text itself: a stream costs more to set up than most substrings to copy.
+  std::string out;
+  char bytes[4];
   std::size_t position = 0;
   for (std::size_t index = 0; position < text.size() && index < end; ++index) {
     const Utf8Codepoint decoded = nextUtf8Codepoint(text, position);
     if (!decoded.valid) {
-      appendUtf8Codepoint(out, 0xFFFD);
+      out.append(bytes, encodeUtf8(0xFFFD, bytes));
       break;
     }
     if (index >= start) {
-      appendUtf8Codepoint(out, decoded.codepoint);
+      out.append(bytes, encodeUtf8(static_cast<std::uint32_t>(decoded.codepoint), bytes));
     }
   }
-  return out.str();
+  return out;
 }
 
 void appendUtf8Codepoint(std::ostream& out, std::int32_t codepoint) {
-  const auto cp = static_cast<std::uint32_t>(codepoint);
-  if (cp < 0x80) {
-    out.put(static_cast<char>(cp));
-  } else if (cp < 0x800) {
-    out.put(static_cast<char>(0xC0 | (cp >> 6)));
-    out.put(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else if (cp <= 0xFFFF) {
-    out.put(static_cast<char>(0xE0 | (cp >> 12)));
-    out.put(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.put(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else {
-    out.put(static_cast<char>(0xF0 | (cp >> 18)));
-    out.put(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-    out.put(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.put(static_cast<char>(0x80 | (cp & 0x3F)));
-  }
+  char bytes[4];
+  out.write(bytes, static_cast<std::streamsize>(
+                       encodeUtf8(static_cast<std::uint32_t>(codepoint), bytes)));
 }
 
 }  // namespace kalvorrules_54_0
