@@ -22,6 +22,8 @@ void DarstellungsInformation::add(const std::string& key, const std::string& val
 const std::string& DarstellungsInformation::get(const std::string& key,
                                                 const std::string& qualifier) const {
   static const std::string null{"null"};
+  // Most runs bring no display information: then no key pair is copied to look it up.
+  if (eintraege_.empty()) return null;
   const auto it = eintraege_.find({key, qualifier});
   return it == eintraege_.end() ? null : it->second;
 }

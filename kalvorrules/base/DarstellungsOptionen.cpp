@@ -11,6 +11,20 @@ const std::string& dezimalTrennerKey() {
   return key;
 }
 
+// The keys as texts, made once on first use (options are also made during static
+// initialisation): every check of a block makes its display options anew.
+struct OptionKeys {
+  std::string wertWahr{"WertWahr"};
+  std::string wertFalsch{"WertFalsch"};
+  std::string konvertiereSteuernummer{"KonvertiereSteuernummer"};
+  std::string konvertiereEnumerationen{"KonvertiereEnumerationen"};
+};
+
+const OptionKeys& optionKeys() {
+  static const OptionKeys keys;
+  return keys;
+}
+
 DarstellungsInformation copyOf(const DarstellungsInformation* information) {
   return information != nullptr ? *information : DarstellungsInformation();
 }
@@ -33,10 +47,11 @@ DarstellungsOptionen::DarstellungsOptionen(char standardDezimalTrenner,
     dezimalTrenner_ = trenner[0];
     hatDezimalTrenner_ = true;
   }
-  wertWahr_ = darstellungsInformation_.get("WertWahr");
-  wertFalsch_ = darstellungsInformation_.get("WertFalsch");
-  konvertiereSteuernummer_ = darstellungsInformation_.get("KonvertiereSteuernummer") == "j";
-  konvertiereEnumerationen_ = darstellungsInformation_.get("KonvertiereEnumerationen") == "j";
+  const OptionKeys& keys = optionKeys();
+  wertWahr_ = darstellungsInformation_.get(keys.wertWahr);
+  wertFalsch_ = darstellungsInformation_.get(keys.wertFalsch);
+  konvertiereSteuernummer_ = darstellungsInformation_.get(keys.konvertiereSteuernummer) == "j";
+  konvertiereEnumerationen_ = darstellungsInformation_.get(keys.konvertiereEnumerationen) == "j";
 }
 
 std::string DarstellungsOptionen::getDatumFormat(const std::string& pattern) const {
