@@ -31,12 +31,12 @@ bool isPartLetter(char c) { return std::string_view(kPartLetters).find(c) != std
 
 bool contains(const std::string& text, char c) { return text.find(c) != std::string::npos; }
 
-bool isDigits(std::string_view text) {
+bool isDigits(const std::string& text) {
   return !text.empty() &&
          std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-std::uint16_t toUint16(std::string_view digits) {
+std::uint16_t toUint16(const std::string& digits) {
   unsigned value = 0;
   for (char c : digits) {
     value = value * 10 + static_cast<unsigned>(c - '0');
@@ -97,30 +97,11 @@ namespace {
 // What a pattern gives apart from any value: its part letters, its literals and, once a value has
 // been matched by it, its compiled expression. A transfer checks every date of a dataset by the
 // same few patterns, so each is worked out once per process; entries stay until unload.
-// One step of a pattern's expression as plainMatch walks it: a capture group opens or closes, or
-// one character in [low, high] is taken, optional when optional (greedy, as the expression is).
-struct ExpressionStep {
-  enum Kind : std::uint8_t { kOpen, kClose, kChar } kind;
-  char low;
-  char high;
-  bool optional;
-};
-
-// The expression's steps; empty when it holds anything else, which then only the regular
-// expression answers.
-std::vector<ExpressionStep> stepsOf(const std::string& expression);
-
 struct PatternFacts {
   std::vector<char> letters;
   std::vector<char> literals;
   std::atomic<const Regex*> regex{nullptr};
-  // The expression's steps, to match texts of ASCII characters other than line feeds without
-  // the regular expression: the same groups as it gives them.
-  std::vector<ExpressionStep> steps;
-  std::uint32_t groupCount = 0;
 };
-
-std::string expressionOf(const std::string& pattern, const std::vector<char>& literals);
 
 std::shared_mutex patternMutex;
 // Node-based, so references to entries survive later insertions.
@@ -133,23 +114,16 @@ PatternFacts& factsOf(const std::string& pattern) {
   }
   std::vector<char> letters = getPartLetters(pattern);
   std::vector<char> literals = getLiterals(pattern);
-  std::vector<ExpressionStep> steps = stepsOf(expressionOf(pattern, literals));
-  std::uint32_t groupCount = 0;
-  for (const ExpressionStep& step : steps) {
-    if (step.kind == ExpressionStep::kOpen) ++groupCount;
-  }
   std::unique_lock lock(patternMutex);
   auto [it, inserted] = patternFacts.try_emplace(pattern);
   if (inserted) {
     it->second.letters = std::move(letters);
     it->second.literals = std::move(literals);
-    it->second.steps = std::move(steps);
-    it->second.groupCount = groupCount;
   }
   return it->second;
 }
 
-std::string expressionOf(const std::string& pattern, const std::vector<char>& literals) {
+const Regex& compileRegex(const std::string& pattern, const std::vector<char>& literals) {
   std::string expression = replaceChars(replaceAll(pattern, kQuotedT, "T"), literals, "(.)");
   static const std::pair<const char*, const char*> kGroups[] = {
       {"MM", "([0-1][0-9])"}, {"M", "([0-1]?[0-9])"},  {"dd", "([0-3][0-9])"},
@@ -159,81 +133,7 @@ std::string expressionOf(const std::string& pattern, const std::vector<char>& li
   for (const auto& [group, regex] : kGroups) {
     expression = replaceAll(expression, group, regex);
   }
-  return expression;
-}
-
-std::vector<ExpressionStep> stepsOf(const std::string& expression) {
-  std::vector<ExpressionStep> steps;
-  bool inGroup = false;
-  for (std::size_t i = 0; i < expression.size(); ++i) {
-    const char c = expression[i];
-    if (c == '(') {
-      if (inGroup) return {};
-      inGroup = true;
-      steps.push_back({ExpressionStep::kOpen, 0, 0, false});
-    } else if (c == ')') {
-      if (!inGroup) return {};
-      inGroup = false;
-      steps.push_back({ExpressionStep::kClose, 0, 0, false});
-    } else if (c == '.') {
-      // Any character but a line feed; the texts matched this way hold none.
-      steps.push_back({ExpressionStep::kChar, 0, 127, false});
-    } else if (c == '[') {
-      if (i + 4 >= expression.size() || expression[i + 2] != '-' || expression[i + 4] != ']') {
-        return {};
-      }
-      steps.push_back({ExpressionStep::kChar, expression[i + 1], expression[i + 3], false});
-      i += 4;
-    } else if (c == '?') {
-      if (steps.empty() || steps.back().kind != ExpressionStep::kChar) return {};
-      steps.back().optional = true;
-    } else if (c == '{') {
-      if (expression.compare(i, 3, "{4}") != 0 || steps.empty() ||
-          steps.back().kind != ExpressionStep::kChar) {
-        return {};
-      }
-      for (int k = 0; k < 3; ++k) steps.push_back(steps.back());
-      i += 2;
-    } else if (std::string_view("*+|\\^$]}").find(c) != std::string_view::npos ||
-               static_cast<unsigned char>(c) >= 0x80) {
-      return {};
-    } else {
-      steps.push_back({ExpressionStep::kChar, c, c, false});
-    }
-  }
-  if (inGroup) return {};
-  return steps;
-}
-
-// Matches text[position..] against steps[step..] as the anchored expression would, trying an
-// optional character first taken, then left out; the groups' bounds into groups.
-bool plainMatch(const std::vector<ExpressionStep>& steps, std::size_t step, std::string_view text,
-                std::size_t position, std::size_t group, std::size_t* groups) {
-  for (; step < steps.size(); ++step) {
-    const ExpressionStep& current = steps[step];
-    if (current.kind == ExpressionStep::kOpen) {
-      groups[2 * group] = position;
-      continue;
-    }
-    if (current.kind == ExpressionStep::kClose) {
-      groups[2 * group + 1] = position;
-      ++group;
-      continue;
-    }
-    const bool fits = position < text.size() && text[position] != '\n' &&
-                      text[position] >= current.low && text[position] <= current.high;
-    if (current.optional) {
-      if (fits && plainMatch(steps, step + 1, text, position + 1, group, groups)) return true;
-      continue;
-    }
-    if (!fits) return false;
-    ++position;
-  }
-  return position == text.size();
-}
-
-const Regex& compileRegex(const std::string& pattern, const std::vector<char>& literals) {
-  return getCachedRegex(expressionOf(pattern, literals));
+  return getCachedRegex(expression);
 }
 
 }  // namespace
@@ -259,13 +159,18 @@ namespace {
 using Numbers = boost::container::small_vector<std::uint16_t, 8>;
 
 // Empty when the value does not match or a literal differs.
-// The groups' texts of a match, one after the other.
-template <typename Group>
-void readGroups(const std::vector<char>& literals, std::uint32_t groupCount, const Group& group,
-                Numbers& numbers) {
+void readNumbers(const std::string& value, const PatternFacts& facts, const Regex& regex,
+                 Numbers& numbers) {
+  RegexMatcher matcher(value, regex);
+  if (!matcher.matches()) {
+    return;
+  }
+  std::uint32_t groupCount = 0;
+  pcre2_pattern_info(regex.code(), PCRE2_INFO_CAPTURECOUNT, &groupCount);
+  const std::vector<char>& literals = facts.literals;
   std::size_t nextLiteral = 0;
   for (std::uint32_t n = 1; n <= groupCount; ++n) {
-    const std::string_view text = group(n);
+    const std::string text = matcher.group(n);
     if (isDigits(text)) {
       numbers.push_back(toUint16(text));
     } else if (nextLiteral < literals.size() && text.size() == 1 &&
@@ -276,42 +181,6 @@ void readGroups(const std::vector<char>& literals, std::uint32_t groupCount, con
       break;
     }
   }
-}
-
-bool isPlainText(const std::string& value) {
-  return std::all_of(value.begin(), value.end(), [](char c) {
-    return static_cast<unsigned char>(c) < 0x80 && c != '\n';
-  });
-}
-
-// Empty when the value does not match or a literal differs.
-void readNumbers(const std::string& value, const PatternFacts& facts, const Regex& regex,
-                 Numbers& numbers) {
-  // Most values are plain ASCII: the expression's few steps answer for them as it would.
-  if (!facts.steps.empty() && facts.groupCount <= 16 && isPlainText(value)) {
-    std::size_t groups[32] = {};
-    if (!plainMatch(facts.steps, 0, value, 0, 0, groups)) return;
-    readGroups(facts.literals, facts.groupCount,
-               [&](std::uint32_t n) {
-                 return std::string_view(value).substr(groups[2 * (n - 1)],
-                                                       groups[2 * n - 1] - groups[2 * (n - 1)]);
-               },
-               numbers);
-    return;
-  }
-  RegexMatcher matcher(value, regex);
-  if (!matcher.matches()) {
-    return;
-  }
-  std::uint32_t groupCount = 0;
-  pcre2_pattern_info(regex.code(), PCRE2_INFO_CAPTURECOUNT, &groupCount);
-  std::string text;
-  readGroups(facts.literals, groupCount,
-             [&](std::uint32_t n) {
-               text = matcher.group(n);
-               return std::string_view(text);
-             },
-             numbers);
 }
 
 // The numbers read by part letter, in the order of kPartLetters: what the parts list holds,

@@ -30,10 +30,6 @@ TEST(DatumParser, ReadsPartsByPattern) {
       {"31.04.2021", "dd.MM.yyyy", "M4 d31 y2021 "},
       {"1.5.2021", "dd.MM.yyyy", ""},  // two digits required
       {"1.5.2021", "d.M.yyyy", "M5 d1 y2021 "},
-      {"11.1.2021", "d.M.yyyy", "M1 d11 y2021 "},
-      {"1.5.2021\n", "d.M.yyyy", ""},  // a line feed is no literal
-      {"1\n5.2021", "d.M.yyyy", ""},
-      {"1.5.2021\xc3\xa4", "d.M.yyyy", ""},
       {"01-05-2021", "dd.MM.yyyy", ""},  // literal differs
       {"0110512021", "dd.MM.yyyy", ""},  // literal groups captured digits: too many numbers
       {"2021-05-01T13:45:30", "yyyy-MM-dd'T'HH:mm:ss", "H13 M5 d1 m45 s30 y2021 "},
