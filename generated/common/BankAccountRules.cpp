@@ -19,7 +19,7 @@ struct Account {
   FieldReference bic = field("BIC", kAccountLayers);
 };
 
-// Characters [from, to) of the field occurrence at the state, taken afresh for every comparison.
+// Characters [from, to) of the field occurrence at the state.
 IXUString countryCode(const Controller& c, const IterationState& s, const FieldReference& reference,
                       int from, int to) {
   const RtInternalIdentifier identifier = c.resolveIdentifier(s, reference);
@@ -34,11 +34,12 @@ IXUString bicCountry(const Controller& c, const IterationState& s, const Account
   return countryCode(c, s, account.bic, 4, 6);
 }
 
-// The IBAN's country code equals one of the codes, tried in order.
+// The IBAN's country code equals one of the codes, tried in order. The code is read once: the
+// rules do not change the data, so reading it again for every code gave the same text.
 bool ibanCountryIsOneOf(const Controller& c, const IterationState& s, const Account& account,
                         std::initializer_list<const char*> codes) {
+  const IXUString code = ibanCountry(c, s, account);
   for (const char* literal : codes) {
-    const IXUString code = ibanCountry(c, s, account);
     if (holds(c.compareStrings(OP_EQUAL, code, std::string(literal)))) return true;
   }
   return false;
