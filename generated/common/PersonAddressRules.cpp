@@ -1,6 +1,9 @@
 #include "generated/common/PersonAddressRules.h"
 
+#include <boost/container/small_vector.hpp>
 #include <optional>
+
+#include "generated/common/RuleListCache.h"
 
 namespace vopa::generated {
 
@@ -28,11 +31,16 @@ void PersonAddressRules::angabeFehlt(MainValidatorController& c, const ContextIn
   RuleScope rule(c, r.regel.pfad, r.regel.schwere);
   if (!vorkommen(rule, r.vorkommen, contextIndex)) return;
   const bool bewacht = r.behaelter.name != nullptr;
-  std::optional<FieldReference> behaelter;
-  if (bewacht) behaelter = bezug(r.behaelter);
-  RefList teileL;
-  for (const Bezug& teil : r.teile) teileL.push_back(bezug(teil));
-  const RefList behaelterL = bewacht ? refs(*behaelter) : RefList{};
+  // The container's list (empty when unguarded), then the parts', built once per description.
+  boost::container::small_vector<PresenceRule::Ref, 8> bezuege;
+  if (bewacht) bezuege.push_back({r.behaelter.name, r.behaelter.ebenen});
+  for (const Bezug& teil : r.teile) bezuege.push_back({teil.name, teil.ebenen});
+  const std::size_t vorne = bewacht ? 1 : 0;
+  const RefSource quellen[] = {{bezuege.data(), vorne},
+                               {bezuege.data() + vorne, bezuege.size() - vorne}};
+  const std::vector<RefList>& listen = listsOf(r.regel.pfad, quellen);
+  const RefList& behaelterL = listen[0];
+  const RefList& teileL = listen[1];
   rule.check(r.regel.feld, r.regel.regelId, r.regel.meldung, [&](const IterationState& s) {
     if (bewacht && !holds(c.isFilled(s, behaelterL))) return false;
     switch (r.test) {

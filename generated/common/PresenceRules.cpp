@@ -1,5 +1,7 @@
 #include "generated/common/PresenceRules.h"
 
+#include "generated/common/RuleListCache.h"
+
 #include <boost/container/small_vector.hpp>
 #include <cstddef>
 #include <cstdint>
@@ -47,11 +49,7 @@ FieldReference reference(const PresenceRule::Ref& ref) {
                             : field(ref.name, ref.layers, ref.filter);
 }
 
-// One list of a rule's description: a run of references as the description names them.
-struct Source {
-  const PresenceRule::Ref* begin;
-  std::size_t size;
-};
+using Source = RefSource;
 
 bool sameLayers(const std::vector<Layer>& built, Layers layers) {
   if (built.size() != layers.size()) return false;
@@ -152,7 +150,7 @@ thread_local RuleSlot ruleSlots[kRuleSlots];
 
 // The lists of the sources in the order given, each reference built in that order (so that a
 // reference that cannot be built throws as it would built on its own).
-const BuiltLists& listsOf(const char* path, std::span<const Source> sources) {
+const BuiltLists& builtListsOf(const char* path, std::span<const Source> sources) {
   const std::uintptr_t address = reinterpret_cast<std::uintptr_t>(path);
   RuleSlot& slot = ruleSlots[(address >> 3 ^ address >> 12) & (kRuleSlots - 1)];
   if (slot.path == path && slot.built->describes(sources)) return *slot.built;
@@ -193,6 +191,10 @@ bool occurrences(RuleScope& rule, std::initializer_list<int> occurrences,
 
 }  // namespace
 
+const std::vector<RefList>& listsOf(const char* rulePath, std::span<const RefSource> sources) {
+  return builtListsOf(rulePath, sources).lists;
+}
+
 void checkPresence(MainValidatorController& c, const std::vector<vopa::Long>& contextIndex,
                    const PresenceRule& r) {
   RuleScope rule(c, r.path, r.severity);
@@ -202,7 +204,7 @@ void checkPresence(MainValidatorController& c, const std::vector<vopa::Long>& co
   boost::container::small_vector<Source, 8> sources;
   sources.push_back({&r.existingRoot, guarded ? std::size_t{1} : std::size_t{0}});
   for (const PresenceRule::Step& step : r.steps) sources.push_back(sourceOf(step.refs));
-  const BuiltLists& built = listsOf(r.path, {sources.data(), sources.size()});
+  const BuiltLists& built = builtListsOf(r.path, {sources.data(), sources.size()});
   const FieldReference root = guarded ? built.lists[0][0] : FieldReference();
   rule.check(r.reportedField, r.ruleId, r.message, [&](const IterationState& s) {
     if (guarded && fails(c.containerExists(built.rootName, 1, -2, s, root))) return false;
@@ -219,7 +221,7 @@ void checkSum(MainValidatorController& c, const std::vector<vopa::Long>& context
   RuleScope rule(c, r.path, kFehler);
   if (!occurrences(rule, r.occurrences, r.bounds, contextIndex)) return;
   const Source sources[] = {{&r.total, 1}, sourceOf(r.guard.refs), sourceOf(r.parts)};
-  const BuiltLists& built = listsOf(r.path, sources);
+  const BuiltLists& built = builtListsOf(r.path, sources);
   const RefList& totalL = built.lists[0];
   const RefList& guardL = built.lists[1];
   const RefList& partsL = built.lists[2];
@@ -242,7 +244,7 @@ void checkNotInFuture(MainValidatorController& c, const std::vector<vopa::Long>&
   RuleScope rule(c, r.path, kFehler);
   if (!occurrences(rule, r.occurrences, r.bounds, contextIndex)) return;
   const Source sources[] = {{&r.date, 1}};
-  const RefList& dateL = listsOf(r.path, sources).lists[0];
+  const RefList& dateL = builtListsOf(r.path, sources).lists[0];
   const FieldReference& date = dateL[0];
   rule.check(r.date.name, r.ruleId, r.message, [&](const IterationState& s) {
     if (fails(c.isPresent(s, dateL))) return false;
