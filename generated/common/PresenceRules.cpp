@@ -5,6 +5,7 @@
 #include <boost/container/small_vector.hpp>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -52,13 +53,15 @@ FieldReference reference(const PresenceRule::Ref& ref) {
 using Source = RefSource;
 
 bool sameLayers(const std::vector<Layer>& built, Layers layers) {
-  if (built.size() != layers.size()) return false;
+  const std::size_t n = built.size();
+  if (n != layers.size()) return false;
+  const Layer* kept = built.data();
   const Layer* given = layers.begin();
-  for (const Layer& layer : built) {
-    if (layer.from != given->from || layer.to != given->to || layer.isRange != given->isRange) {
+  for (std::size_t i = 0; i < n; ++i) {
+    if (kept[i].from != given[i].from || kept[i].to != given[i].to ||
+        kept[i].isRange != given[i].isRange) {
       return false;
     }
-    ++given;
   }
   return true;
 }
@@ -84,8 +87,8 @@ struct BuiltLists {
       if (list->size() != source.size) return false;
       const PresenceRule::Ref* ref = source.begin;
       for (const Named& named : *list) {
-        if (named.filter != ref->filter || named.name != ref->name ||
-            !sameLayers(named.layers, ref->layers)) {
+        if (named.filter != ref->filter || !sameLayers(named.layers, ref->layers) ||
+            std::strcmp(named.name.c_str(), ref->name) != 0) {
           return false;
         }
         ++ref;
