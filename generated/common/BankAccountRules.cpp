@@ -57,8 +57,8 @@ void ibanBicKombiFalsch(Controller& c, const ContextIndex& /*contextIndex*/, con
   RuleScope rule(c, rulePath, kFehler);
   rule.fixed(templateOf(kAccountLayers));
   const Account account;
-  const RefList ibanL = refs(account.iban);
-  const RefList bicL = refs(account.bic);
+  const RefList& ibanL = rule.refs(account.iban);
+  const RefList& bicL = rule.refs(account.bic);
   rule.check("IBAN", "KT_A_IBAN_BIC_001",
              "Bei Angabe einer IBAN aus Albanien, Moldawien, Monaco, Montenegro, Nordmazedonien, "
              "San Marino oder der Schweiz ist die Angabe des BIC erforderlich.",
@@ -74,7 +74,7 @@ void bicNichtErlaubt(Controller& c, const ContextIndex& /*contextIndex*/, const 
   RuleScope rule(c, rulePath, kFehler);
   rule.fixed(templateOf(kAccountLayers));
   const Account account;
-  const RefList beideL = refs(account.iban, account.bic);
+  const RefList& beideL = rule.refs(account.iban, account.bic);
   rule.check("IBAN", "KT_A_IBAN_BIC_002",
              "Bei Angabe einer IBAN eines inländischen Geldinstituts darf keine BIC angegeben "
              "werden.",
@@ -87,7 +87,7 @@ void ibanBicLandDiff(Controller& c, const ContextIndex& /*contextIndex*/, const 
   RuleScope rule(c, rulePath, kFehler);
   rule.fixed(templateOf(kAccountLayers));
   const Account account;
-  const RefList beideL = refs(account.iban, account.bic);
+  const RefList& beideL = rule.refs(account.iban, account.bic);
   rule.check("BIC", "KT_A_IBAN_BIC_003",
              "Die Kombination der Länderkennzeichen in IBAN (Stellen 1, 2) und BIC (Stellen 5, 6) "
              "entspricht nicht den SEPA-Richtlinien. Bitte korrigieren Sie Ihre Angaben.",
@@ -117,8 +117,8 @@ void bicOhneIban(Controller& c, const ContextIndex& /*contextIndex*/, const char
   RuleScope rule(c, rulePath, kFehler);
   rule.fixed(templateOf(kAccountLayers));
   const Account account;
-  const RefList ibanL = refs(account.iban);
-  const RefList bicL = refs(account.bic);
+  const RefList& ibanL = rule.refs(account.iban);
+  const RefList& bicL = rule.refs(account.bic);
   rule.check("BIC", "KT_A_IBAN_BIC_004",
              "Sie haben ein BIC angegeben, jedoch keine IBAN. Bitte ergänzen Sie Ihre Angaben.",
              [&](const IterationState& s) {

@@ -63,8 +63,8 @@ void PersonAddressRules::anschriftNichtEindeutig(MainValidatorController& c,
   const FieldReference person = bezug(r.person);
   const FieldReference inland = bezug(r.inland);
   const FieldReference ausland = bezug(r.ausland);
-  const RefList personL = refs(person);
-  const RefList adressenL = refs(inland, ausland);
+  const RefList& personL = rule.refs(person);
+  const RefList& adressenL = rule.refs(inland, ausland);
   rule.check(r.regel.feld, r.regel.regelId, r.regel.meldung, [&](const IterationState& s) {
     if (!holds(c.isFilled(s, personL))) return false;
     if (r.einsVorZaehlung) {
@@ -85,8 +85,8 @@ void PersonAddressRules::nameFehlt(MainValidatorController& c, const ContextInde
   const FieldReference anrede = bezug(r.anrede);
   const FieldReference name = bezug(r.name);
   const FieldReference vorname = bezug(r.vorname);
-  const RefList anredeL = refs(anrede);
-  const RefList namenL = refs(name, vorname);
+  const RefList& anredeL = rule.refs(anrede);
+  const RefList& namenL = rule.refs(name, vorname);
   rule.check(r.regel.feld, r.regel.regelId, r.regel.meldung, [&](const IterationState& s) {
     return holds(c.isPresent(s, anredeL)) && holds(c.isOneOf(s, anrede, "1", "2")) &&
            holds(c.isAnyAbsent(s, namenL));
@@ -99,8 +99,8 @@ void PersonAddressRules::firmaFehlt(MainValidatorController& c, const ContextInd
   if (!vorkommen(rule, r.vorkommen, contextIndex)) return;
   const FieldReference anrede = bezug(r.anrede);
   const FieldReference firma = bezug(r.firmenname);
-  const RefList anredeL = refs(anrede);
-  const RefList firmaL = refs(firma);
+  const RefList& anredeL = rule.refs(anrede);
+  const RefList& firmaL = rule.refs(firma);
   rule.check(r.regel.feld, r.regel.regelId, r.regel.meldung, [&](const IterationState& s) {
     if (!holds(c.isPresent(s, anredeL))) return false;
     const IXUString schluessel = c.getStringValue(s, anrede);
@@ -116,10 +116,10 @@ void PersonAddressRules::firmaOderName(MainValidatorController& c, const Context
   const FieldReference name = bezug(r.name);
   const FieldReference vorname = bezug(r.vorname);
   const FieldReference firma = bezug(r.firmenname);
-  const RefList anredeL = refs(anrede);
-  const RefList alleL = refs(name, vorname, firma);
-  const RefList namenL = refs(name, vorname);
-  const RefList firmaL = refs(firma);
+  const RefList& anredeL = rule.refs(anrede);
+  const RefList& alleL = rule.refs(name, vorname, firma);
+  const RefList& namenL = rule.refs(name, vorname);
+  const RefList& firmaL = rule.refs(firma);
   if (r.nurFirmaNebenName) {
     rule.check(r.regel.feld, r.regel.regelId, r.regel.meldung, [&](const IterationState& s) {
       return holds(c.isPresent(s, anredeL)) && holds(c.isAnyPresent(s, namenL)) &&

@@ -317,6 +317,14 @@ IterationStateIterator& RuleScope::walkFromStart() {
   return *b.cursor;
 }
 
+RefList& RuleScope::nextList() {
+  std::deque<RefList>& lists = scratch_.buffers().lists;
+  if (listsUsed_ == lists.size()) lists.emplace_back();
+  RefList& list = lists[listsUsed_++];
+  list.clear();
+  return list;
+}
+
 void RuleScope::checkUnique(const char* reportedField, const RefList& references, int position) {
   IterationStateIterator& cursor = walkFromStart();
   try {

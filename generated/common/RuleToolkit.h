@@ -33,7 +33,9 @@
 // - Structural checks: checkMandatory() reports "mandatoryField"/94, checkUnique() is the whole
 //   "_unq" body with its cache ("uniqueIndex"/95, evaluation errors under "uniqueField").
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <initializer_list>
 #include <optional>
 #include <stdexcept>
@@ -181,6 +183,15 @@ class RuleScope {
   // evaluation errors under "uniqueField".
   void checkUnique(const char* reportedField, const RefList& references, int position);
 
+  // A test list as refs() makes it, in a list the validation run keeps for the next rule run, so
+  // that a rule run allocates nothing for it once warmed up. Valid while the scope lives.
+  template <typename... R>
+  const RefList& refs(const R&... references) {
+    RefList& list = nextList();
+    (list.push_back(references), ...);
+    return list;
+  }
+
   MainValidatorController& controller() const { return controller_; }
   // Null before a template method ran.
   const IterationSpec* spec() const { return hasSpec_ ? &*scratch_.buffers().spec : nullptr; }
@@ -213,6 +224,8 @@ class RuleScope {
   // The cursor over the template's IterationSpec, positioned on its first state; throws as
   // requireSpec does.
   IterationStateIterator& walkFromStart();
+  // The run's next kept test list, emptied.
+  RefList& nextList();
 
   // What one rule run builds, kept by the validation run for the next rule run so that a rule run
   // allocates nothing for it once warmed up.
@@ -224,6 +237,9 @@ class RuleScope {
     std::optional<IterationSpec> spec;
     std::optional<IterationStateIterator> cursor;
     IterationState state;
+    // The test lists of refs(), in the order the run asked for them; a deque keeps each in place
+    // as more are added.
+    std::deque<RefList> lists;
   };
 
   MainValidatorController& controller_;
@@ -232,6 +248,8 @@ class RuleScope {
   // Whether this run's template method made the IterationSpec (until then the buffers hold the
   // last run's).
   bool hasSpec_ = false;
+  // How many of the kept test lists this run has used.
+  std::size_t listsUsed_ = 0;
   kalvorrules_54_0::ScratchLease<Buffers> scratch_;
 };
 
