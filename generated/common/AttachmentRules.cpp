@@ -45,8 +45,8 @@ void gruppeUndTeil(RuleScope& rule, const char* teilPfad, Layers teilLayers,
   rule.fixed(kUntergrenzen);
   const FieldReference gruppe = container("/Anhaenge/Anhaenge", {-2, 1, 1});
   const FieldReference teil = container(teilPfad, teilLayers);
-  const RefList gruppeL = refs(gruppe);
-  const RefList teilL = refs(teil);
+  const RefList& gruppeL = rule.refs(gruppe);
+  const RefList& teilL = rule.refs(teil);
   rule.check(reportedField, ruleId, message, [&](const IterationState& s) {
     return holds(c.isFilled(s, gruppeL)) && holds(secondTest(s, teilL));
   });
@@ -59,8 +59,8 @@ void pflichtfeld(RuleScope& rule, const char* behaelterPfad, Layers behaelterLay
   MainValidatorController& c = rule.controller();
   const FieldReference behaelter = container(behaelterPfad, behaelterLayers);
   const FieldReference pflicht = field(feldName, feldLayers);
-  const RefList behaelterL = refs(behaelter);
-  const RefList pflichtL = refs(pflicht);
+  const RefList& behaelterL = rule.refs(behaelter);
+  const RefList& pflichtL = rule.refs(pflicht);
   rule.checkMandatory(feldName, [&](const IterationState& s) {
     return holds(c.isFilled(s, behaelterL)) && holds(c.isAbsent(s, pflichtL));
   });

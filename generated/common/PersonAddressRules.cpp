@@ -128,8 +128,8 @@ void PersonAddressRules::firmaOderName(MainValidatorController& c, const Context
     return;
   }
   if (r.nurKeineAnrede || r.jedeAnrede) {
-    const RefList vornameFirmaL = refs(vorname, firma);
-    const RefList nameFirmaL = refs(name, firma);
+    const RefList& vornameFirmaL = rule.refs(vorname, firma);
+    const RefList& nameFirmaL = rule.refs(name, firma);
     rule.check(r.regel.feld, r.regel.regelId, r.regel.meldung, [&](const IterationState& s) {
       if (!holds(c.isPresent(s, anredeL))) return false;
       if (!r.jedeAnrede) {

@@ -8,7 +8,7 @@
 //     RuleScope rule(controller, "/Anmeldung_der_KTT/KTTAnmeldHH_1314", kFehler);
 //     rule.fixed({-2, 1, 1});                      // or ranged(...) / bounded(...), see below
 //     const FieldReference finanzamt = field("Finanzamt", {-2, 1, 1});
-//     const RefList finanzamtL = refs(finanzamt);
+//     const RefList& finanzamtL = rule.refs(finanzamt);
 //     rule.check("Finanzamt", "KTTAnmeldHH_1314", "Bitte geben Sie das korrekte Finanzamt an.",
 //                [&](const IterationState& s) {
 //                  if (!holds(controller.isPresent(s, finanzamtL))) return false;
@@ -120,7 +120,9 @@ std::vector<int> templateOf(Layers layers);
 bool substringIsNoneOf(const MainValidatorController& controller, const IterationState& state,
                        const FieldReference& reference, int from, int to,
                        std::initializer_list<const char*> codes);
-// A test list: copies of the references in the order given (views stay views).
+// A test list: copies of the references in the order given (views stay views). A rule body takes
+// its lists from RuleScope::refs, which allocates nothing once warmed up; this one serves lists
+// that live beyond one rule run.
 template <typename... R>
 RefList refs(const R&... references) {
   return RefList{references...};
