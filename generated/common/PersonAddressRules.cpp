@@ -1,7 +1,6 @@
 #include "generated/common/PersonAddressRules.h"
 
 #include <boost/container/small_vector.hpp>
-#include <optional>
 
 #include "generated/common/RuleListCache.h"
 
