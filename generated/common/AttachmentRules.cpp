@@ -45,8 +45,8 @@ void gruppeUndTeil(RuleScope& rule, const char* teilPfad, Layers teilLayers,
   rule.fixed(kUntergrenzen);
   const FieldReference gruppe = container("/Anhaenge/Anhaenge", {-2, 1, 1});
   const FieldReference teil = container(teilPfad, teilLayers);
-  const RefList gruppeL = refs(gruppe);
-  const RefList teilL = refs(teil);
+  const RefList& gruppeL = rule.refs(gruppe);
+  const RefList& teilL = rule.refs(teil);
   rule.check(reportedField, ruleId, message, [&](const IterationState& s) {
     return holds(c.isFilled(s, gruppeL)) && holds(secondTest(s, teilL));
   });
@@ -59,8 +59,8 @@ void pflichtfeld(RuleScope& rule, const char* behaelterPfad, Layers behaelterLay
   MainValidatorController& c = rule.controller();
   const FieldReference behaelter = container(behaelterPfad, behaelterLayers);
   const FieldReference pflicht = field(feldName, feldLayers);
-  const RefList behaelterL = refs(behaelter);
-  const RefList pflichtL = refs(pflicht);
+  const RefList& behaelterL = rule.refs(behaelter);
+  const RefList& pflichtL = rule.refs(pflicht);
   rule.checkMandatory(feldName, [&](const IterationState& s) {
     return holds(c.isFilled(s, behaelterL)) && holds(c.isAbsent(s, pflichtL));
   });
@@ -72,7 +72,7 @@ void dateitypbeschraenkung(Controller& c, const ContextIndex& contextIndex, cons
   RuleScope rule(c, rulePath, kFehler);
   if (!rule.bounded(kUntergrenzen, {kAnhaenge}, contextIndex)) return;
   const FieldReference dateityp = field("Dateityp", {-2, 1, 1, -1, 1});
-  const RefList dateitypL = refs(dateityp);
+  const RefList& dateitypL = rule.refs(dateityp);
   rule.check("Dateityp", "Anhaenge_16",
              "Aktuell werden nur Anhänge vom Dateityp \"application/pdf\" unterstützt.",
              [&](const IterationState& s) {
@@ -87,8 +87,8 @@ void bezeichnungEindeutig(Controller& c, const ContextIndex& /*contextIndex*/) {
   rule.fixed(kUntergrenzen);
   const FieldReference anhaenge = container("/Anhaenge/Anhaenge/Anhang", {-2, 1, 1, range(1, 20)});
   const FieldReference bezeichnungen = field("Dateibezeichnung", {-2, 1, 1, range(1, 20), 1});
-  const RefList anhaengeL = refs(anhaenge);
-  const RefList bezeichnungenL = refs(bezeichnungen);
+  const RefList& anhaengeL = rule.refs(anhaenge);
+  const RefList& bezeichnungenL = rule.refs(bezeichnungen);
   rule.check("Dateibezeichnung", "Anhaenge_1",
              "Die Bezeichnung des Anhangs muss innerhalb einer Datenlieferung eindeutig sein.",
              [&](const IterationState& s) {
@@ -128,7 +128,7 @@ void dateigroesseGesamtUeberschritten(Controller& c, const ContextIndex& /*conte
   RuleScope rule(c, "/Anhaenge/Anhaenge/Dateigroesse_Anhaenge_Gesamt_ueberschritten", kFehler);
   rule.fixed(kUntergrenzen);
   const FieldReference groessen = field("Dateigroesse", {-2, 1, 1, range(1, 20), 1});
-  const RefList groessenL = refs(groessen);
+  const RefList& groessenL = rule.refs(groessen);
   rule.check("Dateigroesse", "Anhaenge_11",
              "Die gesamte Dateigröße aller Anhänge übersteigt die maximal zulässige gesamte "
              "Dateigröße von 38,7 MB (38.700.000 Byte).",
@@ -147,8 +147,8 @@ void dateieigenschaftenGemeinsam(Controller& c, const ContextIndex& contextIndex
   const FieldReference bezeichnung = field("Dateibezeichnung", {-2, 1, 1, -1, 1});
   const FieldReference typ = field("Dateityp", {-2, 1, 1, -1, 1});
   const FieldReference inhalt = field("Dateiinhalt", {-2, 1, 1, -1, 1});
-  const RefList anhangL = refs(anhang);
-  const RefList felderL = refs(bezeichnung, typ, inhalt);
+  const RefList& anhangL = rule.refs(anhang);
+  const RefList& felderL = rule.refs(bezeichnung, typ, inhalt);
   rule.check("Dateibezeichnung", "Anhaenge_3",
              "Die Felder Bezeichnung, Dateityp und Inhalt müssen gemeinsam angegeben werden.",
              [&](const IterationState& s) {
@@ -161,7 +161,7 @@ void dateigroesseEinzelnUeberschritten(Controller& c, const ContextIndex& contex
                  kFehler);
   if (!rule.bounded(kUntergrenzen, {kAnhaenge}, contextIndex)) return;
   const FieldReference groesse = field("Dateigroesse", {-2, 1, 1, -1, 1});
-  const RefList groesseL = refs(groesse);
+  const RefList& groesseL = rule.refs(groesse);
   rule.check("Dateigroesse", "Anhaenge_10",
              "Die Dateigröße des Anhangs übersteigt die maximal zulässige Dateigröße von 10 MiB "
              "(10.485.760 Byte).",
@@ -178,7 +178,7 @@ void rueckmeldungIstNichtTrue(Controller& c, const ContextIndex& /*contextIndex*
   rule.fixed(kUntergrenzen);
   const FieldReference anhaenge = container("/Anhaenge", {-2, 1});
   const FieldReference gewuenscht = field("RueckmeldungGewuenscht", {-2, 1, 1, 1, 1});
-  const RefList gewuenschtL = refs(gewuenscht);
+  const RefList& gewuenschtL = rule.refs(gewuenscht);
   rule.check("RueckmeldungGewuenscht", "Anhaenge_21",
              "Bei dieser Datenart ist die automatische Kalvor-Rückmeldung verpflichtend.",
              [&](const IterationState& s) {

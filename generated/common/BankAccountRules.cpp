@@ -19,7 +19,7 @@ struct Account {
   FieldReference bic = field("BIC", kAccountLayers);
 };
 
-// Characters [from, to) of the field occurrence at the state, taken afresh for every comparison.
+// Characters [from, to) of the field occurrence at the state.
 IXUString countryCode(const Controller& c, const IterationState& s, const FieldReference& reference,
                       int from, int to) {
   const RtInternalIdentifier identifier = c.resolveIdentifier(s, reference);
@@ -34,11 +34,12 @@ IXUString bicCountry(const Controller& c, const IterationState& s, const Account
   return countryCode(c, s, account.bic, 4, 6);
 }
 
-// The IBAN's country code equals one of the codes, tried in order.
+// The IBAN's country code equals one of the codes, tried in order. The code is read once: the
+// rules do not change the data, so reading it again for every code gave the same text.
 bool ibanCountryIsOneOf(const Controller& c, const IterationState& s, const Account& account,
                         std::initializer_list<const char*> codes) {
+  const IXUString code = ibanCountry(c, s, account);
   for (const char* literal : codes) {
-    const IXUString code = ibanCountry(c, s, account);
     if (holds(c.compareStrings(OP_EQUAL, code, std::string(literal)))) return true;
   }
   return false;
@@ -56,8 +57,8 @@ void ibanBicKombiFalsch(Controller& c, const ContextIndex& /*contextIndex*/, con
   RuleScope rule(c, rulePath, kFehler);
   rule.fixed(templateOf(kAccountLayers));
   const Account account;
-  const RefList ibanL = refs(account.iban);
-  const RefList bicL = refs(account.bic);
+  const RefList& ibanL = rule.refs(account.iban);
+  const RefList& bicL = rule.refs(account.bic);
   rule.check("IBAN", "KT_A_IBAN_BIC_001",
              "Bei Angabe einer IBAN aus Albanien, Moldawien, Monaco, Montenegro, Nordmazedonien, "
              "San Marino oder der Schweiz ist die Angabe des BIC erforderlich.",
@@ -73,7 +74,7 @@ void bicNichtErlaubt(Controller& c, const ContextIndex& /*contextIndex*/, const 
   RuleScope rule(c, rulePath, kFehler);
   rule.fixed(templateOf(kAccountLayers));
   const Account account;
-  const RefList beideL = refs(account.iban, account.bic);
+  const RefList& beideL = rule.refs(account.iban, account.bic);
   rule.check("IBAN", "KT_A_IBAN_BIC_002",
              "Bei Angabe einer IBAN eines inländischen Geldinstituts darf keine BIC angegeben "
              "werden.",
@@ -86,7 +87,7 @@ void ibanBicLandDiff(Controller& c, const ContextIndex& /*contextIndex*/, const 
   RuleScope rule(c, rulePath, kFehler);
   rule.fixed(templateOf(kAccountLayers));
   const Account account;
-  const RefList beideL = refs(account.iban, account.bic);
+  const RefList& beideL = rule.refs(account.iban, account.bic);
   rule.check("BIC", "KT_A_IBAN_BIC_003",
              "Die Kombination der Länderkennzeichen in IBAN (Stellen 1, 2) und BIC (Stellen 5, 6) "
              "entspricht nicht den SEPA-Richtlinien. Bitte korrigieren Sie Ihre Angaben.",
@@ -116,8 +117,8 @@ void bicOhneIban(Controller& c, const ContextIndex& /*contextIndex*/, const char
   RuleScope rule(c, rulePath, kFehler);
   rule.fixed(templateOf(kAccountLayers));
   const Account account;
-  const RefList ibanL = refs(account.iban);
-  const RefList bicL = refs(account.bic);
+  const RefList& ibanL = rule.refs(account.iban);
+  const RefList& bicL = rule.refs(account.bic);
   rule.check("BIC", "KT_A_IBAN_BIC_004",
              "Sie haben ein BIC angegeben, jedoch keine IBAN. Bitte ergänzen Sie Ihre Angaben.",
              [&](const IterationState& s) {

@@ -1,6 +1,8 @@
 #include "generated/common/PersonAddressRules.h"
 
-#include <optional>
+#include <boost/container/small_vector.hpp>
+
+#include "generated/common/RuleListCache.h"
 
 namespace vopa::generated {
 
@@ -28,11 +30,16 @@ void PersonAddressRules::angabeFehlt(MainValidatorController& c, const ContextIn
   RuleScope rule(c, r.regel.pfad, r.regel.schwere);
   if (!vorkommen(rule, r.vorkommen, contextIndex)) return;
   const bool bewacht = r.behaelter.name != nullptr;
-  std::optional<FieldReference> behaelter;
-  if (bewacht) behaelter = bezug(r.behaelter);
-  RefList teileL;
-  for (const Bezug& teil : r.teile) teileL.push_back(bezug(teil));
-  const RefList behaelterL = bewacht ? refs(*behaelter) : RefList{};
+  // The container's list (empty when unguarded), then the parts', built once per description.
+  boost::container::small_vector<PresenceRule::Ref, 8> bezuege;
+  if (bewacht) bezuege.push_back({r.behaelter.name, r.behaelter.ebenen});
+  for (const Bezug& teil : r.teile) bezuege.push_back({teil.name, teil.ebenen});
+  const std::size_t vorne = bewacht ? 1 : 0;
+  const RefSource quellen[] = {{bezuege.data(), vorne},
+                               {bezuege.data() + vorne, bezuege.size() - vorne}};
+  const std::vector<RefList>& listen = listsOf(r.regel.pfad, quellen);
+  const RefList& behaelterL = listen[0];
+  const RefList& teileL = listen[1];
   rule.check(r.regel.feld, r.regel.regelId, r.regel.meldung, [&](const IterationState& s) {
     if (bewacht && !holds(c.isFilled(s, behaelterL))) return false;
     switch (r.test) {
@@ -55,8 +62,8 @@ void PersonAddressRules::anschriftNichtEindeutig(MainValidatorController& c,
   const FieldReference person = bezug(r.person);
   const FieldReference inland = bezug(r.inland);
   const FieldReference ausland = bezug(r.ausland);
-  const RefList personL = refs(person);
-  const RefList adressenL = refs(inland, ausland);
+  const RefList& personL = rule.refs(person);
+  const RefList& adressenL = rule.refs(inland, ausland);
   rule.check(r.regel.feld, r.regel.regelId, r.regel.meldung, [&](const IterationState& s) {
     if (!holds(c.isFilled(s, personL))) return false;
     if (r.einsVorZaehlung) {
@@ -77,8 +84,8 @@ void PersonAddressRules::nameFehlt(MainValidatorController& c, const ContextInde
   const FieldReference anrede = bezug(r.anrede);
   const FieldReference name = bezug(r.name);
   const FieldReference vorname = bezug(r.vorname);
-  const RefList anredeL = refs(anrede);
-  const RefList namenL = refs(name, vorname);
+  const RefList& anredeL = rule.refs(anrede);
+  const RefList& namenL = rule.refs(name, vorname);
   rule.check(r.regel.feld, r.regel.regelId, r.regel.meldung, [&](const IterationState& s) {
     return holds(c.isPresent(s, anredeL)) && holds(c.isOneOf(s, anrede, "1", "2")) &&
            holds(c.isAnyAbsent(s, namenL));
@@ -91,8 +98,8 @@ void PersonAddressRules::firmaFehlt(MainValidatorController& c, const ContextInd
   if (!vorkommen(rule, r.vorkommen, contextIndex)) return;
   const FieldReference anrede = bezug(r.anrede);
   const FieldReference firma = bezug(r.firmenname);
-  const RefList anredeL = refs(anrede);
-  const RefList firmaL = refs(firma);
+  const RefList& anredeL = rule.refs(anrede);
+  const RefList& firmaL = rule.refs(firma);
   rule.check(r.regel.feld, r.regel.regelId, r.regel.meldung, [&](const IterationState& s) {
     if (!holds(c.isPresent(s, anredeL))) return false;
     const IXUString schluessel = c.getStringValue(s, anrede);
@@ -108,10 +115,10 @@ void PersonAddressRules::firmaOderName(MainValidatorController& c, const Context
   const FieldReference name = bezug(r.name);
   const FieldReference vorname = bezug(r.vorname);
   const FieldReference firma = bezug(r.firmenname);
-  const RefList anredeL = refs(anrede);
-  const RefList alleL = refs(name, vorname, firma);
-  const RefList namenL = refs(name, vorname);
-  const RefList firmaL = refs(firma);
+  const RefList& anredeL = rule.refs(anrede);
+  const RefList& alleL = rule.refs(name, vorname, firma);
+  const RefList& namenL = rule.refs(name, vorname);
+  const RefList& firmaL = rule.refs(firma);
   if (r.nurFirmaNebenName) {
     rule.check(r.regel.feld, r.regel.regelId, r.regel.meldung, [&](const IterationState& s) {
       return holds(c.isPresent(s, anredeL)) && holds(c.isAnyPresent(s, namenL)) &&
@@ -120,8 +127,8 @@ void PersonAddressRules::firmaOderName(MainValidatorController& c, const Context
     return;
   }
   if (r.nurKeineAnrede || r.jedeAnrede) {
-    const RefList vornameFirmaL = refs(vorname, firma);
-    const RefList nameFirmaL = refs(name, firma);
+    const RefList& vornameFirmaL = rule.refs(vorname, firma);
+    const RefList& nameFirmaL = rule.refs(name, firma);
     rule.check(r.regel.feld, r.regel.regelId, r.regel.meldung, [&](const IterationState& s) {
       if (!holds(c.isPresent(s, anredeL))) return false;
       if (!r.jedeAnrede) {

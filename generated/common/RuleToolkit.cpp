@@ -128,7 +128,9 @@ ReferenceCache& referenceCache() {
 // pointers. Each thread keeps a small table by name address and layers in front of the shared
 // cache, so a repeated request costs a few comparisons instead of a hash of the name and a lock.
 // A slot only points into the shared cache; a name at a reused address is told apart by its text.
-constexpr std::size_t kSlotCount = 1024;
+// 2,048 slots (208 KB per thread that runs rules): with 1,024 the larger rule sets' references
+// shared slots often enough that a quarter of the requests went to the lock.
+constexpr std::size_t kSlotCount = 2048;
 constexpr std::size_t kSlotLayers = 8;
 
 struct Slot {
@@ -160,11 +162,16 @@ FieldReference requestReference(const char* name, int kind, Layers layers,
   if (layers.size() == 0 || layers.size() > kSlotLayers) {
     return referenceCache().get(name, kind, layers, filter).view();
   }
-  // The name's address and the last layer tell the requests of a rule set apart well enough;
-  // the slot's full comparison decides.
+  // The name's and the filter's addresses and the last two layers tell the requests of a rule set
+  // apart well enough (the references of one name that differ only in their filter or in the
+  // layer above the field, one per category, take slots of their own); the slot's full
+  // comparison decides.
   const Layer& last = *(layers.end() - 1);
+  const Layer& above = layers.size() > 1 ? *(layers.end() - 2) : last;
   std::size_t hash = (reinterpret_cast<std::uintptr_t>(name) >> 3) ^
-                     (static_cast<std::size_t>(last.to) * 0x9E3779B9U) ^ layers.size();
+                     (static_cast<std::size_t>(last.to) * 0x9E3779B9U) ^ layers.size() ^
+                     (reinterpret_cast<std::uintptr_t>(filter) >> 3) * 0x85EBCA6BU ^
+                     static_cast<std::size_t>(above.to) * 0xC2B2AE35U;
   hash ^= hash >> 11;
   Slot& slot = slots[hash & (kSlotCount - 1)];
   if (slot.reference != nullptr && slot.name == name && slot.kind == kind &&
@@ -308,6 +315,14 @@ IterationStateIterator& RuleScope::walkFromStart() {
     b.cursor.emplace(spec);
   }
   return *b.cursor;
+}
+
+RefList& RuleScope::nextList() {
+  std::deque<RefList>& lists = scratch_.buffers().lists;
+  if (listsUsed_ == lists.size()) lists.emplace_back();
+  RefList& list = lists[listsUsed_++];
+  list.clear();
+  return list;
 }
 
 void RuleScope::checkUnique(const char* reportedField, const RefList& references, int position) {

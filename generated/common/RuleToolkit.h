@@ -8,7 +8,7 @@
 //     RuleScope rule(controller, "/Anmeldung_der_KTT/KTTAnmeldHH_1314", kFehler);
 //     rule.fixed({-2, 1, 1});                      // or ranged(...) / bounded(...), see below
 //     const FieldReference finanzamt = field("Finanzamt", {-2, 1, 1});
-//     const RefList finanzamtL = refs(finanzamt);
+//     const RefList& finanzamtL = rule.refs(finanzamt);
 //     rule.check("Finanzamt", "KTTAnmeldHH_1314", "Bitte geben Sie das korrekte Finanzamt an.",
 //                [&](const IterationState& s) {
 //                  if (!holds(controller.isPresent(s, finanzamtL))) return false;
@@ -33,7 +33,9 @@
 // - Structural checks: checkMandatory() reports "mandatoryField"/94, checkUnique() is the whole
 //   "_unq" body with its cache ("uniqueIndex"/95, evaluation errors under "uniqueField").
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <initializer_list>
 #include <optional>
 #include <stdexcept>
@@ -118,7 +120,9 @@ std::vector<int> templateOf(Layers layers);
 bool substringIsNoneOf(const MainValidatorController& controller, const IterationState& state,
                        const FieldReference& reference, int from, int to,
                        std::initializer_list<const char*> codes);
-// A test list: copies of the references in the order given (views stay views).
+// A test list: copies of the references in the order given (views stay views). A rule body takes
+// its lists from RuleScope::refs, which allocates nothing once warmed up; this one serves lists
+// that live beyond one rule run.
 template <typename... R>
 RefList refs(const R&... references) {
   return RefList{references...};
@@ -181,6 +185,15 @@ class RuleScope {
   // evaluation errors under "uniqueField".
   void checkUnique(const char* reportedField, const RefList& references, int position);
 
+  // A test list as refs() makes it, in a list the validation run keeps for the next rule run, so
+  // that a rule run allocates nothing for it once warmed up. Valid while the scope lives.
+  template <typename... R>
+  const RefList& refs(const R&... references) {
+    RefList& list = nextList();
+    (list.push_back(references), ...);
+    return list;
+  }
+
   MainValidatorController& controller() const { return controller_; }
   // Null before a template method ran.
   const IterationSpec* spec() const { return hasSpec_ ? &*scratch_.buffers().spec : nullptr; }
@@ -213,6 +226,8 @@ class RuleScope {
   // The cursor over the template's IterationSpec, positioned on its first state; throws as
   // requireSpec does.
   IterationStateIterator& walkFromStart();
+  // The run's next kept test list, emptied.
+  RefList& nextList();
 
   // What one rule run builds, kept by the validation run for the next rule run so that a rule run
   // allocates nothing for it once warmed up.
@@ -224,6 +239,9 @@ class RuleScope {
     std::optional<IterationSpec> spec;
     std::optional<IterationStateIterator> cursor;
     IterationState state;
+    // The test lists of refs(), in the order the run asked for them; a deque keeps each in place
+    // as more are added.
+    std::deque<RefList> lists;
   };
 
   MainValidatorController& controller_;
@@ -232,6 +250,8 @@ class RuleScope {
   // Whether this run's template method made the IterationSpec (until then the buffers hold the
   // last run's).
   bool hasSpec_ = false;
+  // How many of the kept test lists this run has used.
+  std::size_t listsUsed_ = 0;
   kalvorrules_54_0::ScratchLease<Buffers> scratch_;
 };
 

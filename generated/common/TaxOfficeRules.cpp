@@ -14,8 +14,8 @@ void exactlyOneTaxOffice(Controller& controller, const char* rulePath, const cha
   Controller& c = controller;
   RuleScope rule(c, rulePath, kFehler);
   rule.fixed({-2, 1, 1});
-  const RefList taxOffice = refs(field("Finanzamt", {-2, 1, 1}));
-  const RefList testOffice = refs(field("TestFA", {-2, 1, 1}));
+  const RefList& taxOffice = rule.refs(field("Finanzamt", {-2, 1, 1}));
+  const RefList& testOffice = rule.refs(field("TestFA", {-2, 1, 1}));
   rule.check(reportedField, ruleId, "Bitte geben Sie das Finanzamt an.",
              [&](const IterationState& s) {
                return (holds(c.isAbsent(s, taxOffice)) && holds(c.isAbsent(s, testOffice))) ||
@@ -33,7 +33,7 @@ void taxOfficeOtherThan(Controller& controller, const char* rulePath, const char
   RuleScope rule(c, rulePath, kFehler);
   rule.fixed({-2, 1, 1});
   const FieldReference taxOffice = field("Finanzamt", {-2, 1, 1});
-  const RefList taxOfficeL = refs(taxOffice);
+  const RefList& taxOfficeL = rule.refs(taxOffice);
   rule.check("Finanzamt", ruleId, "Bitte geben Sie das korrekte Finanzamt an.",
              [&](const IterationState& s) {
                if (!holds(c.isPresent(s, taxOfficeL))) return false;
@@ -46,7 +46,7 @@ void taxNumberMissing(Controller& controller, const char* rulePath, const char* 
   Controller& c = controller;
   RuleScope rule(c, rulePath, kFehler);
   rule.fixed({-2, 1, 1});
-  const RefList taxNumber = refs(field("StNr", {-2, 1, 1}));
+  const RefList& taxNumber = rule.refs(field("StNr", {-2, 1, 1}));
   rule.check("StNr", ruleId, "Bitte geben Sie eine Steuernummer an.",
              [&](const IterationState& s) { return holds(c.isAbsent(s, taxNumber)); });
 }
@@ -67,7 +67,7 @@ void taxNumberOfNeitherOffice(Controller& controller, const char* rulePath, cons
   RuleScope rule(c, rulePath, kFehler);
   rule.fixed(templateOf(layers));
   const FieldReference taxNumber = field(taxNumberField, layers);
-  const RefList taxNumberL = refs(taxNumber);
+  const RefList& taxNumberL = rule.refs(taxNumber);
   rule.check(taxNumberField, ruleId, message, [&](const IterationState& s) {
     if (!holds(c.isPresent(s, taxNumberL))) return false;
     const RtInternalIdentifier number = c.resolveIdentifier(s, taxNumber);

@@ -31,8 +31,8 @@ void internationalCodeAlone(Controller& c, const ContextIndex& contextIndex, con
   const FieldReference international = field(telephone.internationalCode, telephone.layers);
   const FieldReference area = field(telephone.areaCode, telephone.layers);
   const FieldReference number = field(telephone.number, telephone.layers);
-  const RefList internationalL = refs(international);
-  const RefList restL = refs(area, number);
+  const RefList& internationalL = rule.refs(international);
+  const RefList& restL = rule.refs(area, number);
   rule.check(telephone.internationalCode, "Komm_2", message, [&](const IterationState& s) {
     return holds(c.isPresent(s, internationalL)) && holds(c.isAbsent(s, restL));
   });
@@ -44,7 +44,7 @@ void areaCodeWithNumber(Controller& c, const ContextIndex& contextIndex, const c
   if (!declare(rule, telephone, contextIndex)) return;
   const FieldReference area = field(telephone.areaCode, telephone.layers);
   const FieldReference number = field(telephone.number, telephone.layers);
-  const RefList bothL = refs(area, number);
+  const RefList& bothL = rule.refs(area, number);
   rule.check(telephone.areaCode, "Komm_1", message,
              [&](const IterationState& s) { return holds(c.isPartiallyFilled(s, bothL)); });
 }

@@ -94,7 +94,7 @@ void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1045(Controller& controller,
                  kFehler);
   rule.fixed({-2, 1, 1, 1, 1, 1});
   const FieldReference gebDat = field("GebDat", {-2, 1, 1, 1, 1, 1});
-  const RefList gebDatL = refs(gebDat);
+  const RefList& gebDatL = rule.refs(gebDat);
   rule.check("GebDat", "KTTAnmeldHH_1045",
              "Ihr Geburtsdatum liegt in der Zukunft. Bitte überprüfen Sie ihre Eingabe.",
              [&](const IterationState& s) {

@@ -50,7 +50,7 @@ void bandSteuer(MainValidatorController& c, Familie familie, const char* regelPf
     });
     return;
   }
-  const RefList beideL = refs(steuer, anzahl);
+  const RefList& beideL = rule.refs(steuer, anzahl);
   rule.check(steuerName, regelId, kSummeZuGering, [&](const IterationState& s) {
     return holds(c.isPresent(s, beideL)) &&
            holds(vergleicheSteuer(c, s, steuer, anzahl, betrag, OP_LESS));

@@ -39,7 +39,7 @@ void fehlendesFeld(MainValidatorController& c, const char* rulePath, Layers laye
                    const char* name, const char* ruleId, const char* message) {
   RuleScope rule(c, rulePath, kFehler);
   rule.fixed(templateOf(layers));
-  const RefList feld = refs(field(name, layers));
+  const RefList& feld = rule.refs(field(name, layers));
   rule.check(name, ruleId, message,
              [&](const IterationState& s) { return holds(c.isAbsent(s, feld)); });
 }
@@ -66,7 +66,7 @@ void gesamtsteuer(MainValidatorController& c, const char* rulePath, const char* 
   rule.fixed({-2, 1, 1, 1});
   const FieldReference steuerGesamt = field("SteuerGesamt", {-2, 1, 1, 1});
   const RefList baender = bandSteuern();
-  const RefList steuerGesamtL = refs(steuerGesamt);
+  const RefList& steuerGesamtL = rule.refs(steuerGesamt);
   rule.check("SteuerGesamt", ruleId, message, [&](const IterationState& s) {
     return condition(s, steuerGesamt, steuerGesamtL, baender);
   });
@@ -141,9 +141,9 @@ void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1025(Controller& controller,
   const FieldReference ersatz25 =
       container("/Anmeldung_der_KTT/Stpfl_UE_V3/Stpfl_UE25_ErsatzBMG", {-2, 1, 1, 1});
   const FieldReference anhang = container("/Anhaenge/Anhaenge/Anhang", {-2, 1, 1, range(1, 20)});
-  const RefList stNrL = refs(stNr);
-  const RefList baender = refs(ersatz, plus, plus25, ersatz25);
-  const RefList anhaenge = refs(anhang);
+  const RefList& stNrL = rule.refs(stNr);
+  const RefList& baender = rule.refs(ersatz, plus, plus25, ersatz25);
+  const RefList& anhaenge = rule.refs(anhang);
   rule.check("StNr", "KTTAnmeldHH_1025",
              "Bitte fügen Sie für die Übernachtungen, die nach der Ersatzbemessungsgrundlage des § "
              "2 Abs. 3 HmbKTTG berechnet wurden bzw. für die Übernachtungen mit einem "
@@ -160,7 +160,7 @@ void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1047(Controller& controller,
   RuleScope rule(controller, "/Anmeldung_der_KTT/AnZr/KTTAnmeldHH_1047", kFehler);
   rule.fixed({-2, 1, 1, 1});
   const FieldReference jahr = field("Jahr", {-2, 1, 1, 1});
-  const RefList jahrL = refs(jahr);
+  const RefList& jahrL = rule.refs(jahr);
   rule.check("Jahr", "KTTAnmeldHH_1047",
              "Das angegebene Kalenderjahr liegt in der Zukunft. Bitte überprüfen Sie ihre "
              "Eingabe.",
@@ -177,8 +177,8 @@ void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1048(Controller& controller,
   RuleScope rule(controller, "/Anmeldung_der_KTT/AnZr/KTTAnmeldHH_1048", kFehler);
   rule.fixed({-2, 1, 1, 1});
   const FieldReference jahr = field("Jahr", {-2, 1, 1, 1});
-  const RefList jahrL = refs(jahr);
-  const RefList ab2025 = refs(container("/Anmeldung_der_KTT/Stpfl_UE_V3", {-2, 1, 1}));
+  const RefList& jahrL = rule.refs(jahr);
+  const RefList& ab2025 = rule.refs(container("/Anmeldung_der_KTT/Stpfl_UE_V3", {-2, 1, 1}));
   rule.check("Jahr", "KTTAnmeldHH_1048",
              "Für das angegebene Kalenderjahr ist eine Eingabe im Bereich \"Steuerpflichtige "
              "Übernachtungen für verbindliche Buchungen ab 01.01.2025\" nicht möglich. Bitte "
@@ -227,7 +227,7 @@ void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1046(Controller& controller,
   rule.fixed({-2, 1, 1, 1});
   const FieldReference stpfl = field("Stpfl", {-2, 1, 1, 1});
   const RefList baender = anzahlen();
-  const RefList stpflL = refs(stpfl);
+  const RefList& stpflL = rule.refs(stpfl);
   rule.check("Stpfl", "KTTAnmeldHH_1046",
              "Die Anzahl der erklärten steuerpflichtigen Übernachtungen stimmt nicht mit der Summe "
              "der steuerpflichtigen Übernachtungen überein. Bitte prüfen Sie Ihre Eingaben.",
@@ -246,8 +246,8 @@ void R_vopa_kttanmeldunghh_3::rkz_KTTAnmeldHH_1301(Controller& controller,
   const FieldReference stpfl = field("Stpfl", {-2, 1, 1, 1});
   const FieldReference gesUe = field("GesUe", {-2, 1, 1, 1});
   const FieldReference nStb = field("NStb", {-2, 1, 1, 1});
-  const RefList stpflL = refs(stpfl);
-  const RefList gesamtUndNicht = refs(gesUe, nStb);
+  const RefList& stpflL = rule.refs(stpfl);
+  const RefList& gesamtUndNicht = rule.refs(gesUe, nStb);
   rule.check(
       "Stpfl", "KTTAnmeldHH_1301",
       "Die Summe der nicht steuerbaren und der steuerpflichtigen Übernachtungen stimmt nicht "

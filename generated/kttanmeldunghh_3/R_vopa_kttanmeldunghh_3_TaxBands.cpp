@@ -28,7 +28,7 @@ void bandEintrag(MainValidatorController& c, const char* regelId, const char* ba
   const FieldReference anzahlF = field(anzahl, {-2, 1, 1, 1, 1});
   std::optional<FieldReference> summeF;
   if (summe != nullptr) summeF = field(summe, {-2, 1, 1, 1, 1});
-  const RefList bandL = refs(bandC);
+  const RefList& bandL = rule.refs(bandC);
   const RefList angabenL = summeF ? refs(anzahlF, *summeF) : refs(anzahlF);
   if (!summeF) {
     rule.check(anzahl, regelId, kAnzahlFehlt, [&](const IterationState& s) {

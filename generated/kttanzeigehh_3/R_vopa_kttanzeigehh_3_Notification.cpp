@@ -24,8 +24,8 @@ void dateWithoutItsGroup(Controller& c, const char* rulePath, const char* date, 
                          Layers groupLayers, const char* ruleId, const char* message) {
   RuleScope rule(c, rulePath, kFehler);
   rule.fixed({-2, 1, 1, 1, 1});
-  const RefList dateL = refs(field(date, {-2, 1, 1, 1, 1}));
-  const RefList groupL = refs(container(group, groupLayers));
+  const RefList& dateL = rule.refs(field(date, {-2, 1, 1, 1, 1}));
+  const RefList& groupL = rule.refs(container(group, groupLayers));
   rule.check(date, ruleId, message, [&](const IterationState& s) {
     return holds(c.isPresent(s, dateL)) && holds(c.isEmpty(s, groupL));
   });
@@ -46,7 +46,7 @@ void R_vopa_kttanzeigehh_3::rkz_KTTAnzeigeHH_1009(Controller& controller,
   Controller& c = controller;
   RuleScope rule(c, "/Anzeige_der_KTT/KTTAnzeigeHH_1009", kFehler);
   rule.fixed({-2, 1, 1, 1});
-  const RefList businesses = refs(container("/Anzeige_der_KTT/BehBet", {-2, 1, range(1, 99)}));
+  const RefList& businesses = rule.refs(container("/Anzeige_der_KTT/BehBet", {-2, 1, range(1, 99)}));
   rule.check("Anrede", "KTTAnzeigeHH_1009", "Bitte machen Sie Angaben zum Beherbergungsbetrieb.",
              [&](const IterationState& s) { return holds(c.isEmpty(s, businesses)); });
 }
@@ -102,7 +102,7 @@ void R_vopa_kttanzeigehh_3::rkz_KTTAnzeigeHH_1012(Controller& controller,
   RuleScope rule(c, "/Anzeige_der_KTT/BehBet/KTTAnzeigeHH_1012", kFehler);
   if (!rule.bounded({-2, 1, 1, 1}, {kBusinesses}, contextIndex)) return;
   const FieldReference salutation = field("Anrede", {-2, 1, -1, 1});
-  const RefList salutationL = refs(salutation);
+  const RefList& salutationL = rule.refs(salutation);
   const RefList names = fields({"Name_0", "NameF"}, {-2, 1, -1, 1});
   rule.check("Name_0", "KTTAnzeigeHH_1012",
              "Bitte geben Sie Vorname und Name des Beherbergungsbetriebs an.",
@@ -124,8 +124,8 @@ void R_vopa_kttanzeigehh_3::rkz_KTTAnzeigeHH_1013(Controller& controller,
   const FieldReference end = field("DatumE", {-2, 1, 1, 1, 1});
   const FieldReference change = field("DatumW", {-2, 1, 1, 1, 1});
   const FieldReference relocation = field("DatumV", {-2, 1, 1, 1, 1});
-  const RefList startL = refs(start);
-  const RefList laterL = refs(end, change, relocation);
+  const RefList& startL = rule.refs(start);
+  const RefList& laterL = rule.refs(end, change, relocation);
   rule.check("DatumT", "KTTAnzeigeHH_1013",
              "Das Datum der Tätigkeitsaufnahme darf nicht nach dem Datum der Beendigung der "
              "Tätigkeit, des Betreiberwechsels oder der Betriebsverlegung liegen, falls eine "
@@ -173,8 +173,8 @@ void R_vopa_kttanzeigehh_3::rkz_KTTAnzeigeHH_1011(Controller& controller,
   Controller& c = controller;
   RuleScope rule(c, "/Anzeige_der_KTT/BehBet/KTTAnzeigeHH_1011", kHinweis);
   if (!rule.bounded({-2, 1, 1, 1}, {kBusinesses}, contextIndex)) return;
-  const RefList business = refs(container("/Anzeige_der_KTT/BehBet", {-2, 1, -1}));
-  const RefList houseNumber = refs(field("HNr", {-2, 1, -1, 1}));
+  const RefList& business = rule.refs(container("/Anzeige_der_KTT/BehBet", {-2, 1, -1}));
+  const RefList& houseNumber = rule.refs(field("HNr", {-2, 1, -1, 1}));
   rule.check("HNr", "KTTAnzeigeHH_1011",
              "Es wurden Angaben zu einer Anschrift gemacht, jedoch fehlt die Angabe einer "
              "Hausnummer. Sofern eine Hausnummer existiert, ergänzen Sie diese bitte.",

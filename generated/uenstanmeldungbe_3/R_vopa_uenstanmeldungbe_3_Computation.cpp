@@ -79,8 +79,8 @@ void intermediateSumMatches(MainValidatorController& c, const char* path, const 
   rule.fixed({-2, 1, 1, 1, 1, 1});
   const FieldReference intermediate = inIntermediateSum(intermediateField);
   const FieldReference sum = inSection(sumField);
-  const RefList intermediateL = refs(intermediate);
-  const RefList sumL = refs(sum);
+  const RefList& intermediateL = rule.refs(intermediate);
+  const RefList& sumL = rule.refs(sum);
   rule.check(intermediateField, ruleId, kCorrectSum, [&](const IterationState& s) {
     if (!holds(c.isPresent(s, intermediateL)) || !holds(c.isPresent(s, sumL))) return false;
     const IXURationalNumber rateNumber(rate);
@@ -100,8 +100,8 @@ void zeroSum(MainValidatorController& c, const char* path, const char* ruleId, c
   rule.fixed({-2, 1, 1, 1, 1});
   const FieldReference sum = inSection(sumField);
   const FieldReference substitute = inSection(substituteField);
-  const RefList sumL = refs(sum);
-  const RefList substituteL = refs(substitute);
+  const RefList& sumL = rule.refs(sum);
+  const RefList& substituteL = rule.refs(substitute);
   rule.check(substituteField, ruleId,
              "Sie haben bei der Summe der Bemessungsgrundlage 0,00 eingegeben. Nehmen Sie bitte "
              "auch eine Eingabe bei der Summe der Übernachtungen vor.",

@@ -24,8 +24,8 @@ void thirdPersonAnswer(MainValidatorController& c, const char* path, const char*
   rule.fixed({-2, 1, 1, 1});
   const FieldReference thirdPersonAnswer = field("Mitwirkung", {-2, 1, 1, 1});
   const FieldReference addressData = container(kAddressData, {-2, 1, 1, 1});
-  const RefList answerL = refs(thirdPersonAnswer);
-  const RefList addressDataL = refs(addressData);
+  const RefList& answerL = rule.refs(thirdPersonAnswer);
+  const RefList& addressDataL = rule.refs(addressData);
   rule.check("Mitwirkung", ruleId, message, [&](const IterationState& s) {
     if (!holds(c.isPresent(s, answerL))) return false;
     const IXUString value = c.getStringValue(s, thirdPersonAnswer);

@@ -73,7 +73,7 @@ void valuesOfTheRate(MainValidatorController& c, const ContextIndex& k, const ch
   const FieldReference year = field("Anm_Jahr", {-2, 1, 1, 1});
   RefList fieldsL;
   for (const char* name : names) fieldsL.push_back(atLocation(name));
-  const RefList yearL = refs(year);
+  const RefList& yearL = rule.refs(year);
   const char* reported = *names.begin();
   rule.check(reported, ruleId, message, [&](const IterationState& s) {
     if (!holds(c.isPresent(s, yearL))) return false;
@@ -277,9 +277,9 @@ void R_vopa_uenstanmeldungbe_3::rkz_UENSTAnmeld_BE_1068(Controller& controller,
   const FieldReference withExpense5 = atLocation("BMG_Summe_UE_mit_Aufwand_5");
   const FieldReference withoutExpense5 = atLocation("BMG_Summe_UE_ohne_Aufwand_5");
   const FieldReference year = field("Anm_Jahr", {-2, 1, 1, 1});
-  const RefList locationL = refs(location);
-  const RefList allSumsL = refs(withExpense, withoutExpense, withExpense5, withoutExpense5);
-  const RefList sums5L = refs(withExpense5, withoutExpense5);
+  const RefList& locationL = rule.refs(location);
+  const RefList& allSumsL = rule.refs(withExpense, withoutExpense, withExpense5, withoutExpense5);
+  const RefList& sums5L = rule.refs(withExpense5, withoutExpense5);
   rule.check("BMG_Summe_UE_mit_Aufwand", "UENSTAnmeld_BE_1068",
              "Es wurden keine Angaben zur Summe der Bemessungsgrundlagen gemacht.",
              [&](const IterationState& s) {

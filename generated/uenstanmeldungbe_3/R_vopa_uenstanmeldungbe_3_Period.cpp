@@ -80,7 +80,7 @@ void R_vopa_uenstanmeldungbe_3::rkz_UENSTAnmeld_BE_1046(Controller& controller,
   RuleScope rule(controller, "/UENSTAnmeldungBE/Anmeldezeitraum/UENSTAnmeld_BE_1046", kFehler);
   rule.fixed({-2, 1, 1, 1});
   const FieldReference year = field(kYear, {-2, 1, 1, 1});
-  const RefList yearL = refs(year);
+  const RefList& yearL = rule.refs(year);
   rule.check(kYear, "UENSTAnmeld_BE_1046", "Bitte geben Sie das korrekte Jahr der Anmeldung an.",
              [&](const IterationState& s) {
                if (!holds(controller.isPresent(s, yearL))) return false;
@@ -101,8 +101,8 @@ void R_vopa_uenstanmeldungbe_3::rkz_UENSTAnmeld_BE_1052(Controller& controller,
   rule.fixed({-2, 1, 1, 1});
   const FieldReference year = field(kYear, {-2, 1, 1, 1});
   const FieldReference month = field(kMonth, {-2, 1, 1, 1});
-  const RefList yearL = refs(year);
-  const RefList monthL = refs(month);
+  const RefList& yearL = rule.refs(year);
+  const RefList& monthL = rule.refs(month);
   rule.check(kYear, "UENSTAnmeld_BE_1052",
              "Eine monatliche Abgabe ist für den ausgewählten Zeitraum nicht möglich! Für "
              "Veranlagungszeiträume ab dem 1. Januar 2026 ist Anmeldezeitraum allein das "

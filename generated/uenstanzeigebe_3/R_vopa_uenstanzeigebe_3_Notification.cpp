@@ -29,8 +29,8 @@ void tickWithDate(Controller& c, const char* rulePath, const char* ruleId, const
                   const char* date, bool tickFirst, const char* message) {
   RuleScope rule(c, rulePath, kFehler);
   rule.fixed(templateOf(kGroupField));
-  const RefList tickL = refs(field(tick, kGroupField));
-  const RefList dateL = refs(field(date, kGroupField));
+  const RefList& tickL = rule.refs(field(tick, kGroupField));
+  const RefList& dateL = rule.refs(field(date, kGroupField));
   const RefList& present = tickFirst ? tickL : dateL;
   const RefList& absent = tickFirst ? dateL : tickL;
   rule.check(tick, ruleId, message, [&](const IterationState& s) {
@@ -48,8 +48,8 @@ void bedsBesidePeriod(Controller& c, const char* rulePath, const char* ruleId, c
   RuleScope rule(c, rulePath, kFehler);
   rule.fixed(templateOf(kGroupField));
   const FieldReference beds = field("Anzahl_Betten", kGroupField);
-  const RefList bedsL = refs(beds);
-  const RefList periodL = refs(field(period, kGroupField));
+  const RefList& bedsL = rule.refs(beds);
+  const RefList& periodL = rule.refs(field(period, kGroupField));
   rule.check("Anzahl_Betten", ruleId, message, [&](const IterationState& s) {
     if (!holds(c.isPresent(s, bedsL))) return false;
     const IXURationalNumber count = c.getNumberValue(s, beds);
@@ -66,7 +66,7 @@ void adviceAndAddressData(Controller& c, const char* rulePath, const char* ruleI
   RuleScope rule(c, rulePath, kFehler);
   rule.fixed(templateOf(kSectionField));
   const FieldReference advice = field("Beratung_j_n", kSectionField);
-  const RefList adviceL = refs(advice);
+  const RefList& adviceL = rule.refs(advice);
   const RefList addressDataL =
       refs(container("/UENSTAnzeigeBE/StlBeratung/Adressdaten", kSectionField));
   rule.check("Beratung_j_n", ruleId, message, [&](const IterationState& s) {
@@ -143,7 +143,7 @@ void R_vopa_uenstanzeigebe_3::rkz_UENSTAnzeige_BE_1019(Controller& controller,
   rule.fixed(templateOf(kGroupField));
   const FieldReference beginning = field("Beginn_Datum", kGroupField);
   const FieldReference end = field("Ende_Datum", kGroupField);
-  const RefList bothL = refs(beginning, end);
+  const RefList& bothL = rule.refs(beginning, end);
   rule.check("Ende_Datum", "UENSTAnzeige_BE_1019",
              "Das Datum des Endes der Übernachtungsmöglichkeit liegt vor dem Datum des Beginns.",
              [&](const IterationState& s) {
@@ -163,8 +163,8 @@ void R_vopa_uenstanzeigebe_3::rkz_UENSTAnzeige_BE_1012(Controller& controller,
                  "/UENSTAnzeigeBE/Anzeige_Betreiber/Besteuerungszeitraum/UENSTAnzeige_BE_1012",
                  kFehler);
   rule.fixed(templateOf(kGroupField));
-  const RefList beginningL = refs(field("Beginn_j", kGroupField));
-  const RefList endL = refs(field("Ende_j", kGroupField));
+  const RefList& beginningL = rule.refs(field("Beginn_j", kGroupField));
+  const RefList& endL = rule.refs(field("Ende_j", kGroupField));
   const RefList periodsL = taxPeriods();
   rule.check("Quartal", "UENSTAnzeige_BE_1012",
              "Bitte machen Sie Angaben zum Besteuerungszeitraum oder zur Beendigung des Angebots.",
@@ -182,7 +182,7 @@ void R_vopa_uenstanzeigebe_3::rkz_UENSTAnzeige_BE_1013(Controller& controller,
                  kFehler);
   rule.fixed(templateOf(kGroupField));
   const RefList periodsL = taxPeriods();
-  const RefList bedsL = refs(field("Anzahl_Betten", kGroupField));
+  const RefList& bedsL = rule.refs(field("Anzahl_Betten", kGroupField));
   rule.check("Anzahl_Betten", "UENSTAnzeige_BE_1013", "Bitte geben Sie die Anzahl der Betten an.",
              [&](const IterationState& s) {
                return holds(controller.isAnyPresent(s, periodsL)) &&
@@ -196,7 +196,7 @@ void R_vopa_uenstanzeigebe_3::rkz_UENSTAnzeige_BE_1030(Controller& controller,
                  "/UENSTAnzeigeBE/Anzeige_Betreiber/Besteuerungszeitraum/UENSTAnzeige_BE_1030",
                  kFehler);
   rule.fixed(templateOf(kGroupField));
-  const RefList bedsL = refs(field("Anzahl_Betten", kGroupField));
+  const RefList& bedsL = rule.refs(field("Anzahl_Betten", kGroupField));
   const RefList periodsL = taxPeriods();
   rule.check("Quartal", "UENSTAnzeige_BE_1030",
              "Sie haben die Anzahl der angebotenen Betten angegeben, es fehlen jedoch Angaben zum "
@@ -260,7 +260,7 @@ void R_vopa_uenstanzeigebe_3::rkz_UENSTAnzeige_BE_1029(Controller& controller,
                                                        const ContextIndex& /*contextIndex*/) const {
   RuleScope rule(controller, "/UENSTAnzeigeBE/Anzeige_Betreiber/UENSTAnzeige_BE_1029", kFehler);
   rule.fixed(templateOf(kGroupField));
-  const RefList sectionL = refs(container("/UENSTAnzeigeBE/Anzeige_Betreiber", {-2, 1, 1}));
+  const RefList& sectionL = rule.refs(container("/UENSTAnzeigeBE/Anzeige_Betreiber", {-2, 1, 1}));
   rule.check("Beginn_j", "UENSTAnzeige_BE_1029",
              "Bitte machen Sie Angaben im Bereich \"Als Betreiber(in) des Beherbergungsbetriebs "
              "zeige ich hiermit an\".",
@@ -288,7 +288,7 @@ void R_vopa_uenstanzeigebe_3::rkz_UENSTAnzeige_BE_1022(Controller& controller,
   RuleScope rule(controller, "/UENSTAnzeigeBE/AllgAngaben/Belegenheit/UENSTAnzeige_BE_1022",
                  kHinweis);
   rule.fixed(templateOf(kGroupField));
-  const RefList objectL = refs(container("/UENSTAnzeigeBE/AllgAngaben/Belegenheit", kSectionField));
+  const RefList& objectL = rule.refs(container("/UENSTAnzeigeBE/AllgAngaben/Belegenheit", kSectionField));
   const RefList streetNumberL = fields({"Str_2", "HausNr_2"}, kGroupField);
   rule.check("Str_2", "UENSTAnzeige_BE_1022",
              "Es wurden Angaben zu der Anschrift des Objekts gemacht, jedoch fehlen Angaben zur "
@@ -306,7 +306,7 @@ void R_vopa_uenstanzeigebe_3::rkz_UENSTAnzeige_BE_1024(Controller& controller,
                  kHinweis);
   rule.fixed(templateOf(kGroupField));
   const FieldReference postcode = field("Plz_1", kGroupField);
-  const RefList postcodeL = refs(postcode);
+  const RefList& postcodeL = rule.refs(postcode);
   rule.check("Plz_1", "UENSTAnzeige_BE_1024",
              "Sie haben möglicherweise bei \"Belegenheit des Objekts\" die Postleitzahl einer "
              "Gemeinde außerhalb Berlins eingegeben. Bitte überprüfen Sie Ihre Angaben.",
@@ -339,7 +339,7 @@ void R_vopa_uenstanzeigebe_3::rkz_UENSTAnzeige_BE_1028(Controller& controller,
                                                        const ContextIndex& /*contextIndex*/) const {
   RuleScope rule(controller, "/UENSTAnzeigeBE/StlBeratung/UENSTAnzeige_BE_1028", kFehler);
   rule.fixed(templateOf(kSectionField));
-  const RefList adviceL = refs(field("Beratung_j_n", kSectionField));
+  const RefList& adviceL = rule.refs(field("Beratung_j_n", kSectionField));
   rule.check("Beratung_j_n", "UENSTAnzeige_BE_1028",
              "Bitte machen Sie Angaben, ob Sie steuerlich beraten sind.",
              [&](const IterationState& s) { return holds(controller.isAbsent(s, adviceL)); });

@@ -117,8 +117,8 @@ void deviceDetailMissing(Controller& c, const ContextIndex& contextIndex, const 
   if (!rule.bounded({-2, 1, 1, 1, 1}, {Bound{2, 100}}, contextIndex)) return;
   const FieldReference entry = container(group, {-2, 1, 1, -1});
   const FieldReference detail = field(fieldName, {-2, 1, 1, -1, 1});
-  const RefList entryL = refs(entry);
-  const RefList detailL = refs(detail);
+  const RefList& entryL = rule.refs(entry);
+  const RefList& detailL = rule.refs(detail);
   rule.check(fieldName, ruleId, message, [&](const IterationState& s) {
     return holds(c.isFilled(s, entryL)) && holds(c.isAbsent(s, detailL));
   });
@@ -148,10 +148,10 @@ void uBaseSumMissing(Controller& c, const char* rulePath, const char* ruleId,
   const FieldReference devices = devicesOf(category, *category.all);
   const FieldReference unexchanged = devicesOf(category, *category.unexchanged);
   const FieldReference exchanged = devicesOf(category, *category.exchanged);
-  const RefList baseSumL = refs(baseSum);
-  const RefList devicesL = refs(devices);
-  const RefList unexchangedL = refs(unexchanged);
-  const RefList exchangedL = refs(exchanged);
+  const RefList& baseSumL = rule.refs(baseSum);
+  const RefList& devicesL = rule.refs(devices);
+  const RefList& unexchangedL = rule.refs(unexchanged);
+  const RefList& exchangedL = rule.refs(exchanged);
   rule.check(category.baseSum, ruleId, message, [&](const IterationState& s) {
     if (!holds(c.isAbsent(s, baseSumL)) || !holds(c.isAnyPresent(s, devicesL))) return false;
     const IXURationalNumber withMark = c.countPresent(s, exchangedL);
@@ -187,8 +187,8 @@ void disposalsAboveStock(Controller& c, const char* rulePath, const char* ruleId
   const FieldReference opening = field(category.opening, kOnce);
   const FieldReference disposals = field(category.disposals, kOnce);
   const FieldReference additions = field(category.additions, kOnce);
-  const RefList openingL = refs(opening);
-  const RefList stockL = refs(opening, additions);
+  const RefList& openingL = rule.refs(opening);
+  const RefList& stockL = rule.refs(opening, additions);
   rule.check(category.disposals, ruleId,
              "Der Wert der Abgänge darf nicht größer sein als die Summe von Anfangsbestand und "
              "Zugängen.",
@@ -240,7 +240,7 @@ void dateInFuture(Controller& c, const ContextIndex& contextIndex, const char* r
   RuleScope rule(c, rulePath, kFehler);
   if (!rule.bounded({-2, 1, 1, 1, 1}, {Bound{2, 100}}, contextIndex)) return;
   const FieldReference date = field(fieldName, {-2, 1, 1, -1, 1});
-  const RefList dateL = refs(date);
+  const RefList& dateL = rule.refs(date);
   rule.check(fieldName, ruleId, message, [&](const IterationState& s) {
     if (!holds(c.isPresent(s, dateL))) return false;
     const IXUDate today = c.getToday();
@@ -256,8 +256,8 @@ void replacementsMissing(Controller& c, const char* rulePath, const char* ruleId
   const FilterBinding binding(c);
   const FieldReference unexchanged = devicesOf(category, *category.unexchanged);
   const FieldReference exchanged = devicesOf(category, *category.exchanged);
-  const RefList unexchangedL = refs(unexchanged);
-  const RefList exchangedL = refs(exchanged);
+  const RefList& unexchangedL = rule.refs(unexchanged);
+  const RefList& exchangedL = rule.refs(exchanged);
   rule.check("GKategorie_U_W", ruleId,
              "Es wurde angegeben, dass Unterhaltungsspielautomaten ausgetauscht wurden. Die Anzahl "
              "dieser Automaten ist möglicherweise unvollständig. Bitte geben Sie auch die "
@@ -276,8 +276,8 @@ void sumDiffersFromDetails(Controller& c, const char* rulePath, const char* rule
   const FilterBinding binding(c);
   const FieldReference baseSum = field(category.baseSum, kOnce);
   const FieldReference devices = devicesOf(category, *category.all);
-  const RefList baseSumL = refs(baseSum);
-  const RefList devicesL = refs(devices);
+  const RefList& baseSumL = rule.refs(baseSum);
+  const RefList& devicesL = rule.refs(devices);
   rule.check(category.baseSum, ruleId, message, [&](const IterationState& s) {
     if (!holds(c.isPresent(s, baseSumL)) || !holds(c.isAnyPresent(s, devicesL))) return false;
     const IXURationalNumber total = c.sum(s, devicesL);
@@ -293,8 +293,8 @@ void countDiffersFromDetails(Controller& c, const char* rulePath, const char* ru
   const FilterBinding binding(c);
   const FieldReference stated = field(category.baseSum, kOnce);
   const FieldReference devices = devicesOf(category, *category.all);
-  const RefList statedL = refs(stated);
-  const RefList devicesL = refs(devices);
+  const RefList& statedL = rule.refs(stated);
+  const RefList& devicesL = rule.refs(devices);
   if (category.exchanged == nullptr) {
     rule.check(category.baseSum, ruleId, message, [&](const IterationState& s) {
       if (!holds(c.isPresent(s, statedL)) || !holds(c.isAnyPresent(s, devicesL))) return false;
@@ -304,8 +304,8 @@ void countDiffersFromDetails(Controller& c, const char* rulePath, const char* ru
     });
     return;
   }
-  const RefList unexchangedL = refs(devicesOf(category, *category.unexchanged));
-  const RefList exchangedL = refs(devicesOf(category, *category.exchanged));
+  const RefList& unexchangedL = rule.refs(devicesOf(category, *category.unexchanged));
+  const RefList& exchangedL = rule.refs(devicesOf(category, *category.exchanged));
   rule.check(category.baseSum, ruleId, message, [&](const IterationState& s) {
     if (!holds(c.isPresent(s, statedL)) || !holds(c.isAnyPresent(s, devicesL))) return false;
     const IXURationalNumber withMark = c.countPresent(s, exchangedL);
@@ -327,10 +327,10 @@ void closingStockWrong(Controller& c, const char* rulePath, const char* ruleId,
   const FieldReference opening = field(category.opening, kOnce);
   const FieldReference additions = field(category.additions, kOnce);
   const FieldReference disposals = field(category.disposals, kOnce);
-  const RefList closingL = refs(closing);
-  const RefList openingL = refs(opening);
-  const RefList stockL = refs(opening, additions);
-  const RefList othersL = refs(opening, additions, disposals);
+  const RefList& closingL = rule.refs(closing);
+  const RefList& openingL = rule.refs(opening);
+  const RefList& stockL = rule.refs(opening, additions);
+  const RefList& othersL = rule.refs(opening, additions, disposals);
   const auto equationFails = [&](const IterationState& s) {
     const IXURationalNumber disposed = c.getNumberValue(s, disposals);
     const IXURationalNumber added = c.getNumberValue(s, additions);

@@ -23,8 +23,8 @@ void carriedOver(Controller& c, const char* rulePath, const char* ruleId, const 
   rule.fixed({-2, 1, 1, 1, 1});
   const FieldReference carried = field(carriedField, kCalc);
   const FieldReference stated = field(statedField, {-2, 1, 1, 1});
-  const RefList carriedL = refs(carried);
-  const RefList statedL = refs(stated);
+  const RefList& carriedL = rule.refs(carried);
+  const RefList& statedL = rule.refs(stated);
   rule.check(carriedField, ruleId, "Der Übertrag der Summen der Bemessungsgrundlage stimmt nicht.",
              [&](const IterationState& s) {
                if (!holds(c.isPresent(s, carriedL)) || !holds(c.isPresent(s, statedL))) {
@@ -44,8 +44,8 @@ void partialTax(Controller& c, const char* rulePath, const char* ruleId, const c
   rule.fixed({-2, 1, 1, 1, 1});
   const FieldReference partial = field(partialField, kCalc);
   const FieldReference base = field(baseField, kCalc);
-  const RefList partialL = refs(partial);
-  const RefList baseL = refs(base);
+  const RefList& partialL = rule.refs(partial);
+  const RefList& baseL = rule.refs(base);
   rule.check(partialField, ruleId, message, [&](const IterationState& s) {
     if (!holds(c.isPresent(s, partialL)) || !holds(c.isPresent(s, baseL))) return false;
     const IXURationalNumber factor(rate);

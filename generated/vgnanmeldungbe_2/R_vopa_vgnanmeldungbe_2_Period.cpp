@@ -36,7 +36,7 @@ void R_vopa_vgnanmeldungbe_2::rkz_VGNAnmeldBE_1128(Controller& controller,
   RuleScope rule(controller, "/VGNAnmeldungBE/Anmeldezeitraum/VGNAnmeldBE_1128", kFehler);
   rule.fixed({-2, 1, 1, 1});
   const FieldReference year = field("Jahr", {-2, 1, 1, 1});
-  const RefList yearL = refs(year);
+  const RefList& yearL = rule.refs(year);
   rule.check("Jahr", "VGNAnmeldBE_1128",
              "Das Formular kann nur ab dem Anmeldungszeitraum Januar 2025 und später verwendet "
              "werden.",

@@ -88,8 +88,8 @@ void R_vopa_vgnanmeldungbe_2::rkz_VGNAnmeldBE_1101(Controller& controller,
   if (!rule.bounded({-2, 1, 1, 1, 1}, {Bound{2, 100}}, contextIndex)) return;
   const FieldReference exchanged = field("Austausch_U", {-2, 1, 1, -1, 1});
   const FieldReference category = field("GKategorie_U_W", {-2, 1, 1, -1, 1});
-  const RefList exchangedL = refs(exchanged);
-  const RefList categoryL = refs(category);
+  const RefList& exchangedL = rule.refs(exchanged);
+  const RefList& categoryL = rule.refs(category);
   rule.check("GKategorie_U_W", "VGNAnmeldBE_1101",
              "Die Angabe, dass der Spielautomat innerhalb eines Kalendermonats ausgetauscht wurde, "
              "ist nur bei Automaten der Kategorie U 1, U 2 oder U 3 zulässig. Sie haben die "

@@ -30,8 +30,8 @@ void returnAgainstSchedule(MainValidatorController& c, const char* path, const c
   rule.fixed({-2, 1, 1, 1, 1});
   const FieldReference onReturn = field(a.onReturn, {-2, 1, 1, 1, 1});
   const FieldReference total = field(a.total, {-2, 1, 1, 1});
-  const RefList onReturnL = refs(onReturn);
-  const RefList totalL = refs(total);
+  const RefList& onReturnL = rule.refs(onReturn);
+  const RefList& totalL = rule.refs(total);
   rule.check(a.onReturn, ruleId, message, [&](const IterationState& s) {
     if (!holds(c.isPresent(s, onReturnL))) return false;
     if (!holds(anyPresent ? c.isAnyPresent(s, totalL) : c.isPresent(s, totalL))) return false;
@@ -50,8 +50,8 @@ void totalAgainstDeviceCount(MainValidatorController& c, const char* path, const
   rule.fixed({-2, 1, 1, 1});
   const FieldReference total = field(a.total, {-2, 1, 1, 1});
   const FieldReference counted = field(a.setUp, {-2, 1, range(1, 50), range(1, 100), 1});
-  const RefList totalL = refs(total);
-  const RefList countedL = refs(counted);
+  const RefList& totalL = rule.refs(total);
+  const RefList& countedL = rule.refs(counted);
   rule.check(a.total, ruleId, kSingleSumsDiffer, [&](const IterationState& s) {
     if (!holds(c.isPresent(s, totalL)) || !holds(c.isAnyPresent(s, countedL))) return false;
     const IXURationalNumber perDevice(amount);
@@ -164,8 +164,8 @@ void R_vopa_vgnanmeldunghb_2::rkz_VGNAnmeld_HB_1310(Controller& controller,
   if (!rule.bounded({-2, 1, 1, 1, 1}, {Bound{1, 50}, Bound{2, 100}}, contextIndex)) return;
   const FieldReference tax = field("Vergnuegungssteuer_Geraet", {-2, 1, -1, -1, 1});
   const FieldReference takings = field("Einspielergebnis", {-2, 1, -1, -1, 1});
-  const RefList taxL = refs(tax);
-  const RefList takingsL = refs(takings);
+  const RefList& taxL = rule.refs(tax);
+  const RefList& takingsL = rule.refs(takings);
   rule.check("Vergnuegungssteuer_Geraet", "VGNAnmeld_HB_1310",
              "Die Vergnügungssteuer je Gerät wurde nicht korrekt berechnet.",
              [&](const IterationState& s) {

@@ -66,7 +66,7 @@ void removedBeforeSetUp(MainValidatorController& c, const ContextIndex& k, const
   if (!rule.bounded({-2, 1, 1, 1, 1}, {kPlaces, kDevices}, k)) return;
   const FieldReference setUp = field(a.setUp, {-2, 1, -1, -1, 1});
   const FieldReference removal = field(a.removal, {-2, 1, -1, -1, 1});
-  const RefList datesL = refs(setUp, removal);
+  const RefList& datesL = rule.refs(setUp, removal);
   rule.check(a.setUp, ruleId, kRemovalBeforeSetUp, [&](const IterationState& s) {
     if (!holds(c.isPresent(s, datesL))) return false;
     const IXUDate removed = c.getDateValue(s, removal);

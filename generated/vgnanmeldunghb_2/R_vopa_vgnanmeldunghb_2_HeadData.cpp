@@ -53,7 +53,7 @@ void R_vopa_vgnanmeldunghb_2::rkz_VGNAnmeld_HB_1054(Controller& controller,
   Controller& c = controller;
   RuleScope rule(c, "/VGNAnmeldungHB/VGNAnmeld_HB_1054", kFehler);
   rule.fixed({-2, 1, 1});
-  const RefList taxOfficeL = refs(field("Finanzamt", {-2, 1, 1}));
+  const RefList& taxOfficeL = rule.refs(field("Finanzamt", {-2, 1, 1}));
   std::vector<FieldReference> roots;
   for (const Schedule& s : kSchedules) roots.push_back(container(s.root, {-2, 1}));
   rule.check("Finanzamt", "VGNAnmeld_HB_1054",

@@ -21,8 +21,8 @@ void categoryTax(Controller& c, const char* rulePath, const char* taxName, const
   rule.fixed({-2, 1, 1, 1, 1});
   const FieldReference tax = field(taxName, {-2, 1, 1, 1, 1});
   const FieldReference base = field(baseName, {-2, 1, 1, 1, 1});
-  const RefList taxL = refs(tax);
-  const RefList baseL = refs(base);
+  const RefList& taxL = rule.refs(tax);
+  const RefList& baseL = rule.refs(base);
   rule.check(taxName, ruleId, "Die angegebene Steuer entspricht nicht dem berechneten Wert.",
              [&](const IterationState& s) {
                if (!holds(c.isPresent(s, taxL)) || !holds(c.isPresent(s, baseL))) return false;

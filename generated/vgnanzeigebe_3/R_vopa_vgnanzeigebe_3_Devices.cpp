@@ -217,7 +217,7 @@ void R_vopa_vgnanzeigebe_3::rkz_VGNAnzeigePara8BE_1117(Controller& controller,
   if (!rule.bounded({-2, 1, 1, 1, 1}, {Bound{2, 100}}, contextIndex)) return;
   const FieldReference aktuell = field("Zulassungsnummer_aktuell", kSiteField);
   const FieldReference alt = field("Zulassungsnummer_alt", kSiteField);
-  const RefList beideL = refs(aktuell, alt);
+  const RefList& beideL = rule.refs(aktuell, alt);
   rule.check("Zulassungsnummer_aktuell", "VGNAnzeigePara8BE_1117",
              "Die aktuelle Zulassungsnummer ist identisch mit der alten Zulassungsnummer. Bitte "
              "korrigieren Sie ihre Angaben.",

@@ -34,8 +34,8 @@ void answerAndTaxNumber(Controller& c, const char* rulePath, const char* ruleId,
   rule.fixed(templateOf(kGroupField));
   const FieldReference yesNo = field(answer, kGroupField);
   const FieldReference number = field(taxNumber, kGroupField);
-  const RefList yesNoL = refs(yesNo);
-  const RefList numberL = refs(number);
+  const RefList& yesNoL = rule.refs(yesNo);
+  const RefList& numberL = rule.refs(number);
   rule.check(reportedField, ruleId, message, [&](const IterationState& s) {
     if (fails(c.isPresent(s, yesNoL))) return false;
     const IXUString value = c.getStringValue(s, yesNo);
@@ -101,7 +101,7 @@ void R_vopa_vgnanzeigebe_3::rkz_VGNAnzeigeBE_1019(Controller& controller,
   const FieldReference finanzamt = field("Finanzamt", {-2, 1, 1});
   const FieldReference allgemein = container("/VGNAnzeigeAllgBE", {-2, 1});
   const FieldReference paragraph8 = container("/VGNAnzeigeParag8BE", {-2, 1});
-  const RefList finanzamtL = refs(finanzamt);
+  const RefList& finanzamtL = rule.refs(finanzamt);
   rule.check("Finanzamt", "VGNAnzeigeBE_1019",
              "Bitte machen Sie Angaben zu einer der Anzeigen: \"Anzeige der erstmaligen Aufnahme "
              "der Tätigkeit als Aufstellerin / Aufsteller von Spielautomaten\" oder \"Anzeige bei "

@@ -122,7 +122,7 @@ void R_vopa_vgnanzeigebe_3::rkz_VGNAnzeigePara8BE_1126(Controller& controller,
   const FieldReference previous = field("Anzeige_Gesamtbestand", kEntryField);
   const FieldReference additions = field("Zugaenge", kEntryField);
   const FieldReference removals = field("Abgaenge", kEntryField);
-  const RefList allL = refs(previous, additions, removals);
+  const RefList& allL = rule.refs(previous, additions, removals);
   rule.check("Anzeige_Gesamtbestand", "VGNAnzeigePara8BE_1126",
              "Die Anzahl der Geräte im Gesamtbestand (Gesamtbestand gemäß vorangegangener Anzeige "
              "+ Zugänge - Abgänge) kann nicht negativ sein. Bitte überprüfen Sie Ihre Eingaben.",
@@ -144,8 +144,8 @@ void R_vopa_vgnanzeigebe_3::rkz_VGNAnzeigePara8BE_1301(Controller& controller,
   const FieldReference additions = field("Zugaenge", kEntryField);
   const FieldReference removals = field("Abgaenge", kEntryField);
   const FieldReference previous = field("Anzeige_Gesamtbestand", kEntryField);
-  const RefList totalL = refs(total);
-  const RefList movementsL = refs(additions, removals);
+  const RefList& totalL = rule.refs(total);
+  const RefList& movementsL = rule.refs(additions, removals);
   rule.check("Gesamtbestand", "VGNAnzeigePara8BE_1301",
              "Der Gesamtbestand nach aktueller Anzeige ist nicht korrekt. Er ermittelt sich wie "
              "folgt: Gesamtbestand gemäß vorangegangener Anzeige + Zugänge - Abgänge.",
@@ -180,7 +180,7 @@ void R_vopa_vgnanzeigebe_3::rkz_VGNAnzeigePara8BE_1127(Controller& controller,
   Controller& c = controller;
   RuleScope rule(c, "/VGNAnzeigeParag8BE/VGNAnzeigePara8BE_1127", kFehler);
   rule.fixed({-2, 1, 1, 1});
-  const RefList categoriesL = refs(field("Geraetekategorie", {-2, 1, range(1, 8), 1}));
+  const RefList& categoriesL = rule.refs(field("Geraetekategorie", {-2, 1, range(1, 8), 1}));
   rule.check("Geraetekategorie", "VGNAnzeigePara8BE_1127",
              "Eine oder mehrere Gerätekategorien wurden mehrfach angegeben. Bitte überprüfen Sie "
              "Ihre Angaben.",
@@ -197,7 +197,7 @@ void R_vopa_vgnanzeigebe_3::rkz_VGNAnzeigePara8BE_1121(Controller& controller,
   std::array<RefList, 8> sitesOf;
   for (std::size_t k = 0; k < kCategories.size(); ++k) sitesOf[k] = refs(sitesOfCategory(k));
   const FilterBinding filters(c);
-  const RefList entryCategoryL = refs(entryCategory);
+  const RefList& entryCategoryL = rule.refs(entryCategory);
   rule.check("Geraetekategorie", "VGNAnzeigePara8BE_1121",
              "Bitte prüfen Sie die ausgewählte Gerätekategorie. Unter \"Angaben zu den "
              "Aufstellorten sowie den Spielautomaten\" wurde diese Gerätekategorie nicht erklärt.",

@@ -116,7 +116,7 @@ void entryIncomplete(Controller& c, const ContextIndex& contextIndex, const Sect
   RuleScope rule(c, s.entryPath, kFehler);
   if (!rule.bounded(kEntryTemplate, {kEntries}, contextIndex)) return;
   const RefList entryL = fields({s.place, s.holder}, kEntryField);
-  const RefList devicesL = refs(container(s.devices, kDevicesOfEntry));
+  const RefList& devicesL = rule.refs(container(s.devices, kDevicesOfEntry));
   rule.check(
       s.place, s.entryId,
       "Die Angaben zum Spielgerät müssen vollständig sein, bitte ergänzen Sie die übrigen "
@@ -194,7 +194,7 @@ void dayBeforePreviousNotification(Controller& c, const ContextIndex& contextInd
   RuleScope rule(c, s.datePath, kFehler);
   if (!rule.bounded(kDeviceTemplate, {kEntries, kDevices}, contextIndex)) return;
   const FieldReference previous = field(s.previousDate, {-2, 1, 1, 1});
-  const RefList givenL = refs(field(s.designation, kDeviceField), previous);
+  const RefList& givenL = rule.refs(field(s.designation, kDeviceField), previous);
   const FieldReference installationDay = field(s.installationDay, kDeviceField);
   const FieldReference removalDay = field(s.removalDay, kDeviceField);
   rule.check(s.designation, s.dateId, s.dateMessage, [&](const IterationState& state) {

@@ -203,7 +203,7 @@ void naturalPersonNeeds(Controller& c, const NaturalPersonNeeds& r) {
   const RefList sectionL = guarded ? refs(container(r.section, kSection)) : RefList{};
   const FieldReference salutation = field(r.salutation, kPersonField);
   const RefList namesL = fields({r.firstName, r.name}, kPersonField);
-  const RefList neededL = refs(field(r.needed, kSectionField));
+  const RefList& neededL = rule.refs(field(r.needed, kSectionField));
   rule.check(r.needed, r.ruleId, r.message, [&](const IterationState& s) {
     if (guarded && fails(c.isFilled(s, sectionL))) return false;
     return holds(c.isOneOf(s, salutation, "1", "2", "3")) && holds(c.isPresent(s, namesL)) &&
@@ -219,7 +219,7 @@ void firmNeedsTaxOffice(Controller& c, const char* rulePath, const char* ruleId,
   RuleScope rule(c, rulePath, kFehler);
   rule.fixed(kPersonFieldTemplate);
   const FieldReference salutation = field(salutationKey, kPersonField);
-  const RefList salutationL = refs(salutation);
+  const RefList& salutationL = rule.refs(salutation);
   const RefList officeL = fields({officeKey, taxNumberKey}, kPersonField);
   rule.check(officeKey, ruleId,
              "Es handelt sich um eine Firma (Anrede = Wert 5), deshalb sind Angaben zum "
@@ -239,9 +239,9 @@ void firmWithoutPersonalData(Controller& c, const char* rulePath, const char* ru
                              const char* birthDateKey, const char* idKey, const char* message) {
   RuleScope rule(c, rulePath, kFehler);
   rule.fixed(kSectionFieldTemplate);
-  const RefList sectionL = refs(container(section, kSection));
+  const RefList& sectionL = rule.refs(container(section, kSection));
   const FieldReference salutation = field(salutationKey, kPersonField);
-  const RefList salutationL = refs(salutation);
+  const RefList& salutationL = rule.refs(salutation);
   const RefList personalL = fields({birthDateKey, idKey}, kSectionField);
   rule.check(birthDateKey, ruleId, message, [&](const IterationState& s) {
     if (fails(c.isFilled(s, sectionL)) || fails(c.isPresent(s, salutationL))) return false;

@@ -161,7 +161,7 @@ void stockNegative(Controller& c, const Section& s) {
   RuleScope rule(c, s.negativePath, kFehler);
   rule.fixed(kSectionFieldTemplate);
   const ComputedStock stock(s);
-  const RefList givenL = refs(stock.oldTotal, stock.installed[0], stock.removed[0]);
+  const RefList& givenL = rule.refs(stock.oldTotal, stock.installed[0], stock.removed[0]);
   rule.check(s.oldTotal, s.negativeId,
              "Die Anzahl der Geräte im Gesamtbestand (neu) kann nicht negativ sein. Bitte "
              "überprüfen Sie Ihre Eingaben.",
@@ -180,8 +180,8 @@ void stockMismatch(Controller& c, const Section& s) {
   rule.fixed(kNewTotalTemplate);
   const ComputedStock stock(s);
   const FieldReference newTotal = field(s.newTotal, kNewTotal);
-  const RefList newTotalL = refs(newTotal);
-  const RefList ticksL = refs(stock.installed[0], stock.removed[0]);
+  const RefList& newTotalL = rule.refs(newTotal);
+  const RefList& ticksL = rule.refs(stock.installed[0], stock.removed[0]);
   rule.check(s.newTotal, s.mismatchId,
              "Die Anzahl der Geräte im Gesamtbestand (neu) stimmt nicht mit der ermittelten "
              "Anzahl überein. (Gesamtbestand (alt) zuzüglich neu aufgestellter Geräte abzüglich "

@@ -64,7 +64,7 @@ void R_vopa_wtbanmeldunghb_2::rkz_WTBAnmeld_HB_1009(Controller& controller,
   RuleScope rule(c, "/WTBAnmeldungHB/WTBAnmeld_HB_1009", kFehler);
   rule.fixed({-2, 1, 1});
   const FieldReference mainForm = container("/WTBAnmeldungHB", {-2, 1});
-  const RefList sitesL = refs(container("/WTBAnmeldungHBA1/Aufstellorte", {-2, 1, range(1, 50)}));
+  const RefList& sitesL = rule.refs(container("/WTBAnmeldungHBA1/Aufstellorte", {-2, 1, range(1, 50)}));
   rule.check("Finanzamt", "WTBAnmeld_HB_1009", "Bitte machen Sie Angaben zu den Aufstellorten.",
              [&](const IterationState& s) {
                return holds(c.containerExists("WTBAnmeldungHB", 1, -2, s, mainForm)) &&

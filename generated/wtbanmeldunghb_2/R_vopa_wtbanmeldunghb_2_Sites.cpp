@@ -49,9 +49,9 @@ void R_vopa_wtbanmeldunghb_2::rkz_WTBAnmeld_HB_1005(Controller& controller,
   MainValidatorController& c = controller;
   RuleScope rule(c, "/WTBAnmeldungHBA1/Aufstellorte/WTBAnmeld_HB_1005", kFehler);
   if (!eachSite(rule, contextIndex)) return;
-  const RefList siteL = refs(container(kSite, {-2, 1, -1}));
+  const RefList& siteL = rule.refs(container(kSite, {-2, 1, -1}));
   const FieldReference screens = atSite("Anzahl_Bildschirme_1");
-  const RefList addressL = refs(atSite("Anschrift"));
+  const RefList& addressL = rule.refs(atSite("Anschrift"));
   rule.check("Anschrift", "WTBAnmeld_HB_1005", "Bitte geben Sie die Anschrift des Aufstellorts an.",
              [&](const IterationState& s) {
                if (!holds(c.isFilled(s, siteL))) return false;
@@ -84,8 +84,8 @@ void R_vopa_wtbanmeldunghb_2::rkz_WTBAnmeld_HB_1303(Controller& controller,
   if (!eachSite(rule, contextIndex)) return;
   const FieldReference tax = atSite("Wettbuerosteuer_1");
   const FieldReference screens = atSite("Anzahl_Bildschirme_1");
-  const RefList taxL = refs(tax);
-  const RefList screensL = refs(screens);
+  const RefList& taxL = rule.refs(tax);
+  const RefList& screensL = rule.refs(screens);
   rule.check("Wettbuerosteuer_1", "WTBAnmeld_HB_1303",
              "Die Summe der Wettbürosteuer stimmt nicht mit dem errechneten Wert überein.",
              [&](const IterationState& s) {

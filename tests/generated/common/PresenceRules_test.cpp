@@ -131,5 +131,28 @@ TEST_F(PresenceRulesTest, SumRuleFilesAnUnreadableTotalAsAnEvaluationError) {
   EXPECT_EQ(ergebnis.filed[0].text.rfind(kEvalPrefix, 0), 0u) << ergebnis.filed[0].text;
 }
 
+// The references a rule's description names are built once and kept; a second description under
+// the same rule path (a helper given other names, a name's text at an address used before) is
+// tested by its own references, run after run.
+TEST_F(PresenceRulesTest, OneRulePathWithOtherDescriptionsTestsTheirOwnReferences) {
+  store("Name_1", {1, 1}, "Meier");
+  const auto run = [&](const char* name, Layers layers) {
+    ergebnis.filed.clear();
+    checkPresence(c, {0},
+                  {"/A/Same", kFehler, "Name_1", "Same", "da", {-2, 1, 1}, {},
+                   {{Check::isPresent, {{name, layers}}}}});
+    return ergebnis.filed.size();
+  };
+  std::string name = "Name_1";
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(run(name.c_str(), {-2, 1, 1}), 1u) << "Name_1 is there";
+    EXPECT_EQ(run("Schl_1", {-2, 1, 1, 1}), 0u) << "Schl_1 is not";
+    name = "Art_1";
+    EXPECT_EQ(run(name.c_str(), {-2, 1, 1}), 0u) << "the same address, another name";
+    name = "Name_1";
+    EXPECT_EQ(run(name.c_str(), {-2, 1, 2}), 0u) << "another layer";
+  }
+}
+
 }  // namespace
 }  // namespace vopa::generated
