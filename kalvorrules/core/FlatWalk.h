@@ -92,10 +92,11 @@ inline bool stepTuple(std::vector<int>& tuple, const FlatBounds& bounds) {
 
 // Calls visit(identifier) for each occurrence within the bounds that the reference's filter
 // passes, in the cursor's order, until it returns true; true when it stopped early. The filter is
-// asked for the next passing tuple before the current one is visited, as the cursor asks it.
+// asked for the next passing tuple before the current one is visited, as the cursor asks it; a
+// filter that answers per occurrence is asked through the run's kept answers.
 template <typename Visit>
-bool walkFlat(ScratchStore& store, const FlatBounds& bounds, const IterationState& state,
-              const FieldReference& reference, Visit&& visit) {
+bool walkFlat(ScratchStore& store, FilterAnswers& answers, const FlatBounds& bounds,
+              const IterationState& state, const FieldReference& reference, Visit&& visit) {
   static const std::string noKeyText;
   static const SemanticIndexSpec noKey;
   for (std::size_t i = 0; i < bounds.levels; ++i) {
@@ -107,8 +108,10 @@ bool walkFlat(ScratchStore& store, const FlatBounds& bounds, const IterationStat
   FilterPredicate* filter = reference.getFilter();
   const auto passes = [&]() {
     if (filter == nullptr) return true;
-    b.filterState.assign(b.tuple, noKeyText, &parent);
-    return filter->evaluate(b.filterState);
+    return answers.answer(*filter, b.tuple.data(), b.tuple.data() + b.tuple.size(), [&] {
+      b.filterState.assign(b.tuple, noKeyText, &parent);
+      return filter->evaluate(b.filterState);
+    });
   };
   // Positions the tuple on the next tuple the filter passes, from the current one on.
   const auto seek = [&]() {
