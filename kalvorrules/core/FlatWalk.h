@@ -9,6 +9,7 @@
 #include "kalvorrules/base/SemanticIndexSpec.h"
 #include "kalvorrules/core/FieldReference.h"
 #include "kalvorrules/core/FilterPredicate.h"
+#include "kalvorrules/core/IterationSpec.h"
 #include "kalvorrules/core/IterationState.h"
 #include "kalvorrules/core/ScratchLease.h"
 
@@ -30,30 +31,10 @@ struct FlatBounds {
   int lower[kMaxLevels];
   int upper[kMaxLevels];
 
-  // As IterationSpec::capUpperBound.
-  void cap(std::size_t level, int value) {
-    if (lower[level] == upper[level] || value >= upper[level]) return;
-    upper[level] = value > lower[level] ? value : lower[level];
-  }
-  // As IterationSpec::isLarge.
-  bool isLarge() const {
-    std::int64_t product = 1;
-    for (std::size_t i = 0; i < levels; ++i) {
-      const std::int64_t span = static_cast<std::int64_t>(upper[i]) - lower[i] + 1;
-      if (span <= 0) continue;
-      product *= span;
-      if (product > 100) return true;
-    }
-    return false;
-  }
-  // As IterationSpec::combinationCount.
-  std::int64_t combinationCount() const {
-    std::int64_t product = 1;
-    for (std::size_t i = 0; i < levels; ++i) {
-      product *= static_cast<std::int64_t>(upper[i]) - lower[i] + 1;
-    }
-    return product;
-  }
+  // The helpers an IterationSpec uses, over these bounds.
+  void cap(std::size_t level, int value) { capUpper(lower[level], upper[level], value); }
+  bool isLarge() const { return isLargeWalk(lower, upper, levels); }
+  std::int64_t combinationCount() const { return combinationCountOf(lower, upper, levels); }
 };
 
 // The state the reference's walk resolves against and hands its filter as parent: the state's
