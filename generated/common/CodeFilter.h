@@ -32,6 +32,8 @@ class CodeFilter final : public FilterPredicate {
 
   // Throws std::logic_error when no FilterBinding is alive on the calling thread.
   bool evaluate(const IterationState& state) override;
+  // Its fields are read at the candidate's own indices, and reading changes nothing.
+  bool answersPerOccurrence() const override { return true; }
 
  private:
   // What evaluate reads, built on its first call and shared by every thread after: the

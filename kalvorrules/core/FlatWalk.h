@@ -9,6 +9,7 @@
 #include "kalvorrules/base/SemanticIndexSpec.h"
 #include "kalvorrules/core/FieldReference.h"
 #include "kalvorrules/core/FilterPredicate.h"
+#include "kalvorrules/core/IterationSpec.h"
 #include "kalvorrules/core/IterationState.h"
 #include "kalvorrules/core/ScratchLease.h"
 
@@ -30,30 +31,10 @@ struct FlatBounds {
   int lower[kMaxLevels];
   int upper[kMaxLevels];
 
-  // As IterationSpec::capUpperBound.
-  void cap(std::size_t level, int value) {
-    if (lower[level] == upper[level] || value >= upper[level]) return;
-    upper[level] = value > lower[level] ? value : lower[level];
-  }
-  // As IterationSpec::isLarge.
-  bool isLarge() const {
-    std::int64_t product = 1;
-    for (std::size_t i = 0; i < levels; ++i) {
-      const std::int64_t span = static_cast<std::int64_t>(upper[i]) - lower[i] + 1;
-      if (span <= 0) continue;
-      product *= span;
-      if (product > 100) return true;
-    }
-    return false;
-  }
-  // As IterationSpec::combinationCount.
-  std::int64_t combinationCount() const {
-    std::int64_t product = 1;
-    for (std::size_t i = 0; i < levels; ++i) {
-      product *= static_cast<std::int64_t>(upper[i]) - lower[i] + 1;
-    }
-    return product;
-  }
+  // The helpers an IterationSpec uses, over these bounds.
+  void cap(std::size_t level, int value) { capUpper(lower[level], upper[level], value); }
+  bool isLarge() const { return isLargeWalk(lower, upper, levels); }
+  std::int64_t combinationCount() const { return combinationCountOf(lower, upper, levels); }
 };
 
 // The state the reference's walk resolves against and hands its filter as parent: the state's
@@ -92,10 +73,11 @@ inline bool stepTuple(std::vector<int>& tuple, const FlatBounds& bounds) {
 
 // Calls visit(identifier) for each occurrence within the bounds that the reference's filter
 // passes, in the cursor's order, until it returns true; true when it stopped early. The filter is
-// asked for the next passing tuple before the current one is visited, as the cursor asks it.
+// asked for the next passing tuple before the current one is visited, as the cursor asks it; a
+// filter that answers per occurrence is asked through the run's kept answers.
 template <typename Visit>
-bool walkFlat(ScratchStore& store, const FlatBounds& bounds, const IterationState& state,
-              const FieldReference& reference, Visit&& visit) {
+bool walkFlat(ScratchStore& store, FilterAnswers& answers, const FlatBounds& bounds,
+              const IterationState& state, const FieldReference& reference, Visit&& visit) {
   static const std::string noKeyText;
   static const SemanticIndexSpec noKey;
   for (std::size_t i = 0; i < bounds.levels; ++i) {
@@ -107,8 +89,10 @@ bool walkFlat(ScratchStore& store, const FlatBounds& bounds, const IterationStat
   FilterPredicate* filter = reference.getFilter();
   const auto passes = [&]() {
     if (filter == nullptr) return true;
-    b.filterState.assign(b.tuple, noKeyText, &parent);
-    return filter->evaluate(b.filterState);
+    return answers.answer(*filter, b.tuple.data(), b.tuple.data() + b.tuple.size(), [&] {
+      b.filterState.assign(b.tuple, noKeyText, &parent);
+      return filter->evaluate(b.filterState);
+    });
   };
   // Positions the tuple on the next tuple the filter passes, from the current one on.
   const auto seek = [&]() {

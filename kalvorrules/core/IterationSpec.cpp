@@ -10,7 +10,6 @@ namespace kalvorrules_54_0 {
 namespace {
 
 constexpr int kSemanticLevelCode = -6;
-constexpr std::int64_t kLargeCombinationCount = 100;
 
 int firstSemanticLevel(const std::vector<int>& lower) {
   auto it = std::find(lower.begin(), lower.end(), kSemanticLevelCode);
@@ -93,22 +92,11 @@ IterationState IterationSpec::firstStateOrDefault() const {
 }
 
 std::int64_t IterationSpec::combinationCount() const {
-  std::int64_t product = 1;
-  for (std::size_t i = 0; i < upper_.size(); ++i) {
-    product *= static_cast<std::int64_t>(upper_[i]) - lower_[i] + 1;
-  }
-  return product;
+  return combinationCountOf(lower_.data(), upper_.data(), upper_.size());
 }
 
 bool IterationSpec::isLarge() const {
-  std::int64_t product = 1;
-  for (std::size_t i = 0; i < upper_.size(); ++i) {
-    const std::int64_t span = static_cast<std::int64_t>(upper_[i]) - lower_[i] + 1;
-    if (span <= 0) continue;
-    product *= span;
-    if (product > kLargeCombinationCount) return true;
-  }
-  return false;
+  return isLargeWalk(lower_.data(), upper_.data(), upper_.size());
 }
 
 void IterationSpec::attachOccurrenceTableIfLarge(const OccurrenceTable* occurrenceTable) {
@@ -117,9 +105,7 @@ void IterationSpec::attachOccurrenceTableIfLarge(const OccurrenceTable* occurren
 
 bool IterationSpec::capUpperBound(int level, int value) {
   const auto i = static_cast<std::size_t>(level);
-  if (lower_.at(i) == upper_.at(i) || value >= upper_[i]) return false;
-  upper_[i] = std::max(value, lower_[i]);
-  return true;
+  return capUpper(lower_.at(i), upper_.at(i), value);
 }
 
 std::unique_ptr<IterationSpec> iterationSpecUnderState(std::vector<LayerSpec> layers,

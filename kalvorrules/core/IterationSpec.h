@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -15,6 +16,34 @@ class FilterPredicate;
 class IterationStateIterator;
 class OccurrenceTable;
 class RuntimeDataContext;
+
+// What an IterationSpec and a walk with its bounds on the stack (FlatWalk.h) both work out, over
+// n plain bounds per level (root level first).
+// The product of the spans upper - lower + 1; 1 without levels.
+inline std::int64_t combinationCountOf(const int* lower, const int* upper, std::size_t n) {
+  std::int64_t product = 1;
+  for (std::size_t i = 0; i < n; ++i) {
+    product *= static_cast<std::int64_t>(upper[i]) - lower[i] + 1;
+  }
+  return product;
+}
+// The product of the positive spans exceeds 100: large enough for the occurrence table.
+inline bool isLargeWalk(const int* lower, const int* upper, std::size_t n) {
+  std::int64_t product = 1;
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::int64_t span = static_cast<std::int64_t>(upper[i]) - lower[i] + 1;
+    if (span <= 0) continue;
+    product *= span;
+    if (product > 100) return true;
+  }
+  return false;
+}
+// Lowers upper to max(value, lower) unless the level is fixed or value >= upper; true when so.
+inline bool capUpper(int lower, int& upper, int value) {
+  if (lower == upper || value >= upper) return false;
+  upper = value > lower ? value : lower;
+  return true;
+}
 
 // Which index tuples an iteration walks: a lower and an upper bound per level (root level first),
 // optionally an occurrence table that skips tuples the data lacks, a filter, and a semantic level

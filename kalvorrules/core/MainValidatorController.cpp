@@ -137,6 +137,7 @@ void MainValidatorController::reportFormalError(const std::string& fieldName,
   }
   command_->reportFormalFinding(*ergebnis_, external, errorKey, text);
   dataContext_->markStructuralError(identifier);
+  forgetFilterAnswers();
 }
 
 ConditionResult MainValidatorController::evaluateApplicationCondition(

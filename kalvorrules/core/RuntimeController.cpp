@@ -164,7 +164,7 @@ bool RuntimeController::walkOccurrences(const IterationState& state,
     if (walk != Walk::kFull) capFlat(*meta_, *dataContext_, reference, bounds);
     // A large walk takes the occurrence table, which the general walk consults.
     if (walk != Walk::kCappedWithTable || !bounds.isLarge()) {
-      return walkFlat(scratchStore_, bounds, state, reference, visit);
+      return walkFlat(scratchStore_, filterAnswers_, bounds, state, reference, visit);
     }
   }
   ResolvedFieldReference resolved(reference, state);

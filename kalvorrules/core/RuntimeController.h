@@ -13,6 +13,7 @@
 #include "kalvorrules/base/RtInternalIdentifier.h"
 #include "kalvorrules/base/ValidationLogger.h"
 #include "kalvorrules/core/FieldReference.h"
+#include "kalvorrules/core/FilterPredicate.h"
 #include "kalvorrules/core/IXUDate.h"
 #include "kalvorrules/core/IXUDateRange.h"
 #include "kalvorrules/core/IterationState.h"
@@ -498,6 +499,9 @@ class RuntimeController {
   ScratchStore& getScratchStore() const { return scratchStore_; }
 
  protected:
+  // The data changed under the rules (an occurrence excluded): the kept filter answers go.
+  void forgetFilterAnswers() { filterAnswers_.clear(); }
+
   const IMetaDataValidierung* meta_;
   IErgebnis* ergebnis_;
   ValidationLogger* logger_;
@@ -509,6 +513,9 @@ class RuntimeController {
   // The buffer of resolveInScratch.
   mutable RtInternalIdentifier scratch_{std::string(), std::vector<int>(), -2};
   mutable ScratchStore scratchStore_;
+  // The filter answers of the walks over the run's data, which change under the rules only
+  // through reportFormalError.
+  mutable FilterAnswers filterAnswers_;
 
   // How a test walks a multi reference: all of its ranges, capped to the data, or capped and
   // skipping what the occurrence table lacks.

@@ -59,7 +59,9 @@ IXURationalNumber RuntimeController::countPresent(
       capFlat(*meta_, *dataContext_, reference, bounds);
       if (!bounds.isLarge()) {
         total += combinations;
-        if (walkFlat(scratchStore_, bounds, state, reference, visit)) return INVALID_NUMBER;
+        if (walkFlat(scratchStore_, filterAnswers_, bounds, state, reference, visit)) {
+          return INVALID_NUMBER;
+        }
         continue;
       }
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -196,6 +197,39 @@ TEST_F(PresenceTest, FilteredWalksAskTheFilterOneCandidateAheadAndMayNest) {
     for (const IterationState* parent : filter.parents) EXPECT_EQ(parent, &state) << c.test;
     for (ConditionResult inner : filter.innerResults) EXPECT_EQ(inner, COND_FALSE) << c.test;
   }
+}
+
+// Passes the rows whose Betrag_1 is present, counting how often each row is asked; it answers per
+// occurrence, so that a run may keep its answers.
+class PresentRowFilter final : public FilterPredicate {
+ public:
+  explicit PresentRowFilter(const RuntimeController& controller) : controller_(controller) {}
+  bool evaluate(const IterationState& state) override {
+    ++asked[state.getLastIndex()];
+    return holds(controller_.isPresent(state, {ref("Betrag_1", {{-1, -1}, {-1, -1}, {-1, -1}})}));
+  }
+  bool answersPerOccurrence() const override { return true; }
+  std::map<int, int> asked;
+
+ private:
+  static bool holds(ConditionResult r) { return r == COND_TRUE || r == COND_TRUE_INCOMPLETE; }
+  const RuntimeController& controller_;
+};
+
+TEST_F(PresenceTest, AFilterAnsweringPerOccurrenceIsAskedOnceUntilAnOccurrenceIsExcluded) {
+  storeRows();
+  PresentRowFilter filter(*controller);
+  const FieldReference filtered = rows(1, 5, &filter);
+  // The full walk asks rows 1 to 5; the count and the second walk take the kept answers.
+  EXPECT_EQ(controller->isPresent(state, {filtered}), COND_TRUE_INCOMPLETE);
+  EXPECT_EQ(controller->countPresent(state, {filtered}).getInt(), 3);
+  EXPECT_EQ(controller->isAnyPresent(state, {filtered}), COND_TRUE_INCOMPLETE);
+  EXPECT_EQ(filter.asked, (std::map<int, int>{{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}}));
+  // A structural finding excludes row 2: the filter is asked again and now refuses it.
+  controller->setCurrentRule("/A/Z/vk_Betrag_unq", 1, false);
+  controller->reportFormalError("Betrag_1", IterationState({-2, 1, 1, 2}, ""), "uniqueIndex", 95);
+  EXPECT_EQ(controller->countPresent(state, {filtered}).getInt(), 2);
+  EXPECT_EQ(filter.asked, (std::map<int, int>{{1, 2}, {2, 2}, {3, 2}, {4, 1}, {5, 1}}));
 }
 
 TEST_F(PresenceTest, AbsenceTestsAskTheContainersAboveOnlyOutsideTheHModel) {
