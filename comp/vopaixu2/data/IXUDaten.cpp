@@ -46,17 +46,31 @@ void IXUDaten::addWert(const kalvorrules_54_0::IIdentifier& identifier, std::str
 }
 
 void IXUDaten::addWerte(Werte::sequence_type werte) {
+  std::vector<std::size_t> order;
+  addWerte(std::move(werte), order);
+}
+
+void IXUDaten::addWerte(Werte::sequence_type werte, std::vector<std::size_t>& order) {
   // Sorted through their positions, so that each value moves once; of equal keys the later one
-  // comes last and stays.
-  std::vector<std::size_t> order(werte.size());
-  std::iota(order.begin(), order.end(), std::size_t{0});
-  std::sort(order.begin(), order.end(), [&werte](std::size_t a, std::size_t b) {
+  // comes last and stays. Key and position order the values strictly, so there is one sorted
+  // order: an earlier one that every neighbouring pair keeps (and that names each position once,
+  // which n increasing positions below n do) is it.
+  const auto before = [&werte](std::size_t a, std::size_t b) {
     const IXUIdentifier& x = werte[a].first;
     const IXUIdentifier& y = werte[b].first;
     const int c = IXUIdentifier::compareParts(x.getName(), x.getRootIndex(), x.getIndizes(),
                                               y.getName(), y.getRootIndex(), y.getIndizes());
     return c != 0 ? c < 0 : a < b;
-  });
+  };
+  bool sorted = order.size() == werte.size();
+  for (std::size_t i = 0; sorted && i < order.size(); ++i) {
+    sorted = order[i] < werte.size() && (i == 0 || before(order[i - 1], order[i]));
+  }
+  if (!sorted) {
+    order.resize(werte.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::sort(order.begin(), order.end(), before);
+  }
   Werte::sequence_type sortiert;
   sortiert.reserve(order.size());
   for (std::size_t i = 0; i < order.size(); ++i) {
@@ -89,7 +103,11 @@ void IXUDatenCollector::addWert(const kalvorrules_54_0::IIdentifier& identifier,
 
 void IXUDatenCollector::flush() const {
   if (werte_.empty()) return;
-  block_.addWerte(std::move(werte_));
+  if (order_ != nullptr) {
+    block_.addWerte(std::move(werte_), *order_);
+  } else {
+    block_.addWerte(std::move(werte_));
+  }
   werte_.clear();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -46,6 +47,10 @@ class IXUDaten : public kalvorrules_54_0::IDaten, public plugin2::iface::INutzda
   // Stores the values as addWert would one after the other (of equal keys the last one stays),
   // sorting them once instead of inserting each.
   void addWerte(Werte::sequence_type werte);
+  // As above; order holds the sorting of an earlier call (or nothing) and is tried first, then
+  // left holding this call's: the blocks of a transfer mostly list the same fields in the same
+  // order, and checking an order takes one comparison per value where sorting takes several.
+  void addWerte(Werte::sequence_type werte, std::vector<std::size_t>& order);
   // As createIterator, for the print engine.
   virtual std::unique_ptr<plugin2::iface::IPrintDatenIterator> createPrintIterator() const;
   // The number of values and each identifier (not the text) at level 1.
@@ -132,7 +137,10 @@ class IXUDaten : public kalvorrules_54_0::IDaten, public plugin2::iface::INutzda
 // For one read on one thread; the block must outlive it.
 class IXUDatenCollector final : public kalvorrules_54_0::IDaten {
  public:
-  explicit IXUDatenCollector(IXUDaten& block) : block_(block) {}
+  // order: kept across the reads of a transfer for IXUDaten::addWerte; null for none. It must
+  // outlive the collector.
+  explicit IXUDatenCollector(IXUDaten& block, std::vector<std::size_t>* order = nullptr)
+      : block_(block), order_(order) {}
   IXUDatenCollector(const IXUDatenCollector&) = delete;
   IXUDatenCollector& operator=(const IXUDatenCollector&) = delete;
 
@@ -150,6 +158,7 @@ class IXUDatenCollector final : public kalvorrules_54_0::IDaten {
 
  private:
   IXUDaten& block_;
+  std::vector<std::size_t>* order_;
   // Mutable: a read through the collector hands the values over, which changes the block only.
   mutable IXUDaten::Werte::sequence_type werte_;
 };

@@ -98,7 +98,7 @@ void readHeader(const XmlResultSet& header, IXUDaten& block) {
 iface::ResultCode readBlock(iface::IHostContext* context, const XmlResultSet& blockSet,
                             std::size_t i, const kalvorrules_54_0::IXMLReader* reader,
                             bool declarationMode, iface::IProgressSink* sink, std::size_t n,
-                            IXUNutzdatenListe& liste) {
+                            IXUNutzdatenListe& liste, std::vector<std::size_t>& order) {
   const std::string nummer = std::to_string(i + 1);
   if (blockSet.getCount(kNutzdatenRequest) >= 2) {
     writeLog(kLogError,
@@ -132,7 +132,8 @@ iface::ResultCode readBlock(iface::IHostContext* context, const XmlResultSet& bl
   }
   writeLog(kLogInfo, "Lese mit IXU-XML Reader");
   const iface::ResultCode code =
-      readXml(context, nutzdaten.data(), nutzdaten.size(), i + 1, *reader, *block, declarationMode);
+      readXml(context, nutzdaten.data(), nutzdaten.size(), i + 1, *reader, *block, declarationMode,
+              &order);
   if (code != kVopaOk) return code;
   liste.append(std::move(block));
   return kVopaOk;
@@ -181,10 +182,12 @@ iface::ResultCode readNutzdaten(iface::IHostContext* context, iface::ITransfer& 
   auto liste = std::make_unique<IXUNutzdatenListe>();
   // The blocks are read one after the other on this thread: one parser serves them all.
   const kalvorrules_54_0::QXMLParserSession parserSession;
+  // The sorting of one block's values, tried first for the next.
+  std::vector<std::size_t> order;
   const std::size_t n = blockSets.size();
   for (std::size_t i = 0; i < n; ++i) {
-    const iface::ResultCode code =
-        readBlock(context, blockSets[i], i, reader, declarationMode, sink.get(), n, *liste);
+    const iface::ResultCode code = readBlock(context, blockSets[i], i, reader, declarationMode,
+                                             sink.get(), n, *liste, order);
     if (code != kVopaOk) return code;
   }
   transfer.setNutzdaten(std::move(liste));
@@ -192,7 +195,8 @@ iface::ResultCode readNutzdaten(iface::IHostContext* context, iface::ITransfer& 
   return kVopaOk;
 }
 
-BlockReadTargets::BlockReadTargets(IXUDaten& block) : daten(block) {
+BlockReadTargets::BlockReadTargets(IXUDaten& block, std::vector<std::size_t>* order)
+    : daten(block, order) {
   targets.steuerung = &steuerung;
   targets.daten = &daten;
   targets.zusatzDaten = &zusatzDaten;
@@ -202,11 +206,12 @@ BlockReadTargets::BlockReadTargets(IXUDaten& block) : daten(block) {
 
 iface::ResultCode readXml(iface::IHostContext* context, const char* start, std::size_t length,
                           std::size_t blockNumber, const kalvorrules_54_0::IXMLReader& reader,
-                          IXUDaten& block, bool declarationMode) {
+                          IXUDaten& block, bool declarationMode,
+                          std::vector<std::size_t>* order) {
   const TraceScope trace(kLogProgress, traceName(kLogProgress, "vopa::ixu2::readXml"));
   writeLog(kLogProgress, "nutzdatenIdx=" + std::to_string(blockNumber));
   const std::string text(start, length);
-  BlockReadTargets read(block);
+  BlockReadTargets read(block, order);
   // The datasets' blocks carry about one value per 80 bytes of text: room for that many spares
   // the collection its growing copies.
   read.daten.reserve(length / 64 + 8);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 #include "comp/vopaixu2/data/IXUDaten.h"
 #include "comp/vopaixu2/data/IXURabeDaten.h"
@@ -18,7 +19,8 @@ namespace vopa::ixu2 {
 // attributes, which the caller takes over. targets points into the members, so the set stays
 // where it was made.
 struct BlockReadTargets {
-  explicit BlockReadTargets(IXUDaten& block);
+  // order: see IXUDatenCollector.
+  explicit BlockReadTargets(IXUDaten& block, std::vector<std::size_t>* order = nullptr);
   BlockReadTargets(const BlockReadTargets&) = delete;
   BlockReadTargets& operator=(const BlockReadTargets&) = delete;
 
@@ -43,10 +45,12 @@ plugin2::iface::ResultCode readNutzdaten(plugin2::iface::IHostContext* context,
 // Reads the raw text of one Nutzdaten element (start, length) into the block with the reader;
 // blockNumber counts from 1 and is only logged. Answers 0, kVopaIoParseFehler for an unreadable
 // text or reader errors, kVopaGlobalUnknown for any other runtime error; memory exhaustion
-// propagates.
+// propagates. order, when not null, carries the sorting of the block values from one read of a
+// transfer to the next (IXUDaten::addWerte).
 plugin2::iface::ResultCode readXml(plugin2::iface::IHostContext* context, const char* start,
                                    std::size_t length, std::size_t blockNumber,
                                    const kalvorrules_54_0::IXMLReader& reader, IXUDaten& block,
-                                   bool declarationMode);
+                                   bool declarationMode,
+                                   std::vector<std::size_t>* order = nullptr);
 
 }  // namespace vopa::ixu2

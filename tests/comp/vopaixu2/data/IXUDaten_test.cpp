@@ -133,6 +133,54 @@ TEST(IXUDaten, CollectedValuesGiveTheBlockThatStoringEachGives) {
   }
 }
 
+// One order carried from read to read: whether it fits the next values or not, each block is the
+// one storing its values in turn gives.
+TEST(IXUDaten, AnOrderCarriedAcrossReadsGivesTheBlocksThatStoringEachGives) {
+  using Wert = std::pair<IXUIdentifier, std::string>;
+  const Wert x1{IXUIdentifier("/A/B/x", {1, 1, 1}), "x1"};
+  const Wert y1{IXUIdentifier("/A/B/y", {1, 1, 1}), "y1"};
+  const Wert x2{IXUIdentifier("/A/B/x", {1, 2, 1}), "x2"};
+  const Wert b{IXUIdentifier("/A/B", {1, 3}), "b"};
+  const Wert f{IXUIdentifier("/A/F", {1, 1}), "f"};
+  const Wert f2{IXUIdentifier("/A/F", {1, 1}), "f2"};
+  const std::vector<std::vector<Wert>> reads = {
+      {x1, y1, x2, b},      // sorted afresh
+      {x1, y1, x2, b},      // the same fields: the order fits
+      {b, x2, y1, x1},      // as many values, another order
+      {f, x1, f2, y1},      // equal keys where the order had distinct ones
+      {f2, x1, f, y1},      // equal keys the other way round
+      {x1, y1},             // fewer values
+      {y1, x1, b, x2, f},   // more
+  };
+  std::vector<std::size_t> order;
+  for (std::size_t r = 0; r < reads.size(); ++r) {
+    SCOPED_TRACE(r);
+    IXUDaten einzeln(kBlockPfad);
+    IXUDaten gesammelt(kBlockPfad);
+    {
+      IXUDatenCollector collector(gesammelt, &order);
+      for (const auto& [identifier, wert] : reads[r]) {
+        einzeln.addWert(identifier, wert);
+        collector.addWert(identifier, wert);
+      }
+      collector.flush();
+    }
+    EXPECT_TRUE(gesammelt == einzeln);
+    EXPECT_EQ(order.size(), reads[r].size());
+  }
+  // An order of the right size whose positions lie outside is sorted afresh.
+  order = {7, 8, 9, 10};
+  IXUDaten einzeln(kBlockPfad);
+  IXUDaten gesammelt(kBlockPfad);
+  IXUDaten::Werte::sequence_type werte;
+  for (const auto& wert : reads[2]) {
+    einzeln.addWert(wert.first, wert.second);
+    werte.push_back(wert);
+  }
+  gesammelt.addWerte(std::move(werte), order);
+  EXPECT_TRUE(gesammelt == einzeln);
+}
+
 TEST(IXUDaten, Th12TextIsRefusedUnderHeaderVersion12) {
   for (const std::string version : {"", "11", "13"}) {
     SCOPED_TRACE(version);
