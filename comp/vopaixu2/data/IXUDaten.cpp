@@ -47,10 +47,10 @@ void IXUDaten::addWert(const kalvorrules_54_0::IIdentifier& identifier, std::str
 
 void IXUDaten::addWerte(Werte::sequence_type werte) {
   std::vector<std::size_t> order;
-  addWerte(std::move(werte), order);
+  addWerte(werte, order);
 }
 
-void IXUDaten::addWerte(Werte::sequence_type werte, std::vector<std::size_t>& order) {
+void IXUDaten::addWerte(Werte::sequence_type& werte, std::vector<std::size_t>& order) {
   // Sorted through their positions, so that each value moves once; of equal keys the later one
   // comes last and stays. Key and position order the values strictly, so there is one sorted
   // order: an earlier one that every neighbouring pair keeps (and that names each position once,
@@ -77,6 +77,7 @@ void IXUDaten::addWerte(Werte::sequence_type werte, std::vector<std::size_t>& or
     if (i + 1 < order.size() && werte[order[i]].first == werte[order[i + 1]].first) continue;
     sortiert.push_back(std::move(werte[order[i]]));
   }
+  werte.clear();
   if (werte_.empty()) {
     werte_.adopt_sequence(boost::container::ordered_unique_range, std::move(sortiert));
     return;
@@ -84,6 +85,10 @@ void IXUDaten::addWerte(Werte::sequence_type werte, std::vector<std::size_t>& or
   for (auto& [identifier, wert] : sortiert) {
     werte_.insert_or_assign(std::move(identifier), std::move(wert));
   }
+}
+
+void IXUDaten::keepNames(const std::shared_ptr<const IdentifierNames>& names) {
+  if (std::find(names_.begin(), names_.end(), names) == names_.end()) names_.push_back(names);
 }
 
 std::string IXUDatenCollector::getWert(const kalvorrules_54_0::IIdentifier& identifier) const {
@@ -98,17 +103,25 @@ std::unique_ptr<kalvorrules_54_0::IDatenIterator> IXUDatenCollector::createItera
 
 void IXUDatenCollector::addWert(const kalvorrules_54_0::IIdentifier& identifier,
                                 std::string wert) {
-  werte_.emplace_back(IXUIdentifier(identifier), std::move(wert));
+  if (!state_->names) {
+    state_->werte.emplace_back(IXUIdentifier(identifier), std::move(wert));
+    return;
+  }
+  const std::string& name = identifier.getName();
+  const std::size_t position = state_->werte.size();
+  std::vector<const std::string*>& lastNames = state_->lastNames;
+  if (position == lastNames.size()) lastNames.push_back(nullptr);
+  if (lastNames[position] == nullptr || *lastNames[position] != name) {
+    lastNames[position] = &state_->names->emplace_back(name);
+  }
+  state_->werte.emplace_back(
+      IXUIdentifier(IXUIdentifier::SharedName{lastNames[position]}, identifier), std::move(wert));
 }
 
 void IXUDatenCollector::flush() const {
-  if (werte_.empty()) return;
-  if (order_ != nullptr) {
-    block_.addWerte(std::move(werte_), *order_);
-  } else {
-    block_.addWerte(std::move(werte_));
-  }
-  werte_.clear();
+  if (state_->werte.empty()) return;
+  if (state_->names) block_.keepNames(state_->names);
+  block_.addWerte(state_->werte, state_->order);
 }
 
 std::unique_ptr<plugin2::iface::IPrintDatenIterator> IXUDaten::createPrintIterator() const {

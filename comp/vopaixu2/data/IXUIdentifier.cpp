@@ -32,6 +32,24 @@ IXUIdentifier::IXUIdentifier(const kalvorrules_54_0::IIdentifier& other)
 IXUIdentifier::IXUIdentifier(const kalvorrules_54_0::IIdentifier* other)
     : IXUIdentifier(other != nullptr ? IXUIdentifier(*other) : IXUIdentifier()) {}
 
+IXUIdentifier::IXUIdentifier(SharedName name, const kalvorrules_54_0::IIdentifier& other)
+    : sharedName_(name.name),
+      indices_(checkedIndices(other.getIndizes())),
+      rootIndex_(other.getRootIndex()) {}
+
+IXUIdentifier::IXUIdentifier(const IXUIdentifier& other)
+    : name_(other.getName()), indices_(other.indices_), rootIndex_(other.rootIndex_) {}
+
+IXUIdentifier& IXUIdentifier::operator=(const IXUIdentifier& other) {
+  if (this != &other) {
+    name_ = other.getName();
+    sharedName_ = nullptr;
+    indices_ = other.indices_;
+    rootIndex_ = other.rootIndex_;
+  }
+  return *this;
+}
+
 std::unique_ptr<kalvorrules_54_0::IIdentifier> IXUIdentifier::clone() const {
   return std::make_unique<IXUIdentifier>(*this);
 }
@@ -43,7 +61,7 @@ const std::string& IXUIdentifier::getIndexLieferung() const {
 
 bool IXUIdentifier::operator<(const IXUIdentifier& other) const {
   // std::string compares as unsigned bytes, a proper prefix first.
-  return compareParts(name_, rootIndex_, indices_, other.name_, other.rootIndex_,
+  return compareParts(getName(), rootIndex_, indices_, other.getName(), other.rootIndex_,
                       other.indices_) < 0;
 }
 
@@ -60,7 +78,10 @@ const kalvorrules_54_0::IIdentifier& IXUIdentifier::requireIndex(
 }
 
 bool IXUIdentifier::operator==(const IXUIdentifier& other) const {
-  return rootIndex_ == other.rootIndex_ && indices_ == other.indices_ && name_ == other.name_;
+  if (rootIndex_ != other.rootIndex_ || indices_ != other.indices_) return false;
+  const std::string& name = getName();
+  const std::string& otherName = other.getName();
+  return &name == &otherName || name == otherName;
 }
 
 }  // namespace vopa::ixu2

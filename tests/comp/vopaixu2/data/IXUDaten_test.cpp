@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -144,21 +145,21 @@ TEST(IXUDaten, AnOrderCarriedAcrossReadsGivesTheBlocksThatStoringEachGives) {
   const Wert f{IXUIdentifier("/A/F", {1, 1}), "f"};
   const Wert f2{IXUIdentifier("/A/F", {1, 1}), "f2"};
   const std::vector<std::vector<Wert>> reads = {
-      {x1, y1, x2, b},      // sorted afresh
-      {x1, y1, x2, b},      // the same fields: the order fits
-      {b, x2, y1, x1},      // as many values, another order
-      {f, x1, f2, y1},      // equal keys where the order had distinct ones
-      {f2, x1, f, y1},      // equal keys the other way round
-      {x1, y1},             // fewer values
-      {y1, x1, b, x2, f},   // more
+      {x1, y1, x2, b},     // sorted afresh
+      {x1, y1, x2, b},     // the same fields: the order fits
+      {b, x2, y1, x1},     // as many values, another order
+      {f, x1, f2, y1},     // equal keys where the order had distinct ones
+      {f2, x1, f, y1},     // equal keys the other way round
+      {x1, y1},            // fewer values
+      {y1, x1, b, x2, f},  // more
   };
-  std::vector<std::size_t> order;
+  IXUDatenCollectorReuse reuse;
   for (std::size_t r = 0; r < reads.size(); ++r) {
     SCOPED_TRACE(r);
     IXUDaten einzeln(kBlockPfad);
     IXUDaten gesammelt(kBlockPfad);
     {
-      IXUDatenCollector collector(gesammelt, &order);
+      IXUDatenCollector collector(gesammelt, &reuse);
       for (const auto& [identifier, wert] : reads[r]) {
         einzeln.addWert(identifier, wert);
         collector.addWert(identifier, wert);
@@ -166,10 +167,11 @@ TEST(IXUDaten, AnOrderCarriedAcrossReadsGivesTheBlocksThatStoringEachGives) {
       collector.flush();
     }
     EXPECT_TRUE(gesammelt == einzeln);
-    EXPECT_EQ(order.size(), reads[r].size());
+    EXPECT_EQ(reuse.order.size(), reads[r].size());
+    EXPECT_TRUE(reuse.werte.empty());
   }
   // An order of the right size whose positions lie outside is sorted afresh.
-  order = {7, 8, 9, 10};
+  std::vector<std::size_t> order = {7, 8, 9, 10};
   IXUDaten einzeln(kBlockPfad);
   IXUDaten gesammelt(kBlockPfad);
   IXUDaten::Werte::sequence_type werte;
@@ -177,8 +179,36 @@ TEST(IXUDaten, AnOrderCarriedAcrossReadsGivesTheBlocksThatStoringEachGives) {
     einzeln.addWert(wert.first, wert.second);
     werte.push_back(wert);
   }
-  gesammelt.addWerte(std::move(werte), order);
+  gesammelt.addWerte(werte, order);
   EXPECT_TRUE(gesammelt == einzeln);
+  EXPECT_TRUE(werte.empty());
+}
+
+// The names a read shares between the blocks of a transfer live as long as the blocks, and a
+// copied identifier owns its name.
+TEST(IXUDaten, SharedNamesLiveWithTheBlocks) {
+  auto erster = std::make_unique<IXUDaten>(kBlockPfad);
+  auto zweiter = std::make_unique<IXUDaten>(kBlockPfad);
+  {
+    IXUDatenCollectorReuse reuse;
+    for (IXUDaten* block : {erster.get(), zweiter.get()}) {
+      IXUDatenCollector collector(*block, &reuse);
+      collector.addWert(IXUIdentifier("/A/B/y", {1, 1, 1}), "y");
+      collector.addWert(IXUIdentifier("/A/B/x", {1, 1, 1}), block == erster.get() ? "x" : "x2");
+      collector.flush();
+    }
+  }
+  const auto& [x, xWert] = *zweiter->getWerte().begin();
+  EXPECT_EQ(&x.getName(), &erster->getWerte().begin()->first.getName());
+  erster.reset();
+  EXPECT_EQ(x.getName(), "/A/B/x");
+  EXPECT_EQ(xWert, "x2");
+  const IXUIdentifier kopie = x;
+  IXUIdentifier zugewiesen;
+  zugewiesen = x;
+  zweiter.reset();
+  EXPECT_EQ(kopie, IXUIdentifier("/A/B/x", {1, 1, 1}));
+  EXPECT_EQ(zugewiesen.getName(), "/A/B/x");
 }
 
 TEST(IXUDaten, Th12TextIsRefusedUnderHeaderVersion12) {
