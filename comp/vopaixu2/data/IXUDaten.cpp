@@ -108,14 +108,18 @@ void IXUDatenCollector::addWert(const kalvorrules_54_0::IIdentifier& identifier,
     return;
   }
   const std::string& name = identifier.getName();
+  const std::vector<int>& indices = identifier.getIndizes();
   const std::size_t position = state_->werte.size();
-  std::vector<const std::string*>& lastNames = state_->lastNames;
-  if (position == lastNames.size()) lastNames.push_back(nullptr);
-  if (lastNames[position] == nullptr || *lastNames[position] != name) {
-    lastNames[position] = &state_->names->emplace_back(name);
+  std::vector<IXUIdentifier::SharedName>& lastNames = state_->lastNames;
+  if (position == lastNames.size()) lastNames.push_back({nullptr, nullptr});
+  IXUIdentifier::SharedName& shared = lastNames[position];
+  if (shared.name == nullptr || *shared.name != name) {
+    shared.name = &state_->names->names.emplace_back(name);
   }
-  state_->werte.emplace_back(
-      IXUIdentifier(IXUIdentifier::SharedName{lastNames[position]}, identifier), std::move(wert));
+  if (shared.indices == nullptr || *shared.indices != indices) {
+    shared.indices = &state_->names->indices.emplace_back(indices);
+  }
+  state_->werte.emplace_back(IXUIdentifier(shared, identifier.getRootIndex()), std::move(wert));
 }
 
 void IXUDatenCollector::flush() const {

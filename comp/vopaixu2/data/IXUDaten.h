@@ -138,13 +138,14 @@ class IXUDaten : public kalvorrules_54_0::IDaten, public plugin2::iface::INutzda
 
 // What the collectors of one transfer's reads hand on from block to block: the order of the last
 // block's values (IXUDaten::addWerte), the storage of the collection, and the names the blocks'
-// identifiers share, with the name of each position of the last block's collection: the blocks of
-// a transfer mostly list the same fields, so that a name is mostly the one at its position before.
+// identifiers share, with the name and indices of each position of the last block's collection:
+// the blocks of a transfer mostly list the same fields, so that a value mostly has the name and
+// indices of its position before.
 struct IXUDatenCollectorReuse {
   std::vector<std::size_t> order;
   IXUDaten::Werte::sequence_type werte;
   std::shared_ptr<IdentifierNames> names;
-  std::vector<const std::string*> lastNames;
+  std::vector<IXUIdentifier::SharedName> lastNames;
 };
 
 // Collects the values a read stores, in the order they come, and hands them to its block in one

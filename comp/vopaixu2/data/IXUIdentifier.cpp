@@ -32,19 +32,20 @@ IXUIdentifier::IXUIdentifier(const kalvorrules_54_0::IIdentifier& other)
 IXUIdentifier::IXUIdentifier(const kalvorrules_54_0::IIdentifier* other)
     : IXUIdentifier(other != nullptr ? IXUIdentifier(*other) : IXUIdentifier()) {}
 
-IXUIdentifier::IXUIdentifier(SharedName name, const kalvorrules_54_0::IIdentifier& other)
-    : sharedName_(name.name),
-      indices_(checkedIndices(other.getIndizes())),
-      rootIndex_(other.getRootIndex()) {}
+IXUIdentifier::IXUIdentifier(SharedName shared, int rootIndex)
+    : sharedName_(shared.name), sharedIndices_(shared.indices), rootIndex_(rootIndex) {
+  if (sharedIndices_->empty()) checkedIndices({});
+}
 
 IXUIdentifier::IXUIdentifier(const IXUIdentifier& other)
-    : name_(other.getName()), indices_(other.indices_), rootIndex_(other.rootIndex_) {}
+    : name_(other.getName()), indices_(other.getIndizes()), rootIndex_(other.rootIndex_) {}
 
 IXUIdentifier& IXUIdentifier::operator=(const IXUIdentifier& other) {
   if (this != &other) {
     name_ = other.getName();
     sharedName_ = nullptr;
-    indices_ = other.indices_;
+    indices_ = other.getIndizes();
+    sharedIndices_ = nullptr;
     rootIndex_ = other.rootIndex_;
   }
   return *this;
@@ -61,8 +62,8 @@ const std::string& IXUIdentifier::getIndexLieferung() const {
 
 bool IXUIdentifier::operator<(const IXUIdentifier& other) const {
   // std::string compares as unsigned bytes, a proper prefix first.
-  return compareParts(getName(), rootIndex_, indices_, other.getName(), other.rootIndex_,
-                      other.indices_) < 0;
+  return compareParts(getName(), rootIndex_, getIndizes(), other.getName(), other.rootIndex_,
+                      other.getIndizes()) < 0;
 }
 
 int IXUIdentifier::compare(const kalvorrules_54_0::IIdentifier& a,
@@ -78,7 +79,10 @@ const kalvorrules_54_0::IIdentifier& IXUIdentifier::requireIndex(
 }
 
 bool IXUIdentifier::operator==(const IXUIdentifier& other) const {
-  if (rootIndex_ != other.rootIndex_ || indices_ != other.indices_) return false;
+  if (rootIndex_ != other.rootIndex_) return false;
+  const std::vector<int>& indices = getIndizes();
+  const std::vector<int>& otherIndices = other.getIndizes();
+  if (&indices != &otherIndices && indices != otherIndices) return false;
   const std::string& name = getName();
   const std::string& otherName = other.getName();
   return &name == &otherName || name == otherName;

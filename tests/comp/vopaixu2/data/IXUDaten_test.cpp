@@ -184,8 +184,8 @@ TEST(IXUDaten, AnOrderCarriedAcrossReadsGivesTheBlocksThatStoringEachGives) {
   EXPECT_TRUE(werte.empty());
 }
 
-// The names a read shares between the blocks of a transfer live as long as the blocks, and a
-// copied identifier owns its name.
+// The names and indices a read shares between the blocks of a transfer live as long as the
+// blocks, and a copied identifier owns its own.
 TEST(IXUDaten, SharedNamesLiveWithTheBlocks) {
   auto erster = std::make_unique<IXUDaten>(kBlockPfad);
   auto zweiter = std::make_unique<IXUDaten>(kBlockPfad);
@@ -200,6 +200,7 @@ TEST(IXUDaten, SharedNamesLiveWithTheBlocks) {
   }
   const auto& [x, xWert] = *zweiter->getWerte().begin();
   EXPECT_EQ(&x.getName(), &erster->getWerte().begin()->first.getName());
+  EXPECT_EQ(&x.getIndizes(), &erster->getWerte().begin()->first.getIndizes());
   erster.reset();
   EXPECT_EQ(x.getName(), "/A/B/x");
   EXPECT_EQ(xWert, "x2");
@@ -209,6 +210,14 @@ TEST(IXUDaten, SharedNamesLiveWithTheBlocks) {
   zweiter.reset();
   EXPECT_EQ(kopie, IXUIdentifier("/A/B/x", {1, 1, 1}));
   EXPECT_EQ(zugewiesen.getName(), "/A/B/x");
+  EXPECT_THAT(zugewiesen.getIndizes(), ElementsAre(1, 1, 1));
+
+  // An identifier without index is refused as when storing it alone.
+  IXUDaten block(kBlockPfad);
+  IXUDatenCollectorReuse reuse;
+  IXUDatenCollector collector(block, &reuse);
+  EXPECT_THROW(collector.addWert(RtExternalIdentifier("/A/B/x", {}, -2), "x"),
+               std::invalid_argument);
 }
 
 TEST(IXUDaten, Th12TextIsRefusedUnderHeaderVersion12) {
