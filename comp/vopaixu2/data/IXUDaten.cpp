@@ -46,23 +46,38 @@ void IXUDaten::addWert(const kalvorrules_54_0::IIdentifier& identifier, std::str
 }
 
 void IXUDaten::addWerte(Werte::sequence_type werte) {
+  std::vector<std::size_t> order;
+  addWerte(werte, order);
+}
+
+void IXUDaten::addWerte(Werte::sequence_type& werte, std::vector<std::size_t>& order) {
   // Sorted through their positions, so that each value moves once; of equal keys the later one
-  // comes last and stays.
-  std::vector<std::size_t> order(werte.size());
-  std::iota(order.begin(), order.end(), std::size_t{0});
-  std::sort(order.begin(), order.end(), [&werte](std::size_t a, std::size_t b) {
+  // comes last and stays. Key and position order the values strictly, so there is one sorted
+  // order: an earlier one that every neighbouring pair keeps (and that names each position once,
+  // which n increasing positions below n do) is it.
+  const auto before = [&werte](std::size_t a, std::size_t b) {
     const IXUIdentifier& x = werte[a].first;
     const IXUIdentifier& y = werte[b].first;
     const int c = IXUIdentifier::compareParts(x.getName(), x.getRootIndex(), x.getIndizes(),
                                               y.getName(), y.getRootIndex(), y.getIndizes());
     return c != 0 ? c < 0 : a < b;
-  });
+  };
+  bool sorted = order.size() == werte.size();
+  for (std::size_t i = 0; sorted && i < order.size(); ++i) {
+    sorted = order[i] < werte.size() && (i == 0 || before(order[i - 1], order[i]));
+  }
+  if (!sorted) {
+    order.resize(werte.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::sort(order.begin(), order.end(), before);
+  }
   Werte::sequence_type sortiert;
   sortiert.reserve(order.size());
   for (std::size_t i = 0; i < order.size(); ++i) {
     if (i + 1 < order.size() && werte[order[i]].first == werte[order[i + 1]].first) continue;
     sortiert.push_back(std::move(werte[order[i]]));
   }
+  werte.clear();
   if (werte_.empty()) {
     werte_.adopt_sequence(boost::container::ordered_unique_range, std::move(sortiert));
     return;
@@ -70,6 +85,10 @@ void IXUDaten::addWerte(Werte::sequence_type werte) {
   for (auto& [identifier, wert] : sortiert) {
     werte_.insert_or_assign(std::move(identifier), std::move(wert));
   }
+}
+
+void IXUDaten::keepNames(const std::shared_ptr<const IdentifierNames>& names) {
+  if (std::find(names_.begin(), names_.end(), names) == names_.end()) names_.push_back(names);
 }
 
 std::string IXUDatenCollector::getWert(const kalvorrules_54_0::IIdentifier& identifier) const {
@@ -84,13 +103,29 @@ std::unique_ptr<kalvorrules_54_0::IDatenIterator> IXUDatenCollector::createItera
 
 void IXUDatenCollector::addWert(const kalvorrules_54_0::IIdentifier& identifier,
                                 std::string wert) {
-  werte_.emplace_back(IXUIdentifier(identifier), std::move(wert));
+  if (!state_->names) {
+    state_->werte.emplace_back(IXUIdentifier(identifier), std::move(wert));
+    return;
+  }
+  const std::string& name = identifier.getName();
+  const std::vector<int>& indices = identifier.getIndizes();
+  const std::size_t position = state_->werte.size();
+  std::vector<IXUIdentifier::SharedName>& lastNames = state_->lastNames;
+  if (position == lastNames.size()) lastNames.push_back({nullptr, nullptr});
+  IXUIdentifier::SharedName& shared = lastNames[position];
+  if (shared.name == nullptr || *shared.name != name) {
+    shared.name = &state_->names->names.emplace_back(name);
+  }
+  if (shared.indices == nullptr || *shared.indices != indices) {
+    shared.indices = &state_->names->indices.emplace_back(indices);
+  }
+  state_->werte.emplace_back(IXUIdentifier(shared, identifier.getRootIndex()), std::move(wert));
 }
 
 void IXUDatenCollector::flush() const {
-  if (werte_.empty()) return;
-  block_.addWerte(std::move(werte_));
-  werte_.clear();
+  if (state_->werte.empty()) return;
+  if (state_->names) block_.keepNames(state_->names);
+  block_.addWerte(state_->werte, state_->order);
 }
 
 std::unique_ptr<plugin2::iface::IPrintDatenIterator> IXUDaten::createPrintIterator() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -46,6 +47,13 @@ class IXUDaten : public kalvorrules_54_0::IDaten, public plugin2::iface::INutzda
   // Stores the values as addWert would one after the other (of equal keys the last one stays),
   // sorting them once instead of inserting each.
   void addWerte(Werte::sequence_type werte);
+  // As above, taking the values over and leaving werte empty with its storage; order holds the
+  // sorting of an earlier call (or nothing) and is tried first, then left holding this call's:
+  // the blocks of a transfer mostly list the same fields in the same order, and checking an
+  // order takes one comparison per value where sorting takes several.
+  void addWerte(Werte::sequence_type& werte, std::vector<std::size_t>& order);
+  // Keeps the names alive for as long as the block lives: its identifiers may share them.
+  void keepNames(const std::shared_ptr<const IdentifierNames>& names);
   // As createIterator, for the print engine.
   virtual std::unique_ptr<plugin2::iface::IPrintDatenIterator> createPrintIterator() const;
   // The number of values and each identifier (not the text) at level 1.
@@ -122,8 +130,22 @@ class IXUDaten : public kalvorrules_54_0::IDaten, public plugin2::iface::INutzda
   std::string anhaengeVersion_;
   ZusatzDaten zusatzDaten_;
   std::string th12Text_;
+  // Before werte_, so that the names outlive the identifiers sharing them.
+  std::vector<std::shared_ptr<const IdentifierNames>> names_;
   Werte werte_;
   IXURabeDaten rabeDaten_;
+};
+
+// What the collectors of one transfer's reads hand on from block to block: the order of the last
+// block's values (IXUDaten::addWerte), the storage of the collection, and the names the blocks'
+// identifiers share, with the name and indices of each position of the last block's collection:
+// the blocks of a transfer mostly list the same fields, so that a value mostly has the name and
+// indices of its position before.
+struct IXUDatenCollectorReuse {
+  std::vector<std::size_t> order;
+  IXUDaten::Werte::sequence_type werte;
+  std::shared_ptr<IdentifierNames> names;
+  std::vector<IXUIdentifier::SharedName> lastNames;
 };
 
 // Collects the values a read stores, in the order they come, and hands them to its block in one
@@ -132,7 +154,13 @@ class IXUDaten : public kalvorrules_54_0::IDaten, public plugin2::iface::INutzda
 // For one read on one thread; the block must outlive it.
 class IXUDatenCollector final : public kalvorrules_54_0::IDaten {
  public:
-  explicit IXUDatenCollector(IXUDaten& block) : block_(block) {}
+  // reuse: handed on across the reads of a transfer, null for none; it must outlive the
+  // collector.
+  explicit IXUDatenCollector(IXUDaten& block, IXUDatenCollectorReuse* reuse = nullptr)
+      : block_(block), state_(reuse != nullptr ? reuse : &own_) {
+    state_->werte.clear();
+    if (reuse != nullptr && !reuse->names) reuse->names = std::make_shared<IdentifierNames>();
+  }
   IXUDatenCollector(const IXUDatenCollector&) = delete;
   IXUDatenCollector& operator=(const IXUDatenCollector&) = delete;
 
@@ -146,12 +174,14 @@ class IXUDatenCollector final : public kalvorrules_54_0::IDaten {
   // Hands the values collected so far to the block.
   void flush() const;
   // Room for that many values before the collection grows.
-  void reserve(std::size_t count) { werte_.reserve(count); }
+  void reserve(std::size_t count) { state_->werte.reserve(count); }
 
  private:
   IXUDaten& block_;
   // Mutable: a read through the collector hands the values over, which changes the block only.
-  mutable IXUDaten::Werte::sequence_type werte_;
+  mutable IXUDatenCollectorReuse own_;
+  // The collection and the order: own_ or the caller's.
+  IXUDatenCollectorReuse* state_;
 };
 
 // Walks the values of one block in key order, for the runtime and for the print engine.

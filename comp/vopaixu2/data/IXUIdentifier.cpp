@@ -32,6 +32,25 @@ IXUIdentifier::IXUIdentifier(const kalvorrules_54_0::IIdentifier& other)
 IXUIdentifier::IXUIdentifier(const kalvorrules_54_0::IIdentifier* other)
     : IXUIdentifier(other != nullptr ? IXUIdentifier(*other) : IXUIdentifier()) {}
 
+IXUIdentifier::IXUIdentifier(SharedName shared, int rootIndex)
+    : sharedName_(shared.name), sharedIndices_(shared.indices), rootIndex_(rootIndex) {
+  if (sharedIndices_->empty()) checkedIndices({});
+}
+
+IXUIdentifier::IXUIdentifier(const IXUIdentifier& other)
+    : name_(other.getName()), indices_(other.getIndizes()), rootIndex_(other.rootIndex_) {}
+
+IXUIdentifier& IXUIdentifier::operator=(const IXUIdentifier& other) {
+  if (this != &other) {
+    name_ = other.getName();
+    sharedName_ = nullptr;
+    indices_ = other.getIndizes();
+    sharedIndices_ = nullptr;
+    rootIndex_ = other.rootIndex_;
+  }
+  return *this;
+}
+
 std::unique_ptr<kalvorrules_54_0::IIdentifier> IXUIdentifier::clone() const {
   return std::make_unique<IXUIdentifier>(*this);
 }
@@ -43,8 +62,8 @@ const std::string& IXUIdentifier::getIndexLieferung() const {
 
 bool IXUIdentifier::operator<(const IXUIdentifier& other) const {
   // std::string compares as unsigned bytes, a proper prefix first.
-  return compareParts(name_, rootIndex_, indices_, other.name_, other.rootIndex_,
-                      other.indices_) < 0;
+  return compareParts(getName(), rootIndex_, getIndizes(), other.getName(), other.rootIndex_,
+                      other.getIndizes()) < 0;
 }
 
 int IXUIdentifier::compare(const kalvorrules_54_0::IIdentifier& a,
@@ -60,7 +79,13 @@ const kalvorrules_54_0::IIdentifier& IXUIdentifier::requireIndex(
 }
 
 bool IXUIdentifier::operator==(const IXUIdentifier& other) const {
-  return rootIndex_ == other.rootIndex_ && indices_ == other.indices_ && name_ == other.name_;
+  if (rootIndex_ != other.rootIndex_) return false;
+  const std::vector<int>& indices = getIndizes();
+  const std::vector<int>& otherIndices = other.getIndizes();
+  if (&indices != &otherIndices && indices != otherIndices) return false;
+  const std::string& name = getName();
+  const std::string& otherName = other.getName();
+  return &name == &otherName || name == otherName;
 }
 
 }  // namespace vopa::ixu2

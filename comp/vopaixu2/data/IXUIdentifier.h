@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,13 @@
 
 namespace vopa::ixu2 {
 
+// Names and index lists that the identifiers of many blocks share instead of each holding a copy;
+// only ever appended to, so an entry keeps its address.
+struct IdentifierNames {
+  std::deque<std::string> names;
+  std::deque<std::vector<int>> indices;
+};
+
 // The plug-in's identifier of one field occurrence: path, one index per level (1 = first
 // occurrence, -5 = an occurrence written as 0) and the root index (-2 = none). The key of every
 // value a block stores; the runtime and the print engine read it through their interfaces.
@@ -19,9 +27,10 @@ class IXUIdentifier final : public kalvorrules_54_0::IIdentifier,
  public:
   // Empty name, indices 1, 1, no root index.
   IXUIdentifier();
-  IXUIdentifier(const IXUIdentifier&) = default;
+  // A copy owns its name, whether the original shares one or not.
+  IXUIdentifier(const IXUIdentifier& other);
   IXUIdentifier(IXUIdentifier&&) = default;
-  IXUIdentifier& operator=(const IXUIdentifier&) = default;
+  IXUIdentifier& operator=(const IXUIdentifier& other);
   IXUIdentifier& operator=(IXUIdentifier&&) = default;
   ~IXUIdentifier() override = default;
 
@@ -33,9 +42,22 @@ class IXUIdentifier final : public kalvorrules_54_0::IIdentifier,
   explicit IXUIdentifier(const kalvorrules_54_0::IIdentifier& other);
   // As above; null gives the default identifier.
   explicit IXUIdentifier(const kalvorrules_54_0::IIdentifier* other);
+  // A name and indices held elsewhere, e.g. in IdentifierNames.
+  struct SharedName {
+    const std::string* name;
+    const std::vector<int>* indices;
+  };
+  // The shared name and indices with the root index of other; they are not copied: they must
+  // outlive this identifier and those moved from it (copies own theirs). Throws
+  // std::invalid_argument when the indices are empty.
+  IXUIdentifier(SharedName shared, int rootIndex);
 
-  const std::string& getName() const override { return name_; }
-  const std::vector<int>& getIndizes() const override { return indices_; }
+  const std::string& getName() const override {
+    return sharedName_ != nullptr ? *sharedName_ : name_;
+  }
+  const std::vector<int>& getIndizes() const override {
+    return sharedIndices_ != nullptr ? *sharedIndices_ : indices_;
+  }
   int getRootIndex() const override { return rootIndex_; }
   std::unique_ptr<kalvorrules_54_0::IIdentifier> clone() const override;
   // "DEFAULT" for every identifier; one text for the life of the process.
@@ -55,8 +77,12 @@ class IXUIdentifier final : public kalvorrules_54_0::IIdentifier,
   // part is compared once, where a tuple's order compares an equal name twice.
   static int compareParts(const std::string& nameA, int rootA, const std::vector<int>& indicesA,
                           const std::string& nameB, int rootB, const std::vector<int>& indicesB) {
-    if (const int c = nameA.compare(nameB); c != 0) return c;
+    // Identifiers that share a name need not compare it.
+    if (&nameA != &nameB) {
+      if (const int c = nameA.compare(nameB); c != 0) return c;
+    }
     if (rootA != rootB) return rootA < rootB ? -1 : 1;
+    if (&indicesA == &indicesB) return 0;
     const std::size_t common = std::min(indicesA.size(), indicesB.size());
     for (std::size_t i = 0; i < common; ++i) {
       if (indicesA[i] != indicesB[i]) return indicesA[i] < indicesB[i] ? -1 : 1;
@@ -65,8 +91,12 @@ class IXUIdentifier final : public kalvorrules_54_0::IIdentifier,
   }
 
  private:
+  // Empty while sharedName_ is set.
   std::string name_;
+  const std::string* sharedName_ = nullptr;
+  // Empty while sharedIndices_ is set.
   std::vector<int> indices_;
+  const std::vector<int>* sharedIndices_ = nullptr;
   int rootIndex_;
 };
 

@@ -98,7 +98,7 @@ void readHeader(const XmlResultSet& header, IXUDaten& block) {
 iface::ResultCode readBlock(iface::IHostContext* context, const XmlResultSet& blockSet,
                             std::size_t i, const kalvorrules_54_0::IXMLReader* reader,
                             bool declarationMode, iface::IProgressSink* sink, std::size_t n,
-                            IXUNutzdatenListe& liste) {
+                            IXUNutzdatenListe& liste, BlockReadReuse& reuse) {
   const std::string nummer = std::to_string(i + 1);
   if (blockSet.getCount(kNutzdatenRequest) >= 2) {
     writeLog(kLogError,
@@ -131,8 +131,8 @@ iface::ResultCode readBlock(iface::IHostContext* context, const XmlResultSet& bl
     return kVopaIoFehler;
   }
   writeLog(kLogInfo, "Lese mit IXU-XML Reader");
-  const iface::ResultCode code =
-      readXml(context, nutzdaten.data(), nutzdaten.size(), i + 1, *reader, *block, declarationMode);
+  const iface::ResultCode code = readXml(context, nutzdaten.data(), nutzdaten.size(), i + 1,
+                                         *reader, *block, declarationMode, &reuse);
   if (code != kVopaOk) return code;
   liste.append(std::move(block));
   return kVopaOk;
@@ -181,10 +181,11 @@ iface::ResultCode readNutzdaten(iface::IHostContext* context, iface::ITransfer& 
   auto liste = std::make_unique<IXUNutzdatenListe>();
   // The blocks are read one after the other on this thread: one parser serves them all.
   const kalvorrules_54_0::QXMLParserSession parserSession;
+  BlockReadReuse reuse;
   const std::size_t n = blockSets.size();
   for (std::size_t i = 0; i < n; ++i) {
     const iface::ResultCode code =
-        readBlock(context, blockSets[i], i, reader, declarationMode, sink.get(), n, *liste);
+        readBlock(context, blockSets[i], i, reader, declarationMode, sink.get(), n, *liste, reuse);
     if (code != kVopaOk) return code;
   }
   transfer.setNutzdaten(std::move(liste));
@@ -192,7 +193,8 @@ iface::ResultCode readNutzdaten(iface::IHostContext* context, iface::ITransfer& 
   return kVopaOk;
 }
 
-BlockReadTargets::BlockReadTargets(IXUDaten& block) : daten(block) {
+BlockReadTargets::BlockReadTargets(IXUDaten& block, IXUDatenCollectorReuse* reuse)
+    : daten(block, reuse) {
   targets.steuerung = &steuerung;
   targets.daten = &daten;
   targets.zusatzDaten = &zusatzDaten;
@@ -202,11 +204,13 @@ BlockReadTargets::BlockReadTargets(IXUDaten& block) : daten(block) {
 
 iface::ResultCode readXml(iface::IHostContext* context, const char* start, std::size_t length,
                           std::size_t blockNumber, const kalvorrules_54_0::IXMLReader& reader,
-                          IXUDaten& block, bool declarationMode) {
+                          IXUDaten& block, bool declarationMode, BlockReadReuse* reuse) {
   const TraceScope trace(kLogProgress, traceName(kLogProgress, "vopa::ixu2::readXml"));
   writeLog(kLogProgress, "nutzdatenIdx=" + std::to_string(blockNumber));
-  const std::string text(start, length);
-  BlockReadTargets read(block);
+  std::string eigenerText;
+  std::string& text = reuse != nullptr ? reuse->text : eigenerText;
+  text.assign(start, length);
+  BlockReadTargets read(block, reuse != nullptr ? &reuse->daten : nullptr);
   // The datasets' blocks carry about one value per 80 bytes of text: room for that many spares
   // the collection its growing copies.
   read.daten.reserve(length / 64 + 8);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 #include "comp/vopaixu2/data/IXUDaten.h"
 #include "comp/vopaixu2/data/IXURabeDaten.h"
@@ -18,7 +19,8 @@ namespace vopa::ixu2 {
 // attributes, which the caller takes over. targets points into the members, so the set stays
 // where it was made.
 struct BlockReadTargets {
-  explicit BlockReadTargets(IXUDaten& block);
+  // reuse: see IXUDatenCollector.
+  explicit BlockReadTargets(IXUDaten& block, IXUDatenCollectorReuse* reuse = nullptr);
   BlockReadTargets(const BlockReadTargets&) = delete;
   BlockReadTargets& operator=(const BlockReadTargets&) = delete;
 
@@ -28,6 +30,13 @@ struct BlockReadTargets {
   IXUDaten aliasDaten{""};
   IXURabeDaten rabeDaten;
   kalvorrules_54_0::QXMLReadTargets targets{};
+};
+
+// What the reads of one transfer's blocks hand on from block to block: the collection of the
+// values with their last order, and the storage of the copy of the text.
+struct BlockReadReuse {
+  IXUDatenCollectorReuse daten;
+  std::string text;
 };
 
 // Reads the transfer document into one block per Nutzdatenblock, each filled by the dataset's
@@ -43,10 +52,11 @@ plugin2::iface::ResultCode readNutzdaten(plugin2::iface::IHostContext* context,
 // Reads the raw text of one Nutzdaten element (start, length) into the block with the reader;
 // blockNumber counts from 1 and is only logged. Answers 0, kVopaIoParseFehler for an unreadable
 // text or reader errors, kVopaGlobalUnknown for any other runtime error; memory exhaustion
-// propagates.
+// propagates. reuse, when not null, carries what one read of a transfer's blocks leaves for the
+// next.
 plugin2::iface::ResultCode readXml(plugin2::iface::IHostContext* context, const char* start,
                                    std::size_t length, std::size_t blockNumber,
                                    const kalvorrules_54_0::IXMLReader& reader, IXUDaten& block,
-                                   bool declarationMode);
+                                   bool declarationMode, BlockReadReuse* reuse = nullptr);
 
 }  // namespace vopa::ixu2

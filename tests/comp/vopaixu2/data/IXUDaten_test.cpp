@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -131,6 +132,92 @@ TEST(IXUDaten, CollectedValuesGiveTheBlockThatStoringEachGives) {
     EXPECT_EQ(walk(*it), walk(*erwartet));
     EXPECT_TRUE(gesammelt == einzeln);
   }
+}
+
+// One order carried from read to read: whether it fits the next values or not, each block is the
+// one storing its values in turn gives.
+TEST(IXUDaten, AnOrderCarriedAcrossReadsGivesTheBlocksThatStoringEachGives) {
+  using Wert = std::pair<IXUIdentifier, std::string>;
+  const Wert x1{IXUIdentifier("/A/B/x", {1, 1, 1}), "x1"};
+  const Wert y1{IXUIdentifier("/A/B/y", {1, 1, 1}), "y1"};
+  const Wert x2{IXUIdentifier("/A/B/x", {1, 2, 1}), "x2"};
+  const Wert b{IXUIdentifier("/A/B", {1, 3}), "b"};
+  const Wert f{IXUIdentifier("/A/F", {1, 1}), "f"};
+  const Wert f2{IXUIdentifier("/A/F", {1, 1}), "f2"};
+  const std::vector<std::vector<Wert>> reads = {
+      {x1, y1, x2, b},     // sorted afresh
+      {x1, y1, x2, b},     // the same fields: the order fits
+      {b, x2, y1, x1},     // as many values, another order
+      {f, x1, f2, y1},     // equal keys where the order had distinct ones
+      {f2, x1, f, y1},     // equal keys the other way round
+      {x1, y1},            // fewer values
+      {y1, x1, b, x2, f},  // more
+  };
+  IXUDatenCollectorReuse reuse;
+  for (std::size_t r = 0; r < reads.size(); ++r) {
+    SCOPED_TRACE(r);
+    IXUDaten einzeln(kBlockPfad);
+    IXUDaten gesammelt(kBlockPfad);
+    {
+      IXUDatenCollector collector(gesammelt, &reuse);
+      for (const auto& [identifier, wert] : reads[r]) {
+        einzeln.addWert(identifier, wert);
+        collector.addWert(identifier, wert);
+      }
+      collector.flush();
+    }
+    EXPECT_TRUE(gesammelt == einzeln);
+    EXPECT_EQ(reuse.order.size(), reads[r].size());
+    EXPECT_TRUE(reuse.werte.empty());
+  }
+  // An order of the right size whose positions lie outside is sorted afresh.
+  std::vector<std::size_t> order = {7, 8, 9, 10};
+  IXUDaten einzeln(kBlockPfad);
+  IXUDaten gesammelt(kBlockPfad);
+  IXUDaten::Werte::sequence_type werte;
+  for (const auto& wert : reads[2]) {
+    einzeln.addWert(wert.first, wert.second);
+    werte.push_back(wert);
+  }
+  gesammelt.addWerte(werte, order);
+  EXPECT_TRUE(gesammelt == einzeln);
+  EXPECT_TRUE(werte.empty());
+}
+
+// The names and indices a read shares between the blocks of a transfer live as long as the
+// blocks, and a copied identifier owns its own.
+TEST(IXUDaten, SharedNamesLiveWithTheBlocks) {
+  auto erster = std::make_unique<IXUDaten>(kBlockPfad);
+  auto zweiter = std::make_unique<IXUDaten>(kBlockPfad);
+  {
+    IXUDatenCollectorReuse reuse;
+    for (IXUDaten* block : {erster.get(), zweiter.get()}) {
+      IXUDatenCollector collector(*block, &reuse);
+      collector.addWert(IXUIdentifier("/A/B/y", {1, 1, 1}), "y");
+      collector.addWert(IXUIdentifier("/A/B/x", {1, 1, 1}), block == erster.get() ? "x" : "x2");
+      collector.flush();
+    }
+  }
+  const auto& [x, xWert] = *zweiter->getWerte().begin();
+  EXPECT_EQ(&x.getName(), &erster->getWerte().begin()->first.getName());
+  EXPECT_EQ(&x.getIndizes(), &erster->getWerte().begin()->first.getIndizes());
+  erster.reset();
+  EXPECT_EQ(x.getName(), "/A/B/x");
+  EXPECT_EQ(xWert, "x2");
+  const IXUIdentifier kopie = x;
+  IXUIdentifier zugewiesen;
+  zugewiesen = x;
+  zweiter.reset();
+  EXPECT_EQ(kopie, IXUIdentifier("/A/B/x", {1, 1, 1}));
+  EXPECT_EQ(zugewiesen.getName(), "/A/B/x");
+  EXPECT_THAT(zugewiesen.getIndizes(), ElementsAre(1, 1, 1));
+
+  // An identifier without index is refused as when storing it alone.
+  IXUDaten block(kBlockPfad);
+  IXUDatenCollectorReuse reuse;
+  IXUDatenCollector collector(block, &reuse);
+  EXPECT_THROW(collector.addWert(RtExternalIdentifier("/A/B/x", {}, -2), "x"),
+               std::invalid_argument);
 }
 
 TEST(IXUDaten, Th12TextIsRefusedUnderHeaderVersion12) {
