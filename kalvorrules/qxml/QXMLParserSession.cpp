@@ -1,7 +1,6 @@
 #include "kalvorrules/qxml/QXMLParserSession.h"
 
 #include <xercesc/sax2/XMLReaderFactory.hpp>
-#include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
 #include "util/platform/XmlLimits.h"
@@ -15,8 +14,7 @@ thread_local QXMLParserSession* innermostSession = nullptr;
 }  // namespace
 
 QXMLParser::QXMLParser(bool wellFormedOnly)
-    : reader_(xercesc::XMLReaderFactory::createXMLReader(xercesc::XMLPlatformUtils::fgMemoryManager,
-                                                         nullptr)) {
+    : reader_(xercesc::XMLReaderFactory::createXMLReader(&memory_, nullptr)) {
   // Chosen first, so that the settings below are made on the scanner in use.
   if (wellFormedOnly) {
     reader_->setProperty(xercesc::XMLUni::fgXercesScannerName,

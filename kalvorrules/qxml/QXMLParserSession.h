@@ -4,6 +4,8 @@
 #include <xercesc/sax2/SAX2XMLReader.hpp>
 #include <xercesc/util/SecurityManager.hpp>
 
+#include "kalvorrules/qxml/RecyclingMemoryManager.h"
+
 namespace kalvorrules_54_0 {
 
 // The SAX2 parser of a QXML read, set to read text from outside: no validation, namespaces on,
@@ -21,7 +23,9 @@ class QXMLParser final {
   xercesc::SAX2XMLReader& reader() { return *reader_; }
 
  private:
-  // Declared before the reader, which uses it until it is deleted.
+  // Declared before the reader, which uses them until it is deleted: the reader's memory, kept
+  // from text to text, and its bounds.
+  RecyclingMemoryManager memory_;
   xercesc::SecurityManager securityManager_;
   std::unique_ptr<xercesc::SAX2XMLReader> reader_;
 };
