@@ -1,7 +1,7 @@
 #include "kalvorrules/qxml/MemBufSequenceInputSource.h"
 
 #include <algorithm>
-#include <utility>
+#include <cstring>
 
 namespace kalvorrules_54_0 {
 
@@ -11,33 +11,15 @@ MemBufSequenceInputSource::MemBufSequenceInputSource(const char* systemId)
 MemBufSequenceInputSource::~MemBufSequenceInputSource() = default;
 
 void MemBufSequenceInputSource::addBuffer(const XMLByte* bytes, XMLSize_t length) {
-  auto part = std::make_unique<xercesc::MemBufInputSource>(bytes, length, getSystemId(), false,
-                                                           getMemoryManager());
-  // The stream must read the caller's bytes in place.
-  part->setCopyBufToStream(false);
-  part->setEncoding(getEncoding());
-  parts_.push_back(std::move(part));
+  parts_.push_back({bytes, length});
 }
 
 xercesc::BinInputStream* MemBufSequenceInputSource::makeStream() const {
-  std::vector<std::unique_ptr<xercesc::BinMemInputStream>> streams;
-  streams.reserve(parts_.size());
-  for (const auto& part : parts_) {
-    // A MemBufInputSource always makes a BinMemInputStream.
-    streams.emplace_back(static_cast<xercesc::BinMemInputStream*>(part->makeStream()));
-  }
-  return new (getMemoryManager()) BinMemSequenceInputStream(std::move(streams));
+  return new (getMemoryManager()) BinMemSequenceInputStream(parts_);
 }
 
-void MemBufSequenceInputSource::setEncoding(const XMLCh* const encoding) {
-  xercesc::InputSource::setEncoding(encoding);
-  for (const auto& part : parts_) part->setEncoding(encoding);
-}
-
-BinMemSequenceInputStream::BinMemSequenceInputStream(
-    std::vector<std::unique_ptr<xercesc::BinMemInputStream>> parts)
-    : parts_(std::move(parts)) {
-  for (const auto& part : parts_) total_ += part->getSize();
+BinMemSequenceInputStream::BinMemSequenceInputStream(const MemBufParts& parts) : parts_(parts) {
+  for (const MemBufPart& part : parts_) total_ += part.length;
 }
 
 BinMemSequenceInputStream::~BinMemSequenceInputStream() = default;
@@ -49,11 +31,16 @@ XMLSize_t BinMemSequenceInputStream::readBytes(XMLByte* const toFill, const XMLS
   XMLByte* out = toFill;
   XMLSize_t left = n;
   while (left != 0 && current_ < parts_.size()) {
-    xercesc::BinMemInputStream& part = *parts_[current_];
-    const XMLSize_t read = part.readBytes(out, left);
+    const MemBufPart& part = parts_[current_];
+    const XMLSize_t read = std::min(left, part.length - offset_);
+    std::memcpy(out, part.bytes + offset_, read);
     out += read;
     left -= read;
-    if (part.curPos() >= part.getSize()) ++current_;
+    offset_ += read;
+    if (offset_ >= part.length) {
+      ++current_;
+      offset_ = 0;
+    }
   }
   position_ += n - left;
   return n - left;
