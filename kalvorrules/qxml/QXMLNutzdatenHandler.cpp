@@ -49,8 +49,13 @@ std::string indexList(const std::vector<int>& indizes) {
 
 QXMLNutzdatenHandler::QXMLNutzdatenHandler(const QXMLReadTargets& targets,
                                            const QXMLReaderSettings& settings, ILogger* logger,
-                                           std::vector<QXMLModelError>* errors)
-    : targets_(targets), logger_(logger), errors_(errors), settings_(settings) {}
+                                           std::vector<QXMLModelError>* errors,
+                                           const UniversalStringTranscoder& transcoder)
+    : targets_(targets),
+      logger_(logger),
+      errors_(errors),
+      settings_(settings),
+      transcoder_(transcoder) {}
 
 QXMLNutzdatenHandler::~QXMLNutzdatenHandler() = default;
 
@@ -119,8 +124,7 @@ int QXMLNutzdatenHandler::countChild(std::string_view name) {
     }
     hash = std::hash<std::string_view>{}(name) ^ (beginn * 0x9e3779b97f4a7c15U);
     const std::size_t maske = zaehlerIndex_.size() - 1;
-    for (std::size_t platz = hash & maske; zaehlerIndex_[platz] != 0;
-         platz = (platz + 1) & maske) {
+    for (std::size_t platz = hash & maske; zaehlerIndex_[platz] != 0; platz = (platz + 1) & maske) {
       Zaehler& zaehler = zaehler_[zaehlerIndex_[platz] - 1];
       if (zaehler.hash == hash && zaehler.ebene == beginn && zaehler.name == name) {
         return ++zaehler.anzahl;

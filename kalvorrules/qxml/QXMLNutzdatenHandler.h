@@ -28,10 +28,11 @@ struct QXMLReaderSettings {
 // index paths, control values and model errors. Lives for one parse.
 class QXMLNutzdatenHandler final : public xercesc::DefaultHandler {
  public:
-  // targets, logger and errors must outlive the handler; logger and errors are not null.
-  // Throws what the transcoder's construction throws.
+  // targets, logger, errors and transcoder (the parser's) must outlive the handler; logger and
+  // errors are not null.
   QXMLNutzdatenHandler(const QXMLReadTargets& targets, const QXMLReaderSettings& settings,
-                       ILogger* logger, std::vector<QXMLModelError>* errors);
+                       ILogger* logger, std::vector<QXMLModelError>* errors,
+                       const UniversalStringTranscoder& transcoder);
   ~QXMLNutzdatenHandler() override;
 
   void setDocumentLocator(const xercesc::Locator* const locator) override;
@@ -108,7 +109,7 @@ class QXMLNutzdatenHandler final : public xercesc::DefaultHandler {
   ILogger* logger_;
   std::vector<QXMLModelError>* errors_;
   QXMLReaderSettings settings_;
-  UniversalStringTranscoder transcoder_;
+  const UniversalStringTranscoder& transcoder_;
 };
 
 }  // namespace kalvorrules_54_0

@@ -5,6 +5,7 @@
 #include <xercesc/util/SecurityManager.hpp>
 
 #include "kalvorrules/qxml/RecyclingMemoryManager.h"
+#include "kalvorrules/qxml/UniversalStringTranscoder.h"
 
 namespace kalvorrules_54_0 {
 
@@ -12,7 +13,8 @@ namespace kalvorrules_54_0 {
 // nothing loaded from outside, entity expansion bounded.
 class QXMLParser final {
  public:
-  // Needs an initialised Xerces-C. wellFormedOnly: Xerces' well-formedness scanner, which keeps
+  // Throws what the transcoder's construction throws, before the parser factory is asked, where
+  // Xerces-C is not initialised. wellFormedOnly: Xerces' well-formedness scanner, which keeps
   // its element records across parses but reads no document type declaration (its entities go
   // undeclared); for texts that cannot carry one.
   explicit QXMLParser(bool wellFormedOnly = false);
@@ -21,11 +23,14 @@ class QXMLParser final {
   ~QXMLParser();
 
   xercesc::SAX2XMLReader& reader() { return *reader_; }
+  // For the handlers of its reads: made once with the parser instead of once per read.
+  const UniversalStringTranscoder& transcoder() const { return transcoder_; }
 
  private:
   // Declared before the reader, which uses them until it is deleted: the reader's memory, kept
   // from text to text, and its bounds.
   RecyclingMemoryManager memory_;
+  UniversalStringTranscoder transcoder_;
   xercesc::SecurityManager securityManager_;
   std::unique_ptr<xercesc::SAX2XMLReader> reader_;
 };

@@ -28,16 +28,13 @@ constexpr XMLCh kNutzdatenEnde[] = u"</Nutzdaten>";
 // with the same answers.
 class ParserLoan final {
  public:
-  ParserLoan(xercesc::ContentHandler& content, xercesc::ErrorHandler& errors, bool wrapped)
-      : session_(QXMLParserSession::available()) {
+  explicit ParserLoan(bool wrapped) : session_(QXMLParserSession::available()) {
     if (session_ != nullptr) {
       parser_ = &session_->borrow(wrapped);
     } else {
       own_ = std::make_unique<QXMLParser>(wrapped);
       parser_ = own_.get();
     }
-    reader().setContentHandler(&content);
-    reader().setErrorHandler(&errors);
   }
   ParserLoan(const ParserLoan&) = delete;
   ParserLoan& operator=(const ParserLoan&) = delete;
@@ -48,6 +45,11 @@ class ParserLoan final {
   }
 
   xercesc::SAX2XMLReader& reader() { return parser_->reader(); }
+  const UniversalStringTranscoder& transcoder() const { return parser_->transcoder(); }
+  void attach(QXMLNutzdatenHandler& handler) {
+    reader().setContentHandler(&handler);
+    reader().setErrorHandler(&handler);
+  }
   void succeeded() { succeeded_ = true; }
 
  private:
@@ -70,10 +72,9 @@ void QXMLReader::read(const std::string& nutzdaten, QXMLReadTargets* targets, IL
   if (nutzdaten.empty()) {
     throw std::runtime_error("Die uebergebenen Nutzdaten duerfen nicht leer sein");
   }
-  // Made first: its transcoder fails cleanly where Xerces-C is not initialised, the parser
-  // factory would not.
-  QXMLNutzdatenHandler handler(*targets, settings_, logger, errors);
-  ParserLoan parser(handler, handler, wrapInNutzdaten_);
+  ParserLoan parser(wrapInNutzdaten_);
+  QXMLNutzdatenHandler handler(*targets, settings_, logger, errors, parser.transcoder());
+  parser.attach(handler);
 
   const std::string start = handler.toUtf8(kNutzdatenStart);
   const std::string ende = handler.toUtf8(kNutzdatenEnde);
