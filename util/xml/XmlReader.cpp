@@ -445,6 +445,9 @@ XmlResultSet runPass(const char* text, std::size_t length, const XmlQuery& query
 
   xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(text), length, "XML Document",
                                     false);
+  // A text read in one go lives until the parse ends, so the stream reads it in place; a scan
+  // that a later call continues keeps its copy.
+  if (wholeText) source.setCopyBufToStream(false);
   if (!expectedEncoding.empty()) {
     source.setEncoding(transcodeFromString(expectedEncoding, transcoder).get());
   }
