@@ -1,5 +1,6 @@
 #pragma once
 
+#include <boost/container/small_vector.hpp>
 #include <map>
 #include <memory>
 #include <string>
@@ -11,6 +12,11 @@ namespace vopa::util::xml {
 // Prefix to namespace URI; the default namespace has the empty prefix.
 using NamespaceMap = std::map<std::string, std::string>;
 
+// Per hit of a record: most requests hit once under each hit of their parent, and the one hit
+// needs no storage of its own.
+template <typename T>
+using PerHit = boost::container::small_vector<T, 1>;
+
 // The hits of one request under one hit of its parent request. Every range points into the
 // caller's XML text, raw; values are decoded only when read through XmlResultSet.
 struct XmlResultRecord {
@@ -18,16 +24,16 @@ struct XmlResultRecord {
   // until the record collects a hit or a child request's hit opens it.
   std::shared_ptr<const std::string> name;
   // Per hit: the element content between its tags, or the attribute value between its quotes.
-  std::vector<std::string_view> values;
+  PerHit<std::string_view> values;
   // Per hit: the prefix mappings declared on the hit element.
-  std::vector<NamespaceMap> namespaces;
+  PerHit<NamespaceMap> namespaces;
   // Shared path texts of the child requests attached below, in order of first attachment.
   std::vector<std::shared_ptr<const std::string>> childNames;
   // Per hit: one record per child request, in child order. A slot is created with its full
   // size and never resized, so a record inside it keeps its address while the parse runs.
   std::vector<std::vector<XmlResultRecord>> hitSlots;
   // Per hit: the whole element from "<" to the end of its end tag; empty for an attribute.
-  std::vector<std::string_view> outerRanges;
+  PerHit<std::string_view> outerRanges;
 };
 
 }  // namespace vopa::util::xml

@@ -112,7 +112,8 @@ bool XmlResultSet::getRawValue(const std::string& path, std::size_t hit,
 
 std::vector<std::string_view> XmlResultSet::getRawValues(int index) const {
   const XmlResultRecord* r = record(index);
-  return r ? r->values : std::vector<std::string_view>{};
+  return r ? std::vector<std::string_view>(r->values.begin(), r->values.end())
+           : std::vector<std::string_view>{};
 }
 
 std::vector<std::string_view> XmlResultSet::getRawValues(const std::string& path) const {
@@ -148,7 +149,8 @@ std::vector<std::string> XmlResultSet::getValues(const std::string& path) const 
 
 std::vector<NamespaceMap> XmlResultSet::getNamespaces(int index) const {
   const XmlResultRecord* r = record(index);
-  return r ? r->namespaces : std::vector<NamespaceMap>{};
+  return r ? std::vector<NamespaceMap>(r->namespaces.begin(), r->namespaces.end())
+           : std::vector<NamespaceMap>{};
 }
 
 std::vector<NamespaceMap> XmlResultSet::getNamespaces(const std::string& path) const {
