@@ -148,6 +148,7 @@ std::string decodeEntities(std::string_view raw) {
 }
 
 void stripXmlComments(std::string& text) {
+  if (text.find(kCommentOpen) == std::string::npos) return;
   std::size_t write = 0;
   bool inComment = false;
   for (std::size_t read = 0; read < text.size();) {

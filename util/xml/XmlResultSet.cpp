@@ -123,7 +123,8 @@ std::vector<std::string_view> XmlResultSet::getRawValues(const std::string& path
 std::string XmlResultSet::getValue(int index) const {
   const XmlResultRecord* r = record(index);
   if (r == nullptr || r->values.empty()) return {};
-  return namingFailures<ParseException>(r->name ? *r->name : std::string(), [&] {
+  static const std::string kUnnamed;
+  return namingFailures<ParseException>(r->name ? *r->name : kUnnamed, [&] {
     std::string value = decodeEntities(r->values.front());
     stripXmlComments(value);
     return value;
