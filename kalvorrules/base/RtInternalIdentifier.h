@@ -81,14 +81,24 @@ class RtInternalIdentifier {
     return semanticIndex_ < other.semanticIndex_;
   }
   std::uint64_t hash() const {
+    return hashOf(nameHashKnown_ ? nameHash_ : hashBytes(name_), indices_.data(), indices_.size(),
+                  firstIndex_, semanticIndex_);
+  }
+  // What hash() answers for an identifier of these parts, nameHash being hashBytes of its name:
+  // tables that keep identifiers in a form of their own hash them alike.
+  static std::uint64_t hashOf(std::uint64_t nameHash, const int* indices, std::size_t indexCount,
+                              int firstIndex, const SemanticIndexSpec& semanticIndex) {
     // Most identifiers carry no key: their key's share is a constant.
     constexpr std::uint64_t kNoKey = hashUint64(0);
+    std::uint64_t indexSeed = 0;
+    for (std::size_t i = 0; i < indexCount; ++i) {
+      indexSeed = hashCombine(indexSeed, hashInt(indices[i]));
+    }
     std::uint64_t seed = 0;
-    seed = hashCombine(seed, nameHashKnown_ ? nameHash_ : hashBytes(name_));
-    seed = hashCombine(seed, hashIndices(indices_));
-    seed = hashCombine(seed, hashInt(firstIndex_));
-    seed = hashCombine(seed,
-                       semanticIndex_.isEmpty() ? kNoKey : hashUint64(semanticIndex_.hash()));
+    seed = hashCombine(seed, nameHash);
+    seed = hashCombine(seed, indexSeed);
+    seed = hashCombine(seed, hashInt(firstIndex));
+    seed = hashCombine(seed, semanticIndex.isEmpty() ? kNoKey : hashUint64(semanticIndex.hash()));
     return seed;
   }
 

@@ -384,8 +384,8 @@ void CheckCommand::commit(Recorded& recorded) {
     RtInternalIdentifier& identifier = entry.identifier;
     identifier.setFirstIndex(usbNumbering.toInternal(identifier));
     RecordedValue& value = entry.value;
-    dataContext_.storeValue(std::move(identifier), std::move(value.delivered),
-                            std::move(value.internal), value.record);
+    dataContext_.storeValue(identifier, std::move(value.delivered), std::move(value.internal),
+                            value.record);
   }
   recorded.entries.clear();
   recorded.sorted.clear();
