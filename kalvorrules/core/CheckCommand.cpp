@@ -304,12 +304,6 @@ bool CheckCommand::hasLegalCharacters(const IFormatDefinition& format,
   return legalCharTester_.isLegal(value);
 }
 
-bool CheckCommand::Recorded::less(const RecordedIdentifier& a, const RecordedIdentifier& b) const {
-  return RtInternalIdentifier::compareParts(a.name, indices.data() + a.indexBegin, a.indexCount,
-                                            a.firstIndex, b.name, indices.data() + b.indexBegin,
-                                            b.indexCount, b.firstIndex) < 0;
-}
-
 std::vector<std::uint32_t>::iterator CheckCommand::Recorded::lowerBound(
     const RecordedIdentifier& identifier) {
   return std::lower_bound(sorted.begin(), sorted.end(), identifier,

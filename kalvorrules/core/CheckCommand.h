@@ -109,7 +109,12 @@ class CheckCommand : public IFormalFindingReporter {
     std::deque<std::string> names;
     // Where an identifier is needed in full; refilled in place.
     RtInternalIdentifier scratch{{}, {}, 0};
-    bool less(const RecordedIdentifier& a, const RecordedIdentifier& b) const;
+    // Inline, as every search compares several.
+    bool less(const RecordedIdentifier& a, const RecordedIdentifier& b) const {
+      return RtInternalIdentifier::compareParts(a.name, indices.data() + a.indexBegin, a.indexCount,
+                                                a.firstIndex, b.name, indices.data() + b.indexBegin,
+                                                b.indexCount, b.firstIndex) < 0;
+    }
     // The first place in sorted whose identifier is not less than the one given.
     std::vector<std::uint32_t>::iterator lowerBound(const RecordedIdentifier& identifier);
     // Adds the value unless its identifier is recorded, taking it over only then; the recorded
