@@ -5,6 +5,7 @@
 
 #include "kalvorrules/base/IMetaDataValidierung.h"
 #include "kalvorrules/base/IMetaFeld.h"
+#include "kalvorrules/base/IdentifierHash.h"
 #include "kalvorrules/base/MetaKeys.h"
 #include "kalvorrules/base/PathHelpers.h"
 
@@ -44,6 +45,8 @@ bool containersUpFrom(const IMetaDataValidierung& metadata, const std::string& c
 MetaNameRecord resolveMetaNameRecord(const IMetaDataValidierung& metadata, const std::string& name,
                                      bool predicatesDecide) {
   MetaNameRecord record;
+  record.name = name;
+  record.nameHash = hashBytes(name);
   record.feldDefiniert = metadata.isFeldDefiniert(name);
   record.containerDefiniert = metadata.isContainerDefiniert(name);
   record.metaFeldEindeutig = metadata.isMetaFeldEindeutig(name);

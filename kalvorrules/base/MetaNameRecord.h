@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,6 +18,10 @@ class IMetaDataValidierung;
 // that operation throws, so that the caller asks the operation itself for its error. Pointers
 // refer into the metadata and live as long as it does.
 struct MetaNameRecord {
+  // The name the record answers for, and hashBytes of it: a value stored under the name borrows
+  // both instead of copying and hashing the name.
+  std::string name;
+  std::uint64_t nameHash = 0;
   std::string uniqueName;
   bool hasUniqueName = false;
   const std::string* pfadName = nullptr;

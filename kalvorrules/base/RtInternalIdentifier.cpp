@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-
 namespace kalvorrules_54_0 {
 
 RtInternalIdentifier::RtInternalIdentifier(std::string name, std::vector<int> indices,
@@ -28,7 +27,7 @@ RtInternalIdentifier::RtInternalIdentifier(std::string name, const std::vector<i
   indices_.assign(allIndices.begin() + 1, allIndices.end());
 }
 
-void RtInternalIdentifier::assign(const std::string& name, const int* indicesBegin,
+void RtInternalIdentifier::assign(std::string_view name, const int* indicesBegin,
                                   const int* indicesEnd, int firstIndex, const std::string& text,
                                   const SemanticIndexSpec& semanticIndex) {
   name_.assign(name);
@@ -39,10 +38,9 @@ void RtInternalIdentifier::assign(const std::string& name, const int* indicesBeg
   if (!(semanticIndex.isEmpty() && semanticIndex_.isEmpty())) semanticIndex_ = semanticIndex;
 }
 
-void RtInternalIdentifier::assign(const std::string& name, std::uint64_t nameHash,
+void RtInternalIdentifier::assign(std::string_view name, std::uint64_t nameHash,
                                   const int* indicesBegin, const int* indicesEnd, int firstIndex,
-                                  const std::string& text,
-                                  const SemanticIndexSpec& semanticIndex) {
+                                  const std::string& text, const SemanticIndexSpec& semanticIndex) {
   assign(name, indicesBegin, indicesEnd, firstIndex, text, semanticIndex);
   nameHash_ = nameHash;
   nameHashKnown_ = true;

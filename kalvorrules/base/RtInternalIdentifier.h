@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kalvorrules/base/IdentifierHash.h"
@@ -43,10 +44,10 @@ class RtInternalIdentifier {
   void setIndex(std::size_t position, int index) { indices_.at(position) = index; }
   // Overwrites every part, reusing this identifier's buffers: walks that build one identifier
   // per step then allocate nothing.
-  void assign(const std::string& name, const int* indicesBegin, const int* indicesEnd,
-              int firstIndex, const std::string& text, const SemanticIndexSpec& semanticIndex);
+  void assign(std::string_view name, const int* indicesBegin, const int* indicesEnd, int firstIndex,
+              const std::string& text, const SemanticIndexSpec& semanticIndex);
   // The same with hashBytes(name) already known, so that hash() need not read the name.
-  void assign(const std::string& name, std::uint64_t nameHash, const int* indicesBegin,
+  void assign(std::string_view name, std::uint64_t nameHash, const int* indicesBegin,
               const int* indicesEnd, int firstIndex, const std::string& text,
               const SemanticIndexSpec& semanticIndex);
 
@@ -72,23 +73,47 @@ class RtInternalIdentifier {
   bool operator!=(const RtInternalIdentifier& other) const { return !(*this == other); }
   // By name length, number of indices, first index, indices, name bytes, semantic index.
   bool operator<(const RtInternalIdentifier& other) const {
-    if (name_.size() != other.name_.size()) return name_.size() < other.name_.size();
-    if (indices_.size() != other.indices_.size()) return indices_.size() < other.indices_.size();
-    if (firstIndex_ != other.firstIndex_) return firstIndex_ < other.firstIndex_;
-    if (indices_ != other.indices_) return indices_ < other.indices_;
-    if (int c = name_.compare(other.name_); c != 0) return c < 0;
+    if (int c = compareParts(name_, indices_.data(), indices_.size(), firstIndex_, other.name_,
+                             other.indices_.data(), other.indices_.size(), other.firstIndex_);
+        c != 0) {
+      return c < 0;
+    }
     if (semanticIndex_.isEmpty() && other.semanticIndex_.isEmpty()) return false;
     return semanticIndex_ < other.semanticIndex_;
   }
+  // The order of operator< over the parts but the semantic index: negative, zero or positive as
+  // a comes before, equals or follows b. Tables that keep identifiers in a form of their own
+  // order them alike.
+  static int compareParts(std::string_view aName, const int* aIndices, std::size_t aCount,
+                          int aFirst, std::string_view bName, const int* bIndices,
+                          std::size_t bCount, int bFirst) {
+    if (aName.size() != bName.size()) return aName.size() < bName.size() ? -1 : 1;
+    if (aCount != bCount) return aCount < bCount ? -1 : 1;
+    if (aFirst != bFirst) return aFirst < bFirst ? -1 : 1;
+    for (std::size_t i = 0; i < aCount; ++i) {
+      if (aIndices[i] != bIndices[i]) return aIndices[i] < bIndices[i] ? -1 : 1;
+    }
+    return aName.compare(bName);
+  }
   std::uint64_t hash() const {
+    return hashOf(nameHashKnown_ ? nameHash_ : hashBytes(name_), indices_.data(), indices_.size(),
+                  firstIndex_, semanticIndex_);
+  }
+  // What hash() answers for an identifier of these parts, nameHash being hashBytes of its name:
+  // tables that keep identifiers in a form of their own hash them alike.
+  static std::uint64_t hashOf(std::uint64_t nameHash, const int* indices, std::size_t indexCount,
+                              int firstIndex, const SemanticIndexSpec& semanticIndex) {
     // Most identifiers carry no key: their key's share is a constant.
     constexpr std::uint64_t kNoKey = hashUint64(0);
+    std::uint64_t indexSeed = 0;
+    for (std::size_t i = 0; i < indexCount; ++i) {
+      indexSeed = hashCombine(indexSeed, hashInt(indices[i]));
+    }
     std::uint64_t seed = 0;
-    seed = hashCombine(seed, nameHashKnown_ ? nameHash_ : hashBytes(name_));
-    seed = hashCombine(seed, hashIndices(indices_));
-    seed = hashCombine(seed, hashInt(firstIndex_));
-    seed = hashCombine(seed,
-                       semanticIndex_.isEmpty() ? kNoKey : hashUint64(semanticIndex_.hash()));
+    seed = hashCombine(seed, nameHash);
+    seed = hashCombine(seed, indexSeed);
+    seed = hashCombine(seed, hashInt(firstIndex));
+    seed = hashCombine(seed, semanticIndex.isEmpty() ? kNoKey : hashUint64(semanticIndex.hash()));
     return seed;
   }
 

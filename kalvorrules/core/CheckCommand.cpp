@@ -15,7 +15,6 @@
 #include "kalvorrules/base/RtExternalIdentifier.h"
 #include "kalvorrules/base/StringHelpers.h"
 #include "kalvorrules/core/FeldWerteIteratorWrapper.h"
-#include "kalvorrules/core/IdentifierOperations.h"
 #include "kalvorrules/core/RuntimeTexts.h"
 #include "kalvorrules/formats/DefaultFehlerLookup.h"
 #include "kalvorrules/formats/FehlerKeys.h"
@@ -81,6 +80,7 @@ void CheckCommand::runFormalCheck(IErgebnis& ergebnis) {
   Recorded recorded;
   recorded.entries.reserve(kRecordedReserve);
   recorded.sorted.reserve(kRecordedReserve);
+  recorded.indices.reserve(kRecordedReserve * 3);
   FeldWerteIteratorWrapper values(logger_.getLogger(), daten->createIterator());
   for (; values.hasNext(); values.next()) {
     const IIdentifier& id = *values.current();
@@ -107,7 +107,9 @@ void CheckCommand::checkFieldValue(IErgebnis& ergebnis, const IDaten& daten,
                                    const FeldWerteIteratorWrapper& values, const IIdentifier& id,
                                    const MetaNameRecord& record, Recorded& recorded) {
   const std::string& name = id.getName();
-  std::string uniqueName = record.hasUniqueName ? record.uniqueName : meta_->getUniqueName(name);
+  std::string askedUniqueName;
+  const std::string& uniqueName =
+      record.hasUniqueName ? record.uniqueName : (askedUniqueName = meta_->getUniqueName(name));
   // The record of the unique name answers what is asked by that name.
   const MetaNameRecord* field = record.ofUniqueName;
   const std::vector<vopa::Long>& limits = field != nullptr && field->maxIndices != nullptr
@@ -126,7 +128,6 @@ void CheckCommand::checkFieldValue(IErgebnis& ergebnis, const IDaten& daten,
 
   const IFormatDefinition* format =
       field != nullptr ? field->formatDefinition : meta_->getFormatDefinition(uniqueName);
-  RtInternalIdentifier identifier(std::move(uniqueName), id.getIndizes(), id.getRootIndex());
   if (format == nullptr) {
     // The generated metadata gives every field a format; a field without one is a build fault.
     throw std::logic_error("Feld <" + id.getName() + "> hat keine Formatdefinition");
@@ -137,7 +138,7 @@ void CheckCommand::checkFieldValue(IErgebnis& ergebnis, const IDaten& daten,
                                  ? static_cast<const FormatDefinitionString*>(format)
                                  : nullptr;
   if (stringFormat != nullptr && stringFormat->isUngeprueft()) {
-    recordValue(recorded, std::move(identifier), field, std::string(FORMAL_CHECK_MARKER),
+    recordValue(recorded, field, uniqueName, id, std::string(FORMAL_CHECK_MARKER),
                 std::string(FORMAL_CHECK_MARKER));
     return;
   }
@@ -160,7 +161,7 @@ void CheckCommand::checkFieldValue(IErgebnis& ergebnis, const IDaten& daten,
   if (verdict == 2) ++testIdFindingCount_;
   std::string internal =
       format->convert(value, &darstellungsOptionen_, false, steuernummerDefinitionen_);
-  recordValue(recorded, std::move(identifier), field, std::move(value), std::move(internal));
+  recordValue(recorded, field, uniqueName, id, std::move(value), std::move(internal));
 }
 
 void CheckCommand::checkContainerEntry(IErgebnis& ergebnis, const FeldWerteIteratorWrapper& values,
@@ -174,8 +175,7 @@ void CheckCommand::checkContainerEntry(IErgebnis& ergebnis, const FeldWerteItera
   std::string value = values.currentWert();
   if (value.empty()) return;
   std::string internal = value;
-  recordValue(recorded, RtInternalIdentifier(id.getName(), id.getIndizes(), id.getRootIndex()),
-              &record, std::move(value), std::move(internal));
+  recordValue(recorded, &record, id.getName(), id, std::move(value), std::move(internal));
 }
 
 bool CheckCommand::checkIndexCount(IErgebnis& ergebnis, const IIdentifier& id,
@@ -305,40 +305,66 @@ bool CheckCommand::hasLegalCharacters(const IFormatDefinition& format,
 }
 
 std::vector<std::uint32_t>::iterator CheckCommand::Recorded::lowerBound(
-    const RtInternalIdentifier& identifier) {
+    const RecordedIdentifier& identifier) {
   return std::lower_bound(sorted.begin(), sorted.end(), identifier,
-                          [this](std::uint32_t position, const RtInternalIdentifier& other) {
-                            return entries[position].identifier < other;
+                          [this](std::uint32_t position, const RecordedIdentifier& other) {
+                            return less(entries[position].identifier, other);
                           });
 }
 
 std::pair<const CheckCommand::RecordedEntry*, bool> CheckCommand::Recorded::add(
-    RtInternalIdentifier&& identifier, RecordedValue&& value) {
+    const RecordedIdentifier& identifier, RecordedValue&& value) {
   const auto at = lowerBound(identifier);
-  if (at != sorted.end() && !(identifier < entries[*at].identifier)) {
+  if (at != sorted.end() && !less(identifier, entries[*at].identifier)) {
     return {&entries[*at], false};
   }
   const auto position = static_cast<std::uint32_t>(entries.size());
   sorted.insert(at, position);
-  // Built in place: an entry is costly to move.
-  entries.emplace_back(std::move(identifier), std::move(value));
+  entries.emplace_back(identifier, std::move(value));
   return {&entries.back(), true};
 }
 
-void CheckCommand::recordValue(Recorded& recorded, RtInternalIdentifier&& identifier,
-                               const MetaNameRecord* record, std::string&& value,
-                               std::string&& internal) {
-  const auto [entry, added] = recorded.add(
-      std::move(identifier), RecordedValue{std::move(value), std::move(internal), record});
-  if (added) noteUsbValue(*entry);
+RtInternalIdentifier& CheckCommand::Recorded::identifierOf(const RecordedIdentifier& identifier) {
+  static const std::string noText;
+  static const SemanticIndexSpec noSemanticIndex;
+  const int* begin = indices.data() + identifier.indexBegin;
+  scratch.assign(identifier.name, identifier.nameHash, begin, begin + identifier.indexCount,
+                 identifier.firstIndex, noText, noSemanticIndex);
+  return scratch;
 }
 
-void CheckCommand::noteUsbValue(const RecordedEntry& entry) {
-  const RtInternalIdentifier& identifier = entry.identifier;
+void CheckCommand::recordValue(Recorded& recorded, const MetaNameRecord* record,
+                               const std::string& name, const IIdentifier& id, std::string&& value,
+                               std::string&& internal) {
+  RecordedIdentifier identifier;
+  if (record != nullptr) {
+    identifier.name = record->name;
+    identifier.nameHash = record->nameHash;
+  } else {
+    identifier.name = recorded.names.emplace_back(name);
+    identifier.nameHash = hashBytes(name);
+  }
+  const std::vector<int>& indices = id.getIndizes();
+  identifier.indexBegin = static_cast<std::uint32_t>(recorded.indices.size());
+  identifier.indexCount = static_cast<std::uint32_t>(indices.size());
+  identifier.firstIndex = id.getRootIndex();
+  recorded.indices.insert(recorded.indices.end(), indices.begin(), indices.end());
+  const auto [entry, added] =
+      recorded.add(identifier, RecordedValue{std::move(value), std::move(internal), record});
+  if (added) {
+    noteUsbValue(recorded, *entry);
+  } else {
+    recorded.indices.resize(identifier.indexBegin);
+  }
+}
+
+void CheckCommand::noteUsbValue(Recorded& recorded, const RecordedEntry& entry) {
   const MetaNameRecord* record = entry.value.record;
-  const int maxUsb = record != nullptr ? record->maxUSB : meta_->getMaxUSB(identifier.getName());
+  const int maxUsb =
+      record != nullptr ? record->maxUSB : meta_->getMaxUSB(std::string(entry.identifier.name));
   if (maxUsb != kNoRoot) {
-    dataContext_.getUsbNumbering().noteUsbValue(identifier, entry.value.internal);
+    dataContext_.getUsbNumbering().noteUsbValue(recorded.identifierOf(entry.identifier),
+                                                entry.value.internal);
   }
 }
 
@@ -346,32 +372,36 @@ void CheckCommand::addEnclosingContainers(Recorded& recorded) {
   if (meta_->isHModell()) return;
   // The fields in identifier order, as they stood before any parent was added.
   const std::vector<std::uint32_t> fields = recorded.sorted;
-  // Two identifiers take turns as the parent and the one above it, swapped by address.
-  RtInternalIdentifier first({}, {}, 0);
-  RtInternalIdentifier second({}, {}, 0);
-  std::string name;
+  // The metadata is asked by a text of its own.
+  std::string parentName;
   for (const std::uint32_t field : fields) {
-    RtInternalIdentifier* parent = &first;
-    RtInternalIdentifier* above = &second;
-    const RecordedEntry& entry = recorded.entries[field];
-    const MetaNameRecord* record = entry.value.record;
-    const std::string& pfad = record != nullptr && record->pfadName != nullptr
-                                  ? *record->pfadName
-                                  : meta_->getPfadName(entry.identifier.getName());
-    // entry is not used past this point: adding parents may move the entries.
-    if (!parentIdentifierInto(entry.identifier, pfad, name, *parent)) continue;
+    // Copied: adding parents may move the entries.
+    RecordedIdentifier parent = recorded.entries[field].identifier;
+    const MetaNameRecord* record = recorded.entries[field].value.record;
+    // The parents' names are parts of the field's path, which the metadata keeps.
+    std::string_view path = record != nullptr && record->pfadName != nullptr
+                                ? std::string_view(*record->pfadName)
+                                : std::string_view(meta_->getPfadName(std::string(parent.name)));
     while (true) {
+      const std::size_t slash = path.rfind('/');
+      if (slash == std::string_view::npos || slash == 0) break;
+      parent.name = path.substr(0, slash);
+      // The parent has the field's indices but its row; a container's own stay.
+      if (parent.indexCount > 1) --parent.indexCount;
       // One search finds the parent or the place to add it.
-      const auto at = recorded.lowerBound(*parent);
-      if (at != recorded.sorted.end() && !(*parent < recorded.entries[*at].identifier)) break;
+      const auto at = recorded.lowerBound(parent);
+      if (at != recorded.sorted.end() && !recorded.less(parent, recorded.entries[*at].identifier)) {
+        break;
+      }
+      parentName.assign(parent.name);
+      const MetaNameRecord* parentRecord = meta_->findNameRecord(parentName);
+      parent.nameHash = parentRecord != nullptr ? parentRecord->nameHash : hashBytes(parent.name);
       const auto position = static_cast<std::uint32_t>(recorded.entries.size());
       recorded.sorted.insert(at, position);
       recorded.entries.emplace_back(
-          *parent, RecordedValue{FORMAL_CHECK_MARKER, FORMAL_CHECK_MARKER,
-                                 meta_->findNameRecord(parent->getName())});
-      noteUsbValue(recorded.entries.back());
-      if (!parentIdentifierInto(*parent, parent->getName(), name, *above)) break;
-      std::swap(parent, above);
+          parent, RecordedValue{FORMAL_CHECK_MARKER, FORMAL_CHECK_MARKER, parentRecord});
+      noteUsbValue(recorded, recorded.entries.back());
+      path = parent.name;
     }
   }
 }
@@ -381,11 +411,11 @@ void CheckCommand::commit(Recorded& recorded) {
   dataContext_.reserveValues(recorded.entries.size());
   for (const std::uint32_t position : recorded.sorted) {
     RecordedEntry& entry = recorded.entries[position];
-    RtInternalIdentifier& identifier = entry.identifier;
+    RtInternalIdentifier& identifier = recorded.identifierOf(entry.identifier);
     identifier.setFirstIndex(usbNumbering.toInternal(identifier));
     RecordedValue& value = entry.value;
-    dataContext_.storeValue(std::move(identifier), std::move(value.delivered),
-                            std::move(value.internal), value.record);
+    dataContext_.storeValue(identifier, std::move(value.delivered), std::move(value.internal),
+                            value.record);
   }
   recorded.entries.clear();
   recorded.sorted.clear();

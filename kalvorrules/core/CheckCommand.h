@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -80,22 +82,47 @@ class CheckCommand : public IFormalFindingReporter {
     // The metadata's record of the identifier's name; null where none was found.
     const MetaNameRecord* record;
   };
+  // An identifier as recorded, owning nothing, so that recording a value allocates nothing of
+  // its own: the name is the metadata record's (or one of Recorded::names where there is no
+  // record), the indices a range of Recorded::indices, which a parent shares with its field.
+  // Recorded identifiers carry no semantic index.
+  struct RecordedIdentifier {
+    std::string_view name;
+    // hashBytes(name).
+    std::uint64_t nameHash;
+    std::uint32_t indexBegin;
+    std::uint32_t indexCount;
+    std::int32_t firstIndex;
+  };
   struct RecordedEntry {
-    RtInternalIdentifier identifier;
+    RecordedIdentifier identifier;
     RecordedValue value;
   };
   // The values of a run in the order recorded, with their positions sorted by identifier: one
-  // buffer instead of a tree node per value. Identifiers are unique; the sorted order is the
-  // order in which parents are added and values committed.
+  // buffer instead of a tree node per value. Identifiers are unique; the sorted order, that of
+  // RtInternalIdentifier, is the order in which parents are added and values committed.
   struct Recorded {
     std::vector<RecordedEntry> entries;
     std::vector<std::uint32_t> sorted;
+    std::vector<int> indices;
+    // The names of values recorded without a record of their name.
+    std::deque<std::string> names;
+    // Where an identifier is needed in full; refilled in place.
+    RtInternalIdentifier scratch{{}, {}, 0};
+    // Inline, as every search compares several.
+    bool less(const RecordedIdentifier& a, const RecordedIdentifier& b) const {
+      return RtInternalIdentifier::compareParts(a.name, indices.data() + a.indexBegin, a.indexCount,
+                                                a.firstIndex, b.name, indices.data() + b.indexBegin,
+                                                b.indexCount, b.firstIndex) < 0;
+    }
     // The first place in sorted whose identifier is not less than the one given.
-    std::vector<std::uint32_t>::iterator lowerBound(const RtInternalIdentifier& identifier);
-    // Adds the value unless its identifier is recorded, taking both over only then; the recorded
+    std::vector<std::uint32_t>::iterator lowerBound(const RecordedIdentifier& identifier);
+    // Adds the value unless its identifier is recorded, taking it over only then; the recorded
     // entry, and whether it is new.
-    std::pair<const RecordedEntry*, bool> add(RtInternalIdentifier&& identifier,
+    std::pair<const RecordedEntry*, bool> add(const RecordedIdentifier& identifier,
                                               RecordedValue&& value);
+    // Fills scratch with the identifier, which it then stands for.
+    RtInternalIdentifier& identifierOf(const RecordedIdentifier& identifier);
   };
 
   // values stands on the id's entry; record: the metadata's record of the id's name.
@@ -114,11 +141,12 @@ class CheckCommand : public IFormalFindingReporter {
   std::int32_t checkValue(IErgebnis& ergebnis, const IDaten& daten, const IIdentifier& id,
                           const IFormatDefinition& format, const std::string& value);
   bool hasLegalCharacters(const IFormatDefinition& format, const std::string& value) const;
-  // record: the metadata's record of the identifier's name, null where none was found.
-  void recordValue(Recorded& recorded, RtInternalIdentifier&& identifier,
-                   const MetaNameRecord* record, std::string&& value, std::string&& internal);
+  // Records the value under name with the id's indices and root index; record: the metadata's
+  // record of name, null where none was found.
+  void recordValue(Recorded& recorded, const MetaNameRecord* record, const std::string& name,
+                   const IIdentifier& id, std::string&& value, std::string&& internal);
   // Hands a newly recorded value of a USB form to the USB numbering.
-  void noteUsbValue(const RecordedEntry& entry);
+  void noteUsbValue(Recorded& recorded, const RecordedEntry& entry);
   void addEnclosingContainers(Recorded& recorded);
   // Moves every recorded value into the data context, emptying recorded.
   void commit(Recorded& recorded);

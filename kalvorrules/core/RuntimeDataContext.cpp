@@ -60,15 +60,70 @@ void RuntimeDataContext::storeValue(RtInternalIdentifier identifier, std::string
                                     std::string internalText) {
   // One lookup answers what registry and counts ask about the name.
   const MetaNameRecord* record = metadata_->findNameRecord(identifier.getName());
-  storeValue(std::move(identifier), std::move(deliveredText), std::move(internalText), record);
+  storeValue(identifier, std::move(deliveredText), std::move(internalText), record);
 }
 
-void RuntimeDataContext::storeValue(RtInternalIdentifier&& identifier,
+void RuntimeDataContext::storeValue(const RtInternalIdentifier& identifier,
                                     std::string&& deliveredText, std::string&& internalText,
                                     const MetaNameRecord* record) {
   keyRegistry_.noteValue(identifier, internalText, record);
   recordOccurrence(identifier, record);
-  values_.try_emplace(std::move(identifier), std::move(deliveredText), std::move(internalText));
+  const std::vector<int>& indices = identifier.getIndices();
+  const SemanticIndexSpec& semanticIndex = identifier.getSemanticIndex();
+  ValueKey key;
+  if (record != nullptr) {
+    key.name = record->name;
+    key.hash = RtInternalIdentifier::hashOf(record->nameHash, indices.data(), indices.size(),
+                                            identifier.getFirstIndex(), semanticIndex);
+  } else {
+    const std::string& name = identifier.getName();
+    char* copy = static_cast<char*>(valueNodes_.allocate(name.size(), 1));
+    std::copy(name.begin(), name.end(), copy);
+    key.name = std::string_view(copy, name.size());
+    key.hash = identifier.hash();
+  }
+  int* indexCopy = nullptr;
+  if (!indices.empty()) {
+    indexCopy = static_cast<int*>(valueNodes_.allocate(indices.size() * sizeof(int), alignof(int)));
+    std::copy(indices.begin(), indices.end(), indexCopy);
+  }
+  key.indices = indexCopy;
+  key.indexCount = static_cast<std::uint32_t>(indices.size());
+  key.firstIndex = identifier.getFirstIndex();
+  key.semanticIndex = nullptr;
+  if (!semanticIndex.isEmpty()) key.semanticIndex = &semanticIndices_.emplace_back(semanticIndex);
+  // A value of an identifier stored before leaves its copies unused in the buffer: such values
+  // are rare, and the first one stays.
+  values_.try_emplace(key, std::move(deliveredText), std::move(internalText));
+}
+
+namespace {
+
+// The semantic index a key stands for.
+const SemanticIndexSpec& semanticIndexOf(const SemanticIndexSpec* spec) {
+  static const SemanticIndexSpec none;
+  return spec != nullptr ? *spec : none;
+}
+
+// As RtInternalIdentifier's equality compares semantic indices.
+bool sameSemanticIndex(const SemanticIndexSpec& a, const SemanticIndexSpec& b) {
+  return (a.isEmpty() && b.isEmpty()) || a == b;
+}
+
+}  // namespace
+
+bool RuntimeDataContext::ValueKeyEqual::operator()(const ValueKey& a, const ValueKey& b) const {
+  return a.hash == b.hash && a.firstIndex == b.firstIndex && a.indexCount == b.indexCount &&
+         std::equal(a.indices, a.indices + a.indexCount, b.indices) && a.name == b.name &&
+         sameSemanticIndex(semanticIndexOf(a.semanticIndex), semanticIndexOf(b.semanticIndex));
+}
+
+bool RuntimeDataContext::ValueKeyEqual::operator()(const RtInternalIdentifier& a,
+                                                   const ValueKey& b) const {
+  const std::vector<int>& indices = a.getIndices();
+  return a.getFirstIndex() == b.firstIndex && indices.size() == b.indexCount &&
+         std::equal(indices.begin(), indices.end(), b.indices) && a.getName() == b.name &&
+         sameSemanticIndex(a.getSemanticIndex(), semanticIndexOf(b.semanticIndex));
 }
 
 void RuntimeDataContext::recordOccurrence(const RtInternalIdentifier& identifier,

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
+#include <deque>
 #include <map>
 #include <memory_resource>
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -68,9 +71,9 @@ class RuntimeDataContext final {
   // stays. The identifier must carry its internal USB number.
   void storeValue(RtInternalIdentifier identifier, std::string deliveredText,
                   std::string internalText);
-  // As above with the metadata's record of the identifier's name (null: the metadata is asked);
-  // takes the identifier and texts over.
-  void storeValue(RtInternalIdentifier&& identifier, std::string&& deliveredText,
+  // As above with the metadata's record of the identifier's name (null: the metadata is asked),
+  // whose name the stored value borrows; takes the texts over.
+  void storeValue(const RtInternalIdentifier& identifier, std::string&& deliveredText,
                   std::string&& internalText, const MetaNameRecord* record);
   // Room for this many values in all, so that storing them does not grow the table step by step.
   void reserveValues(std::size_t count) { values_.reserve(count); }
@@ -159,9 +162,39 @@ class RuntimeDataContext final {
                                       int v, const std::string& key) const;
 
  private:
-  // Its nodes come from valueNodes_: the table only grows during a run and goes as a whole.
-  using Values =
-      std::pmr::unordered_map<RtInternalIdentifier, std::pair<std::string, std::string>>;
+  // The value table's own form of a stored identifier, which owns nothing: the name is the
+  // metadata record's (or copied into valueNodes_ where there is no record), the indices are
+  // copied into valueNodes_, so that storing a value allocates nothing of its own and the name
+  // is not hashed again. Equal to and hashed as the identifier it stands for.
+  struct ValueKey {
+    std::string_view name;
+    const int* indices;
+    std::uint32_t indexCount;
+    std::int32_t firstIndex;
+    std::uint64_t hash;
+    // Null for none, as stored values nearly always have; else a copy in semanticIndices_.
+    const SemanticIndexSpec* semanticIndex;
+  };
+  // Lookups by identifier need no key of their own.
+  struct ValueKeyHash {
+    using is_transparent = void;
+    std::size_t operator()(const ValueKey& key) const { return key.hash; }
+    std::size_t operator()(const RtInternalIdentifier& identifier) const {
+      return identifier.hash();
+    }
+  };
+  struct ValueKeyEqual {
+    using is_transparent = void;
+    bool operator()(const ValueKey& a, const ValueKey& b) const;
+    bool operator()(const RtInternalIdentifier& a, const ValueKey& b) const;
+    bool operator()(const ValueKey& a, const RtInternalIdentifier& b) const {
+      return (*this)(b, a);
+    }
+  };
+  // Its nodes and keys come from valueNodes_: the table only grows during a run and goes as a
+  // whole. It is looked up, never walked.
+  using Values = std::pmr::unordered_map<ValueKey, std::pair<std::string, std::string>,
+                                         ValueKeyHash, ValueKeyEqual>;
 
   // record: the metadata's record of the identifier's name, null when it has none.
   void recordOccurrence(const RtInternalIdentifier& identifier, const MetaNameRecord* record);
@@ -171,8 +204,10 @@ class RuntimeDataContext final {
   const IMetaDataValidierung* metadata_;
   const IDefdatenSteuernummer* taxNumberDefinitions_;
   const DarstellungsOptionen* displayOptions_;
-  // Declared before values_, so that it outlives the nodes it hands out.
+  // Both declared before values_, so that they outlive the keys that point into them.
   std::pmr::monotonic_buffer_resource valueNodes_;
+  // The semantic indices of stored identifiers that carry one.
+  std::deque<SemanticIndexSpec> semanticIndices_;
   Values values_{&valueNodes_};
   std::set<RtInternalIdentifier> excluded_;
   std::set<RtInternalIdentifier> excludedAncestors_;

@@ -211,6 +211,40 @@ TEST_F(CheckCommandTest, RecordsTheContainersAboveEveryValue) {
   EXPECT_EQ(command->getDataContext().getValue(RtInternalIdentifier("/F", {1}, -2)), "X");
 }
 
+TEST_F(CheckCommandTest, StoresEveryValueAndEachContainerAboveThemOnce) {
+  // Delivered out of identifier order, with rows and groups that share their containers.
+  add("/F/Z/Betrag", {1, 3, 2}, "b");
+  add("/F/Text", {1, 1}, "t");
+  add("/F/Z/Betrag", {1, 1, 1}, "a");
+  add("/F/Z/Betrag", {1, 3, 1}, "c");
+  command = check();
+  const struct {
+    const char* name;
+    std::vector<int> indices;
+    const char* raw;  // null: nothing stored
+  } cases[] = {
+      {"Betrag_1", {1, 3, 2}, "b"},
+      {"Betrag_1", {1, 1, 1}, "a"},
+      {"Betrag_1", {1, 3, 1}, "c"},
+      {"Text_1", {1, 1}, "t"},
+      {"/F/Z", {1, 3}, "X"},
+      {"/F/Z", {1, 1}, "X"},
+      {"/F", {1}, "X"},
+      {"/F/Z", {1, 2}, nullptr},
+      {"/F/Z", {1, 3, 2}, nullptr},
+      {"/F", {1, 1}, nullptr},
+      {"Betrag_1", {1, 3}, nullptr},
+      {"/F/Text", {1, 1}, nullptr},
+  };
+  for (const auto& c : cases) {
+    const RtInternalIdentifier identifier(c.name, c.indices, -2);
+    EXPECT_EQ(stored(c.name, c.indices), c.raw != nullptr) << c.name;
+    if (c.raw != nullptr) {
+      EXPECT_EQ(command->getDataContext().getRawValue(identifier), c.raw) << c.name;
+    }
+  }
+}
+
 TEST_F(CheckCommandTest, RecordsContainerEntriesWithTheirValue) {
   add("/F/Z", {1, 2}, "Gruppe");
   add("/F/Z", {1, 3}, "");

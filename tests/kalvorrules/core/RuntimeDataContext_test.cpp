@@ -26,6 +26,43 @@ TEST_F(RuntimeDataContextTest, KeepsTheFirstValueOfAnIdentifier) {
   EXPECT_EQ(ctx->getRawValue(id("Name_1", {1, 1}, 2)), "");
 }
 
+TEST_F(RuntimeDataContextTest, StoredValuesAreFoundByEveryFormOfTheirIdentifier) {
+  // Through the name's record (the name borrowed), without one (the name copied from the
+  // temporary), and with a semantic index of the stored identifier's own.
+  ctx->storeValue(id("Name_1", {1, 1}), "a", "a");
+  ctx->storeValue(id("Betrag_1", {1, 3, 2}), "b", "b", nullptr);
+  ctx->storeValue(RtInternalIdentifier("Name_1", {1, 1}, 1, "", SemanticIndexSpec("k")), "s", "s");
+  const auto withKnownHash = [](const std::string& name, std::vector<int> indices) {
+    RtInternalIdentifier identifier({}, {}, 0);
+    identifier.assign(name, hashBytes(name), indices.data(), indices.data() + indices.size(), 1, "",
+                      SemanticIndexSpec());
+    return identifier;
+  };
+  const struct {
+    RtInternalIdentifier identifier;
+    std::string raw;
+  } cases[] = {
+      {id("Name_1", {1, 1}), "a"},
+      {withKnownHash("Name_1", {1, 1}), "a"},
+      {RtInternalIdentifier("Name_1", {1, 1}, 1, "Kurz", SemanticIndexSpec()), "a"},
+      {RtInternalIdentifier("Name_1", {1, 1}, 1, "", SemanticIndexSpec("k")), "s"},
+      {RtInternalIdentifier("Name_1", {1, 1}, 1, "", SemanticIndexSpec("j")), ""},
+      {id("Name_1", {1, 1}, 2), ""},
+      {id("Name_1", {1, 2}), ""},
+      {id("Name_1", {1}), ""},
+      {id("Name_2", {1, 1}), ""},
+      {id("Betrag_1", {1, 3, 2}), "b"},
+      {withKnownHash("Betrag_1", {1, 3, 2}), "b"},
+      {id("Betrag_1", {1, 3}), ""},
+      {id("Betrag_1", {1, 3, 2, 1}), ""},
+      {id("Betrag_2", {1, 3, 2}), ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ctx->getRawValue(c.identifier), c.raw) << c.identifier.getName();
+    EXPECT_EQ(ctx->hasValue(c.identifier), !c.raw.empty()) << c.identifier.getName();
+  }
+}
+
 TEST_F(RuntimeDataContextTest, ValueThroughAnEnumerationCategory) {
   ctx->storeValue(id("Art_1", {1, 1}), "2", "2");
   const struct {
