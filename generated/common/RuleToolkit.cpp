@@ -240,6 +240,12 @@ RuleScope::RuleScope(MainValidatorController& controller, const char* rulePath,
   controller_.setCurrentRule(rulePath, severity_, false);
 }
 
+RuleScope::RuleScope(MainValidatorController& controller, const std::string& rulePath,
+                     std::int32_t severity)
+    : controller_(controller), severity_(severity), scratch_(controller.getScratchStore()) {
+  controller_.setCurrentRule(rulePath, severity_, false);
+}
+
 void RuleScope::fixed(std::vector<int> occurrenceTemplate) {
   fixedFrom(occurrenceTemplate.data(), occurrenceTemplate.data() + occurrenceTemplate.size());
 }

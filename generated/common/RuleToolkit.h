@@ -140,7 +140,12 @@ struct Bound {
 // IterationSpec, which the scope keeps for check() and the evaluation error.
 class RuleScope {
  public:
+  // rulePath is borrowed by the controller until the next rule declares itself: a literal, or
+  // text that lives as long as the rule set. A path made for the run takes the other form.
   RuleScope(MainValidatorController& controller, const char* rulePath, std::int32_t severity);
+  // The path copied by the controller.
+  RuleScope(MainValidatorController& controller, const std::string& rulePath,
+            std::int32_t severity);
   RuleScope(const RuleScope&) = delete;
   RuleScope& operator=(const RuleScope&) = delete;
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -61,6 +62,36 @@ TEST_F(RuleToolkitTest, FixedFormVisitsItsTemplateOnceWhateverTheContextIndex) {
     EXPECT_EQ(f.text, "Text");
     EXPECT_EQ(f.identifier.getName(), "/A/Name");
   }
+}
+
+TEST_F(RuleToolkitTest, EachFindingCarriesThePathOfTheRuleThatFiledIt) {
+  // Rules run one after the other, some finding nothing; a path made for the run is changed
+  // after its rule declared itself and before the rule reports.
+  const struct {
+    const char* path;
+    bool made;
+    bool fires;
+  } rules[] = {{"/A/R_eins", false, true},  {"/A/R_zwei", false, false},
+               {"/A/R_drei", true, true},   {"/A/R_vier", false, true},
+               {"/A/R_fuenf", true, false}, {"/A/R_sechs", false, true}};
+  std::vector<std::string> expected;
+  for (const auto& row : rules) {
+    std::string made = row.path;
+    std::optional<RuleScope> rule;
+    if (row.made) {
+      rule.emplace(c, made, kFehler);
+    } else {
+      rule.emplace(c, row.path, kFehler);
+    }
+    made.assign("/A/geaendert");
+    rule->fixed({-2, 1, 1});
+    rule->check("Name_1", "R", "m", [&](const IterationState&) { return row.fires; });
+    if (row.fires) expected.push_back(row.path);
+  }
+  std::vector<std::string> paths;
+  for (const Filed& f : ergebnis.filed) paths.push_back(f.rulePath);
+  EXPECT_EQ(paths, expected);
+  EXPECT_EQ(c.getCurrentRule(), "/A/R_sechs");
 }
 
 TEST_F(RuleToolkitTest, SeverityDecidesHowTheReportIsFiled) {
