@@ -148,6 +148,35 @@ TEST_F(RuleToolkitTest, RangedAndBoundedFormsVisitWhatTheirBoundsAndTheContextIn
   }
 }
 
+TEST_F(RuleToolkitTest, SuccessiveRulesWalkTheirOwnTemplateInTheReusedBuffers) {
+  storeAnhaenge({1, 2, 3});
+  // One rule after the other in the same run: forms and template lengths change from rule to
+  // rule, and each walks its own template only.
+  const struct {
+    const char* name;
+    bool bounded;
+    std::vector<int> lower;
+    std::vector<Indices> expected;
+  } rules[] = {
+      {"bounded", true, {-2, 1, 1}, {{-2, 1, 1}, {-2, 2, 1}, {-2, 3, 1}}},
+      {"fixed, longer", false, {-2, 1, 1, 2}, {{-2, 1, 1, 2}}},
+      {"fixed, shorter", false, {-2, 2}, {{-2, 2}}},
+      {"bounded again", true, {-2, 1, 1}, {{-2, 1, 1}, {-2, 2, 1}, {-2, 3, 1}}},
+      {"fixed after bounded", false, {-2, 1, 3}, {{-2, 1, 3}}},
+  };
+  for (const auto& row : rules) {
+    visited.clear();
+    RuleScope rule(c, "/Anhaenge/R", kFehler);
+    if (row.bounded) {
+      ASSERT_TRUE(rule.bounded(row.lower, {Bound{0, 6}}, {0})) << row.name;
+    } else {
+      rule.fixed(row.lower);
+    }
+    rule.check("Datei_1", "R", "m", recordAll());
+    EXPECT_EQ(visited, row.expected) << row.name;
+  }
+}
+
 TEST_F(RuleToolkitTest, ScopesOnOneThreadKeepTheirOwnTemplateAndWalk) {
   {
     RuleScope earlier(c, "/A/R_1", kFehler);
