@@ -46,8 +46,20 @@ std::string RuntimeController::getValueText(const RtInternalIdentifier& identifi
 }
 
 IXURationalNumber RuntimeController::getNumberValue(const RtInternalIdentifier& identifier) const {
-  return IXURationalNumber(getStringValue(identifier),
-                           meta_->getFormatDefinition(identifier.getName()));
+  if (!identifier.getText().empty()) {
+    return IXURationalNumber(getStringValue(identifier),
+                             meta_->getFormatDefinition(identifier.getName()));
+  }
+  // As getStringValue, without a copy of the text; a delivered value reads the same by every
+  // format, so only an inapplicable or missing one needs the format's lookup.
+  if (!isApplicable(identifier, kPlainMode)) {
+    return IXURationalNumber(INVALID_STRING, meta_->getFormatDefinition(identifier.getName()));
+  }
+  const std::string* text = dataContext_->findInternalText(identifier);
+  if (text != nullptr && !text->empty()) {
+    return IXURationalNumber(parseRationalNumber(*text), false, false, false, false);
+  }
+  return IXURationalNumber(MISSING_STRING, meta_->getFormatDefinition(identifier.getName()));
 }
 
 IXURationalNumber RuntimeController::numberOfApplicable(const RtInternalIdentifier& identifier,

@@ -2,6 +2,7 @@
 
 #include <boost/date_time/gregorian/gregorian.hpp>
 #include <boost/date_time/posix_time/posix_time.hpp>
+#include <stdexcept>
 #include <string>
 
 #include "kalvorrules/core/RuntimeController.h"
@@ -58,6 +59,31 @@ TEST_F(ValuesTest, StringValueTellsAbsentFromInapplicable) {
   EXPECT_EQ(text(stored), "7.00") << "the stored value is read without the applicability test";
   EXPECT_FALSE(stored.isInvalid());
   EXPECT_TRUE(controller->getNumberValue(name(3)).isInvalid());
+}
+
+TEST_F(ValuesTest, NumberValueTellsDeliveredFromAbsentAndInapplicable) {
+  store("Name_1", {1, 1}, "12.5");
+  store("Name_1", {1, 3}, "7");
+  store("Name_1", {1, 4}, "-3");
+  store("Name_1", {1, 5}, "zwölf");
+  data->exclude(name(3));
+  const struct {
+    int row;
+    std::string number;
+    bool invalid, missing, larger, smaller;
+  } cases[] = {
+      {1, "12.50", false, false, false, false}, {2, "0.00", false, true, true, true},
+      {3, "0.00", true, false, false, false},   {4, "-3.00", false, false, false, false},
+  };
+  for (const auto& c : cases) {
+    const IXURationalNumber value = controller->getNumberValue(name(c.row));
+    EXPECT_EQ(text(value), c.number) << c.row;
+    EXPECT_EQ(value.isInvalid(), c.invalid) << c.row;
+    EXPECT_EQ(value.isMissing(), c.missing) << c.row;
+    EXPECT_EQ(value.mayBeLarger(), c.larger) << c.row;
+    EXPECT_EQ(value.mayBeSmaller(), c.smaller) << c.row;
+  }
+  EXPECT_THROW(controller->getNumberValue(name(5)), std::runtime_error);
 }
 
 TEST_F(ValuesTest, SubstringsCountCharactersNotBytes) {
