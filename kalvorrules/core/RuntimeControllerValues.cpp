@@ -5,6 +5,7 @@
 #include "kalvorrules/base/IMetaDataValidierung.h"
 #include "kalvorrules/base/StringHelpers.h"
 #include "kalvorrules/base/TeilbekanntesDatum.h"
+#include "kalvorrules/core/ComparisonOperator.h"
 #include "kalvorrules/core/RuntimeController.h"
 #include "kalvorrules/core/RuntimeDataContext.h"
 #include "kalvorrules/core/ValidationParameters.h"
@@ -35,6 +36,18 @@ IXUString RuntimeController::getStringValue(const IterationState& state,
 IXUString RuntimeController::getStringValue(const FieldReference& reference,
                                             const IterationState& state) const {
   return getStringValue(resolveInScratch(state, reference));
+}
+
+bool RuntimeController::hasText(const IterationState& state, const FieldReference& reference,
+                                const std::string& text) const {
+  const RtInternalIdentifier& identifier = resolveInScratch(state, reference);
+  if (!identifier.getText().empty()) {
+    return compareStrings(OP_EQUAL, getStringValue(identifier), text) != COND_FALSE;
+  }
+  // A missing, inapplicable or empty text equals nothing.
+  if (text.empty() || !isApplicable(identifier, kPlainMode)) return false;
+  const std::string* stored = dataContext_->findInternalText(identifier);
+  return stored != nullptr && *stored == text;
 }
 
 IXUString RuntimeController::toIXUString(std::string text) const {

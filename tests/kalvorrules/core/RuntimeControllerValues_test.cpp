@@ -16,6 +16,7 @@ namespace {
 using boost::gregorian::date;
 using boost::posix_time::ptime;
 using testing::ControllerFixture;
+using testing::ref;
 
 std::string text(const IXURationalNumber& n) {
   return n.getRationalNumber().toString(2, HALF_UP, '.');
@@ -84,6 +85,26 @@ TEST_F(ValuesTest, NumberValueTellsDeliveredFromAbsentAndInapplicable) {
     EXPECT_EQ(value.mayBeSmaller(), c.smaller) << c.row;
   }
   EXPECT_THROW(controller->getNumberValue(name(5)), std::runtime_error);
+}
+
+TEST_F(ValuesTest, TextTestHoldsOnlyForAnApplicableOccurrenceWithThatText) {
+  store("Name_1", {1, 1}, "G");
+  store("Name_1", {1, 3}, "G");
+  store("Name_1", {1, 4}, "GX");
+  data->exclude(name(3));
+  const struct {
+    int row;
+    std::string text;
+    bool holds;
+  } cases[] = {
+      {1, "G", true},  {1, "", false},  {1, "g", false}, {2, "G", false},
+      {3, "G", false}, {4, "G", false}, {4, "GX", true},
+  };
+  for (const auto& c : cases) {
+    const FieldReference reference = ref("Name_1", {{1, 1}, {c.row, c.row}});
+    EXPECT_EQ(controller->hasText(IterationState(), reference, c.text), c.holds)
+        << c.row << " " << c.text;
+  }
 }
 
 TEST_F(ValuesTest, SubstringsCountCharactersNotBytes) {
