@@ -31,8 +31,7 @@ bool CodeFilter::evaluate(const IterationState& state) {
   }
   MainValidatorController& c = *boundController;
   const Built& b = built();
-  const IXUString value = c.getStringValue(state, b.code);
-  if (fails(c.compareStrings(OP_EQUAL, value, b.codeText))) return false;
+  if (!c.hasText(state, b.code, b.codeText)) return false;
   if (second_ == Second::none) return true;
   return holds(second_ == Second::absent ? c.isAbsent(state, b.second)
                                          : c.isPresent(state, b.second));

@@ -240,6 +240,12 @@ RuleScope::RuleScope(MainValidatorController& controller, const char* rulePath,
   controller_.setCurrentRule(rulePath, severity_, false);
 }
 
+RuleScope::RuleScope(MainValidatorController& controller, const std::string& rulePath,
+                     std::int32_t severity)
+    : controller_(controller), severity_(severity), scratch_(controller.getScratchStore()) {
+  controller_.setCurrentRule(rulePath, severity_, false);
+}
+
 void RuleScope::fixed(std::vector<int> occurrenceTemplate) {
   fixedFrom(occurrenceTemplate.data(), occurrenceTemplate.data() + occurrenceTemplate.size());
 }
@@ -250,9 +256,7 @@ void RuleScope::fixed(std::initializer_list<int> occurrenceTemplate) {
 
 void RuleScope::fixedFrom(const int* begin, const int* end) {
   // The fixed form never narrows its bounds, so its lower bounds stay the iteration's own.
-  Buffers& b = scratch_.buffers();
-  b.upper.assign(begin, end);
-  makeSpec(b.upper, b.upper, nullptr);
+  makeSpec(begin, begin, static_cast<std::size_t>(end - begin), nullptr);
   fixedForm_ = true;
 }
 
@@ -291,16 +295,18 @@ bool RuleScope::boundedFrom(const int* begin, const int* end, std::initializer_l
   }
   const kalvorrules_54_0::OccurrenceTable* table =
       controller_.getDataContext().getOccurrenceTable();
-  return makeSpec(b.lower, b.upper, table).matchesContextIndex(contextIndex);
+  return makeSpec(b.lower.data(), b.upper.data(), b.lower.size(), table)
+      .matchesContextIndex(contextIndex);
 }
 
-IterationSpec& RuleScope::makeSpec(const std::vector<int>& lower, const std::vector<int>& upper,
+IterationSpec& RuleScope::makeSpec(const int* lower, const int* upper, std::size_t n,
                                    const kalvorrules_54_0::OccurrenceTable* occurrenceTable) {
   Buffers& b = scratch_.buffers();
   if (b.spec) {
-    b.spec->reset(lower.data(), upper.data(), lower.size(), occurrenceTable, -1);
+    b.spec->reset(lower, upper, n, occurrenceTable, -1);
   } else {
-    b.spec.emplace(lower, std::vector<int>(upper), occurrenceTable, -1);
+    b.spec.emplace(std::vector<int>(lower, lower + n), std::vector<int>(upper, upper + n),
+                   occurrenceTable, -1);
   }
   hasSpec_ = true;
   return *b.spec;

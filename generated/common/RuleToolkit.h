@@ -140,7 +140,12 @@ struct Bound {
 // IterationSpec, which the scope keeps for check() and the evaluation error.
 class RuleScope {
  public:
+  // rulePath is borrowed by the controller until the next rule declares itself: a literal, or
+  // text that lives as long as the rule set. A path made for the run takes the other form.
   RuleScope(MainValidatorController& controller, const char* rulePath, std::int32_t severity);
+  // The path copied by the controller.
+  RuleScope(MainValidatorController& controller, const std::string& rulePath,
+            std::int32_t severity);
   RuleScope(const RuleScope&) = delete;
   RuleScope& operator=(const RuleScope&) = delete;
 
@@ -217,8 +222,8 @@ class RuleScope {
                              const std::runtime_error& error);
   // Throws std::logic_error when no template method ran: a rule written wrongly.
   const IterationSpec& requireSpec() const;
-  // The template's IterationSpec made afresh in the reused buffers.
-  IterationSpec& makeSpec(const std::vector<int>& lower, const std::vector<int>& upper,
+  // The template's IterationSpec made afresh in the reused buffers from n bounds each.
+  IterationSpec& makeSpec(const int* lower, const int* upper, std::size_t n,
                           const kalvorrules_54_0::OccurrenceTable* occurrenceTable);
   void fixedFrom(const int* begin, const int* end);
   bool boundedFrom(const int* begin, const int* end, std::initializer_list<Bound> bounds,
@@ -235,6 +240,7 @@ class RuleScope {
     // The template's lower bounds as given, before the context index narrowed them; the fixed
     // form keeps none, as its iteration's own stay as given.
     std::vector<int> lower;
+    // The bounded form's upper bounds; the fixed form's are its lower ones.
     std::vector<int> upper;
     std::optional<IterationSpec> spec;
     std::optional<IterationStateIterator> cursor;

@@ -22,7 +22,7 @@ constexpr const char* kAnzahlOderSummeFehlt =
 void bandEintrag(MainValidatorController& c, const char* regelId, const char* band,
                  const char* anzahl, const char* summe) {
   const std::string regelPfad = std::string(band) + "/" + regelId;
-  RuleScope rule(c, regelPfad.c_str(), kFehler);
+  RuleScope rule(c, regelPfad, kFehler);
   rule.fixed({-2, 1, 1, 1, 1});
   const FieldReference bandC = container(band, {-2, 1, 1, 1});
   const FieldReference anzahlF = field(anzahl, {-2, 1, 1, 1, 1});

@@ -84,21 +84,30 @@ MainValidatorController::MainValidatorController(IErgebnis* ergebnis,
 MainValidatorController::~MainValidatorController() = default;
 
 void MainValidatorController::ruleNotEvaluated(const std::string& reason) {
-  logger_->ruleNotEvaluated(currentRule_, reason);
+  logger_->ruleNotEvaluated(currentRule(), reason);
 }
 
 void MainValidatorController::setCurrentRule(const std::string& rulePath,
                                              const std::int32_t& severity, bool keepRootIndex) {
   currentRule_ = rulePath;
+  borrowedRule_ = nullptr;
   severity_ = severity;
   keepRootIndex_ = keepRootIndex;
 }
 
 void MainValidatorController::setCurrentRule(const char* rulePath, const std::int32_t& severity,
                                              bool keepRootIndex) {
-  currentRule_.assign(rulePath);
+  borrowedRule_ = rulePath;
   severity_ = severity;
   keepRootIndex_ = keepRootIndex;
+}
+
+const std::string& MainValidatorController::currentRule() const {
+  if (borrowedRule_ != nullptr) {
+    currentRule_.assign(borrowedRule_);
+    borrowedRule_ = nullptr;
+  }
+  return currentRule_;
 }
 
 void MainValidatorController::reportViolation(const std::string& fieldName,
@@ -146,7 +155,7 @@ ConditionResult MainValidatorController::evaluateApplicationCondition(
   IApplikationsBed* condition = dataContext_->findApplicationCondition(conditionName);
   if (condition == nullptr) {
     throw ValidatorException(*meta_, "Applikationsbedingung '" + conditionName + "' für Regel '" +
-                                         currentRule_ + "' fehlt");
+                                         currentRule() + "' fehlt");
   }
   IdentifierRefSet errors;
   dataContext_->collectErrorIdentifiers(errors);
@@ -157,10 +166,10 @@ ConditionResult MainValidatorController::evaluateApplicationCondition(
                                            logger_->getLogger());
     return holds ? COND_TRUE : COND_FALSE;
   } catch (const std::exception& e) {
-    message = "Applikationsbedingung '" + conditionName + "' in Regel '" + currentRule_ +
+    message = "Applikationsbedingung '" + conditionName + "' in Regel '" + currentRule() +
               "' wirft Exception: '" + e.what() + "'.";
   } catch (...) {
-    message = "Applikationsbedingung '" + conditionName + "' in Regel '" + currentRule_ +
+    message = "Applikationsbedingung '" + conditionName + "' in Regel '" + currentRule() +
               "' wirft unbekannte Exception";
   }
   if (logger_->isErrorEnabled()) logger_->error(message);
@@ -264,16 +273,16 @@ void MainValidatorController::insertResult(const std::string& ruleKey, const std
                                            const RtExternalIdentifier& identifier) {
   if (severity_ == 0) {
     if (logger_->isDebugEnabled()) logger_->debug("Fuege Fehler ein");
-    ergebnis_->addFehler(currentRule_, ruleKey, identifier, text);
+    ergebnis_->addFehler(currentRule(), ruleKey, identifier, text);
   } else if (severity_ == 1) {
     if (logger_->isDebugEnabled()) logger_->debug("Fuege Hinweis ein");
-    ergebnis_->addHinweis(currentRule_, ruleKey, identifier, text);
+    ergebnis_->addHinweis(currentRule(), ruleKey, identifier, text);
   } else {
     if (logger_->isDebugEnabled()) logger_->debug("Fuege Info ein");
-    ergebnis_->addInfo(currentRule_, ruleKey, identifier, text);
+    ergebnis_->addInfo(currentRule(), ruleKey, identifier, text);
   }
   if (const IDaten* daten = dataContext_->getDaten()) {
-    logger_->ruleFires(currentRule_, identifier, *daten);
+    logger_->ruleFires(currentRule(), identifier, *daten);
   }
 }
 

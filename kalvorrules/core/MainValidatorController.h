@@ -33,7 +33,8 @@ class MainValidatorController final : public RuntimeController {
   // whether reported identifiers keep the data's root index (generated rules pass false).
   void setCurrentRule(const std::string& rulePath, const std::int32_t& severity,
                       bool keepRootIndex);
-  // The same for a rule path in a C string, taken over without a temporary text.
+  // The same for a rule path in a C string that stays as it is until the next setCurrentRule (a
+  // literal): borrowed, and made a text only when something reads it, as most rules find nothing.
   void setCurrentRule(const char* rulePath, const std::int32_t& severity, bool keepRootIndex);
 
   // The rule fired for the occurrence of fieldName the state selects: files the message, its
@@ -57,7 +58,7 @@ class MainValidatorController final : public RuntimeController {
   // The message with every "$…$" placeholder replaced for the state; "$$" gives "$".
   std::string expandMessage(const std::string& message, const IterationState& state) const;
 
-  const std::string& getCurrentRule() const { return currentRule_; }
+  const std::string& getCurrentRule() const { return currentRule(); }
   std::int32_t getSeverity() const { return severity_; }
   bool getKeepRootIndex() const { return keepRootIndex_; }
 
@@ -75,7 +76,12 @@ class MainValidatorController final : public RuntimeController {
   void insertResult(const std::string& ruleKey, const std::string& text,
                     const RtExternalIdentifier& identifier);
 
-  std::string currentRule_;
+  // The current rule's path, made from the borrowed one first when there is one.
+  const std::string& currentRule() const;
+
+  mutable std::string currentRule_;
+  // The path setCurrentRule borrowed and currentRule_ does not yet hold; null when it does.
+  mutable const char* borrowedRule_ = nullptr;
   bool keepRootIndex_ = false;
   std::int32_t severity_ = 0;
   IFormalFindingReporter* command_;

@@ -166,6 +166,10 @@ class RuntimeController {
   IXUString getStringValue(const RtInternalIdentifier& identifier) const;
   IXUString getStringValue(const IterationState& state, const FieldReference& reference) const;
   IXUString getStringValue(const FieldReference& reference, const IterationState& state) const;
+  // compareStrings(OP_EQUAL, getStringValue(state, reference), text) holds: answered without a
+  // copy of the occurrence's text, as the code filters ask it once per occurrence.
+  bool hasText(const IterationState& state, const FieldReference& reference,
+               const std::string& text) const;
   // A plain text with both flags false.
   IXUString toIXUString(std::string text) const;
   // The internal text when the occurrence applies, else "".

@@ -5,6 +5,7 @@
 #include "kalvorrules/base/IMetaDataValidierung.h"
 #include "kalvorrules/base/StringHelpers.h"
 #include "kalvorrules/base/TeilbekanntesDatum.h"
+#include "kalvorrules/core/ComparisonOperator.h"
 #include "kalvorrules/core/RuntimeController.h"
 #include "kalvorrules/core/RuntimeDataContext.h"
 #include "kalvorrules/core/ValidationParameters.h"
@@ -37,6 +38,18 @@ IXUString RuntimeController::getStringValue(const FieldReference& reference,
   return getStringValue(resolveInScratch(state, reference));
 }
 
+bool RuntimeController::hasText(const IterationState& state, const FieldReference& reference,
+                                const std::string& text) const {
+  const RtInternalIdentifier& identifier = resolveInScratch(state, reference);
+  if (!identifier.getText().empty()) {
+    return compareStrings(OP_EQUAL, getStringValue(identifier), text) != COND_FALSE;
+  }
+  // A missing, inapplicable or empty text equals nothing.
+  if (text.empty() || !isApplicable(identifier, kPlainMode)) return false;
+  const std::string* stored = dataContext_->findInternalText(identifier);
+  return stored != nullptr && *stored == text;
+}
+
 IXUString RuntimeController::toIXUString(std::string text) const {
   return IXUString(std::move(text), false, false);
 }
@@ -46,8 +59,20 @@ std::string RuntimeController::getValueText(const RtInternalIdentifier& identifi
 }
 
 IXURationalNumber RuntimeController::getNumberValue(const RtInternalIdentifier& identifier) const {
-  return IXURationalNumber(getStringValue(identifier),
-                           meta_->getFormatDefinition(identifier.getName()));
+  if (!identifier.getText().empty()) {
+    return IXURationalNumber(getStringValue(identifier),
+                             meta_->getFormatDefinition(identifier.getName()));
+  }
+  // As getStringValue, without a copy of the text; a delivered value reads the same by every
+  // format, so only an inapplicable or missing one needs the format's lookup.
+  if (!isApplicable(identifier, kPlainMode)) {
+    return IXURationalNumber(INVALID_STRING, meta_->getFormatDefinition(identifier.getName()));
+  }
+  const std::string* text = dataContext_->findInternalText(identifier);
+  if (text != nullptr && !text->empty()) {
+    return IXURationalNumber(parseRationalNumber(*text), false, false, false, false);
+  }
+  return IXURationalNumber(MISSING_STRING, meta_->getFormatDefinition(identifier.getName()));
 }
 
 IXURationalNumber RuntimeController::numberOfApplicable(const RtInternalIdentifier& identifier,

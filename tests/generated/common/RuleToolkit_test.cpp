@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -63,6 +64,36 @@ TEST_F(RuleToolkitTest, FixedFormVisitsItsTemplateOnceWhateverTheContextIndex) {
   }
 }
 
+TEST_F(RuleToolkitTest, EachFindingCarriesThePathOfTheRuleThatFiledIt) {
+  // Rules run one after the other, some finding nothing; a path made for the run is changed
+  // after its rule declared itself and before the rule reports.
+  const struct {
+    const char* path;
+    bool made;
+    bool fires;
+  } rules[] = {{"/A/R_eins", false, true},  {"/A/R_zwei", false, false},
+               {"/A/R_drei", true, true},   {"/A/R_vier", false, true},
+               {"/A/R_fuenf", true, false}, {"/A/R_sechs", false, true}};
+  std::vector<std::string> expected;
+  for (const auto& row : rules) {
+    std::string made = row.path;
+    std::optional<RuleScope> rule;
+    if (row.made) {
+      rule.emplace(c, made, kFehler);
+    } else {
+      rule.emplace(c, row.path, kFehler);
+    }
+    made.assign("/A/geaendert");
+    rule->fixed({-2, 1, 1});
+    rule->check("Name_1", "R", "m", [&](const IterationState&) { return row.fires; });
+    if (row.fires) expected.push_back(row.path);
+  }
+  std::vector<std::string> paths;
+  for (const Filed& f : ergebnis.filed) paths.push_back(f.rulePath);
+  EXPECT_EQ(paths, expected);
+  EXPECT_EQ(c.getCurrentRule(), "/A/R_sechs");
+}
+
 TEST_F(RuleToolkitTest, SeverityDecidesHowTheReportIsFiled) {
   const struct {
     std::int32_t severity;
@@ -114,6 +145,35 @@ TEST_F(RuleToolkitTest, RangedAndBoundedFormsVisitWhatTheirBoundsAndTheContextIn
       return false;
     });
     EXPECT_EQ(seen, row.expected) << row.name;
+  }
+}
+
+TEST_F(RuleToolkitTest, SuccessiveRulesWalkTheirOwnTemplateInTheReusedBuffers) {
+  storeAnhaenge({1, 2, 3});
+  // One rule after the other in the same run: forms and template lengths change from rule to
+  // rule, and each walks its own template only.
+  const struct {
+    const char* name;
+    bool bounded;
+    std::vector<int> lower;
+    std::vector<Indices> expected;
+  } rules[] = {
+      {"bounded", true, {-2, 1, 1}, {{-2, 1, 1}, {-2, 2, 1}, {-2, 3, 1}}},
+      {"fixed, longer", false, {-2, 1, 1, 2}, {{-2, 1, 1, 2}}},
+      {"fixed, shorter", false, {-2, 2}, {{-2, 2}}},
+      {"bounded again", true, {-2, 1, 1}, {{-2, 1, 1}, {-2, 2, 1}, {-2, 3, 1}}},
+      {"fixed after bounded", false, {-2, 1, 3}, {{-2, 1, 3}}},
+  };
+  for (const auto& row : rules) {
+    visited.clear();
+    RuleScope rule(c, "/Anhaenge/R", kFehler);
+    if (row.bounded) {
+      ASSERT_TRUE(rule.bounded(row.lower, {Bound{0, 6}}, {0})) << row.name;
+    } else {
+      rule.fixed(row.lower);
+    }
+    rule.check("Datei_1", "R", "m", recordAll());
+    EXPECT_EQ(visited, row.expected) << row.name;
   }
 }
 

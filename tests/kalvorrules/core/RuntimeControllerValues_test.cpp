@@ -2,6 +2,7 @@
 
 #include <boost/date_time/gregorian/gregorian.hpp>
 #include <boost/date_time/posix_time/posix_time.hpp>
+#include <stdexcept>
 #include <string>
 
 #include "kalvorrules/core/RuntimeController.h"
@@ -15,6 +16,7 @@ namespace {
 using boost::gregorian::date;
 using boost::posix_time::ptime;
 using testing::ControllerFixture;
+using testing::ref;
 
 std::string text(const IXURationalNumber& n) {
   return n.getRationalNumber().toString(2, HALF_UP, '.');
@@ -58,6 +60,51 @@ TEST_F(ValuesTest, StringValueTellsAbsentFromInapplicable) {
   EXPECT_EQ(text(stored), "7.00") << "the stored value is read without the applicability test";
   EXPECT_FALSE(stored.isInvalid());
   EXPECT_TRUE(controller->getNumberValue(name(3)).isInvalid());
+}
+
+TEST_F(ValuesTest, NumberValueTellsDeliveredFromAbsentAndInapplicable) {
+  store("Name_1", {1, 1}, "12.5");
+  store("Name_1", {1, 3}, "7");
+  store("Name_1", {1, 4}, "-3");
+  store("Name_1", {1, 5}, "zwölf");
+  data->exclude(name(3));
+  const struct {
+    int row;
+    std::string number;
+    bool invalid, missing, larger, smaller;
+  } cases[] = {
+      {1, "12.50", false, false, false, false}, {2, "0.00", false, true, true, true},
+      {3, "0.00", true, false, false, false},   {4, "-3.00", false, false, false, false},
+  };
+  for (const auto& c : cases) {
+    const IXURationalNumber value = controller->getNumberValue(name(c.row));
+    EXPECT_EQ(text(value), c.number) << c.row;
+    EXPECT_EQ(value.isInvalid(), c.invalid) << c.row;
+    EXPECT_EQ(value.isMissing(), c.missing) << c.row;
+    EXPECT_EQ(value.mayBeLarger(), c.larger) << c.row;
+    EXPECT_EQ(value.mayBeSmaller(), c.smaller) << c.row;
+  }
+  EXPECT_THROW(controller->getNumberValue(name(5)), std::runtime_error);
+}
+
+TEST_F(ValuesTest, TextTestHoldsOnlyForAnApplicableOccurrenceWithThatText) {
+  store("Name_1", {1, 1}, "G");
+  store("Name_1", {1, 3}, "G");
+  store("Name_1", {1, 4}, "GX");
+  data->exclude(name(3));
+  const struct {
+    int row;
+    std::string text;
+    bool holds;
+  } cases[] = {
+      {1, "G", true},  {1, "", false},  {1, "g", false}, {2, "G", false},
+      {3, "G", false}, {4, "G", false}, {4, "GX", true},
+  };
+  for (const auto& c : cases) {
+    const FieldReference reference = ref("Name_1", {{1, 1}, {c.row, c.row}});
+    EXPECT_EQ(controller->hasText(IterationState(), reference, c.text), c.holds)
+        << c.row << " " << c.text;
+  }
 }
 
 TEST_F(ValuesTest, SubstringsCountCharactersNotBytes) {
