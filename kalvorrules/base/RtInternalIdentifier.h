@@ -104,7 +104,13 @@ class RtInternalIdentifier {
   static std::uint64_t hashOf(std::uint64_t nameHash, const int* indices, std::size_t indexCount,
                               int firstIndex, const SemanticIndexSpec& semanticIndex) {
     // Most identifiers carry no key: their key's share is a constant.
-    constexpr std::uint64_t kNoKey = hashUint64(0);
+    return hashOf(nameHash, indices, indexCount, firstIndex,
+                  semanticIndex.isEmpty() ? kNoKeyHash : hashUint64(semanticIndex.hash()));
+  }
+  // The same with the key's share given: kNoKeyHash for none.
+  static constexpr std::uint64_t kNoKeyHash = hashUint64(0);
+  static std::uint64_t hashOf(std::uint64_t nameHash, const int* indices, std::size_t indexCount,
+                              int firstIndex, std::uint64_t keyHash) {
     std::uint64_t indexSeed = 0;
     for (std::size_t i = 0; i < indexCount; ++i) {
       indexSeed = hashCombine(indexSeed, hashInt(indices[i]));
@@ -113,7 +119,7 @@ class RtInternalIdentifier {
     seed = hashCombine(seed, nameHash);
     seed = hashCombine(seed, indexSeed);
     seed = hashCombine(seed, hashInt(firstIndex));
-    seed = hashCombine(seed, semanticIndex.isEmpty() ? kNoKey : hashUint64(semanticIndex.hash()));
+    seed = hashCombine(seed, keyHash);
     return seed;
   }
 
@@ -126,6 +132,22 @@ class RtInternalIdentifier {
   bool nameHashKnown_ = false;
   SemanticIndexSpec semanticIndex_;
   std::string text_;
+};
+
+// An occurrence without semantic index that borrows its parts: what a lookup of a fixed
+// reference asks, so that it need not copy name and indices into an identifier first. Equal to,
+// ordered and hashed as the identifier of these parts.
+struct OccurrenceView {
+  std::string_view name;
+  std::uint64_t nameHash;  // hashBytes(name)
+  const int* indices;
+  std::size_t indexCount;
+  int firstIndex;
+
+  std::uint64_t hash() const {
+    return RtInternalIdentifier::hashOf(nameHash, indices, indexCount, firstIndex,
+                                        RtInternalIdentifier::kNoKeyHash);
+  }
 };
 
 // Appends the identifier's first index and indices to the vector.

@@ -16,23 +16,21 @@ constexpr int kFromState = -1;
 constexpr int kKeyed = -4;
 constexpr int kEveryKey = -6;
 
-constexpr std::size_t kMaxSingleLevels = 16;
-
 const SemanticIndexSpec& noKey() {
   static const SemanticIndexSpec none;
   return none;
 }
 
-// The occurrence of a reference with one fixed index per level under s, into out; false for a
-// range, filter or key template, when s lacks an index, or when an index is -6 or the given
-// code.
-bool fixedOccurrence(const FieldReference& reference, const IterationState& s, int refusedCode,
-                     RtInternalIdentifier& out) {
+// The indices of a reference with one fixed index per level under s, root first, into all;
+// false for a range, filter or key template, when s lacks an index, or when an index is -6 or
+// the given code.
+bool fixedIndices(const FieldReference& reference, const IterationState& s, int refusedCode,
+                  int (&all)[kMaxPlainLevels]) {
   if (reference.isMulti() || reference.getFilter() != nullptr) return false;
   const SemanticIndexTemplate* key = reference.getSemanticIndex();
   if (key != nullptr && key->getKind() != SemanticIndexTemplate::kNone) return false;
   const std::vector<LayerSpec>& layers = reference.getLayers();
-  if (layers.size() >= kMaxSingleLevels) return false;
+  if (layers.size() >= kMaxPlainLevels) return false;
   const std::vector<int>& given = s.getIndices();
   const auto indexOf = [&given, refusedCode](const LayerSpec& layer, std::size_t position,
                                              int& index) {
@@ -45,11 +43,19 @@ bool fixedOccurrence(const FieldReference& reference, const IterationState& s, i
     }
     return index != kEveryKey && index != refusedCode;
   };
-  int all[kMaxSingleLevels];
   if (!indexOf(reference.getFirstLayer(), 0, all[0])) return false;
   for (std::size_t i = 0; i < layers.size(); ++i) {
     if (!indexOf(layers[i], i + 1, all[i + 1])) return false;
   }
+  return true;
+}
+
+// The occurrence fixedIndices finds, into out.
+bool fixedOccurrence(const FieldReference& reference, const IterationState& s, int refusedCode,
+                     RtInternalIdentifier& out) {
+  int all[kMaxPlainLevels];
+  if (!fixedIndices(reference, s, refusedCode, all)) return false;
+  const std::vector<LayerSpec>& layers = reference.getLayers();
   out.assign(reference.getName(), reference.getNameHash(), all + 1, all + 1 + layers.size(),
              all[0], reference.getText(), noKey());
   return true;
@@ -134,6 +140,16 @@ bool identifierOfPlainReference(const FieldReference& reference, const Iteration
                                 RtInternalIdentifier& out) {
   if (reference.getUseParentState()) return false;
   return fixedOccurrence(reference, state, kKeyed, out);
+}
+
+bool viewOfPlainReference(const FieldReference& reference, const IterationState& state,
+                          int (&indices)[kMaxPlainLevels], OccurrenceView& out) {
+  if (reference.getUseParentState()) return false;
+  if (!fixedIndices(reference, state, kKeyed, indices)) return false;
+  const std::string& name = reference.getName();
+  out = OccurrenceView{name, reference.getNameHash(), indices + 1, reference.getLayers().size(),
+                       indices[0]};
+  return true;
 }
 
 }  // namespace kalvorrules_54_0

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "kalvorrules/base/RtInternalIdentifier.h"
@@ -7,6 +8,9 @@
 #include "kalvorrules/core/LayerSpec.h"
 
 namespace kalvorrules_54_0 {
+
+// Levels a fixed reference may have, root included, to be resolved on the stack.
+constexpr std::size_t kMaxPlainLevels = 16;
 
 class FieldReference;
 class IterationState;
@@ -44,5 +48,9 @@ bool identifierOfSingleOccurrence(const FieldReference& reference, const Iterati
 // range, filter or key template whose indices hold no -4 or -6; false (out untouched) otherwise.
 bool identifierOfPlainReference(const FieldReference& reference, const IterationState& state,
                                 RtInternalIdentifier& out);
+// The same occurrence as a view of the reference's name and of indices (root first), which must
+// outlive it; false (out untouched) where identifierOfPlainReference answers false.
+bool viewOfPlainReference(const FieldReference& reference, const IterationState& state,
+                          int (&indices)[kMaxPlainLevels], OccurrenceView& out);
 
 }  // namespace kalvorrules_54_0

@@ -105,12 +105,25 @@ int RuntimeController::getFieldState(const RtInternalIdentifier& identifier, int
   return dataContext_->hasValue(identifier) ? FIELD_PRESENT : FIELD_ABSENT;
 }
 
-bool RuntimeController::isApplicable(const RtInternalIdentifier& identifier, int mode) const {
+bool RuntimeController::asksAncestors(int mode) const {
   // isHModell answers the negation of the dataset's B77DV setting; it is not asked when no
   // ancestor is excluded, as the answer is the same either way.
-  const bool alsoAncestors =
-      mode != kPlainMode && dataContext_->hasExcludedAncestors() && !meta_->isHModell();
-  return dataContext_->isApplicable(identifier, alsoAncestors);
+  return mode != kPlainMode && dataContext_->hasExcludedAncestors() && !meta_->isHModell();
+}
+
+bool RuntimeController::isApplicable(const RtInternalIdentifier& identifier, int mode) const {
+  return dataContext_->isApplicable(identifier, asksAncestors(mode));
+}
+
+int RuntimeController::singleFieldState(const IterationState& state,
+                                        const FieldReference& reference, int mode) const {
+  // A plain reference is looked up through a view of its name and indices: nothing is copied.
+  int indices[kMaxPlainLevels];
+  if (OccurrenceView occurrence; viewOfPlainReference(reference, state, indices, occurrence)) {
+    if (!dataContext_->isApplicable(occurrence, asksAncestors(mode))) return FIELD_NOT_APPLICABLE;
+    return dataContext_->hasValue(occurrence) ? FIELD_PRESENT : FIELD_ABSENT;
+  }
+  return getFieldState(resolveInScratch(state, reference), mode);
 }
 
 RtInternalIdentifier RuntimeController::resolveIdentifier(const IterationState& state,
@@ -183,7 +196,7 @@ bool RuntimeController::anyOccurrenceInState(const IterationState& state,
                                              const FieldReference& reference, Walk walk, int mode,
                                              int fieldState) const {
   if (!reference.isMulti()) {
-    return getFieldState(resolveInScratch(state, reference), mode) == fieldState;
+    return singleFieldState(state, reference, mode) == fieldState;
   }
   return walkOccurrences(state, reference, walk, [&](const RtInternalIdentifier& identifier) {
     return getFieldState(identifier, mode) == fieldState;
@@ -194,7 +207,7 @@ bool RuntimeController::anyOccurrenceNotInState(const IterationState& state,
                                                 const FieldReference& reference, Walk walk,
                                                 int mode, int fieldState) const {
   if (!reference.isMulti()) {
-    return getFieldState(resolveInScratch(state, reference), mode) != fieldState;
+    return singleFieldState(state, reference, mode) != fieldState;
   }
   return walkOccurrences(state, reference, walk, [&](const RtInternalIdentifier& identifier) {
     return getFieldState(identifier, mode) != fieldState;
@@ -273,7 +286,7 @@ ConditionResult RuntimeController::isMoreThanOnePresent(
   bool filtered = false;
   for (const FieldReference& reference : references) {
     if (!reference.isMulti()) {
-      if (getFieldState(resolveInScratch(state, reference), kPlainMode) == FIELD_PRESENT) {
+      if (singleFieldState(state, reference, kPlainMode) == FIELD_PRESENT) {
         ++count;
       }
     } else {

@@ -540,6 +540,11 @@ class RuntimeController {
   // the next call. Only for a caller that is done with it before anything resolves again.
   const RtInternalIdentifier& resolveInScratch(const IterationState& state,
                                                const FieldReference& reference) const;
+  // getFieldState of the one occurrence a single reference denotes.
+  int singleFieldState(const IterationState& state, const FieldReference& reference,
+                       int mode) const;
+  // Whether isApplicable asks the containers above in that mode.
+  bool asksAncestors(int mode) const;
   // getNumberValue of an applicable occurrence whose field has that format.
   IXURationalNumber numberOfApplicable(const RtInternalIdentifier& identifier,
                                        const IFormatDefinition* format) const;

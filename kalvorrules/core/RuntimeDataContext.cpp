@@ -126,6 +126,40 @@ bool RuntimeDataContext::ValueKeyEqual::operator()(const RtInternalIdentifier& a
          sameSemanticIndex(a.getSemanticIndex(), semanticIndexOf(b.semanticIndex));
 }
 
+bool RuntimeDataContext::ValueKeyEqual::operator()(const OccurrenceView& a,
+                                                   const ValueKey& b) const {
+  static const SemanticIndexSpec none;
+  return a.firstIndex == b.firstIndex && a.indexCount == b.indexCount &&
+         std::equal(a.indices, a.indices + a.indexCount, b.indices) && a.name == b.name &&
+         sameSemanticIndex(none, semanticIndexOf(b.semanticIndex));
+}
+
+bool RuntimeDataContext::IdentifierLess::operator()(const RtInternalIdentifier& a,
+                                                    const OccurrenceView& b) const {
+  const std::vector<int>& indices = a.getIndices();
+  if (int c = RtInternalIdentifier::compareParts(a.getName(), indices.data(), indices.size(),
+                                                 a.getFirstIndex(), b.name, b.indices,
+                                                 b.indexCount, b.firstIndex);
+      c != 0) {
+    return c < 0;
+  }
+  static const SemanticIndexSpec none;
+  return !a.getSemanticIndex().isEmpty() && a.getSemanticIndex() < none;
+}
+
+bool RuntimeDataContext::IdentifierLess::operator()(const OccurrenceView& a,
+                                                    const RtInternalIdentifier& b) const {
+  const std::vector<int>& indices = b.getIndices();
+  if (int c = RtInternalIdentifier::compareParts(a.name, a.indices, a.indexCount, a.firstIndex,
+                                                 b.getName(), indices.data(), indices.size(),
+                                                 b.getFirstIndex());
+      c != 0) {
+    return c < 0;
+  }
+  static const SemanticIndexSpec none;
+  return !b.getSemanticIndex().isEmpty() && none < b.getSemanticIndex();
+}
+
 void RuntimeDataContext::recordOccurrence(const RtInternalIdentifier& identifier,
                                           const MetaNameRecord* record) {
   const std::string& name = identifier.getName();
@@ -227,6 +261,19 @@ std::string RuntimeDataContext::getRawValue(const RtInternalIdentifier& identifi
 
 bool RuntimeDataContext::hasValue(const RtInternalIdentifier& identifier) const {
   return find(identifier) != nullptr;
+}
+
+bool RuntimeDataContext::hasValue(const OccurrenceView& occurrence) const {
+  return values_.find(occurrence) != values_.end();
+}
+
+bool RuntimeDataContext::isExcluded(const OccurrenceView& occurrence, bool alsoAncestors) const {
+  return excluded_.count(occurrence) || (alsoAncestors && excludedAncestors_.count(occurrence));
+}
+
+bool RuntimeDataContext::isApplicable(const OccurrenceView& occurrence, bool alsoAncestors) const {
+  // Without semantic index only the exclusions decide.
+  return !isExcluded(occurrence, alsoAncestors);
 }
 
 bool RuntimeDataContext::isExcluded(const RtInternalIdentifier& identifier,

@@ -106,6 +106,8 @@ class RuntimeDataContext final {
   std::string getRawValue(const RtInternalIdentifier& identifier) const;
   // The key-resolved identifier has a value.
   bool hasValue(const RtInternalIdentifier& identifier) const;
+  // The same for the identifier the view stands for, without building it.
+  bool hasValue(const OccurrenceView& occurrence) const;
   // Excluded itself or, when asked, a container occurrence above an excluded one.
   bool isExcluded(const RtInternalIdentifier& identifier, bool alsoAncestors) const;
   // Some container occurrence is excluded for an excluded one below it: only then does asking
@@ -114,6 +116,7 @@ class RuntimeDataContext final {
   // Not excluded, nor its key field or the index field that carries its key; an unresolved key
   // is not applicable where that index field had an error.
   bool isApplicable(const RtInternalIdentifier& identifier, bool alsoAncestors) const;
+  bool isApplicable(const OccurrenceView& occurrence, bool alsoAncestors) const;
   // The host-facing identifier: path, key-resolved indices, external USB number as root index.
   RtExternalIdentifier toExternal(const RtInternalIdentifier& identifier) const;
 
@@ -182,6 +185,7 @@ class RuntimeDataContext final {
     std::size_t operator()(const RtInternalIdentifier& identifier) const {
       return identifier.hash();
     }
+    std::size_t operator()(const OccurrenceView& occurrence) const { return occurrence.hash(); }
   };
   struct ValueKeyEqual {
     using is_transparent = void;
@@ -190,7 +194,20 @@ class RuntimeDataContext final {
     bool operator()(const ValueKey& a, const RtInternalIdentifier& b) const {
       return (*this)(b, a);
     }
+    bool operator()(const OccurrenceView& a, const ValueKey& b) const;
+    bool operator()(const ValueKey& a, const OccurrenceView& b) const { return (*this)(b, a); }
   };
+  // RtInternalIdentifier's order, which views of occurrences are looked up by as well.
+  struct IdentifierLess {
+    using is_transparent = void;
+    bool operator()(const RtInternalIdentifier& a, const RtInternalIdentifier& b) const {
+      return a < b;
+    }
+    bool operator()(const RtInternalIdentifier& a, const OccurrenceView& b) const;
+    bool operator()(const OccurrenceView& a, const RtInternalIdentifier& b) const;
+  };
+  using IdentifierSet = std::set<RtInternalIdentifier, IdentifierLess>;
+  bool isExcluded(const OccurrenceView& occurrence, bool alsoAncestors) const;
   // Its nodes and keys come from valueNodes_: the table only grows during a run and goes as a
   // whole. It is looked up, never walked.
   using Values = std::pmr::unordered_map<ValueKey, std::pair<std::string, std::string>,
@@ -209,8 +226,8 @@ class RuntimeDataContext final {
   // The semantic indices of stored identifiers that carry one.
   std::deque<SemanticIndexSpec> semanticIndices_;
   Values values_{&valueNodes_};
-  std::set<RtInternalIdentifier> excluded_;
-  std::set<RtInternalIdentifier> excludedAncestors_;
+  IdentifierSet excluded_;
+  IdentifierSet excludedAncestors_;
   std::set<RtExternalIdentifier> errorIdentifiers_;
   std::multimap<std::string, RtExternalIdentifier> undefinedByName_;
   std::vector<int> maxPerLevel_{1};

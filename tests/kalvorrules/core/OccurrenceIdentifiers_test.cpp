@@ -175,6 +175,16 @@ TEST(OccurrenceIdentifiersTest, SingleOccurrenceIsTheWalksOnlyOccurrenceOrDeclin
                 RtInternalIdentifier("Alt", {9}, 7, "Alt", SemanticIndexSpec(std::string("Alt"))))
           << c.label;
     }
+    int indices[kMaxPlainLevels];
+    OccurrenceView view{};
+    ASSERT_EQ(viewOfPlainReference(c.reference, *c.state, indices, view), c.plain) << c.label;
+    if (c.plain) {
+      const std::vector<int> viewed(view.indices, view.indices + view.indexCount);
+      EXPECT_EQ(view.name, plain.getName()) << c.label;
+      EXPECT_EQ(viewed, plain.getIndices()) << c.label;
+      EXPECT_EQ(view.firstIndex, plain.getFirstIndex()) << c.label;
+      EXPECT_EQ(view.hash(), plain.hash()) << c.label;
+    }
     RtInternalIdentifier out("Alt", {9}, 7, "Alt", SemanticIndexSpec(std::string("Alt")));
     ASSERT_EQ(identifierOfSingleOccurrence(c.reference, *c.state, out), c.taken) << c.label;
     if (!c.taken) {

@@ -133,6 +133,33 @@ TEST_F(RuntimeDataContextTest, ExcludedFieldMakesItsContainersInapplicableOnlyWi
   }
 }
 
+// A view answers as the identifier of its parts: same value, same exclusion, also beside an
+// excluded occurrence of the same parts with a semantic index.
+TEST_F(RuntimeDataContextTest, ViewsOfOccurrencesAnswerAsTheirIdentifiers) {
+  const RtInternalIdentifier betrag = id("Betrag_1", {1, 2, 1});
+  ctx->storeValue(betrag, "5", "5");
+  ctx->storeValue(id("Betrag_1", {1, 3, 1}), "6", "6");
+  ctx->storeValue(RtInternalIdentifier("Name_1", {1, 1}, 1, "", SemanticIndexSpec("k")), "s", "s");
+  ctx->exclude(betrag);
+  ctx->exclude(RtInternalIdentifier("Name_1", {1, 2}, 1, "", SemanticIndexSpec("k")));
+  const RtInternalIdentifier cases[] = {
+      betrag,           id("Betrag_1", {1, 3, 1}), id("Betrag_1", {1, 4, 1}),
+      id("Betrag_2", {1, 2, 1}), id("Betrag_1", {1, 2}), id("/A/Z", {1, 2}),
+      id("/A/Z", {1, 3}), id("/A", {1}),          id("/A", {2}),
+      id("Name_1", {1, 1}), id("Name_1", {1, 2}),   id("Name_1", {1, 2}, 2),
+  };
+  for (const RtInternalIdentifier& c : cases) {
+    const std::vector<int>& indices = c.getIndices();
+    const OccurrenceView view{c.getName(), hashBytes(c.getName()), indices.data(), indices.size(),
+                              c.getFirstIndex()};
+    EXPECT_EQ(ctx->hasValue(view), ctx->hasValue(c)) << c.getName();
+    for (const bool alsoAncestors : {false, true}) {
+      EXPECT_EQ(ctx->isApplicable(view, alsoAncestors), ctx->isApplicable(c, alsoAncestors))
+          << c.getName() << " ancestors " << alsoAncestors;
+    }
+  }
+}
+
 TEST_F(RuntimeDataContextTest, FormalErrorsAreExcludedAfterTheCheck) {
   ctx->recordFormalError(RtExternalIdentifier("/A/Z/Betrag", {1, 2, 1}, 1));
   ctx->storeValue(id("Betrag_1", {1, 2, 1}), "5", "5");
