@@ -115,6 +115,17 @@ bool RuntimeController::isApplicable(const RtInternalIdentifier& identifier, int
   return dataContext_->isApplicable(identifier, asksAncestors(mode));
 }
 
+bool RuntimeController::plainText(const IterationState& state, const FieldReference& reference,
+                                  bool& applicable, const std::string*& text) const {
+  if (!reference.getText().empty()) return false;
+  int indices[kMaxPlainLevels];
+  OccurrenceView occurrence;
+  if (!viewOfPlainReference(reference, state, indices, occurrence)) return false;
+  applicable = dataContext_->isApplicable(occurrence, asksAncestors(kPlainMode));
+  text = applicable ? dataContext_->findInternalText(occurrence) : nullptr;
+  return true;
+}
+
 int RuntimeController::singleFieldState(const IterationState& state,
                                         const FieldReference& reference, int mode) const {
   // A plain reference is looked up through a view of its name and indices: nothing is copied.

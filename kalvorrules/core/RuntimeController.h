@@ -545,6 +545,11 @@ class RuntimeController {
                        int mode) const;
   // Whether isApplicable asks the containers above in that mode.
   bool asksAncestors(int mode) const;
+  // For a plain reference without category, looked up through a view: whether it applies and its
+  // stored internal text (null without value, or when it does not apply); false for any other
+  // reference, which the caller then resolves.
+  bool plainText(const IterationState& state, const FieldReference& reference, bool& applicable,
+                 const std::string*& text) const;
   // getNumberValue of an applicable occurrence whose field has that format.
   IXURationalNumber numberOfApplicable(const RtInternalIdentifier& identifier,
                                        const IFormatDefinition* format) const;

@@ -30,12 +30,19 @@ IXUString RuntimeController::getStringValue(const RtInternalIdentifier& identifi
 
 IXUString RuntimeController::getStringValue(const IterationState& state,
                                             const FieldReference& reference) const {
-  return getStringValue(resolveInScratch(state, reference));
+  bool applicable = false;
+  const std::string* text = nullptr;
+  if (!plainText(state, reference, applicable, text)) {
+    return getStringValue(resolveInScratch(state, reference));
+  }
+  if (!applicable) return INVALID_STRING;
+  if (text == nullptr || text->empty()) return MISSING_STRING;
+  return IXUString(*text, false, false);
 }
 
 IXUString RuntimeController::getStringValue(const FieldReference& reference,
                                             const IterationState& state) const {
-  return getStringValue(resolveInScratch(state, reference));
+  return getStringValue(state, reference);
 }
 
 bool RuntimeController::hasText(const IterationState& state, const FieldReference& reference,
@@ -89,7 +96,17 @@ IXURationalNumber RuntimeController::numberOfApplicable(const RtInternalIdentifi
 
 IXURationalNumber RuntimeController::getNumberValue(const IterationState& state,
                                                     const FieldReference& reference) const {
-  return getNumberValue(resolveInScratch(state, reference));
+  bool applicable = false;
+  const std::string* text = nullptr;
+  if (!plainText(state, reference, applicable, text)) {
+    return getNumberValue(resolveInScratch(state, reference));
+  }
+  // As getNumberValue of the identifier without category.
+  if (text != nullptr && !text->empty()) {
+    return IXURationalNumber(parseRationalNumber(*text), false, false, false, false);
+  }
+  return IXURationalNumber(applicable ? MISSING_STRING : INVALID_STRING,
+                           meta_->getFormatDefinition(reference.getName()));
 }
 
 IXURationalNumber RuntimeController::getStoredNumberValue(

@@ -138,8 +138,8 @@ bool RuntimeDataContext::IdentifierLess::operator()(const RtInternalIdentifier& 
                                                     const OccurrenceView& b) const {
   const std::vector<int>& indices = a.getIndices();
   if (int c = RtInternalIdentifier::compareParts(a.getName(), indices.data(), indices.size(),
-                                                 a.getFirstIndex(), b.name, b.indices,
-                                                 b.indexCount, b.firstIndex);
+                                                 a.getFirstIndex(), b.name, b.indices, b.indexCount,
+                                                 b.firstIndex);
       c != 0) {
     return c < 0;
   }
@@ -263,8 +263,13 @@ bool RuntimeDataContext::hasValue(const RtInternalIdentifier& identifier) const 
   return find(identifier) != nullptr;
 }
 
+const std::string* RuntimeDataContext::findInternalText(const OccurrenceView& occurrence) const {
+  const auto it = values_.find(occurrence);
+  return it == values_.end() ? nullptr : &it->second.second;
+}
+
 bool RuntimeDataContext::hasValue(const OccurrenceView& occurrence) const {
-  return values_.find(occurrence) != values_.end();
+  return findInternalText(occurrence) != nullptr;
 }
 
 bool RuntimeDataContext::isExcluded(const OccurrenceView& occurrence, bool alsoAncestors) const {

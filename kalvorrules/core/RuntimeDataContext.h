@@ -102,6 +102,8 @@ class RuntimeDataContext final {
   // The stored internal text after key resolution, not through a category; null without entry.
   // Valid while the context lives.
   const std::string* findInternalText(const RtInternalIdentifier& identifier) const;
+  // The same for the identifier the view stands for, without building it.
+  const std::string* findInternalText(const OccurrenceView& occurrence) const;
   // The delivered text after key resolution; "" without entry.
   std::string getRawValue(const RtInternalIdentifier& identifier) const;
   // The key-resolved identifier has a value.

@@ -87,6 +87,36 @@ TEST_F(ValuesTest, NumberValueTellsDeliveredFromAbsentAndInapplicable) {
   EXPECT_THROW(controller->getNumberValue(name(5)), std::runtime_error);
 }
 
+// A plain reference is read without building its identifier: the same texts, numbers and flags.
+TEST_F(ValuesTest, ValuesByReferenceAreThoseOfItsIdentifier) {
+  store("Name_1", {1, 1}, "12.5");
+  store("Name_1", {1, 3}, "7");
+  store("Name_1", {1, 4}, "");
+  data->exclude(name(3));
+  for (const int row : {1, 2, 3, 4}) {
+    const FieldReference reference = ref("Name_1", {{1, 1}, {row, row}});
+    const RtInternalIdentifier identifier =
+        controller->resolveIdentifier(IterationState(), reference);
+    const IXUString byReference = controller->getStringValue(IterationState(), reference);
+    const IXUString byIdentifier = controller->getStringValue(identifier);
+    EXPECT_EQ(byReference.getText(), byIdentifier.getText()) << row;
+    EXPECT_EQ(byReference.isMissing(), byIdentifier.isMissing()) << row;
+    EXPECT_EQ(byReference.isInvalid(), byIdentifier.isInvalid()) << row;
+    EXPECT_EQ(controller->getStringValue(reference, IterationState()).getText(),
+              byIdentifier.getText())
+        << row;
+    const IXURationalNumber number = controller->getNumberValue(IterationState(), reference);
+    const IXURationalNumber expected = controller->getNumberValue(identifier);
+    EXPECT_EQ(text(number), text(expected)) << row;
+    EXPECT_EQ(number.isInvalid(), expected.isInvalid()) << row;
+    EXPECT_EQ(number.isMissing(), expected.isMissing()) << row;
+    EXPECT_EQ(number.mayBeLarger(), expected.mayBeLarger()) << row;
+    EXPECT_EQ(number.mayBeSmaller(), expected.mayBeSmaller()) << row;
+  }
+  const FieldReference first = ref("Name_1", {{1, 1}, {1, 1}});
+  EXPECT_EQ(controller->getStringValue(IterationState(), first).getText(), "12.5");
+}
+
 TEST_F(ValuesTest, TextTestHoldsOnlyForAnApplicableOccurrenceWithThatText) {
   store("Name_1", {1, 1}, "G");
   store("Name_1", {1, 3}, "G");

@@ -143,10 +143,18 @@ TEST_F(RuntimeDataContextTest, ViewsOfOccurrencesAnswerAsTheirIdentifiers) {
   ctx->exclude(betrag);
   ctx->exclude(RtInternalIdentifier("Name_1", {1, 2}, 1, "", SemanticIndexSpec("k")));
   const RtInternalIdentifier cases[] = {
-      betrag,           id("Betrag_1", {1, 3, 1}), id("Betrag_1", {1, 4, 1}),
-      id("Betrag_2", {1, 2, 1}), id("Betrag_1", {1, 2}), id("/A/Z", {1, 2}),
-      id("/A/Z", {1, 3}), id("/A", {1}),          id("/A", {2}),
-      id("Name_1", {1, 1}), id("Name_1", {1, 2}),   id("Name_1", {1, 2}, 2),
+      betrag,
+      id("Betrag_1", {1, 3, 1}),
+      id("Betrag_1", {1, 4, 1}),
+      id("Betrag_2", {1, 2, 1}),
+      id("Betrag_1", {1, 2}),
+      id("/A/Z", {1, 2}),
+      id("/A/Z", {1, 3}),
+      id("/A", {1}),
+      id("/A", {2}),
+      id("Name_1", {1, 1}),
+      id("Name_1", {1, 2}),
+      id("Name_1", {1, 2}, 2),
   };
   for (const RtInternalIdentifier& c : cases) {
     const std::vector<int>& indices = c.getIndices();
