@@ -70,6 +70,12 @@ std::string readFile(const std::string& path, const char* what) {
   // In chunks: copied a character at a time through the stream buffer, a transfer of 100 blocks
   // cost 7 M instructions.
   std::string content;
+  // Room for the whole file at once: grown by doubling, the text could take nearly twice the
+  // transfer's size for the whole run.
+  std::error_code sizeUnknown;
+  if (const auto size = std::filesystem::file_size(path, sizeUnknown); !sizeUnknown) {
+    content.reserve(static_cast<std::size_t>(size));
+  }
   char chunk[64 * 1024];
   while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
     content.append(chunk, static_cast<std::size_t>(in.gcount()));

@@ -49,7 +49,7 @@ std::vector<XmlResultRecord> openSlot(const RequestNode& node) {
 bool holdsAllHits(const RequestNode& node) {
   for (const RequestNode& child : node.children) {
     if (!child.steps.empty() &&
-        (child.current == nullptr || child.current->values.size() < child.maxHits)) {
+        (child.current == nullptr || child.current->hits.size() < child.maxHits)) {
       return false;
     }
     if (!holdsAllHits(child)) return false;
@@ -83,12 +83,14 @@ bool RequestTree::recordHits(RequestNode& node, const PathMatch& match, std::str
     } else if (state == XPATH_FULL_MATCH) {
       if (child.current == nullptr) attachRecord(child);
       XmlResultRecord& record = *child.current;
-      if (record.values.size() < child.maxHits) {
-        record.namespaces.push_back(namespaces);
-        record.values.push_back(value);
-        record.outerRanges.push_back(outer);
+      if (record.hits.size() < child.maxHits) {
+        if (!namespaces.empty()) {
+          record.namespaces.resize(record.hits.size());
+          record.namespaces.push_back(namespaces);
+        }
+        record.hits.push_back({value, outer});
       }
-      if (!child.children.empty() && record.hitSlots.size() < record.values.size()) {
+      if (!child.children.empty() && record.hitSlots.size() < record.hits.size()) {
         record.hitSlots.push_back(openSlot(child));
       }
       // The next occurrence of this request opens a fresh slot for its children's hits.

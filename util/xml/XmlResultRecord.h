@@ -23,17 +23,23 @@ struct XmlResultRecord {
   // The request's path; shared by the records of one request under one parent record. Null
   // until the record collects a hit or a child request's hit opens it.
   std::shared_ptr<const std::string> name;
-  // Per hit: the element content between its tags, or the attribute value between its quotes.
-  PerHit<std::string_view> values;
-  // Per hit: the prefix mappings declared on the hit element.
-  PerHit<NamespaceMap> namespaces;
+  // One hit: the element content between its tags, or the attribute value between its quotes,
+  // and the whole element from "<" to the end of its end tag (empty for an attribute).
+  struct Hit {
+    std::string_view value;
+    std::string_view outer;
+  };
+  // Together, so that a record kept for every block of a transfer holds one vector for both.
+  PerHit<Hit> hits;
+  // Per hit: the prefix mappings declared on the hit element, up to the last hit that declares
+  // any; the hits after it declare none. Most elements declare none, and the record is kept for
+  // every block of a transfer until the blocks are read.
+  std::vector<NamespaceMap> namespaces;
   // Shared path texts of the child requests attached below, in order of first attachment.
   std::vector<std::shared_ptr<const std::string>> childNames;
   // Per hit: one record per child request, in child order. A slot is created with its full
   // size and never resized, so a record inside it keeps its address while the parse runs.
   std::vector<std::vector<XmlResultRecord>> hitSlots;
-  // Per hit: the whole element from "<" to the end of its end tag; empty for an attribute.
-  PerHit<std::string_view> outerRanges;
 };
 
 }  // namespace vopa::util::xml

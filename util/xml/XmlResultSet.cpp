@@ -79,7 +79,7 @@ const XmlResultRecord* XmlResultSet::record(int index) const {
 
 std::size_t XmlResultSet::getCount(int index) const {
   const XmlResultRecord* r = record(index);
-  return r ? r->values.size() : 0;
+  return r ? r->hits.size() : 0;
 }
 
 std::size_t XmlResultSet::getCount(const std::string& path) const {
@@ -100,8 +100,8 @@ bool XmlResultSet::getRawValue(const std::string& path, std::string_view& value)
 
 bool XmlResultSet::getRawValue(int index, std::size_t hit, std::string_view& value) const {
   const XmlResultRecord* r = record(index);
-  if (r == nullptr || hit >= r->values.size()) return false;
-  value = r->values[hit];
+  if (r == nullptr || hit >= r->hits.size()) return false;
+  value = r->hits[hit].value;
   return true;
 }
 
@@ -111,9 +111,12 @@ bool XmlResultSet::getRawValue(const std::string& path, std::size_t hit,
 }
 
 std::vector<std::string_view> XmlResultSet::getRawValues(int index) const {
-  const XmlResultRecord* r = record(index);
-  return r ? std::vector<std::string_view>(r->values.begin(), r->values.end())
-           : std::vector<std::string_view>{};
+  std::vector<std::string_view> values;
+  if (const XmlResultRecord* r = record(index)) {
+    values.reserve(r->hits.size());
+    for (const XmlResultRecord::Hit& hit : r->hits) values.push_back(hit.value);
+  }
+  return values;
 }
 
 std::vector<std::string_view> XmlResultSet::getRawValues(const std::string& path) const {
@@ -122,10 +125,10 @@ std::vector<std::string_view> XmlResultSet::getRawValues(const std::string& path
 
 std::string XmlResultSet::getValue(int index) const {
   const XmlResultRecord* r = record(index);
-  if (r == nullptr || r->values.empty()) return {};
+  if (r == nullptr || r->hits.empty()) return {};
   static const std::string kUnnamed;
   return namingFailures<ParseException>(r->name ? *r->name : kUnnamed, [&] {
-    std::string value = decodeEntities(r->values.front());
+    std::string value = decodeEntities(r->hits.front().value);
     stripXmlComments(value);
     return value;
   });
@@ -138,8 +141,8 @@ std::string XmlResultSet::getValue(const std::string& path) const {
 std::vector<std::string> XmlResultSet::getValues(int index) const {
   std::vector<std::string> values;
   if (const XmlResultRecord* r = record(index)) {
-    values.reserve(r->values.size());
-    for (const std::string_view raw : r->values) values.push_back(decodeEntities(raw));
+    values.reserve(r->hits.size());
+    for (const XmlResultRecord::Hit& hit : r->hits) values.push_back(decodeEntities(hit.value));
   }
   return values;
 }
@@ -150,8 +153,10 @@ std::vector<std::string> XmlResultSet::getValues(const std::string& path) const 
 
 std::vector<NamespaceMap> XmlResultSet::getNamespaces(int index) const {
   const XmlResultRecord* r = record(index);
-  return r ? std::vector<NamespaceMap>(r->namespaces.begin(), r->namespaces.end())
-           : std::vector<NamespaceMap>{};
+  if (r == nullptr) return {};
+  std::vector<NamespaceMap> namespaces(r->namespaces);
+  namespaces.resize(r->hits.size());
+  return namespaces;
 }
 
 std::vector<NamespaceMap> XmlResultSet::getNamespaces(const std::string& path) const {

@@ -14,41 +14,78 @@ std::vector<int> checkedIndices(std::vector<int> indices) {
   return indices;
 }
 
+const std::string& emptyName() {
+  static const std::string kEmpty;
+  return kEmpty;
+}
+
+const std::vector<int>& defaultIndices() {
+  static const std::vector<int> kOneOne{1, 1};
+  return kOneOne;
+}
+
 }  // namespace
 
-IXUIdentifier::IXUIdentifier() : indices_{1, 1}, rootIndex_(-2) {}
+IXUIdentifier::IXUIdentifier()
+    : name_(&emptyName()), indices_(&defaultIndices()), rootIndex_(-2) {}
 
 IXUIdentifier::IXUIdentifier(std::string name, std::vector<int> indices, int rootIndex)
-    : name_(std::move(name)), indices_(checkedIndices(std::move(indices))), rootIndex_(rootIndex) {}
+    : owned_(std::make_unique<Owned>(Owned{std::move(name), checkedIndices(std::move(indices))})),
+      name_(&owned_->name),
+      indices_(&owned_->indices),
+      rootIndex_(rootIndex) {}
 
 IXUIdentifier::IXUIdentifier(std::string name)
-    : name_(std::move(name)), indices_{1, 1}, rootIndex_(-2) {}
+    : owned_(std::make_unique<Owned>(Owned{std::move(name), {}})),
+      name_(&owned_->name),
+      indices_(&defaultIndices()),
+      rootIndex_(-2) {}
 
 IXUIdentifier::IXUIdentifier(const kalvorrules_54_0::IIdentifier& other)
-    : name_(other.getName()),
-      indices_(checkedIndices(other.getIndizes())),
-      rootIndex_(other.getRootIndex()) {}
+    : IXUIdentifier(other.getName(), other.getIndizes(), other.getRootIndex()) {}
 
 IXUIdentifier::IXUIdentifier(const kalvorrules_54_0::IIdentifier* other)
     : IXUIdentifier(other != nullptr ? IXUIdentifier(*other) : IXUIdentifier()) {}
 
 IXUIdentifier::IXUIdentifier(SharedName shared, int rootIndex)
-    : sharedName_(shared.name), sharedIndices_(shared.indices), rootIndex_(rootIndex) {
-  if (sharedIndices_->empty()) checkedIndices({});
+    : name_(shared.name), indices_(shared.indices), rootIndex_(rootIndex) {
+  if (indices_->empty()) checkedIndices({});
 }
 
 IXUIdentifier::IXUIdentifier(const IXUIdentifier& other)
-    : name_(other.getName()), indices_(other.getIndizes()), rootIndex_(other.rootIndex_) {}
+    : owned_(std::make_unique<Owned>(Owned{other.getName(), other.getIndizes()})),
+      name_(&owned_->name),
+      indices_(&owned_->indices),
+      rootIndex_(other.rootIndex_) {}
+
+IXUIdentifier::IXUIdentifier(IXUIdentifier&& other) noexcept
+    : owned_(std::move(other.owned_)),
+      name_(other.name_),
+      indices_(other.indices_),
+      rootIndex_(other.rootIndex_) {
+  other.release();
+}
 
 IXUIdentifier& IXUIdentifier::operator=(const IXUIdentifier& other) {
+  if (this != &other) *this = IXUIdentifier(other);
+  return *this;
+}
+
+IXUIdentifier& IXUIdentifier::operator=(IXUIdentifier&& other) noexcept {
   if (this != &other) {
-    name_ = other.getName();
-    sharedName_ = nullptr;
-    indices_ = other.getIndizes();
-    sharedIndices_ = nullptr;
+    owned_ = std::move(other.owned_);
+    name_ = other.name_;
+    indices_ = other.indices_;
     rootIndex_ = other.rootIndex_;
+    other.release();
   }
   return *this;
+}
+
+void IXUIdentifier::release() noexcept {
+  owned_.reset();
+  name_ = &emptyName();
+  indices_ = &defaultIndices();
 }
 
 std::unique_ptr<kalvorrules_54_0::IIdentifier> IXUIdentifier::clone() const {

@@ -29,9 +29,10 @@ class IXUIdentifier final : public kalvorrules_54_0::IIdentifier,
   IXUIdentifier();
   // A copy owns its name, whether the original shares one or not.
   IXUIdentifier(const IXUIdentifier& other);
-  IXUIdentifier(IXUIdentifier&&) = default;
+  // The one moved from is left with the default name and indices.
+  IXUIdentifier(IXUIdentifier&& other) noexcept;
   IXUIdentifier& operator=(const IXUIdentifier& other);
-  IXUIdentifier& operator=(IXUIdentifier&&) = default;
+  IXUIdentifier& operator=(IXUIdentifier&& other) noexcept;
   ~IXUIdentifier() override = default;
 
   // Throws std::invalid_argument when indices is empty.
@@ -52,12 +53,8 @@ class IXUIdentifier final : public kalvorrules_54_0::IIdentifier,
   // std::invalid_argument when the indices are empty.
   IXUIdentifier(SharedName shared, int rootIndex);
 
-  const std::string& getName() const override {
-    return sharedName_ != nullptr ? *sharedName_ : name_;
-  }
-  const std::vector<int>& getIndizes() const override {
-    return sharedIndices_ != nullptr ? *sharedIndices_ : indices_;
-  }
+  const std::string& getName() const override { return *name_; }
+  const std::vector<int>& getIndizes() const override { return *indices_; }
   int getRootIndex() const override { return rootIndex_; }
   std::unique_ptr<kalvorrules_54_0::IIdentifier> clone() const override;
   // "DEFAULT" for every identifier; one text for the life of the process.
@@ -91,12 +88,17 @@ class IXUIdentifier final : public kalvorrules_54_0::IIdentifier,
   }
 
  private:
-  // Empty while sharedName_ is set.
-  std::string name_;
-  const std::string* sharedName_ = nullptr;
-  // Empty while sharedIndices_ is set.
-  std::vector<int> indices_;
-  const std::vector<int>* sharedIndices_ = nullptr;
+  struct Owned {
+    std::string name;
+    std::vector<int> indices;  // empty where indices_ points at the default 1, 1
+  };
+  void release() noexcept;
+
+  // The parts of a copy or of an identifier built from them; null while they are shared. Held
+  // apart, so that the identifier of each value of a block takes half the room it would.
+  std::unique_ptr<Owned> owned_;
+  const std::string* name_;
+  const std::vector<int>* indices_;
   int rootIndex_;
 };
 

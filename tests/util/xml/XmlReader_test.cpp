@@ -499,17 +499,22 @@ TEST(XmlReaderTest, SameNamedSiblingsByPosition) {
 TEST(XmlReaderTest, KeepsNamespaceDeclarationsOfEachHit) {
   const std::string text =
       "<r xmlns=\"urn:d\" xmlns:p=\"urn:p\"><p:a xmlns:q=\"urn:q\" q:k=\"1\">t</p:a><a/></r>";
+  // Hits without declarations before and after one with them.
+  const std::string between = "<r><a/><a/><a xmlns:s=\"urn:s\"/><a/></r>";
   const struct {
+    const std::string& text;
     const char* path;
     std::vector<NamespaceMap> expected;
   } cases[] = {
-      {"r", {{{"", "urn:d"}, {"p", "urn:p"}}}},
-      {"r/a", {{{"q", "urn:q"}}, {}}},
-      {"r/a/@k", {{{"q", "urn:q"}}}},
+      {text, "r", {{{"", "urn:d"}, {"p", "urn:p"}}}},
+      {text, "r/a", {{{"q", "urn:q"}}, {}}},
+      {text, "r/a/@k", {{{"q", "urn:q"}}}},
+      {between, "r/a", {{}, {}, {{"s", "urn:s"}}, {}}},
+      {between, "r", {{}}},
   };
   for (const auto& c : cases) {
-    const XmlResultSet set = query(text, XmlQuery(c.path));
-    EXPECT_EQ(set.getNamespaces(0), c.expected) << c.path;
+    const XmlResultSet set = query(c.text, XmlQuery(c.path));
+    EXPECT_EQ(set.getNamespaces(0), c.expected) << c.text << " " << c.path;
   }
 }
 

@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -35,6 +37,35 @@ TEST(IXUIdentifier, ConstructorsFillNameIndicesAndRoot) {
   expectIdentifier(IXUIdentifier(&rt), "/A/F", {2, -5}, 3);
   expectIdentifier(IXUIdentifier(static_cast<const kalvorrules_54_0::IIdentifier*>(nullptr)), "",
                    {1, 1}, -2);
+}
+
+// Copies own their parts, moves take them along, and what is left behind has the default name
+// and indices, whether the parts were the identifier's own or shared.
+TEST(IXUIdentifier, CopiesAndMovesKeepTheirParts) {
+  auto name = std::make_unique<std::string>("/A/F");
+  auto indices = std::make_unique<std::vector<int>>(std::vector<int>{2, 4});
+  const std::function<IXUIdentifier()> makers[] = {
+      [&] { return IXUIdentifier(IXUIdentifier::SharedName{name.get(), indices.get()}, 7); },
+      [] { return IXUIdentifier("/A/F", {2, 4}, 7); },
+  };
+  for (const auto& make : makers) {
+    IXUIdentifier source = make();
+    IXUIdentifier moved(std::move(source));
+    expectIdentifier(moved, "/A/F", {2, 4}, 7);
+    expectIdentifier(source, "", {1, 1}, 7);
+    IXUIdentifier assigned("/X");
+    assigned = std::move(moved);
+    expectIdentifier(assigned, "/A/F", {2, 4}, 7);
+    expectIdentifier(moved, "", {1, 1}, 7);
+    IXUIdentifier copied("/Y", {9});
+    copied = assigned;
+    expectIdentifier(copied, "/A/F", {2, 4}, 7);
+  }
+  const IXUIdentifier sharing = makers[0]();
+  const IXUIdentifier copied = sharing;
+  name.reset();
+  indices.reset();
+  expectIdentifier(copied, "/A/F", {2, 4}, 7);
 }
 
 TEST(IXUIdentifier, CheckingConstructorsRefuseAnEmptyIndexSequence) {
