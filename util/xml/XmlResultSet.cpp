@@ -27,7 +27,8 @@ std::shared_ptr<xercesc::XMLTranscoder> makeTranscoder(const std::string& encodi
 
 std::shared_ptr<const std::vector<XmlResultRecord>> share(std::vector<XmlResultRecord> records) {
   if (records.empty()) return nullptr;
-  return std::make_shared<const std::vector<XmlResultRecord>>(std::move(records));
+  // Not const itself: takeResultSets may move the hits out of the records of their only owner.
+  return std::make_shared<std::vector<XmlResultRecord>>(std::move(records));
 }
 
 template <typename Exception, typename Function>
@@ -192,6 +193,27 @@ std::vector<XmlResultSet> XmlResultSet::getResultSets(int index) const {
 
 std::vector<XmlResultSet> XmlResultSet::getResultSets(const std::string& path) const {
   return getResultSets(indexOf(path));
+}
+
+std::vector<XmlResultSet> XmlResultSet::takeResultSets(int index) && {
+  const XmlResultRecord* r = record(index);
+  if (r == nullptr || records_.use_count() != 1) {
+    std::vector<XmlResultSet> sets = getResultSets(index);
+    records_.reset();
+    return sets;
+  }
+  // No other set sees these records, and share() made them mutable.
+  auto& slots = const_cast<XmlResultRecord*>(r)->hitSlots;
+  std::vector<XmlResultSet> sets;
+  sets.reserve(slots.size());
+  for (Records& slot : slots) {
+    XmlResultSet& set = sets.emplace_back();
+    set.records_ = share(std::move(slot));
+    set.transcoder_ = transcoder_;
+    set.encodingDeclared_ = encodingDeclared_;
+  }
+  records_.reset();
+  return sets;
 }
 
 }  // namespace vopa::util::xml

@@ -86,6 +86,10 @@ class XmlResultSet {
   // One set per hit, in hit order.
   std::vector<XmlResultSet> getResultSets(int index) const;
   std::vector<XmlResultSet> getResultSets(const std::string& path) const;
+  // As getResultSets, but each set owns its hit's records, so that dropping it frees them; a set
+  // that shares its records with another reads as before and hands out derived sets instead.
+  // This set is left without records.
+  std::vector<XmlResultSet> takeResultSets(int index) &&;
 
  private:
   using Records = std::vector<XmlResultRecord>;
@@ -95,7 +99,8 @@ class XmlResultSet {
   XmlResultSet derived(const Records& records) const;
   const Records& records() const;
 
-  // Never changed once the set is made; null for no records.
+  // Never changed once the set is made but by takeResultSets of its only owner; null for no
+  // records.
   std::shared_ptr<const Records> records_;
   std::string message_;
   int code_ = kOk;

@@ -1,5 +1,6 @@
 #include "comp/vopaixu2/data/IXUIdentifier.h"
 
+#include <memory>
 #include <stdexcept>
 #include <utility>
 
@@ -14,32 +15,24 @@ std::vector<int> checkedIndices(std::vector<int> indices) {
   return indices;
 }
 
-const std::string& emptyName() {
-  static const std::string kEmpty;
-  return kEmpty;
-}
-
-const std::vector<int>& defaultIndices() {
-  static const std::vector<int> kOneOne{1, 1};
-  return kOneOne;
-}
-
 }  // namespace
 
-IXUIdentifier::IXUIdentifier()
-    : name_(&emptyName()), indices_(&defaultIndices()), rootIndex_(-2) {}
+IXUIdentifier::IXUIdentifier() : name_(&emptyName()), indices_(&defaultIndices()), rootIndex_(-2) {}
+
+IXUIdentifier::IXUIdentifier(std::unique_ptr<Owned> owned, bool sharesDefaultIndices, int rootIndex)
+    : name_(owned.get()),
+      indices_(sharesDefaultIndices ? &defaultIndices() : &owned->indices),
+      rootIndex_(rootIndex),
+      owns_(true) {
+  owned.release();
+}
 
 IXUIdentifier::IXUIdentifier(std::string name, std::vector<int> indices, int rootIndex)
-    : owned_(std::make_unique<Owned>(Owned{std::move(name), checkedIndices(std::move(indices))})),
-      name_(&owned_->name),
-      indices_(&owned_->indices),
-      rootIndex_(rootIndex) {}
+    : IXUIdentifier(std::make_unique<Owned>(std::move(name), checkedIndices(std::move(indices))),
+                    false, rootIndex) {}
 
 IXUIdentifier::IXUIdentifier(std::string name)
-    : owned_(std::make_unique<Owned>(Owned{std::move(name), {}})),
-      name_(&owned_->name),
-      indices_(&defaultIndices()),
-      rootIndex_(-2) {}
+    : IXUIdentifier(std::make_unique<Owned>(std::move(name), std::vector<int>{}), true, -2) {}
 
 IXUIdentifier::IXUIdentifier(const kalvorrules_54_0::IIdentifier& other)
     : IXUIdentifier(other.getName(), other.getIndizes(), other.getRootIndex()) {}
@@ -53,39 +46,12 @@ IXUIdentifier::IXUIdentifier(SharedName shared, int rootIndex)
 }
 
 IXUIdentifier::IXUIdentifier(const IXUIdentifier& other)
-    : owned_(std::make_unique<Owned>(Owned{other.getName(), other.getIndizes()})),
-      name_(&owned_->name),
-      indices_(&owned_->indices),
-      rootIndex_(other.rootIndex_) {}
-
-IXUIdentifier::IXUIdentifier(IXUIdentifier&& other) noexcept
-    : owned_(std::move(other.owned_)),
-      name_(other.name_),
-      indices_(other.indices_),
-      rootIndex_(other.rootIndex_) {
-  other.release();
-}
+    : IXUIdentifier(std::make_unique<Owned>(other.getName(), other.getIndizes()), false,
+                    other.rootIndex_) {}
 
 IXUIdentifier& IXUIdentifier::operator=(const IXUIdentifier& other) {
   if (this != &other) *this = IXUIdentifier(other);
   return *this;
-}
-
-IXUIdentifier& IXUIdentifier::operator=(IXUIdentifier&& other) noexcept {
-  if (this != &other) {
-    owned_ = std::move(other.owned_);
-    name_ = other.name_;
-    indices_ = other.indices_;
-    rootIndex_ = other.rootIndex_;
-    other.release();
-  }
-  return *this;
-}
-
-void IXUIdentifier::release() noexcept {
-  owned_.reset();
-  name_ = &emptyName();
-  indices_ = &defaultIndices();
 }
 
 std::unique_ptr<kalvorrules_54_0::IIdentifier> IXUIdentifier::clone() const {
@@ -105,8 +71,8 @@ bool IXUIdentifier::operator<(const IXUIdentifier& other) const {
 
 int IXUIdentifier::compare(const kalvorrules_54_0::IIdentifier& a,
                            const kalvorrules_54_0::IIdentifier& b) {
-  return compareParts(a.getName(), a.getRootIndex(), a.getIndizes(), b.getName(),
-                      b.getRootIndex(), b.getIndizes());
+  return compareParts(a.getName(), a.getRootIndex(), a.getIndizes(), b.getName(), b.getRootIndex(),
+                      b.getIndizes());
 }
 
 const kalvorrules_54_0::IIdentifier& IXUIdentifier::requireIndex(

@@ -5,6 +5,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/iface/IPrintIdentifier.h"
@@ -30,10 +31,30 @@ class IXUIdentifier final : public kalvorrules_54_0::IIdentifier,
   // A copy owns its name, whether the original shares one or not.
   IXUIdentifier(const IXUIdentifier& other);
   // The one moved from is left with the default name and indices.
-  IXUIdentifier(IXUIdentifier&& other) noexcept;
+  IXUIdentifier(IXUIdentifier&& other) noexcept
+      : name_(other.name_),
+        indices_(other.indices_),
+        rootIndex_(other.rootIndex_),
+        owns_(other.owns_) {
+    other.owns_ = false;
+    other.release();
+  }
   IXUIdentifier& operator=(const IXUIdentifier& other);
-  IXUIdentifier& operator=(IXUIdentifier&& other) noexcept;
-  ~IXUIdentifier() override = default;
+  IXUIdentifier& operator=(IXUIdentifier&& other) noexcept {
+    if (this != &other) {
+      release();
+      name_ = other.name_;
+      indices_ = other.indices_;
+      rootIndex_ = other.rootIndex_;
+      owns_ = other.owns_;
+      other.owns_ = false;
+      other.release();
+    }
+    return *this;
+  }
+  ~IXUIdentifier() override {
+    if (owns_) delete static_cast<const Owned*>(name_);
+  }
 
   // Throws std::invalid_argument when indices is empty.
   IXUIdentifier(std::string name, std::vector<int> indices, int rootIndex = -2);
@@ -88,18 +109,34 @@ class IXUIdentifier final : public kalvorrules_54_0::IIdentifier,
   }
 
  private:
-  struct Owned {
-    std::string name;
+  // The parts of a copy or of an identifier built from them, on the heap: the identifier of
+  // each value of a block, whose parts are shared, takes 40 bytes instead of 96.
+  struct Owned : std::string {
+    Owned(std::string name, std::vector<int> ownIndices)
+        : std::string(std::move(name)), indices(std::move(ownIndices)) {}
     std::vector<int> indices;  // empty where indices_ points at the default 1, 1
   };
-  void release() noexcept;
+  IXUIdentifier(std::unique_ptr<Owned> owned, bool sharesDefaultIndices, int rootIndex);
+  static const std::string& emptyName() {
+    static const std::string kEmpty;
+    return kEmpty;
+  }
+  static const std::vector<int>& defaultIndices() {
+    static const std::vector<int> kOneOne{1, 1};
+    return kOneOne;
+  }
+  // Frees the own parts and points at the default name and indices.
+  void release() noexcept {
+    if (owns_) delete static_cast<const Owned*>(name_);
+    owns_ = false;
+    name_ = &emptyName();
+    indices_ = &defaultIndices();
+  }
 
-  // The parts of a copy or of an identifier built from them; null while they are shared. Held
-  // apart, so that the identifier of each value of a block takes half the room it would.
-  std::unique_ptr<Owned> owned_;
   const std::string* name_;
   const std::vector<int>* indices_;
   int rootIndex_;
+  bool owns_ = false;  // name_ is the Owned of this identifier
 };
 
 // The order of IXUIdentifier::operator<, which also finds the entry of any identifier in a map

@@ -160,7 +160,7 @@ iface::ResultCode readNutzdaten(iface::IHostContext* context, iface::ITransfer& 
   const XmlQuery query = buildQuery();
   writeLog(kLogInfo, "Lese DatenTeil...");
   const std::string_view document = transfer.getDocument();
-  const XmlResultSet result =
+  XmlResultSet result =
       util::xml::queryXml(document.data(), document.size(), query, "", nullptr, "UTF-8");
   if (result.hasError()) {
     writeLog(kLogError, "Fehler beim Lesen der XML-Daten: " + result.getErrorMessage());
@@ -172,7 +172,9 @@ iface::ResultCode readNutzdaten(iface::IHostContext* context, iface::ITransfer& 
     return kVopaIoDatenTeilNotFound;
   }
   transfer.setDatenTeil(datenTeil.data(), datenTeil.size());
-  const std::vector<XmlResultSet> blockSets = result.getResultSets(kBlockRequest);
+  // Each block's first-pass records go once it is read: for a transfer of many blocks they take
+  // about half the room of the blocks' values.
+  std::vector<XmlResultSet> blockSets = std::move(result).takeResultSets(kBlockRequest);
   if (blockSets.empty()) {
     writeLog(kLogError, "Kein Nutzdatenblock in den XML-Daten gefunden");
     return kVopaIoParseFehler;
@@ -186,6 +188,7 @@ iface::ResultCode readNutzdaten(iface::IHostContext* context, iface::ITransfer& 
   for (std::size_t i = 0; i < n; ++i) {
     const iface::ResultCode code =
         readBlock(context, blockSets[i], i, reader, declarationMode, sink.get(), n, *liste, reuse);
+    blockSets[i] = XmlResultSet();
     if (code != kVopaOk) return code;
   }
   transfer.setNutzdaten(std::move(liste));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -93,39 +94,56 @@ TEST(XmlReaderTest, ReadsTransferWithThePluginRequestTree) {
   EXPECT_EQ(set.getCount(1), 1u);
   EXPECT_TRUE(raw(set, 1).starts_with("\n    <Nutzdatenblock>"));
 
-  const std::vector<XmlResultSet> blocks = set.getResultSets(0);
-  ASSERT_EQ(blocks.size(), 2u);
-  const HeaderRow rows[] = {
-      {"@version", "11", "12"},
-      {"NutzdatenTicket[1]", "T-1", "T-2"},
-      {"Empfaenger[1]", "02", "2198"},
-      {"Empfaenger[1]/@id", "L", "F"},
-      {"Hersteller[1]/ProduktName[1]", "Prod & Co", ""},
-      {"Hersteller[1]/ProduktVersion[1]", "1.0", ""},
-      {"DatenLieferant[1]", "Lieferant & Sohn", ""},
+  // Sets that share the records, sets that own them and sets taken from a set that shares them
+  // read alike; a set that owns its records keeps them when another is dropped.
+  const XmlResultSet shared = set;
+  const struct {
+    const char* how;
+    std::function<std::vector<XmlResultSet>()> blocks;
+  } ways[] = {
+      {"derived", [&] { return set.getResultSets(0); }},
+      {"taken", [] { return query(kTransfer, transferQuery(), {}, "UTF-8").takeResultSets(0); }},
+      {"taken from a shared set", [&] { return XmlResultSet(shared).takeResultSets(0); }},
   };
-  for (std::size_t b = 0; b < blocks.size(); ++b) {
-    EXPECT_EQ(blocks[b].getCount("Nutzdaten"), 1u);
-    const XmlResultSet header = blocks[b].getResultSet("NutzdatenHeader");
-    ASSERT_FALSE(header.hasError());
-    for (const HeaderRow& row : rows) {
-      EXPECT_EQ(header.getValue(row.path), b == 0 ? row.first : row.second)
-          << "block " << b << " " << row.path;
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.how);
+    std::vector<XmlResultSet> blocks = way.blocks();
+    ASSERT_EQ(blocks.size(), 2u);
+    const HeaderRow rows[] = {
+        {"@version", "11", "12"},
+        {"NutzdatenTicket[1]", "T-1", "T-2"},
+        {"Empfaenger[1]", "02", "2198"},
+        {"Empfaenger[1]/@id", "L", "F"},
+        {"Hersteller[1]/ProduktName[1]", "Prod & Co", ""},
+        {"Hersteller[1]/ProduktVersion[1]", "1.0", ""},
+        {"DatenLieferant[1]", "Lieferant & Sohn", ""},
+    };
+    for (std::size_t b = 0; b < blocks.size(); ++b) {
+      EXPECT_EQ(blocks[b].getCount("Nutzdaten"), 1u);
+      const XmlResultSet header = blocks[b].getResultSet("NutzdatenHeader");
+      ASSERT_FALSE(header.hasError());
+      for (const HeaderRow& row : rows) {
+        EXPECT_EQ(header.getValue(row.path), b == 0 ? row.first : row.second)
+            << "block " << b << " " << row.path;
+      }
     }
-  }
-  const XmlResultSet firstHeader = blocks[0].getResultSet("NutzdatenHeader");
-  EXPECT_EQ(firstHeader.getValues("Zusatz/Info"),
-            (std::vector<std::string>{"eins", "zwei<!-- Notiz -->"}));
-  EXPECT_TRUE(blocks[1].getResultSet("NutzdatenHeader").getValues("Zusatz/Info").empty());
+    const XmlResultSet firstHeader = blocks[0].getResultSet("NutzdatenHeader");
+    EXPECT_EQ(firstHeader.getValues("Zusatz/Info"),
+              (std::vector<std::string>{"eins", "zwei<!-- Notiz -->"}));
+    EXPECT_TRUE(blocks[1].getResultSet("NutzdatenHeader").getValues("Zusatz/Info").empty());
 
-  std::string_view nutzdaten;
-  ASSERT_TRUE(blocks[0].getRawValue("Nutzdaten", nutzdaten));
-  EXPECT_EQ(nutzdaten, "<KTTAnmeldungHH version=\"3\"><A>1</A></KTTAnmeldungHH>");
-  ASSERT_TRUE(blocks[1].getRawValue("Nutzdaten", nutzdaten));
-  EXPECT_EQ(nutzdaten, "");
-  // Ranges point into the caller's text.
-  EXPECT_GE(nutzdaten.data(), kTransfer.data());
-  EXPECT_LE(nutzdaten.data(), kTransfer.data() + kTransfer.size());
+    std::string_view nutzdaten;
+    ASSERT_TRUE(blocks[0].getRawValue("Nutzdaten", nutzdaten));
+    EXPECT_EQ(nutzdaten, "<KTTAnmeldungHH version=\"3\"><A>1</A></KTTAnmeldungHH>");
+    blocks[0] = XmlResultSet();
+    ASSERT_TRUE(blocks[1].getRawValue("Nutzdaten", nutzdaten));
+    EXPECT_EQ(nutzdaten, "");
+    EXPECT_EQ(blocks[1].getResultSet("NutzdatenHeader").getValue("NutzdatenTicket[1]"), "T-2");
+    // Ranges point into the caller's text.
+    EXPECT_GE(nutzdaten.data(), kTransfer.data());
+    EXPECT_LE(nutzdaten.data(), kTransfer.data() + kTransfer.size());
+  }
+  EXPECT_EQ(shared.getResultSets(0).size(), 2u);
 }
 
 TEST(XmlReaderTest, TransferWithoutDataPartHasNoHits) {
