@@ -45,8 +45,12 @@ TEST(IXUIdentifier, CopiesAndMovesKeepTheirParts) {
   auto name = std::make_unique<std::string>("/A/F");
   auto indices = std::make_unique<std::vector<int>>(std::vector<int>{2, 4});
   const std::function<IXUIdentifier()> makers[] = {
-      [&] { return IXUIdentifier(IXUIdentifier::SharedName{name.get(), indices.get()}, 7); },
-      [] { return IXUIdentifier("/A/F", {2, 4}, 7); },
+      [&] {
+        return IXUIdentifier(IXUIdentifier::SharedName{name.get(), indices.get()}, 7);
+      },
+      [] {
+        return IXUIdentifier("/A/F", {2, 4}, 7);
+      },
   };
   for (const auto& make : makers) {
     IXUIdentifier source = make();
