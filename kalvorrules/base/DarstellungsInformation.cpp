@@ -19,17 +19,13 @@ void DarstellungsInformation::add(const std::string& key, const std::string& val
   add(key, std::string(), value);
 }
 
-const std::string& DarstellungsInformation::get(const std::string& key,
-                                                const std::string& qualifier) const {
+const std::string& DarstellungsInformation::get(std::string_view key,
+                                                std::string_view qualifier) const {
   static const std::string null{"null"};
-  // Most runs bring no display information: then no key pair is copied to look it up.
+  // Most runs bring no display information.
   if (eintraege_.empty()) return null;
-  const auto it = eintraege_.find({key, qualifier});
+  const auto it = eintraege_.find(std::pair(key, qualifier));
   return it == eintraege_.end() ? null : it->second;
-}
-
-const std::string& DarstellungsInformation::get(const std::string& key) const {
-  return get(key, std::string());
 }
 
 }  // namespace kalvorrules_54_0

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace kalvorrules_54_0 {
@@ -18,16 +19,25 @@ class DarstellungsInformation {
   void add(const std::string& key, const std::string& qualifier, const std::string& value);
   void add(const std::string& key, const std::string& value);
 
-  // The entry's value, or "null" when there is none (a stable reference either way).
-  const std::string& get(const std::string& key, const std::string& qualifier) const;
-  const std::string& get(const std::string& key) const;
+  // The entry's value, or "null" when there is none (a stable reference either way). Looked up
+  // without a copy of the key: the display options ask it for every block they are made for.
+  const std::string& get(std::string_view key, std::string_view qualifier = {}) const;
 
   // No entry at all: the display options then leave values as they are.
   bool isEmpty() const { return eintraege_.empty(); }
 
  private:
   std::int32_t nummer_ = 0;  // carried with copies; nothing reads it
-  std::map<std::pair<std::string, std::string>, std::string> eintraege_;
+  // The order of the pair of texts, which pairs of views are looked up by as well.
+  struct KeyLess {
+    using is_transparent = void;
+    template <typename A, typename B>
+    bool operator()(const A& a, const B& b) const {
+      const int c = std::string_view(a.first).compare(b.first);
+      return c != 0 ? c < 0 : std::string_view(a.second) < std::string_view(b.second);
+    }
+  };
+  std::map<std::pair<std::string, std::string>, std::string, KeyLess> eintraege_;
 };
 
 }  // namespace kalvorrules_54_0

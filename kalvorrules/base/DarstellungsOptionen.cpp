@@ -6,25 +6,6 @@ namespace kalvorrules_54_0 {
 
 namespace {
 
-const std::string& dezimalTrennerKey() {
-  static const std::string key = "DezimalTrenner";
-  return key;
-}
-
-// The keys as texts, made once on first use (options are also made during static
-// initialisation): every check of a block makes its display options anew.
-struct OptionKeys {
-  std::string wertWahr{"WertWahr"};
-  std::string wertFalsch{"WertFalsch"};
-  std::string konvertiereSteuernummer{"KonvertiereSteuernummer"};
-  std::string konvertiereEnumerationen{"KonvertiereEnumerationen"};
-};
-
-const OptionKeys& optionKeys() {
-  static const OptionKeys keys;
-  return keys;
-}
-
 DarstellungsInformation copyOf(const DarstellungsInformation* information) {
   return information != nullptr ? *information : DarstellungsInformation();
 }
@@ -38,7 +19,7 @@ DarstellungsOptionen::DarstellungsOptionen(char standardDezimalTrenner,
       datumDarstellung_(darstellungsInformation_, basisjahr),
       standardDezimalTrenner_(standardDezimalTrenner),
       dezimalTrenner_(standardDezimalTrenner) {
-  const std::string& trenner = darstellungsInformation_.get(dezimalTrennerKey(), std::string());
+  const std::string& trenner = darstellungsInformation_.get("DezimalTrenner");
   if (trenner != "null") {
     if (trenner != "." && trenner != ",") {
       throw UngueltigeDarstellungsInformationException("Ungueltiger Dezimaltrenner '" + trenner +
@@ -47,11 +28,10 @@ DarstellungsOptionen::DarstellungsOptionen(char standardDezimalTrenner,
     dezimalTrenner_ = trenner[0];
     hatDezimalTrenner_ = true;
   }
-  const OptionKeys& keys = optionKeys();
-  wertWahr_ = darstellungsInformation_.get(keys.wertWahr);
-  wertFalsch_ = darstellungsInformation_.get(keys.wertFalsch);
-  konvertiereSteuernummer_ = darstellungsInformation_.get(keys.konvertiereSteuernummer) == "j";
-  konvertiereEnumerationen_ = darstellungsInformation_.get(keys.konvertiereEnumerationen) == "j";
+  wertWahr_ = darstellungsInformation_.get("WertWahr");
+  wertFalsch_ = darstellungsInformation_.get("WertFalsch");
+  konvertiereSteuernummer_ = darstellungsInformation_.get("KonvertiereSteuernummer") == "j";
+  konvertiereEnumerationen_ = darstellungsInformation_.get("KonvertiereEnumerationen") == "j";
 }
 
 std::string DarstellungsOptionen::getDatumFormat(const std::string& pattern) const {

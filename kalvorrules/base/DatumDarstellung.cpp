@@ -13,19 +13,6 @@ namespace kalvorrules_54_0 {
 namespace {
 
 const std::string kNull = "null";
-// The keys as texts, made once on first use (display options are also made during static
-// initialisation): every check of a block makes its display options anew.
-struct DateKeys {
-  std::string trenner{"DatumTrenner"};
-  std::string bereichTrenner{"DatumBereichTrenner"};
-  std::string reihenfolge{"DatumReihenfolge"};
-  std::string nullenOptional{"DatumNullenOptional"};
-};
-
-const DateKeys& dateKeys() {
-  static const DateKeys keys;
-  return keys;
-}
 
 bool isSet(const std::string& value) { return value != kNull; }
 
@@ -54,12 +41,12 @@ std::int32_t lengthWithoutQuotes(const std::string& pattern) {
 
 DatumDarstellung::DatumDarstellung(const DarstellungsInformation& information,
                                    std::int32_t basisjahr)
-    : datumTrenner_(information.get(dateKeys().trenner)),
-      datumBereichTrenner_(information.get(dateKeys().bereichTrenner)),
-      datumReihenfolge_(readReihenfolge(information.get(dateKeys().reihenfolge))),
-      datumNullenOptional_(information.get(dateKeys().nullenOptional) == "j"),
+    : datumTrenner_(information.get("DatumTrenner")),
+      datumBereichTrenner_(information.get("DatumBereichTrenner")),
+      datumReihenfolge_(readReihenfolge(information.get("DatumReihenfolge"))),
+      datumNullenOptional_(information.get("DatumNullenOptional") == "j"),
       basisjahr_(basisjahr) {
-  const std::string& nullen = information.get(dateKeys().nullenOptional);
+  const std::string& nullen = information.get("DatumNullenOptional");
   if (nullen != kNull && nullen != "j" && nullen != "n") {
     throw UngueltigeDarstellungsInformationException(
         "Schluessel 'DatumNullenOptional' hat unzulaessigen Wert '" + nullen + "'");

@@ -16,6 +16,11 @@ class SemanticIndexSpec {
 
   // The empty spec.
   SemanticIndexSpec();
+  // One empty spec for the process, for the identifiers and lookups that carry no key.
+  static const SemanticIndexSpec& none() {
+    static const SemanticIndexSpec kNone;
+    return kNone;
+  }
   // The key is the value of this occurrence; the SemanticIndexSpec keeps its own copy.
   explicit SemanticIndexSpec(const RtInternalIdentifier& identifier);
   // The key is this text.

@@ -326,10 +326,9 @@ std::pair<const CheckCommand::RecordedEntry*, bool> CheckCommand::Recorded::add(
 
 RtInternalIdentifier& CheckCommand::Recorded::identifierOf(const RecordedIdentifier& identifier) {
   static const std::string noText;
-  static const SemanticIndexSpec noSemanticIndex;
   const int* begin = indices.data() + identifier.indexBegin;
   scratch.assign(identifier.name, identifier.nameHash, begin, begin + identifier.indexCount,
-                 identifier.firstIndex, noText, noSemanticIndex);
+                 identifier.firstIndex, noText, SemanticIndexSpec::none());
   return scratch;
 }
 

@@ -79,7 +79,6 @@ template <typename Visit>
 bool walkFlat(ScratchStore& store, FilterAnswers& answers, const FlatBounds& bounds,
               const IterationState& state, const FieldReference& reference, Visit&& visit) {
   static const std::string noKeyText;
-  static const SemanticIndexSpec noKey;
   for (std::size_t i = 0; i < bounds.levels; ++i) {
     if (bounds.lower[i] > bounds.upper[i]) return false;
   }
@@ -106,7 +105,7 @@ bool walkFlat(ScratchStore& store, FilterAnswers& answers, const FlatBounds& bou
   while (hasNext) {
     b.identifier.assign(reference.getName(), reference.getNameHash(), b.tuple.data() + 1,
                         b.tuple.data() + b.tuple.size(), b.tuple.front(), reference.getText(),
-                        noKey);
+                        SemanticIndexSpec::none());
     hasNext = stepTuple(b.tuple, bounds) && seek();
     if (visit(static_cast<const RtInternalIdentifier&>(b.identifier))) return true;
   }

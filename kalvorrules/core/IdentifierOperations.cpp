@@ -26,14 +26,13 @@ std::optional<RtInternalIdentifier> parentIdentifier(const RtInternalIdentifier&
 bool parentIdentifierInto(const RtInternalIdentifier& identifier, const std::string& pfad,
                           std::string& name, RtInternalIdentifier& parent) {
   static const std::string noText;
-  static const SemanticIndexSpec noSemanticIndex;
   const std::size_t slash = pfad.rfind('/');
   if (slash == std::string::npos || slash == 0) return false;
   name.assign(pfad, 0, slash);
   const std::vector<int>& indices = identifier.getIndices();
   const std::size_t keep = indices.size() > 1 ? indices.size() - 1 : indices.size();
   parent.assign(name, indices.data(), indices.data() + keep, identifier.getFirstIndex(), noText,
-                noSemanticIndex);
+                SemanticIndexSpec::none());
   return true;
 }
 

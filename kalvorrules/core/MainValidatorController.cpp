@@ -84,7 +84,7 @@ MainValidatorController::MainValidatorController(IErgebnis* ergebnis,
 MainValidatorController::~MainValidatorController() = default;
 
 void MainValidatorController::ruleNotEvaluated(const std::string& reason) {
-  logger_->ruleNotEvaluated(currentRule(), reason);
+  logger_->ruleNotEvaluated(getCurrentRule(), reason);
 }
 
 void MainValidatorController::setCurrentRule(const std::string& rulePath,
@@ -102,7 +102,7 @@ void MainValidatorController::setCurrentRule(const char* rulePath, const std::in
   keepRootIndex_ = keepRootIndex;
 }
 
-const std::string& MainValidatorController::currentRule() const {
+const std::string& MainValidatorController::getCurrentRule() const {
   if (borrowedRule_ != nullptr) {
     currentRule_.assign(borrowedRule_);
     borrowedRule_ = nullptr;
@@ -155,7 +155,7 @@ ConditionResult MainValidatorController::evaluateApplicationCondition(
   IApplikationsBed* condition = dataContext_->findApplicationCondition(conditionName);
   if (condition == nullptr) {
     throw ValidatorException(*meta_, "Applikationsbedingung '" + conditionName + "' für Regel '" +
-                                         currentRule() + "' fehlt");
+                                         getCurrentRule() + "' fehlt");
   }
   IdentifierRefSet errors;
   dataContext_->collectErrorIdentifiers(errors);
@@ -166,10 +166,10 @@ ConditionResult MainValidatorController::evaluateApplicationCondition(
                                            logger_->getLogger());
     return holds ? COND_TRUE : COND_FALSE;
   } catch (const std::exception& e) {
-    message = "Applikationsbedingung '" + conditionName + "' in Regel '" + currentRule() +
+    message = "Applikationsbedingung '" + conditionName + "' in Regel '" + getCurrentRule() +
               "' wirft Exception: '" + e.what() + "'.";
   } catch (...) {
-    message = "Applikationsbedingung '" + conditionName + "' in Regel '" + currentRule() +
+    message = "Applikationsbedingung '" + conditionName + "' in Regel '" + getCurrentRule() +
               "' wirft unbekannte Exception";
   }
   if (logger_->isErrorEnabled()) logger_->error(message);
@@ -273,16 +273,16 @@ void MainValidatorController::insertResult(const std::string& ruleKey, const std
                                            const RtExternalIdentifier& identifier) {
   if (severity_ == 0) {
     if (logger_->isDebugEnabled()) logger_->debug("Fuege Fehler ein");
-    ergebnis_->addFehler(currentRule(), ruleKey, identifier, text);
+    ergebnis_->addFehler(getCurrentRule(), ruleKey, identifier, text);
   } else if (severity_ == 1) {
     if (logger_->isDebugEnabled()) logger_->debug("Fuege Hinweis ein");
-    ergebnis_->addHinweis(currentRule(), ruleKey, identifier, text);
+    ergebnis_->addHinweis(getCurrentRule(), ruleKey, identifier, text);
   } else {
     if (logger_->isDebugEnabled()) logger_->debug("Fuege Info ein");
-    ergebnis_->addInfo(currentRule(), ruleKey, identifier, text);
+    ergebnis_->addInfo(getCurrentRule(), ruleKey, identifier, text);
   }
   if (const IDaten* daten = dataContext_->getDaten()) {
-    logger_->ruleFires(currentRule(), identifier, *daten);
+    logger_->ruleFires(getCurrentRule(), identifier, *daten);
   }
 }
 

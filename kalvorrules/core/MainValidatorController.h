@@ -58,7 +58,8 @@ class MainValidatorController final : public RuntimeController {
   // The message with every "$…$" placeholder replaced for the state; "$$" gives "$".
   std::string expandMessage(const std::string& message, const IterationState& state) const;
 
-  const std::string& getCurrentRule() const { return currentRule(); }
+  // The current rule's path, made from the borrowed one first when there is one.
+  const std::string& getCurrentRule() const;
   std::int32_t getSeverity() const { return severity_; }
   bool getKeepRootIndex() const { return keepRootIndex_; }
 
@@ -75,9 +76,6 @@ class MainValidatorController final : public RuntimeController {
                                           int rootIndex) const;
   void insertResult(const std::string& ruleKey, const std::string& text,
                     const RtExternalIdentifier& identifier);
-
-  // The current rule's path, made from the borrowed one first when there is one.
-  const std::string& currentRule() const;
 
   mutable std::string currentRule_;
   // The path setCurrentRule borrowed and currentRule_ does not yet hold; null when it does.

@@ -16,11 +16,6 @@ constexpr int kFromState = -1;
 constexpr int kKeyed = -4;
 constexpr int kEveryKey = -6;
 
-const SemanticIndexSpec& noKey() {
-  static const SemanticIndexSpec none;
-  return none;
-}
-
 // The indices of a reference with one fixed index per level under s, root first, into all;
 // false for a range, filter or key template, when s lacks an index, or when an index is -6 or
 // the given code.
@@ -56,8 +51,8 @@ bool fixedOccurrence(const FieldReference& reference, const IterationState& s, i
   int all[kMaxPlainLevels];
   if (!fixedIndices(reference, s, refusedCode, all)) return false;
   const std::vector<LayerSpec>& layers = reference.getLayers();
-  out.assign(reference.getName(), reference.getNameHash(), all + 1, all + 1 + layers.size(),
-             all[0], reference.getText(), noKey());
+  out.assign(reference.getName(), reference.getNameHash(), all + 1, all + 1 + layers.size(), all[0],
+             reference.getText(), SemanticIndexSpec::none());
   return true;
 }
 

@@ -550,6 +550,10 @@ class RuntimeController {
   // reference, which the caller then resolves.
   bool plainText(const IterationState& state, const FieldReference& reference, bool& applicable,
                  const std::string*& text) const;
+  // getNumberValue of an occurrence without category from whether it applies and its stored
+  // internal text (null without value); name is its field's, for the format of a missing value.
+  IXURationalNumber numberOfText(bool applicable, const std::string* text,
+                                 const std::string& name) const;
   // getNumberValue of an applicable occurrence whose field has that format.
   IXURationalNumber numberOfApplicable(const RtInternalIdentifier& identifier,
                                        const IFormatDefinition* format) const;

@@ -70,16 +70,20 @@ IXURationalNumber RuntimeController::getNumberValue(const RtInternalIdentifier& 
     return IXURationalNumber(getStringValue(identifier),
                              meta_->getFormatDefinition(identifier.getName()));
   }
+  const bool applicable = isApplicable(identifier, kPlainMode);
+  return numberOfText(applicable, applicable ? dataContext_->findInternalText(identifier) : nullptr,
+                      identifier.getName());
+}
+
+IXURationalNumber RuntimeController::numberOfText(bool applicable, const std::string* text,
+                                                  const std::string& name) const {
   // As getStringValue, without a copy of the text; a delivered value reads the same by every
   // format, so only an inapplicable or missing one needs the format's lookup.
-  if (!isApplicable(identifier, kPlainMode)) {
-    return IXURationalNumber(INVALID_STRING, meta_->getFormatDefinition(identifier.getName()));
-  }
-  const std::string* text = dataContext_->findInternalText(identifier);
   if (text != nullptr && !text->empty()) {
     return IXURationalNumber(parseRationalNumber(*text), false, false, false, false);
   }
-  return IXURationalNumber(MISSING_STRING, meta_->getFormatDefinition(identifier.getName()));
+  return IXURationalNumber(applicable ? MISSING_STRING : INVALID_STRING,
+                           meta_->getFormatDefinition(name));
 }
 
 IXURationalNumber RuntimeController::numberOfApplicable(const RtInternalIdentifier& identifier,
@@ -101,12 +105,7 @@ IXURationalNumber RuntimeController::getNumberValue(const IterationState& state,
   if (!plainText(state, reference, applicable, text)) {
     return getNumberValue(resolveInScratch(state, reference));
   }
-  // As getNumberValue of the identifier without category.
-  if (text != nullptr && !text->empty()) {
-    return IXURationalNumber(parseRationalNumber(*text), false, false, false, false);
-  }
-  return IXURationalNumber(applicable ? MISSING_STRING : INVALID_STRING,
-                           meta_->getFormatDefinition(reference.getName()));
+  return numberOfText(applicable, text, reference.getName());
 }
 
 IXURationalNumber RuntimeController::getStoredNumberValue(

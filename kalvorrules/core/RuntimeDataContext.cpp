@@ -101,8 +101,7 @@ namespace {
 
 // The semantic index a key stands for.
 const SemanticIndexSpec& semanticIndexOf(const SemanticIndexSpec* spec) {
-  static const SemanticIndexSpec none;
-  return spec != nullptr ? *spec : none;
+  return spec != nullptr ? *spec : SemanticIndexSpec::none();
 }
 
 // As RtInternalIdentifier's equality compares semantic indices.
@@ -128,10 +127,9 @@ bool RuntimeDataContext::ValueKeyEqual::operator()(const RtInternalIdentifier& a
 
 bool RuntimeDataContext::ValueKeyEqual::operator()(const OccurrenceView& a,
                                                    const ValueKey& b) const {
-  static const SemanticIndexSpec none;
   return a.firstIndex == b.firstIndex && a.indexCount == b.indexCount &&
          std::equal(a.indices, a.indices + a.indexCount, b.indices) && a.name == b.name &&
-         sameSemanticIndex(none, semanticIndexOf(b.semanticIndex));
+         sameSemanticIndex(SemanticIndexSpec::none(), semanticIndexOf(b.semanticIndex));
 }
 
 bool RuntimeDataContext::IdentifierLess::operator()(const RtInternalIdentifier& a,
@@ -143,8 +141,7 @@ bool RuntimeDataContext::IdentifierLess::operator()(const RtInternalIdentifier& 
       c != 0) {
     return c < 0;
   }
-  static const SemanticIndexSpec none;
-  return !a.getSemanticIndex().isEmpty() && a.getSemanticIndex() < none;
+  return !a.getSemanticIndex().isEmpty() && a.getSemanticIndex() < SemanticIndexSpec::none();
 }
 
 bool RuntimeDataContext::IdentifierLess::operator()(const OccurrenceView& a,
@@ -156,8 +153,7 @@ bool RuntimeDataContext::IdentifierLess::operator()(const OccurrenceView& a,
       c != 0) {
     return c < 0;
   }
-  static const SemanticIndexSpec none;
-  return !b.getSemanticIndex().isEmpty() && none < b.getSemanticIndex();
+  return !b.getSemanticIndex().isEmpty() && SemanticIndexSpec::none() < b.getSemanticIndex();
 }
 
 void RuntimeDataContext::recordOccurrence(const RtInternalIdentifier& identifier,
