@@ -139,9 +139,9 @@ TEST_P(RuleLists, ListsHoldEveryRuleOfRulesDefOnce) {
 // Rules.def expands into exactly the row's lists, entry for entry; the document level has no
 // structural list, and a context has a runner for a kind exactly where its list has entries.
 TEST_P(RuleLists, RulesDefExpandsToTheseLists) {
-  const auto expectLists = [&](int context, const Keys& errors, const Keys& hints,
+  const auto expectLists = [&](int context, const char* name, const Keys& errors, const Keys& hints,
                                const Keys& structural) {
-    SCOPED_TRACE(context);
+    SCOPED_TRACE(name);
     const Keys all = concat({errors, hints});
     EXPECT_EQ(GetParam().listKeys(context, RuleKind::Fehler), errors);
     EXPECT_EQ(GetParam().listKeys(context, RuleKind::Hinweis), hints);
@@ -152,10 +152,11 @@ TEST_P(RuleLists, RulesDefExpandsToTheseLists) {
     EXPECT_EQ(GetParam().entries(context, RuleKind::Alle), std::ssize(all));
     EXPECT_EQ(GetParam().entries(context, RuleKind::Vk), std::ssize(structural));
   };
-  expectLists(kDocument, row().documentErrors, row().documentHints, {});
+  expectLists(kDocument, "Dokument", row().documentErrors, row().documentHints, {});
   for (std::size_t i = 0; i < row().contexts.size(); ++i) {
     const auto& context = row().contexts[i];
-    expectLists(static_cast<int>(i) + 1, context.errors, context.hints, context.structural);
+    expectLists(static_cast<int>(i) + 1, context.name, context.errors, context.hints,
+                context.structural);
   }
 }
 
