@@ -51,6 +51,11 @@ Values attachmentBlock(const std::string& reply, const std::string& name, const 
 // The attachments part alone, with the reply requested.
 Values replyOnly() { return {{"/Anhaenge/Anhaenge/Rueckmeldung/RueckmeldungGewuenscht", "true"}}; }
 
+// The one attachment of the Berlin notifications, named as their own tests name it.
+Values businessRegistration() {
+  return with(oneAttachment(), "/Anhaenge/Anhaenge/Anhang/Dateibezeichnung", "Gewerbeanmeldung");
+}
+
 Values kttAttachment() {
   return attachmentBlock("true", "Beleg.pdf", "application/pdf", "JVBERi0xLjQK");
 }
@@ -241,9 +246,9 @@ const RuleListsRow uenstanzeigebe_3 = {
     .errors = 51,
     .hints = 7,
     .structural = 5,
-    .everyContext = [] { return uenst_az::validNotification() + uenst_az::oneAttachment(); },
+    .everyContext = [] { return uenst_az::validNotification() + businessRegistration(); },
     .partialRuns = {{uenst_az::validNotification, 3, {"UENSTAnzeigeBE"}},
-                    {uenst_az::oneAttachment, 0, {"Anhaenge"}}},
+                    {businessRegistration, 0, {"Anhaenge"}}},
     .unsupportedKindBlock = uenst_az::validNotification,
 };
 
@@ -485,11 +490,11 @@ const RuleListsRow vgnanzeigebe_3 = {
     .everyContext =
         [] {
           return vgnaz_be::validNotification() + vgnaz_be::paragraph8Part() +
-                 vgnaz_be::oneAttachment();
+                 businessRegistration();
         },
     // Paragraph 8's three document rules run without its part.
     .partialRuns = {{vgnaz_be::validNotification, 3, {"VGNAnzeigeAngBE", "VGNAnzeigeAllgBE"}},
-                    {vgnaz_be::oneAttachment, 0, {"Anhaenge"}}},
+                    {businessRegistration, 0, {"Anhaenge"}}},
     .unsupportedKindBlock = vgnaz_be::validNotification,
 };
 
