@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <ostream>
 #include <regex>
 #include <string>
 #include <vector>
@@ -99,6 +100,10 @@ struct HeadingRow {
   std::vector<std::string> lacks;
 };
 
+void PrintTo(const HeadingRow& row, std::ostream* out) {
+  *out << row.folder << ": " << row.heading;
+}
+
 class HeadingTest : public PrintedFormTest, public ::testing::WithParamInterface<HeadingRow> {};
 
 TEST_P(HeadingTest, SaysWhatItsSectionHolds) {
@@ -161,6 +166,8 @@ struct PeriodRow {
   const char* header;             // the header line
   std::vector<std::string> body;  // the lines of the body that show it
 };
+
+void PrintTo(const PeriodRow& row, std::ostream* out) { *out << row.name; }
 
 class PeriodTest : public PrintedFormTest, public ::testing::WithParamInterface<PeriodRow> {};
 
@@ -263,6 +270,8 @@ struct AbsentValueRow {
   std::vector<Edit> edits;
   const char* line;  // how a line that names the absent value prints
 };
+
+void PrintTo(const AbsentValueRow& row, std::ostream* out) { *out << row.name; }
 
 class AbsentValueTest : public PrintedFormTest,
                         public ::testing::WithParamInterface<AbsentValueRow> {};
