@@ -6,7 +6,9 @@ namespace vopa::lindmoor {
 
 // The fixation every print template of the plug-in names: sets the plug-in's identity in the
 // global variables, runs the standard export of BaseFixation2, and adds the taxpayer names, the
-// tax office, the sub-case mark and, for the three notification datasets, the tax number.
+// tax office, the sub-case mark, the period of a return ("export.anmeldezeitraum", from the
+// fields its template names in "feldid.zeitraum.*") and, for the three notification datasets,
+// the tax number.
 class LindmoorVorbereitung final : public print2::FormatFixationExternalClass {
  public:
   LindmoorVorbereitung();

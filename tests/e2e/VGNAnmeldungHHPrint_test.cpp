@@ -32,7 +32,7 @@ TEST_F(VGNAnmeldungHHPrintTest, ValidReturnPrintsHeaderPeriodPersonAndTheTaxTabl
         "Finanzamt: Hamburg für Verkehrsteuern und Grundbesitz", "Steuernummer: 10/523/84717",
         "Anmeldungszeitraum: März 2025", "Steuerpflichtige(r): Spielhalle Elbblick GmbH",
         "Übermittelt am 10.04.2025 um 09:15:00 Uhr", "Anmeldung der Spielvergnügungsteuer Hamburg",
-        "Anmeldungszeitraum", "Persönliche Angaben", "Berechnung der Steuer", "Telefon 1",
+        "Anmeldungszeitraum\nMärz 2025\n", "Persönliche Angaben", "Berechnung der Steuer", "Telefon 1",
         "buchhaltung@spielhalle-elbblick.de"}) {
     EXPECT_THAT(text, HasSubstr(expected));
   }
@@ -40,8 +40,6 @@ TEST_F(VGNAnmeldungHHPrintTest, ValidReturnPrintsHeaderPeriodPersonAndTheTaxTabl
   EXPECT_THAT(text, ContainsRegex("Telefon 1\\s+Internationale Vorwahl\\s+Vorwahl\\s+"
                                   "Rufnummer\\s+\\+49\\s+40\\s+3171234"));
   const std::vector<std::pair<std::string, std::vector<std::string>>> rows = {
-      {"Jahr", {"2025"}},
-      {"Monat", {"März"}},
       {"Art der Anmeldung", {"erstmalige Anmeldung"}},
       {"Firma  ", {"Spielhalle Elbblick GmbH"}},
       {"Straße", {"Reeperbahn"}},

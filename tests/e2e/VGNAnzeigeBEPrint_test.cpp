@@ -33,7 +33,7 @@ TEST_F(VGNAnzeigeBEPrintTest, ValidNotificationPrintsBothPartsWithTheirSitesAndS
         "Anzeigende(r): Spielhallen Wedding GmbH", "Anzeige zur Spielautomatensteuer Berlin",
         "Allgemeine Angaben", "Anzeige der erstmaligen Aufnahme der Tätigkeit", "Bankverbindung",
         "Steuerliche Erfassung in den letzten drei Jahren", "Aufstellort 2", "Spielautomat 2",
-        "Gerätebestandsentwicklung", "Kategorie 2", "info@spielhallen-wedding.de"}) {
+        "Gerätebestandsentwicklung", "Gerätekategorie U 1", "info@spielhallen-wedding.de"}) {
     EXPECT_THAT(text, HasSubstr(expected));
   }
   const std::vector<std::pair<std::string, std::vector<std::string>>> rows = {

@@ -33,7 +33,8 @@ TEST_F(VGNAnzeigeHH3PrintTest, ValidNotificationPrintsHeaderPartiesSignatureAndD
         "Finanzamt: Hamburg für Verkehrsteuern und Grundbesitz", "Steuernummer: 10/523/84717",
         "Anzeigeverpflichtete(r): Spielhalle Reeperbahn GmbH",
         "Übermittelt am 05.03.2025 um 09:15:00 Uhr", "Anzeigeverpflichtete(r)", "Aufsteller(in)",
-        "Unterschrift", "Spielgeräte, Abschnitt 1", "Angaben zum Spielgerät 1"}) {
+        "Unterschrift", "Spielgeräte, Abschnitt 1",
+        "Angaben zu den Spielgeräten am Aufstellort 1"}) {
     EXPECT_THAT(text, HasSubstr(expected));
   }
   // A telephone number prints as a table row under the column titles.
@@ -43,7 +44,7 @@ TEST_F(VGNAnzeigeHH3PrintTest, ValidNotificationPrintsHeaderPartiesSignatureAndD
       {"Laufende Nummer der Anzeige", "4"},
       {"Betriebsstättenfinanzamt  ", "Hamburg-Mitte"},
       {"Anzeige als Aufsteller(in)", "Ja"},
-      {"Aufstellort", "Reeperbahn 36"},
+      {"Anschrift des Aufstellorts", "Reeperbahn 36"},
       {"Bezeichnung  ", "Merkur Disc"},
       {"Erste Aufstellung  ", "Ja"},
       {"Aufstellungstag", "01.03.2025"},
@@ -55,7 +56,7 @@ TEST_F(VGNAnzeigeHH3PrintTest, ValidNotificationPrintsHeaderPartiesSignatureAndD
   EXPECT_THAT(text, HasSubstr("Gerät 2"));
   EXPECT_THAT(text, HasSubstr("Novo Star"));
   for (const char* absent :
-       {"Gerät 3", "Angaben zum Spielgerät 2", "Spielgeräte, Abschnitt 2", "Testfinanzamt",
+       {"Gerät 3", "Aufstellort 2", "Spielgeräte, Abschnitt 2", "Testfinanzamt",
         "Anlage 1", "Vorschau", "Nicht für das Finanzamt bestimmt"}) {
     EXPECT_THAT(text, Not(HasSubstr(absent)));
   }

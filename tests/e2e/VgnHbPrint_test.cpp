@@ -30,7 +30,7 @@ std::string section(const std::string& text, const std::string& anchor, const st
 TEST_F(VgnHbPrintTest, ValidReturnPrintsHeaderSumsAndEachScheduleWithItsDevices) {
   const std::string text = printedText("gueltig.xml", "gueltig.pdf");
   for (const char* expected :
-       {"Finanzamt: Bremen", "Anmeldungszeitraum: 03.25",
+       {"Finanzamt: Bremen", "Anmeldungszeitraum: März 2025",
         "Steuerpflichtige(r): Spielhalle am Wall GmbH", "Übermittelt am 10.04.2025 um 09:30:00 Uhr",
         "Anmeldung der Vergnügungssteuer Bremen", "buero@spielhalle-am-wall.de"}) {
     EXPECT_THAT(text, HasSubstr(expected));

@@ -24,9 +24,9 @@ class WtbPrintTest : public PrintFixture {
 TEST_F(WtbPrintTest, ValidReturnPrintsItsHeaderFiguresAndSites) {
   const std::string text = printedText("gueltig.xml", "gueltig.pdf");
   for (const char* expected :
-       {"Finanzamt: Bremen", "Steuernummer: 60 123 45672", "Anmeldungszeitraum: 05.25",
+       {"Finanzamt: Bremen", "Steuernummer: 60 123 45672", "Anmeldungszeitraum: Mai 2025",
         "Steuerpflichtige(r): Wettstube Weser GmbH", "Übermittelt am 10.06.2025 um 09:15:00 Uhr",
-        "Anmeldung der Wettbürosteuer Bremen", "Besteuerungszeitraum", "Persönliche Angaben",
+        "Anmeldung der Wettbürosteuer Bremen", "Persönliche Angaben",
         "Am Wall", "buchhaltung@wettstube-weser.de", "Anlage A1: Aufstellorte"}) {
     EXPECT_THAT(text, HasSubstr(expected));
   }
@@ -38,8 +38,8 @@ TEST_F(WtbPrintTest, ValidReturnPrintsItsHeaderFiguresAndSites) {
     const char* label;
     std::vector<std::string> values;
   } rows[] = {
-      {"Anmeldung", "Anzahl der Bildschirme", {"7"}},
-      {"Anmeldung", "Wettbürosteuer (EUR)", {"420"}},
+      {"Bildschirme und Wettbürosteuer", "Anzahl der Bildschirme", {"7"}},
+      {"Bildschirme und Wettbürosteuer", "Wettbürosteuer (EUR)", {"420"}},
       {"Aufstellort 1", "Am Wall 12, 28195 Bremen", {"3", "180"}},
       {"Aufstellort 2", "Vor dem Steintor 40, 28203 Bremen", {"4", "240"}},
   };

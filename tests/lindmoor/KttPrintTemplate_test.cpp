@@ -109,7 +109,7 @@ TEST_F(KttPrintTemplateTest, FieldsPrintTheirFormattedValues) {
       {"Kultur- und Tourismustaxe insgesamt (EUR)", "3.672,00"},
   };
   for (const auto& [label, value] : expected) EXPECT_EQ(fieldValue(document, label), value);
-  // The block text names the period through the block's placeholders.
+  // The block text names the period the preparation exports.
   bool period = false;
   for (const PrintItem& item : document.items) {
     period = period || item.text == "Anmeldezeitraum: 1. Quartal 2025";

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "comp/vopaixu2/data/IXUIdentifier.h"
@@ -93,6 +94,45 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) {
       return nameOf(info.param.datenart) + "_" + std::to_string(info.index);
     });
+
+struct PeriodRow {
+  const char* name;
+  std::vector<std::pair<std::string, std::string>> fields;  // (field id, value) in the block
+  std::optional<std::string> exported;
+};
+
+class PeriodTest : public LindmoorVorbereitungTest,
+                   public ::testing::WithParamInterface<PeriodRow> {};
+
+TEST_P(PeriodTest, ExportsThePeriodAsEveryFormShowsIt) {
+  setTexts(f.fixation, {{"feldid.zeitraum.jahr", "/Z/Jahr"},
+                        {"feldid.zeitraum.monat", "/Z/Monat"},
+                        {"feldid.zeitraum.monatjahr", "/Z/MonatJahr"},
+                        {"feldid.zeitraum.quartal", "/Z/Quartal"}});
+  f.daten.setDisplayText("/Z/Quartal", "2", "2. Quartal");
+  for (const auto& [id, wert] : GetParam().fields) f.addField(id, wert);
+  execute();
+  EXPECT_EQ(f.exported("export.anmeldezeitraum"), GetParam().exported);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Periods, PeriodTest,
+    ::testing::Values(
+        PeriodRow{"MonthAndYear", {{"/Z/Monat", "06"}, {"/Z/Jahr", "2025"}}, "Juni 2025"},
+        PeriodRow{"MonthAlone", {{"/Z/Monat", "12"}}, "Dezember"},
+        PeriodRow{"NoMonth", {{"/Z/Monat", "13"}, {"/Z/Jahr", "2025"}}, "13 2025"},
+        PeriodRow{
+            "QuarterByItsText", {{"/Z/Quartal", "2"}, {"/Z/Jahr", "2025"}}, "2. Quartal 2025"},
+        PeriodRow{"YearAlone", {{"/Z/Jahr", "2025"}}, "2025"},
+        PeriodRow{"MonthAndShortYear", {{"/Z/MonatJahr", "05.25"}}, "Mai 2025"},
+        PeriodRow{"ShortYearNotAMonth", {{"/Z/MonatJahr", "13.25"}}, "13.25"},
+        PeriodRow{"ShortYearMisshapen", {{"/Z/MonatJahr", "5.25"}}, "5.25"},
+        // A return that gives both, against its rules, shows both.
+        PeriodRow{"QuarterAndMonth",
+                  {{"/Z/Quartal", "2"}, {"/Z/Monat", "06"}, {"/Z/Jahr", "2025"}},
+                  "2. Quartal / Juni 2025"},
+        PeriodRow{"NoPeriodField", {{"/Z/Anderes", "06"}}, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LindmoorVorbereitungTest, LogsATaxNumberThatCannotBeConvertedAndGoesOn) {
   f.request.transferHeader.data.datenart = "UENSTAnzeigeBE";

@@ -8,7 +8,7 @@
 #include "host/print2/DataSetServiceVOPADataImpl.h"
 #include "host/print2/SimplyTypedMap.h"
 
-// What the two halves of BaseFixation2 share; not for other callers.
+// What the two halves of BaseFixation2 share with the fixations that run it.
 namespace vopa::print2::businesslogic {
 
 inline constexpr std::array<std::string_view, 12> kMonthNames{
