@@ -197,6 +197,19 @@ TEST_P(AttachmentsOf, OnlyARunAskingForErrorsFilesTheStructuralFindings) {
   }
 }
 
+// The content of an attachment is passed on unchecked by the formal check of a run: any length,
+// line breaks included; a designation over its 50 characters is refused there.
+TEST_P(AttachmentsOf, TheFormalCheckPassesAttachmentContentUnchecked) {
+  const Values values =
+      dataset().validBlock() + kReply +
+      attachment(1, "Aufstellvertrag", "application/pdf", std::string(200, 'Q') + "\nQUJD", "");
+  EXPECT_THAT(dataset().check(values, 0).findings, IsEmpty());
+  const ValidationRun tooLong = dataset().check(
+      with(values, "/Anhaenge/Anhaenge/Anhang[1]/Dateibezeichnung", std::string(51, 'a')), 0);
+  ASSERT_EQ(tooLong.findings.size(), 1u);
+  EXPECT_EQ(tooLong.findings[0].field, attachmentField(1, "Dateibezeichnung"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Datasets, AttachmentsOf, ::testing::ValuesIn(attachmentRows()),
                          DatasetName());
 
