@@ -1,6 +1,5 @@
-// The shared attachment rules in this dataset, through checkAll of the real validator: the
-// file-type rule under this dataset's path, the attachments among the notification's other
-// repeated containers, and the document-level reply rule without attachments.
+// The attachments among the notification's other repeated containers, through checkAll of the
+// real validator; the cases of every dataset are in tests/generated/common/Attachments_test.cpp.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -50,59 +49,19 @@ Values withSites(int count) {
   return values;
 }
 
-struct Case {
-  const char* name;
-  Values values;
-  std::vector<std::string> expected;
-};
-void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
-
-class AttachmentsVGNAnzeigeBE : public ::testing::TestWithParam<Case> {};
-
-TEST_P(AttachmentsVGNAnzeigeBE, ReportsExactlyTheFamilysFindings) {
-  EXPECT_EQ(briefFindings(Support::check(GetParam().values), kFamily), GetParam().expected);
-}
-
-const std::string kNotice = "H Anhaenge_9 " + at(1, "Dateibezeichnung");
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, AttachmentsVGNAnzeigeBE,
-    ::testing::Values(
-        Case{"no attachments part", validNotification(), {}},
-        Case{"one PDF", validNotification() + oneAttachment(), {kNotice}},
-        Case{"a type in capitals",
-             validNotification() + kReply + attachment(1, "a.pdf", "application/PDF", "3"),
-             {"F Anhaenge_16 " + at(1, "Dateityp"), kNotice}},
-        // Thirty-five site entries raise the count at the attachments' depth; the rules still
-        // visit the three attachments only. The type the structural check finds missing is not
-        // applicable for the rules.
-        Case{"three attachments among thirty-five sites",
-             withSites(35) + kReply + attachment(1, "a", "application/pdf", "3") +
-                 attachment(2, "b", "image/png", "3") + attachment(3, "c", "", "10485761"),
-             {"F mandatoryField " + at(3, "Dateityp"), "F Anhaenge_16 " + at(2, "Dateityp"),
-              "F Anhaenge_10 " + at(3, "Dateigroesse"), kNotice}},
-        Case{"attachments without reply",
-             validNotification() + attachment(1, "a", "application/pdf", "3"),
-             {"F Anhaenge_21 /Anhaenge/Anhaenge/Rueckmeldung/RueckmeldungGewuenscht",
-              "F Anhaenge_15 /Anhaenge/Anhaenge/Rueckmeldung/RueckmeldungGewuenscht", kNotice}},
-        Case{"the reply refused",
-             with(validNotification() + oneAttachment(),
-                  "/Anhaenge/Anhaenge/Rueckmeldung/RueckmeldungGewuenscht", "false"),
-             {"F Anhaenge_21 /Anhaenge/Anhaenge/Rueckmeldung/RueckmeldungGewuenscht", kNotice}},
-        Case{"two attachments of one name",
-             validNotification() + kReply + attachment(1, "a", "application/pdf", "3") +
-                 attachment(2, "a", "application/pdf", "3"),
-             {"F uniqueIndex " + at(1, "Dateibezeichnung"),
-              "F uniqueIndex " + at(2, "Dateibezeichnung"), kNotice}}));
-
-TEST(AttachmentsVGNAnzeigeBE, TheFileTypeRuleRunsUnderThisDatasetsPath) {
-  const ValidationRun run =
-      Support::check(validNotification() + kReply + attachment(1, "a.png", "image/png", "3"), 0);
-  EXPECT_THAT(
-      findingsOf(run, "Anhaenge_16"),
-      ::testing::ElementsAre(Finding{
-          "/Anhaenge/Dateitypbeschraenkung_Anh_VGNAnzeigeBE", "Anhaenge_16", at(1, "Dateityp"),
-          "Aktuell werden nur Anhänge vom Dateityp \"application/pdf\" unterstützt.", true}));
+// Thirty-five site entries raise the count at the attachments' depth; the rules still visit the
+// three attachments only. The type the structural check finds missing is not applicable for the
+// rules.
+TEST(AttachmentsVGNAnzeigeBE, ThreeAttachmentsAmongThirtyFiveSites) {
+  const std::string notice = "H Anhaenge_9 " + at(1, "Dateibezeichnung");
+  EXPECT_EQ(
+      briefFindings(
+          Support::check(withSites(35) + kReply + attachment(1, "a", "application/pdf", "3") +
+                         attachment(2, "b", "image/png", "3") + attachment(3, "c", "", "10485761")),
+          kFamily),
+      (std::vector<std::string>{"F mandatoryField " + at(3, "Dateityp"),
+                                "F Anhaenge_16 " + at(2, "Dateityp"),
+                                "F Anhaenge_10 " + at(3, "Dateigroesse"), notice}));
 }
 
 }  // namespace

@@ -242,5 +242,14 @@ TEST(NotificationVGNAnzeigeBE, RulesOnValuesTheFormalCheckWithholds) {
   }
 }
 
+// The notification with its paragraph 8 part is complete too, whatever kind is asked for.
+TEST(NotificationVGNAnzeigeBE, TheNotificationWithItsParagraph8PartGivesNoFinding) {
+  for (const int ruleKind : {0, 1, 3}) {
+    SCOPED_TRACE(ruleKind);
+    EXPECT_THAT(Support::check(validNotification() + paragraph8Part(), ruleKind).findings,
+                ::testing::IsEmpty());
+  }
+}
+
 }  // namespace
 }  // namespace vopa_vgnanzeigebe_3::testing

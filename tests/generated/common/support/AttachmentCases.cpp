@@ -110,6 +110,9 @@ std::vector<AttachmentCase> attachmentCases(const std::string& fileTypeRulePath)
   return {
       {"no attachments part", {}, {}},
       {"one attachment of 10485760 bytes", kReply + pdf(1, "10485760"), {notice}},
+      {"one attachment of 10485761 bytes",
+       kReply + pdf(1, "10485761"),
+       {finding("Anhaenge_10", attachmentField(1, "Dateigroesse")), notice}},
       {"the second of two attachments one byte above 10485760",
        kReply + pdf(1, "10485760") + pdf(2, "10485761"),
        {finding("Anhaenge_10", attachmentField(2, "Dateigroesse")), notice}},
@@ -140,6 +143,145 @@ std::vector<AttachmentCase> attachmentCases(const std::string& fileTypeRulePath)
       {"reply request false",
        with(pdf(1, "3"), kRequested, "false"),
        {finding("Anhaenge_21", kRequested), notice}},
+  };
+}
+
+void PrintTo(const AttachmentStructureCase& row, std::ostream* out) { *out << row.name; }
+
+namespace {
+
+// Attachment n with those of name and type that are not empty, a short content and the size.
+Values filed(int n, const std::string& name, const std::string& type,
+             const std::string& size = "9") {
+  return attachment(n, name, type, "JVBERi0xLjQK", size);
+}
+Values beleg(int n, const std::string& size = "9") {
+  return filed(n, "Beleg" + std::to_string(n) + ".pdf", "application/pdf", size);
+}
+// Attachments 1 to count of the size each, the last of `last`.
+Values belege(int count, const std::string& size, const std::string& last) {
+  Values values;
+  for (int n = 1; n <= count; ++n) values = values + beleg(n, n == count ? last : size);
+  return values;
+}
+
+}  // namespace
+
+std::vector<AttachmentStructureCase> attachmentStructureCases() {
+  const std::string limit = "10485760";
+  const auto at = [](int n, const char* field) { return attachmentField(n, field); };
+  const std::string notice = "H Anhaenge_9 " + at(1, "Dateibezeichnung");
+  const std::string requested = "F Anhaenge_21 " + kRequested;
+  const std::string required = "F Anhaenge_15 " + kRequested;
+  const std::string total = "F Anhaenge_11 " + at(1, "Dateigroesse");
+  const auto mandatory = [&](int n, const char* field) {
+    return "F mandatoryField " + at(n, field);
+  };
+  const auto unique = [&](int n) { return "F uniqueIndex " + at(n, "Dateibezeichnung"); };
+  return {
+      {"one complete attachment", beleg(1) + kReply, {notice}},
+      {"two complete attachments", beleg(1) + beleg(2) + kReply, {notice}},
+      {"size at the limit", beleg(1, limit) + kReply, {notice}},
+      {"one byte above the limit",
+       beleg(1, "10485761") + kReply,
+       {"F Anhaenge_10 " + at(1, "Dateigroesse"), notice}},
+      {"total at the limit",
+       beleg(1, limit) + beleg(2, limit) + beleg(3, limit) + beleg(4, "7242720") + kReply,
+       {notice}},
+      // Once, on the first attachment, whichever is the larger.
+      {"total one byte above by the first",
+       beleg(1, "7242721") + beleg(2, limit) + beleg(3, limit) + beleg(4, limit) + kReply,
+       {total, notice}},
+      {"total one byte above by the last",
+       beleg(1, limit) + beleg(2, limit) + beleg(3, limit) + beleg(4, "7242721") + kReply,
+       {total, notice}},
+      {"twenty of 2000000 with the last of 700000: exactly at the total",
+       belege(20, "2000000", "700000") + kReply,
+       {notice}},
+      {"twenty of 2000000 with the last of 700001",
+       belege(20, "2000000", "700001") + kReply,
+       {total, notice}},
+      {"twenty of 2000000", belege(20, "2000000", "2000000") + kReply, {total, notice}},
+      {"type in capitals",
+       attachment(1, "Beleg.pdf", "application/PDF", "JVBERi0xLjQK", "9") + kReply,
+       {"F Anhaenge_16 " + at(1, "Dateityp"), notice}},
+      {"type in other letter case",
+       filed(1, "a.pdf", "Application/PDF") + kReply,
+       {"F Anhaenge_16 " + at(1, "Dateityp"), notice}},
+      {"type with a capital",
+       attachment(1, "A.pdf", "Application/pdf", "QUJD", "3") + kReply,
+       {"F Anhaenge_16 " + at(1, "Dateityp"), notice}},
+      {"not a pdf",
+       filed(1, "Bild.png", "image/png") + kReply,
+       {"F Anhaenge_16 " + at(1, "Dateityp"), notice}},
+      // The mandatory check only: the missing type makes the attachment not applicable.
+      {"type missing",
+       filed(1, "Beleg.pdf", "") + kReply,
+       {mandatory(1, "Dateityp"), notice},
+       true},
+      {"content and size missing",
+       attachment(1, "Beleg.pdf", "application/pdf", "", "") + kReply,
+       {"F Anhaenge_3 " + at(1, "Dateibezeichnung"), notice}},
+      {"content missing",
+       attachment(1, "a.pdf", "application/pdf", "", "9") + kReply,
+       {"F Anhaenge_3 " + at(1, "Dateibezeichnung"), notice}},
+      {"designation only",
+       attachment(1, "A.pdf", "", "", "") + kReply,
+       {"F Anhaenge_3 " + at(1, "Dateibezeichnung"), mandatory(1, "Dateityp"), notice}},
+      {"an attachment without a name",
+       filed(1, "", "application/pdf") + kReply,
+       {mandatory(1, "Dateibezeichnung"), notice}},
+      // Two attachments without a name are no duplicates.
+      {"two without a name",
+       kReply + attachment(1, "", "application/pdf", "QUJD", "3") +
+           attachment(2, "", "application/pdf", "QUJD", "3"),
+       {mandatory(1, "Dateibezeichnung"), mandatory(2, "Dateibezeichnung"), notice},
+       true},
+      // The uniqueness check marks every repeated name, so Anhaenge_1 sees none of them.
+      {"same designation twice",
+       kReply + attachment(1, "a", "application/pdf", "QUJD", "3") +
+           attachment(2, "a", "application/pdf", "QUJD", "3"),
+       {unique(1), unique(2), notice},
+       true},
+      {"three alike",
+       kReply + attachment(1, "a", "application/pdf", "QUJD", "3") +
+           attachment(2, "a", "application/pdf", "QUJD", "3") +
+           attachment(3, "a", "application/pdf", "QUJD", "3"),
+       {unique(1), unique(2), unique(3), notice},
+       true},
+      {"names a, b, a",
+       filed(1, "a", "application/pdf") + filed(2, "b", "application/pdf") +
+           filed(3, "a", "application/pdf") + kReply,
+       {unique(1), unique(3), notice}},
+      {"three equal designations, and one differing only in case",
+       attachment(1, "B.pdf", "application/pdf", "QUJD", "3") +
+           attachment(2, "b.pdf", "application/pdf", "QUJD", "3") +
+           attachment(3, "B.pdf", "application/pdf", "QUJD", "3") +
+           attachment(4, "B.pdf", "application/pdf", "QUJD", "3") + kReply,
+       {unique(1), unique(3), unique(4), notice}},
+      {"names alike but for case",
+       filed(1, "a", "application/pdf") + filed(2, "A", "application/pdf") + kReply,
+       {notice}},
+      {"reply request false", beleg(1) + Values{{kRequested, "false"}}, {requested, notice}},
+      // The formal check refuses the value, so the rule sees it neither present nor absent.
+      {"reply request True",
+       beleg(1) + Values{{kRequested, "True"}},
+       {"F feldJaNeinFalsch " + kRequested, notice}},
+      // Excluded by its mandatory check, the request is neither present nor absent for the rule.
+      {"reply part without the request",
+       beleg(1) + Values{{"/Anhaenge/Anhaenge/Rueckmeldung/EmailRueckmeldung", "info@example.org"}},
+       {"F mandatoryField " + kRequested, notice}},
+      {"reply part without the request before the attachment",
+       Values{{"/Anhaenge/Anhaenge/Rueckmeldung/EmailRueckmeldung", "info@example.org"}} +
+           attachment(1, "a", "application/pdf", "QUJD", "3"),
+       {"F mandatoryField " + kRequested, notice},
+       true},
+      {"reply part with its key only",
+       beleg(1) + Values{{"/Anhaenge/Anhaenge/Rueckmeldung/SchluesselRueckmeldung", "K1"}},
+       {"F mandatoryField " + kRequested, notice}},
+      {"no reply part", beleg(1), {required, requested, notice}},
+      {"reply part without an attachment", kReply, {"F Anhaenge_2 " + at(1, "Dateiinhalt")}},
+      {"no attachments part", {}, {}},
   };
 }
 

@@ -33,4 +33,19 @@ void PrintTo(const AttachmentCase& row, std::ostream* out);
 // the reply part missing, or without attachments, or with the request "false".
 std::vector<AttachmentCase> attachmentCases(const std::string& fileTypeRulePath);
 
+// A case of the attachments part with every finding of the run in short (brief), the structural
+// checks' among them: what the structural checks mark takes no part in the rules after them.
+struct AttachmentStructureCase {
+  std::string name;
+  Values values;
+  std::vector<std::string> expected;
+  // Whether the findings come in that order, else in any.
+  bool ordered = false;
+};
+void PrintTo(const AttachmentStructureCase& row, std::ostream* out);
+
+// Sizes at and about both limits, types in other letter case, each field missing, repeated and
+// missing names, the reply part missing, incomplete or refusing, no attachment.
+std::vector<AttachmentStructureCase> attachmentStructureCases();
+
 }  // namespace vopa::generated::testing

@@ -15,5 +15,7 @@ using Support = ValidatorTestSupport<XRValidator_vopa_kttanmeldunghh_3, R_vopa_k
 // A complete return (a non-natural person with a domestic address, one band, the totals)
 // without attachments; tests change or drop values of it.
 Values gueltigeAnmeldung();
+// The same under the name the tests of every dataset use (FrameDatasets.h).
+inline Values validBlock() { return gueltigeAnmeldung(); }
 
 }  // namespace vopa_kttanmeldunghh_3::testing

@@ -21,6 +21,8 @@ using Support = ValidatorTestSupport<XRValidator_vopa_kttanzeigehh_3, R_vopa_ktt
 // A complete notification without attachments: a firm as operator with a domestic address, one
 // business and the start date. Tests change or drop values of it.
 Values validNotification();
+// The same under the name the tests of every dataset use (FrameDatasets.h).
+inline Values validBlock() { return validNotification(); }
 
 // The findings filed under those ids in short, in the order filed: "F " or "H ", the id, the
 // reported field.

@@ -17,6 +17,8 @@ using Support = ValidatorTestSupport<XRValidator_vopa_uenstanmeldungbe_3, R_vopa
 // A complete return (a firm running one location at the current rate, statistics, the
 // computation) without attachments; tests change or drop values of it.
 Values gueltigeAnmeldung();
+// The same under the name the tests of every dataset use (FrameDatasets.h).
+inline Values validBlock() { return gueltigeAnmeldung(); }
 
 // checkAll of the dataset's validator with the run's reference date at noon of that day.
 ValidationRun checkOn(const Values& values, int year, int month, int day, int ruleKind = 3);

@@ -20,6 +20,8 @@ using Support = ValidatorTestSupport<XRValidator_vopa_uenstanzeigebe_3, R_vopa_u
 // domestic address, its tax number, the month as tax period for 24 beds, no tax adviser, a
 // domestic IBAN. It gives no finding; tests change or drop values of it.
 Values validNotification();
+// The same under the name the tests of every dataset use (FrameDatasets.h).
+inline Values validBlock() { return validNotification(); }
 // The attachments part with the reply request "true" and one PDF attachment.
 Values oneAttachment();
 

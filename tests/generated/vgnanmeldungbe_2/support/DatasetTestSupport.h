@@ -24,6 +24,8 @@ inline const std::string kDevicesUW = kRoot + "/Feststellung_BMG_U_W/Geraetedate
 // A complete return (a firm with one G 1 device, its base sum, stock and computation) without
 // attachments; tests change or drop values of it.
 Values gueltigeAnmeldung();
+// The same under the name the tests of every dataset use (FrameDatasets.h).
+inline Values validBlock() { return gueltigeAnmeldung(); }
 
 // The path of field `name` in occurrence n of a repeated group
 // ("/...Geraetedaten_G[2]/GKategorie_G").

@@ -21,6 +21,8 @@ using Unchecked = UncheckedRun<R_vopa_vgnanmeldunghb_2, Meta_vopa_vgnanmeldunghb
 // set up at 400.00 each; the return states both schedule sums and their total. Tests change or
 // drop values of it.
 Values validReturn();
+// The same under the name the tests of every dataset use (FrameDatasets.h).
+inline Values validBlock() { return validReturn(); }
 
 // The paths of the values: the return's fields and schedule n's roots.
 inline const std::string kReturn = "/VGNAnmeldungHB";

@@ -28,6 +28,8 @@ inline const std::string kTaxes = kRoot + "/VGNAnmeldungHH_BerSteuer";
 // devices and 240.00, the total 301.72 and the declaration. It gives no finding; tests change or
 // drop values of it.
 Values validReturn();
+// The same under the name the tests of every dataset use (FrameDatasets.h).
+inline Values validBlock() { return validReturn(); }
 
 // One row of a rule family's table: the values, the short findings of the family's ids (brief), the
 // rule kind of the run.

@@ -23,6 +23,8 @@ using Unchecked = UncheckedRun<R_vopa_vgnanzeigebe_3, Meta_vopa_vgnanzeigebe_3>;
 // domestic bank account, no earlier tax registration and one site with two devices. It gives no
 // finding; tests change or drop values of it.
 Values validNotification();
+// The same under the name the tests of every dataset use (FrameDatasets.h).
+inline Values validBlock() { return validNotification(); }
 // A complete notification under paragraph 8 to add to it: the takeover of one device of category
 // "1" as operator at one site, and the stock of that category going from 2 to 3.
 Values paragraph8Part();

@@ -31,6 +31,8 @@ inline const std::string kSection2 = "/VGNAnzeigeHH/VGNAnzeigeHH_Spielgeraete2";
 // domestic address and tax office, the signature as installer. It gives no finding; tests change
 // or drop values of it.
 Values validNotification();
+// The same under the name the tests of every dataset use (FrameDatasets.h).
+inline Values validBlock() { return validNotification(); }
 // The notification without any device section, for tests that write their own.
 Values withoutDevices();
 

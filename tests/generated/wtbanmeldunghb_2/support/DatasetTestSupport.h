@@ -18,6 +18,8 @@ using Unchecked = UncheckedRun<R_vopa_wtbanmeldunghb_2, Meta_vopa_wtbanmeldunghb
 // A complete return (a firm with two sites of 3 and 4 screens, the tax at 60 per screen) without
 // attachments; tests change or drop values of it.
 Values validReturn();
+// The same under the name the tests of every dataset use (FrameDatasets.h).
+inline Values validBlock() { return validReturn(); }
 
 // The values of the sites dropped from a block.
 Values withoutSites(const Values& values);
