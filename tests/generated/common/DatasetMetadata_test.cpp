@@ -53,7 +53,9 @@ TEST_P(MetadataOf, OneInstanceForEveryCallerAndThread) {
   EXPECT_EQ(first, other.get());
   EXPECT_EQ(first, dataset().meta());
   for (const FrameDataset& d : frameDatasets()) {
-    if (d.name != dataset().name) EXPECT_NE(d.meta(), first) << d.name;
+    if (d.name != dataset().name) {
+      EXPECT_NE(d.meta(), first) << d.name;
+    }
   }
 }
 
@@ -116,7 +118,7 @@ struct FieldText {
 struct ModelRow {
   const char* dataset;
   std::size_t rootCount;
-  std::vector<FieldText> fieldTexts;
+  std::vector<FieldText> fieldTexts = {};
   // A field offering the countries, their count, the first and last; null: none looked at.
   const char* countryField = nullptr;
   std::size_t countryCount = 0;
@@ -254,8 +256,12 @@ TEST_P(MetadataCountriesOf, TheCountryFieldOffersTheCountries) {
   const auto& countries = boost::any_cast<const std::vector<std::string>&>(
       field->getWert(MetaFeldKeys::KEY_EnumerationWerte));
   ASSERT_EQ(countries.size(), GetParam().countryCount);
-  if (GetParam().firstCountry != nullptr) EXPECT_EQ(countries.front(), GetParam().firstCountry);
-  if (GetParam().lastCountry != nullptr) EXPECT_EQ(countries.back(), GetParam().lastCountry);
+  if (GetParam().firstCountry != nullptr) {
+    EXPECT_EQ(countries.front(), GetParam().firstCountry);
+  }
+  if (GetParam().lastCountry != nullptr) {
+    EXPECT_EQ(countries.back(), GetParam().lastCountry);
+  }
 }
 
 std::string sourceFile(const std::string& path) {

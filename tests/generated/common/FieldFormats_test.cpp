@@ -47,9 +47,9 @@ struct BlockCase {
 
 struct FormatRow {
   const char* dataset;
-  std::vector<FormatCase> fields;
-  std::vector<FormatCase> dates;  // checked with the base year of the metadata facade
-  std::vector<BlockCase> blocks;
+  std::vector<FormatCase> fields = {};
+  std::vector<FormatCase> dates = {};  // checked with the base year of the metadata facade
+  std::vector<BlockCase> blocks = {};
 };
 void PrintTo(const FormatRow& row, std::ostream* out) { *out << row.dataset; }
 
@@ -610,14 +610,18 @@ TEST_P(BlockFormatsOf, TheFormalCheckOfTheBlockUsesTheDatasetsFormats) {
       EXPECT_EQ(f.rulePath, "formalePruefung") << ::testing::PrintToString(f);
       atPath = atPath || f.field == row.path;
       keys.push_back(f.ruleId);
-      if (!row.keys.empty()) EXPECT_EQ(f.field, row.path);
+      if (!row.keys.empty()) {
+        EXPECT_EQ(f.field, row.path);
+      }
     }
     if (row.refused) {
       EXPECT_TRUE(atPath) << ::testing::PrintToString(run.findings);
     } else {
       EXPECT_THAT(run.findings, ::testing::IsEmpty());
     }
-    if (!row.keys.empty()) EXPECT_EQ(keys, row.keys);
+    if (!row.keys.empty()) {
+      EXPECT_EQ(keys, row.keys);
+    }
   }
 }
 
