@@ -34,6 +34,7 @@ LM_PRINT2_FIXED_TEXT(blockTextName, "block.text")
 LM_PRINT2_FIXED_TEXT(kontextName, "kontext")
 
 const std::string kMark = "\xEF\xBF\xBF";  // U+FFFF
+constexpr std::size_t kTitleChars = 200;   // of the form's title in the PDF's Title
 
 // The one form of a template: the page itself.
 class PageInstance final : public FormatTemplateInstanceAbstract {
@@ -176,13 +177,21 @@ class Driver {
     }
   }
 
-  // The form's title, its first outermost heading, and the block's ticket; the template's name
-  // for a form without a heading.
+  // The form's title, its first outermost heading (cut, should a value it holds be long), and
+  // the block's ticket; the template's name for a form without a heading.
   std::string documentTitle() const {
     std::string title = template_.name;
     for (const PrintItem& item : document_.items) {
       if (item.kind == PrintItem::Kind::kHeading && item.depth == 0) {
         title = item.text;
+        break;
+      }
+    }
+    std::size_t end = 0;
+    for (std::size_t characters = 0; end < title.size(); ++end) {
+      const bool starts = (static_cast<unsigned char>(title[end]) & 0xC0) != 0x80;
+      if (starts && characters++ == kTitleChars) {
+        title = title.substr(0, end) + "…";
         break;
       }
     }

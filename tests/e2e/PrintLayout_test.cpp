@@ -83,16 +83,17 @@ TEST_F(PrintLayoutTest, AGroupContinuedOnANewPageRepeatsItsHeadings) {
     std::vector<std::string> lines;  // the page's first lines start so
   };
   const Case cases[] = {
-      // A group that fits on a page is kept together.
+      // The bank account and the devices are small groups, moved to the next page whole; the
+      // device sections and the sites go on under their headings.
       {"uenstanzeigebe_3", 2, {"Bankverbindung", "Geldinstitut"}},
       {"vgnanzeigehh_3", 2, {"Spielgeräte, Abschnitt 1 (Fortsetzung)", "Laufende Nummer"}},
       {"vgnanmeldungbe_2",
        2,
-       {"Geldgewinnspielautomaten (Gerätekategorie G)", "(Fortsetzung)", "Gerät 2 (Fortsetzung)"}},
+       {"Geldgewinnspielautomaten (Gerätekategorie G)", "(Fortsetzung)", "Gerät 2", "Aufstellort"}},
       {"vgnanmeldungbe_2",
        3,
-       {"Unterhaltungs- und Warengewinnspielautomaten", "(Gerätekategorien U und W) (Fortsetzung)",
-        "Gerät 1", "Aufstellort"}},
+       {"Unterhaltungs- und Warengewinnspielautomaten", "(Gerätekategorien U und W)", "Gerät 1",
+        "Aufstellort"}},
       {"vgnanmeldunghb_2",
        2,
        {"Anlage 1: Geldspielgeräte mit Zählwerk", "(Fortsetzung)", "Aufstellort 1 (Fortsetzung)"}},

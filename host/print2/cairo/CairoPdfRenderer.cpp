@@ -60,6 +60,9 @@ constexpr std::size_t kLongText = 2000;
 constexpr std::size_t kShapeWindow = 4096;
 
 constexpr const char* kContinued = " (Fortsetzung)";
+// A heading repeated on a page it goes on to is cut after so many characters: a value the title
+// holds must not fill every page with it.
+constexpr std::size_t kContinuedChars = 200;
 
 struct LayoutDeleter {
   void operator()(PangoLayout* layout) const { g_object_unref(layout); }
@@ -413,7 +416,8 @@ class Pass {
     for (const std::size_t index : open_) {
       const PrintItem& heading = document_.items[index];
       const double x = indent(heading.depth);
-      const Text title = text(heading.text + kContinued, headingFont(heading), kTextWidth - x);
+      const Text title = text(cutText(heading.text, kContinuedChars) + kContinued,
+                              headingFont(heading), kTextWidth - x);
       show(title, kSide + x, y_);
       y_ += title.height() + 3;
     }
@@ -518,7 +522,7 @@ class Pass {
         total += 4 + text(item.text, kTextFont, kTextWidth - indent(item.depth)).height();
       }
     }
-    return total <= bodyHeight() / 4 ? total : 0;
+    return total <= bodyHeight() / 3 ? total : 0;
   }
 
   void heading(std::size_t index) {

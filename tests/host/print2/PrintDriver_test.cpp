@@ -206,10 +206,11 @@ TEST_F(PrintDriverTest, TheTitleIsTheFormsTitleAndTheBlocksTicket) {
     std::string ticket_;
   };
   struct Case {
-    const char* body;
+    std::string body;
     const char* ticket;  // null: no block
-    const char* title;
+    std::string title;
   };
+  daten_.add(FakeIdentifier("/L", {1}), std::string(300, 'L'));
   const Case cases[] = {
       {"<block><field id=\"/A/B\" label=\"B\"/></block>"
        "<block title=\"Anmeldung ${/A/B}\"><block title=\"Teil\"/><field id=\"/A/B\" label=\"B\"/>"
@@ -218,6 +219,9 @@ TEST_F(PrintDriverTest, TheTitleIsTheFormsTitleAndTheBlocksTicket) {
       {"<block title=\"Anmeldung\"><field id=\"/A/B\" label=\"B\"/></block>", "", "Anmeldung"},
       {"<block title=\"Anmeldung\"><field id=\"/A/B\" label=\"B\"/></block>", nullptr, "Anmeldung"},
       {"<block><field id=\"/A/B\" label=\"B\"/></block>", "T-1", "t.xml – Nutzdatenticket T-1"},
+      // A value in the title is cut, so that the ticket stays in view.
+      {"<block title=\"${/L}\"><field id=\"/A/B\" label=\"B\"/></block>", "T-1",
+       std::string(200, 'L') + "… – Nutzdatenticket T-1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.body);
