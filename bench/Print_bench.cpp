@@ -32,9 +32,11 @@ std::string longValue(std::size_t n, bool blanks) {
   return value;
 }
 
+// A heading opens a part of the form, whose content follows it.
 void add(PrintDocument& document, PrintItem::Kind kind, std::string text, std::string value = {}) {
   PrintItem& item = document.items.emplace_back();
   item.kind = kind;
+  item.depth = kind == PrintItem::Kind::kHeading ? 0 : 1;
   item.text = std::move(text);
   item.value = std::move(value);
 }
@@ -52,9 +54,9 @@ PrintDocument document(const std::string& value) {
   add(result, PrintItem::Kind::kField, "Firmenname", value);
   PrintItem table;
   table.kind = PrintItem::Kind::kTable;
+  table.depth = 1;
   table.columns = {{"Bereich", 0.5, false}, {"Anzahl", 0, true}};
   table.rows = {{"bis 10,00 EUR", "12"}, {"über 10,00 EUR", value}};
-  table.group = "Anmeldung";
   result.items.push_back(std::move(table));
   add(result, PrintItem::Kind::kHeading, "Sonstige Angaben");
   add(result, PrintItem::Kind::kParagraph, value);

@@ -17,16 +17,17 @@ struct PrintItem {
     kTable,      // columns and rows of texts
   };
   Kind kind = Kind::kParagraph;
+  // The number of titled parts around the item: a heading opens a part that holds every item
+  // after it of a greater depth, so an item of its depth or less closes it.
   int depth = 0;
   std::string text;   // heading, paragraph, field label
   std::string value;  // field value
   std::vector<TableColumn> columns;
   std::vector<std::vector<std::string>> rows;
-  std::string group;  // a table's: the title of the innermost titled part around it
 };
 
 struct PrintDocument {
-  std::string title;                // the template's name, the PDF's title
+  std::string title;                // the PDF's title: the form's title and the block's ticket
   std::vector<std::string> header;  // on top of every page
   std::vector<std::string> footer;  // at the foot of every page, above the page number
   std::vector<PrintItem> items;

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/iface/INutzdatenblockTh12.h"
 #include "host/print2/DataField.h"
 #include "host/print2/DataSetServiceVOPADataImpl.h"
 #include "host/print2/FixedText.h"
@@ -33,6 +34,7 @@ LM_PRINT2_FIXED_TEXT(blockTextName, "block.text")
 LM_PRINT2_FIXED_TEXT(kontextName, "kontext")
 
 const std::string kMark = "\xEF\xBF\xBF";  // U+FFFF
+constexpr std::size_t kTitleChars = 200;   // of the form's title in the PDF's Title
 
 // The one form of a template: the page itself.
 class PageInstance final : public FormatTemplateInstanceAbstract {
@@ -139,8 +141,8 @@ class Driver {
       attendant->beginVordruck(state_, *instance_, 1);
     }
 
-    document_.title = template_.name;
-    layOut(template_.body, 0);
+    layOut(template_.body);
+    document_.title = documentTitle();
     for (const std::string& line : template_.header) document_.header.push_back(resolve(line));
     for (const std::string& line : template_.footer) document_.footer.push_back(resolve(line));
     if (fixation) fixation->finish();
@@ -175,18 +177,46 @@ class Driver {
     }
   }
 
-  void layOut(const std::vector<LayoutNode>& nodes, int depth) {
+  // The form's title, its first outermost heading (cut, should a value it holds be long), and
+  // the block's ticket; the template's name for a form without a heading.
+  std::string documentTitle() const {
+    std::string title = template_.name;
+    for (const PrintItem& item : document_.items) {
+      if (item.kind == PrintItem::Kind::kHeading && item.depth == 0) {
+        title = item.text;
+        break;
+      }
+    }
+    std::size_t end = 0;
+    for (std::size_t characters = 0; end < title.size(); ++end) {
+      const bool starts = (static_cast<unsigned char>(title[end]) & 0xC0) != 0x80;
+      if (starts && characters++ == kTitleChars) {
+        title = title.substr(0, end) + "…";
+        break;
+      }
+    }
+    const iface::INutzdatenblockTh12* block = daten_.getNutzdatenblock();
+    if (block != nullptr && !block->getNutzdatenTicket().empty()) {
+      title += " – Nutzdatenticket " + block->getNutzdatenTicket();
+    }
+    return title;
+  }
+
+  // The depth of what is laid out now: the number of titled parts open around it.
+  int depth() const { return openTitles_; }
+
+  void layOut(const std::vector<LayoutNode>& nodes) {
     for (const LayoutNode& node : nodes) {
       switch (node.kind) {
         case LayoutKind::kBlock:
         case LayoutKind::kTable:
-          layOutBlock(node, depth);
+          layOutBlock(node);
           break;
         case LayoutKind::kIf:
-          if (holds(node) != node.negate) layOut(node.children, depth);
+          if (holds(node) != node.negate) layOut(node.children);
           break;
         case LayoutKind::kRepeat:
-          layOutRepeat(node, depth);
+          layOutRepeat(node);
           break;
         case LayoutKind::kField:
           layOutField(node);
@@ -207,7 +237,7 @@ class Driver {
 
   // A block or table: its own context with the block text, then every value below its path
   // walked through the attendants before its lines are laid out.
-  void layOutBlock(const LayoutNode& node, int depth) {
+  void layOutBlock(const LayoutNode& node) {
     const std::string path = node.context.empty() ? "" : absolute(node.context);
     const FormatContextPtr context = state_.openContext();
     for (const TemplateVariable& variable : node.variables) {
@@ -229,25 +259,29 @@ class Driver {
       }
     }
     const std::size_t first = document_.items.size();
-    if (!node.title.empty()) {
-      document_.items.push_back(makeItem(PrintItem::Kind::kHeading, depth, resolve(node.title)));
-      titles_.push_back(document_.items.back().text);
-    }
+    openTitle(node);
     if (!node.text.empty()) {
       std::string text;
       context->getStringVariable(blockTextName(), text);
       document_.items.push_back(
-          makeItem(PrintItem::Kind::kParagraph, depth, resolveMarked(text, expressions)));
+          makeItem(PrintItem::Kind::kParagraph, depth(), resolveMarked(text, expressions)));
     }
     if (node.kind == LayoutKind::kTable) {
-      layOutTable(node, depth);
+      layOutTable(node);
     } else {
-      layOut(node.children, depth + 1);
+      layOut(node.children);
     }
-    if (!node.title.empty()) titles_.pop_back();
+    if (!node.title.empty()) --openTitles_;
     dropLoneTitle(first, node);
     paths_.pop_back();
     state_.closeContext();
+  }
+
+  // The heading of a titled part, which holds what follows until the part closes.
+  void openTitle(const LayoutNode& node) {
+    if (node.title.empty()) return;
+    document_.items.push_back(makeItem(PrintItem::Kind::kHeading, depth(), resolve(node.title)));
+    ++openTitles_;
   }
 
   // A titled part that printed nothing under its title is left out.
@@ -255,9 +289,8 @@ class Driver {
     if (!node.title.empty() && document_.items.size() == first + 1) document_.items.pop_back();
   }
 
-  void layOutTable(const LayoutNode& node, int depth) {
-    PrintItem table = makeItem(PrintItem::Kind::kTable, depth);
-    if (!titles_.empty()) table.group = titles_.back();
+  void layOutTable(const LayoutNode& node) {
+    PrintItem table = makeItem(PrintItem::Kind::kTable, depth());
     table.columns = node.columns;
     for (TableColumn& column : table.columns) column.label = resolve(column.label);
     for (const TableRow& row : node.rows) {
@@ -281,7 +314,7 @@ class Driver {
   }
 
   // Once per occurrence of the container, in index order, as a multi-line section.
-  void layOutRepeat(const LayoutNode& node, int depth) {
+  void layOutRepeat(const LayoutNode& node) {
     const std::string path = absolute(node.context);
     const std::size_t level = countSlashes(path) - 1;
     std::set<std::int32_t> numbers;
@@ -299,12 +332,9 @@ class Driver {
         attendant->beginMzi(state_, instance_.get(), number);
       }
       const std::size_t first = document_.items.size();
-      if (!node.title.empty()) {
-        document_.items.push_back(makeItem(PrintItem::Kind::kHeading, depth, resolve(node.title)));
-        titles_.push_back(document_.items.back().text);
-      }
-      layOut(node.children, depth + 1);
-      if (!node.title.empty()) titles_.pop_back();
+      openTitle(node);
+      layOut(node.children);
+      if (!node.title.empty()) --openTitles_;
       dropLoneTitle(first, node);
       paths_.pop_back();
       repeatNumbers_.pop_back();
@@ -315,7 +345,7 @@ class Driver {
   void layOutField(const LayoutNode& node) {
     const std::optional<std::string> value = printedValue(node.field, node.formatter);
     if (!value && !node.always) return;
-    PrintItem item = makeItem(PrintItem::Kind::kField, 0, resolve(node.label));
+    PrintItem item = makeItem(PrintItem::Kind::kField, depth(), resolve(node.label));
     item.value = value.value_or("");
     document_.items.push_back(std::move(item));
   }
@@ -458,7 +488,7 @@ class Driver {
   std::vector<std::pair<std::size_t, std::int32_t>> filters_;  // (path level, index)
   std::vector<std::int32_t> repeatNumbers_;
   std::vector<std::string> paths_;
-  std::vector<std::string> titles_;  // of the titled parts being laid out, innermost last
+  int openTitles_ = 0;  // the titled parts being laid out
   std::int32_t untersachbereich_ = 0;
   PrintDocument document_;
 };

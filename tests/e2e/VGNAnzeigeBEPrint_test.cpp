@@ -46,7 +46,7 @@ TEST_F(VGNAnzeigeBEPrintTest, ValidNotificationPrintsBothPartsWithTheirSitesAndS
       {"Gerätebezeichnung", {"Merkur Triple"}},
       {"Zulassungsnummer  ", {"PTB 4711"}},
       // The stock table's first column is wide enough for its whole label.
-      {"Kategorie  ", {"Bestand", "Anzeige vom", "Zugänge", "Abgänge"}},
+      {"Kategorie  ", {"Bestand", "Anzeige", "Zugänge", "Abgänge"}},
   };
   for (const auto& [label, values] : rows) {
     const std::string line = pdf::lineOf(text, label);
@@ -94,8 +94,7 @@ TEST_F(VGNAnzeigeBEPrintTest, AdviserAndRecipientKeepTheirAddressAdditionsAndTel
   const HostRun run = runHost({"print", "--out", out_.string(), file});
   ASSERT_EQ(run.status, 0) << run.output;
   const std::string text = pdf::pdfFileText((out_ / "parteien.pdf").string());
-  for (const auto& [block, values] :
-       std::vector<std::pair<std::string, std::vector<std::string>>>{
+  for (const auto& [block, values] : std::vector<std::pair<std::string, std::vector<std::string>>>{
            {"Steuerliche Beratung", {"b", "Aufgang B", "111222", "333444"}},
            {"Empfangsvollmacht", {"c", "Aufgang C", "555666", "777888"}}}) {
     const std::size_t at = text.find(block);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,7 +25,19 @@ constexpr double kTopMargin = 42.5;
 constexpr double kBottomMargin = 42.5;
 constexpr double kTextWidth = kPageWidth - 2 * kSide;
 constexpr double kLabelShare = 0.45;
-constexpr double kCellPadding = 2.5;
+constexpr double kValueX = kTextWidth * kLabelShare;  // where a field's value stands
+// A part of at most this many fields is kept on one page when it takes little of it.
+constexpr std::size_t kSmallPart = 12;
+constexpr double kCellPadding = 2.5;  // above and below a cell's text
+// Beside a cell's text: two of them keep the texts of neighbouring columns apart, a right-aligned
+// number from the date in the next column among them.
+constexpr double kCellSide = 4;
+// What a part's content is set in from the part's heading; the outermost parts' content stands
+// at the margin. A field after a sub-part thus stands where the fields before it stand.
+constexpr double kIndent = 12;
+// A word longer than this is no amount, count, date or column title; its column is not widened
+// for it.
+constexpr std::size_t kLongestWord = 40;
 
 constexpr const char* kHeaderFont = "DejaVu Sans 8";
 constexpr const char* kFooterFont = "DejaVu Sans 7.5";
@@ -47,6 +60,9 @@ constexpr std::size_t kLongText = 2000;
 constexpr std::size_t kShapeWindow = 4096;
 
 constexpr const char* kContinued = " (Fortsetzung)";
+// A heading repeated on a page it goes on to is cut after so many characters: a value the title
+// holds must not fill every page with it.
+constexpr std::size_t kContinuedChars = 200;
 
 struct LayoutDeleter {
   void operator()(PangoLayout* layout) const { g_object_unref(layout); }
@@ -124,7 +140,7 @@ class Pass {
           heading(i);
           break;
         case PrintItem::Kind::kParagraph:
-          paragraph(item.text);
+          paragraph(item);
           break;
         case PrintItem::Kind::kField:
           field(item);
@@ -188,6 +204,13 @@ class Pass {
     pango_layout_set_ellipsize(result.layout.get(), PANGO_ELLIPSIZE_END);
     collectLines(result);
     return result;
+  }
+
+  // The width of the text on one line.
+  double naturalWidth(const std::string& content, const char* font) const {
+    int width = 0;
+    pango_layout_get_size(layout(content, font, 0).get(), &width, nullptr);
+    return points(width);
   }
 
   static void collectLines(Text& text) {
@@ -352,13 +375,15 @@ class Pass {
     }
   }
 
-  void rule(double y, double width = 0.5) const {
+  void rule(double y, double width = 0.5, double left = kSide, double length = kTextWidth) const {
     if (!draw_) return;
     cairo_set_line_width(cairo_, width);
-    cairo_move_to(cairo_, kSide, y);
-    cairo_line_to(cairo_, kSide + kTextWidth, y);
+    cairo_move_to(cairo_, left, y);
+    cairo_line_to(cairo_, left + length, y);
     cairo_stroke(cairo_);
   }
+
+  static double indent(int depth) { return kIndent * std::max(0, depth - 1); }
 
   double bottom() const { return kPageHeight - kBottomMargin - footerHeight_; }
   double bodyHeight() const { return bottom() - bodyTop_; }
@@ -374,6 +399,8 @@ class Pass {
     return false;
   }
 
+  // A page after the first goes on under the headings of the parts still open, each marked as
+  // continued, so that what it starts with is read as part of them.
   void startPage() {
     ++page_;
     y_ = kTopMargin;
@@ -386,7 +413,31 @@ class Pass {
       rule(y_);
       y_ += 8;
     }
+    for (const std::size_t index : open_) {
+      const PrintItem& heading = document_.items[index];
+      const double x = indent(heading.depth);
+      const Text title = text(cutText(heading.text, kContinuedChars) + kContinued,
+                              headingFont(heading), kTextWidth - x);
+      show(title, kSide + x, y_);
+      y_ += title.height() + 3;
+    }
     bodyTop_ = y_;
+  }
+
+  // Closes the parts that an item of this depth is no longer part of; answers whether one was
+  // open, so that the item can stand apart from the closed part's content.
+  bool closeParts(int depth) {
+    bool closed = false;
+    while (!open_.empty() && document_.items[open_.back()].depth >= depth) {
+      open_.pop_back();
+      closed = true;
+    }
+    return closed;
+  }
+
+  // Before an item of content: a part it follows is closed, with a little room after it.
+  void beginContent(const PrintItem& item) {
+    if (closeParts(item.depth) && y_ > bodyTop_) y_ += 4;
   }
 
   double measureFooter() const {
@@ -424,24 +475,23 @@ class Pass {
     switch (item.kind) {
       case PrintItem::Kind::kHeading:
         if (headings > 3) return 0;
-        return headingSpace(item) + text(item.text, headingFont(item), kTextWidth).height() + 3 +
+        return headingSpace(item) +
+               text(item.text, headingFont(item), kTextWidth - indent(item.depth)).height() + 3 +
                leadOf(index + 1, headings + 1);
       case PrintItem::Kind::kParagraph:
         if (blank(item.text)) return leadOf(index + 1, headings);
-        return 2 + firstLineHeight(item.text, kTextFont, kTextWidth);
-      case PrintItem::Kind::kField: {
-        const double labelWidth = kTextWidth * kLabelShare;
-        return std::max(firstLineHeight(item.text, kTextFont, labelWidth - 6),
-                        firstLineHeight(item.value, kTextFont, kTextWidth - labelWidth)) +
+        return 2 + firstLineHeight(item.text, kTextFont, kTextWidth - indent(item.depth));
+      case PrintItem::Kind::kField:
+        return std::max(firstLineHeight(item.text, kTextFont, labelWidth(item)),
+                        firstLineHeight(item.value, kTextFont, kTextWidth - kValueX)) +
                1.5;
-      }
       case PrintItem::Kind::kTable: {
         if (item.columns.empty() || item.rows.empty()) return leadOf(index + 1, headings);
-        const std::vector<double> widths = columnWidths(item.columns);
+        const std::vector<double>& widths = columnWidths(item);
         std::vector<std::string> titles;
         for (const TableColumn& column : item.columns) titles.push_back(column.label);
-        return 3 + rowHeight(titles, widths, kTableHeadFont) +
-               rowHeight(item.rows.front(), widths, kTableFont);
+        return 3 + rowHeight(titles, item.columns, widths, kTableHeadFont) +
+               rowHeight(item.rows.front(), item.columns, widths, kTableFont);
       }
     }
     return 0;
@@ -453,17 +503,43 @@ class Pass {
     return text(cutText(content, 100), font, width).lines.front().height;
   }
 
+  // The height of the fields and texts of the part the heading at `index` opens, when that is
+  // all it holds and they take a small share of a page; else 0.
+  double smallPartHeight(std::size_t index) const {
+    const std::vector<PrintItem>& items = document_.items;
+    double total = 0;
+    for (std::size_t i = index + 1; i < items.size() && items[i].depth > items[index].depth; ++i) {
+      const PrintItem& item = items[i];
+      if (i - index > kSmallPart || item.kind == PrintItem::Kind::kHeading ||
+          item.kind == PrintItem::Kind::kTable || item.text.size() + item.value.size() > 500) {
+        return 0;
+      }
+      if (item.kind == PrintItem::Kind::kField) {
+        total += std::max(text(item.text, kTextFont, labelWidth(item)).height(),
+                          text(item.value, kTextFont, kTextWidth - kValueX).height()) +
+                 1.5;
+      } else if (!blank(item.text)) {
+        total += 4 + text(item.text, kTextFont, kTextWidth - indent(item.depth)).height();
+      }
+    }
+    return total <= bodyHeight() / 3 ? total : 0;
+  }
+
   void heading(std::size_t index) {
     const PrintItem& item = document_.items[index];
-    const Text title = text(item.text, headingFont(item), kTextWidth);
+    closeParts(item.depth);
+    const double x = indent(item.depth);
+    const Text title = text(item.text, headingFont(item), kTextWidth - x);
     const double before = y_ > bodyTop_ ? headingSpace(item) : 0;
     // Kept with at least two lines of what follows, and with the whole of its first line,
-    // field or table row.
-    const double kept = before + title.height() + 3 + std::max(27.0, leadOf(index + 1));
+    // field or table row; a small part of fields alone is kept together whole.
+    const double lead = std::max({27.0, leadOf(index + 1), smallPartHeight(index)});
+    const double kept = before + title.height() + 3 + lead;
     ensure(kept <= bodyHeight() ? kept : before + title.height() + 30);
     y_ += y_ > bodyTop_ ? before : 0;
-    lines(title, kSide);
+    lines(title, kSide + x);
     y_ += 3;
+    open_.push_back(index);
   }
 
   // The text's lines one after the other, each on the page where it still fits.
@@ -475,10 +551,12 @@ class Pass {
     }
   }
 
-  void paragraph(const std::string& content) {
-    if (blank(content)) return;
+  void paragraph(const PrintItem& item) {
+    beginContent(item);
+    if (blank(item.text)) return;
+    const double x = indent(item.depth);
     y_ += 2;
-    lines(text(content, kTextFont, kTextWidth), kSide);
+    lines(text(item.text, kTextFont, kTextWidth - x), kSide + x);
     y_ += 2;
   }
 
@@ -523,14 +601,43 @@ class Pass {
     y_ += padding + after;
   }
 
+  // A field's label is set in with its part; its value stands in the column of all values.
+  static double labelWidth(const PrintItem& item) { return kValueX - indent(item.depth) - 6; }
+
   void field(const PrintItem& item) {
-    const double labelWidth = kTextWidth * kLabelShare;
-    const Text label = text(item.text, kTextFont, labelWidth - 6);
-    const Text value = text(item.value, kTextFont, kTextWidth - labelWidth);
-    row({{&label, kSide}, {&value, kSide + labelWidth}}, 0, 1.5);
+    beginContent(item);
+    const Text label = text(item.text, kTextFont, labelWidth(item));
+    const Text value = text(item.value, kTextFont, kTextWidth - kValueX);
+    row({{&label, kSide + indent(item.depth)}, {&value, kSide + kValueX}}, 0, 1.5);
   }
 
-  std::vector<double> columnWidths(const std::vector<TableColumn>& columns) const {
+  // The width of the widest of the text's blank-separated words, of its numbers only when asked;
+  // 0 for none.
+  double widestWord(const std::string& content, const char* font, bool numbersOnly) const {
+    double widest = 0;
+    std::size_t at = 0;
+    while (at < content.size()) {
+      const std::size_t end = std::min(content.find(' ', at), content.size());
+      const std::string_view word(content.data() + at, end - at);
+      const bool counts =
+          !word.empty() && word.size() <= kLongestWord &&
+          (!numbersOnly || (word.find_first_of("0123456789") != std::string_view::npos &&
+                            word.find_first_not_of("0123456789.,:+-/%") == std::string_view::npos));
+      if (counts) widest = std::max(widest, naturalWidth(std::string(word), font));
+      at = end + 1;
+    }
+    return widest;
+  }
+
+  // The widths of a table's columns: the shares the template gives them, but never narrower than
+  // the longest number a column holds, nor, where there is room, than the longest word of its
+  // title and its cells, so that they do not break; what a column needs more is taken from the
+  // room the others have beyond their own.
+  const std::vector<double>& columnWidths(const PrintItem& item) const {
+    const auto known = widths_.find(&item);
+    if (known != widths_.end()) return known->second;
+    const std::vector<TableColumn>& columns = item.columns;
+    const double total = kTextWidth - indent(item.depth);
     double fixed = 0;
     std::size_t open = 0;
     for (const TableColumn& column : columns) {
@@ -539,10 +646,64 @@ class Pass {
     }
     const double share = open == 0 ? 0 : (1.0 - fixed) / static_cast<double>(open);
     std::vector<double> widths;
-    for (const TableColumn& column : columns) {
-      widths.push_back(kTextWidth * (column.width == 0 ? share : column.width));
+    // The least widths that keep whole, from the most to the fewest: every word of the cells
+    // and titles; the numbers and the titles' words; the numbers.
+    std::vector<std::vector<double>> tiers(3, std::vector<double>(columns.size(), 0.0));
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      widths.push_back(total * (columns[i].width == 0 ? share : columns[i].width));
+      const double title = widestWord(columns[i].label, kTableHeadFont, false);
+      double numbers = 0;
+      double words = 0;
+      for (const std::vector<std::string>& row : item.rows) {
+        if (i >= row.size()) continue;
+        numbers = std::max(numbers, widestWord(row[i], kTableFont, true));
+        words = std::max(words, widestWord(row[i], kTableFont, false));
+      }
+      const double least[] = {std::max(title, words), std::max(title, numbers), numbers};
+      for (std::size_t tier = 0; tier < tiers.size(); ++tier) {
+        tiers[tier][i] = least[tier] > 0 ? least[tier] + sides(columns, i) + 1 : 0;
+      }
     }
-    return widths;
+    // The first tier that fits; where not even the numbers do, the numbers and titles share the
+    // room, each in proportion.
+    std::size_t chosen = 1;
+    for (std::size_t tier = 0; tier < tiers.size(); ++tier) {
+      double sum = 0;
+      for (const double width : tiers[tier]) sum += width;
+      if (sum <= total) {
+        chosen = tier;
+        break;
+      }
+    }
+    widen(widths, tiers[chosen], total);
+    return widths_.emplace(&item, std::move(widths)).first->second;
+  }
+
+  // Widens each column to its least width, taking the room from the others' beyond their own;
+  // where the least widths do not fit together, each column gets its share of them.
+  static void widen(std::vector<double>& widths, const std::vector<double>& least, double total) {
+    double missing = 0;
+    double spare = 0;
+    for (std::size_t i = 0; i < widths.size(); ++i) {
+      missing += std::max(0.0, least[i] - widths[i]);
+      spare += std::max(0.0, widths[i] - least[i]);
+    }
+    if (missing <= 0) return;
+    const double taken = std::min(1.0, missing / spare);
+    for (std::size_t i = 0; i < widths.size(); ++i) {
+      widths[i] = widths[i] < least[i] ? least[i] : widths[i] - (widths[i] - least[i]) * taken;
+    }
+    if (missing > spare) {
+      for (double& width : widths) width *= total / (total + missing - spare);
+    }
+  }
+
+  // The room beside a cell's text in its column; a right-aligned text before a left-aligned one
+  // keeps more, so that a count and the date beside it read as two.
+  static double sides(const std::vector<TableColumn>& columns, std::size_t i) {
+    const bool facing =
+        columns[i].alignRight && i + 1 < columns.size() && !columns[i + 1].alignRight;
+    return 2 * kCellSide + (facing ? kCellSide : 0);
   }
 
   std::vector<Text> cells(const std::vector<std::string>& texts,
@@ -550,18 +711,18 @@ class Pass {
                           const std::vector<double>& widths, const char* font) const {
     std::vector<Text> result;
     for (std::size_t i = 0; i < columns.size(); ++i) {
-      result.push_back(text(i < texts.size() ? texts[i] : "", font, widths[i] - 2 * kCellPadding,
+      result.push_back(text(i < texts.size() ? texts[i] : "", font, widths[i] - sides(columns, i),
                             columns[i].alignRight));
     }
     return result;
   }
 
-  double rowHeight(const std::vector<std::string>& texts, const std::vector<double>& widths,
-                   const char* font) const {
+  double rowHeight(const std::vector<std::string>& texts, const std::vector<TableColumn>& columns,
+                   const std::vector<double>& widths, const char* font) const {
     double result = 0;
     for (std::size_t i = 0; i < widths.size(); ++i) {
       const std::string& content = i < texts.size() ? texts[i] : "";
-      const double width = widths[i] - 2 * kCellPadding;
+      const double width = widths[i] - sides(columns, i);
       result = std::max(
           result, content.size() <= kLongText ? text(content, font, width).height() : bodyHeight());
     }
@@ -569,21 +730,25 @@ class Pass {
   }
 
   // One row of cells at the current height, with a thin rule below it.
-  void tableRow(const std::vector<Text>& texts, const std::vector<double>& widths,
+  void tableRow(const std::vector<Text>& texts, const std::vector<double>& widths, double left,
                 const std::function<void()>& newPage) {
     std::vector<Cell> row;
-    double x = kSide;
+    double x = left;
     for (std::size_t i = 0; i < texts.size(); ++i) {
-      row.push_back({&texts[i], x + kCellPadding});
+      row.push_back({&texts[i], x + kCellSide});
       x += widths[i];
     }
     this->row(row, kCellPadding, 0, newPage);
-    rule(y_, 0.3);
+    rule(y_, 0.3, left, x - left);
   }
 
   void table(const PrintItem& item) {
+    beginContent(item);
     if (item.columns.empty() || item.rows.empty()) return;
-    const std::vector<double> widths = columnWidths(item.columns);
+    const std::vector<double>& widths = columnWidths(item);
+    const double left = kSide + indent(item.depth);
+    double length = 0;
+    for (const double width : widths) length += width;
     std::vector<std::string> titles;
     for (const TableColumn& column : item.columns) titles.push_back(column.label);
     const std::vector<Text> head = cells(titles, item.columns, widths, kTableHeadFont);
@@ -591,18 +756,8 @@ class Pass {
     for (const Text& cell : head) headHeight = std::max(headHeight, cell.height());
     headHeight += 2 * kCellPadding;
     const auto drawHead = [&]() {
-      rule(y_, 0.6);
-      tableRow(head, widths, {});
-    };
-    // On a new page the table goes on under its group's title, marked as continued, and its
-    // column titles.
-    const auto continued = [&]() {
-      if (!item.group.empty()) {
-        const Text title = text(item.group + kContinued, kSubtitleFont, kTextWidth);
-        show(title, kSide, y_);
-        y_ += title.height() + 3;
-      }
-      drawHead();
+      rule(y_, 0.6, left, length);
+      tableRow(head, widths, left, {});
     };
     y_ += 3;
     std::vector<Text> first = cells(item.rows.front(), item.columns, widths, kTableFont);
@@ -614,7 +769,8 @@ class Pass {
     for (std::size_t i = 0; i < item.rows.size(); ++i) {
       const std::vector<Text> texts =
           i == 0 ? std::move(first) : cells(item.rows[i], item.columns, widths, kTableFont);
-      tableRow(texts, widths, continued);
+      // On a new page, under the continued headings, the column titles again.
+      tableRow(texts, widths, left, drawHead);
     }
     y_ += 4;
   }
@@ -629,6 +785,8 @@ class Pass {
   double footerHeight_ = 0;
   std::vector<Text> header_;
   std::vector<Text> footer_;
+  std::vector<std::size_t> open_;  // the headings of the parts open, outermost first
+  mutable std::map<const PrintItem*, std::vector<double>> widths_;  // of the tables
 };
 
 std::vector<unsigned char> render(const PrintDocument& document) {

@@ -27,6 +27,12 @@ PrintItem item(PrintItem::Kind kind, std::string text, std::string value = "") {
   return result;
 }
 
+// The item within as many titled parts.
+PrintItem within(int depth, PrintItem item) {
+  item.depth = depth;
+  return item;
+}
+
 class PdfRendererTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -112,11 +118,12 @@ TEST_F(PdfRendererTest, AHeadingStaysWithWhatFollowsItAndAContinuedTableUnderIts
   PrintItem table = item(PrintItem::Kind::kTable, "");
   table.columns = {{"Spalte", 0.5, false}, {"Wert", 0, true}};
   for (int i = 0; i < 70; ++i) table.rows.push_back({"Zeile " + std::to_string(i), "1"});
-  table.group = "Bankverbindung";
   const Follower followers[] = {
-      {"a field", item(PrintItem::Kind::kField, "IBAN", "DE02120300000000202051"), "IBAN"},
-      {"a paragraph", item(PrintItem::Kind::kParagraph, "Hinweis zur Anmeldung"), "Hinweis"},
-      {"a table", table, "Zeile 0"},
+      {"a field", within(1, item(PrintItem::Kind::kField, "IBAN", "DE02120300000000202051")),
+       "IBAN"},
+      {"a paragraph", within(1, item(PrintItem::Kind::kParagraph, "Hinweis zur Anmeldung")),
+       "Hinweis"},
+      {"a table", within(1, table), "Zeile 0"},
   };
   for (const Follower& follower : followers) {
     // Fields and header lines of different heights move the heading through the last
@@ -140,6 +147,171 @@ TEST_F(PdfRendererTest, AHeadingStaysWithWhatFollowsItAndAContinuedTableUnderIts
           EXPECT_THAT(pages.back(), HasSubstr("Bankverbindung (Fortsetzung)"));
         }
       }
+    }
+  }
+}
+
+// A field, table or text after a sub-part stands where the content before the sub-part stands,
+// not set in as the sub-part's content is: it belongs to the parent, not to the sub-part.
+TEST_F(PdfRendererTest, WhatFollowsASubPartStandsWithTheContentOfItsParent) {
+  PrintItem devices = item(PrintItem::Kind::kTable, "");
+  devices.columns = {{"Kategorie", 0.5, false}, {"Bestand", 0, true}};
+  devices.rows = {{"U1", "3"}};
+  struct Case {
+    const char* name;
+    std::vector<PrintItem> subPart;  // a heading and its content
+    const char* inside;              // the first word of the sub-part's content
+    PrintItem after;
+  };
+  const Case cases[] = {
+      {"fields of a repeat",
+       {within(1, item(PrintItem::Kind::kHeading, "Telefon 1")),
+        within(2, item(PrintItem::Kind::kField, "Rufnummer", "8899100"))},
+       "Rufnummer",
+       within(1, item(PrintItem::Kind::kField, "E-Mail", "info@elbblick.de"))},
+      {"a sub-table",
+       {within(1, item(PrintItem::Kind::kHeading, "Gerät 2")), within(2, devices)},
+       "U1",
+       within(1, item(PrintItem::Kind::kField, "Gesamtbestand", "12"))},
+      {"a text after a sub-part's table",
+       {within(1, item(PrintItem::Kind::kHeading, "Gerät 2")), within(2, devices)},
+       "U1",
+       within(1, item(PrintItem::Kind::kParagraph, "Gesamtbestand laut Anzeige"))},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PrintDocument document;
+    document.items.push_back(item(PrintItem::Kind::kHeading, "Betreiber"));
+    document.items.push_back(within(1, item(PrintItem::Kind::kField, "Straße", "Elbchaussee")));
+    document.items.insert(document.items.end(), c.subPart.begin(), c.subPart.end());
+    document.items.push_back(c.after);
+    const std::vector<testing::PdfWord> words = testing::pdfWords(renderPdf(document));
+    const testing::PdfWord* before = testing::findWord(words, "Straße");
+    const testing::PdfWord* inside = testing::findWord(words, c.inside);
+    const testing::PdfWord* after = testing::findWord(words, "Gesamtbestand");
+    if (after == nullptr) after = testing::findWord(words, "E-Mail");
+    ASSERT_TRUE(before != nullptr && inside != nullptr && after != nullptr);
+    EXPECT_GE(inside->xMin, before->xMin + 8);
+    EXPECT_NEAR(after->xMin, before->xMin, 0.5);
+    EXPECT_GT(after->yMin, inside->yMax);
+  }
+}
+
+// A part whose content goes on over a page break goes on under the headings of every part still
+// open, outermost first, each marked as continued and set in as it was; a part closed before
+// the break is not repeated.
+TEST_F(PdfRendererTest, APartContinuedOnANewPageGoesOnUnderItsOpenHeadings) {
+  PrintItem rows = item(PrintItem::Kind::kTable, "");
+  rows.columns = {{"Laufende Nummer", 0.5, false}, {"Saldo", 0, true}};
+  for (int i = 0; i < 70; ++i) rows.rows.push_back({"Ausdruck " + std::to_string(i), "1,00"});
+  struct Case {
+    const char* name;
+    std::vector<PrintItem> content;  // of "Gerät 2"
+    const char* firstOnPage2;        // its first line on the second page starts so
+  };
+  std::vector<PrintItem> fields;
+  for (int i = 0; i < 70; ++i) {
+    fields.push_back(within(
+        2, item(PrintItem::Kind::kField, "Ausdruck " + std::to_string(i), std::to_string(i))));
+  }
+  const Case cases[] = {
+      {"fields", fields, "Ausdruck "},
+      {"a table", {within(2, rows)}, "Laufende Nummer"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PrintDocument document;
+    document.header = {"Kopfzeile"};
+    document.items.push_back(item(PrintItem::Kind::kHeading, "Erster Teil"));
+    document.items.push_back(within(1, item(PrintItem::Kind::kField, "Vorher", "x")));
+    document.items.push_back(item(PrintItem::Kind::kHeading, "Geräte U und W"));
+    document.items.push_back(within(1, item(PrintItem::Kind::kHeading, "Gerät 2")));
+    document.items.insert(document.items.end(), c.content.begin(), c.content.end());
+    // The closed "Gerät 2" is not repeated over the summary's fields.
+    for (int i = 0; i < 80; ++i) {
+      document.items.push_back(
+          within(1, item(PrintItem::Kind::kField, "Summe " + std::to_string(i), "0,00")));
+    }
+    const std::vector<unsigned char> pdf = renderPdf(document);
+    const std::vector<std::string> pages = testing::pdfPages(testing::pdfText(pdf));
+    ASSERT_GE(pages.size(), 3u);
+    const std::vector<std::string> second = testing::linesAfter(pages[1], "Kopfzeile");
+    ASSERT_GE(second.size(), 3u);
+    EXPECT_EQ(second[0], "Geräte U und W (Fortsetzung)");
+    EXPECT_EQ(second[1], "Gerät 2 (Fortsetzung)");
+    EXPECT_THAT(second[2], ::testing::StartsWith(c.firstOnPage2));
+    const std::vector<std::string> third = testing::linesAfter(pages.back(), "Kopfzeile");
+    ASSERT_GE(third.size(), 2u);
+    EXPECT_EQ(third[0], "Geräte U und W (Fortsetzung)");
+    EXPECT_THAT(third[1], ::testing::StartsWith("Summe "));
+    EXPECT_THAT(testing::pdfText(pdf), ::testing::Not(HasSubstr("Erster Teil (Fortsetzung)")));
+    // Each continued heading stands where its part's heading stands.
+    const std::vector<testing::PdfWord> words = testing::pdfWords(pdf);
+    for (const char* heading : {"Geräte", "Gerät"}) {
+      const testing::PdfWord* first = testing::findWord(words, heading, 1);
+      const testing::PdfWord* again = testing::findWord(words, heading, 2);
+      ASSERT_TRUE(first != nullptr && again != nullptr) << heading;
+      EXPECT_NEAR(again->xMin, first->xMin, 0.5) << heading;
+    }
+  }
+}
+
+// A table's columns are at least as wide as the longest number each holds and the longest word
+// of its title, so that neither breaks, and two columns' texts keep a gap between them: a
+// right-aligned count does not run into the date beside it.
+TEST_F(PdfRendererTest, NumbersNeverBreakAndColumnsKeepAGap) {
+  struct Case {
+    const char* name;
+    std::vector<TableColumn> columns;
+    std::vector<std::string> row;
+    bool titlesFit;  // else the numbers take the room their titles' words need
+  };
+  const Case cases[] = {
+      {"amounts of twelve digits",
+       {{"Spielgeräte", 0.34, false},
+        {"Spieleinsatz in EUR", 0, true},
+        {"Anzahl der Geräte", 0, true},
+        {"Steuer in EUR", 0, true}},
+       {"Kategorie 1 (5 %)", "999.999.999.999,99", "9999", "49.999.999.999,99"},
+       true},
+      {"two amounts in narrow columns",
+       {{"Gerätekategorie", 0.4, false},
+        {"Bemessungsgrundlage", 0, true},
+        {"Steuersatz", 0, true},
+        {"Steuer in EUR", 0, true}},
+       {"G1", "999.999.999.999,99", "25 %", "99.999.999.999,99"},
+       false},
+      {"a count beside a date",
+       {{"Name und Anschrift", 0.64, false},
+        {"Geräte", 0.12, true},
+        {"Erste Aufstellung", 0.24, false}},
+       {"Spielhalle", "2", "01.03.2025"},
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PrintDocument document;
+    document.items.push_back(item(PrintItem::Kind::kHeading, "Berechnung der Steuer"));
+    PrintItem table = within(1, item(PrintItem::Kind::kTable, ""));
+    table.columns = c.columns;
+    table.rows = {c.row};
+    document.items.push_back(table);
+    const std::vector<testing::PdfWord> words = testing::pdfWords(renderPdf(document));
+    const testing::PdfWord* previous = nullptr;
+    for (const std::string& cell : c.row) {
+      // A number is one word on one line; a title's word too.
+      const std::string last = cell.substr(cell.rfind(' ') + 1);
+      const testing::PdfWord* word = testing::findWord(words, last);
+      ASSERT_NE(word, nullptr) << cell;
+      if (previous != nullptr) {
+        EXPECT_GE(word->xMin - previous->xMax, 7.5) << cell;
+      }
+      previous = word;
+    }
+    for (const TableColumn& column : c.columns) {
+      if (!c.titlesFit) break;
+      const std::string first = column.label.substr(0, column.label.find(' '));
+      EXPECT_NE(testing::findWord(words, first), nullptr) << column.label;
     }
   }
 }

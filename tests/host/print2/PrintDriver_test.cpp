@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "host/iface/INutzdatenblockTh12.h"
 #include "host/print2/FormatConditionalAssignmentPredicate.h"
 #include "host/print2/FormatFixationExternalClass.h"
 #include "host/print2/IteratorAttendant.h"
@@ -167,7 +169,67 @@ TEST_F(PrintDriverTest, CallsThePrintClassesInTheirOrderAndCollectsThePrintedVal
   EXPECT_THAT(texts(document), ElementsAre("Kopf X", "Text gefuellt", "B=<b>", "R 1", "W=<w1>",
                                            "R 2", "W=<w2>", "an", "B2=<b>"));
   EXPECT_THAT(document.header, ElementsAre("X <y> " + getEngineVersion() + "||"));
-  EXPECT_EQ(document.title, "t.xml");
+  // Every item knows the titled parts around it, so that a field after a part is the parent's.
+  std::vector<int> depths;
+  for (const PrintItem& item : document.items) depths.push_back(item.depth);
+  EXPECT_THAT(depths, ElementsAre(0, 1, 1, 0, 1, 0, 1, 0, 1));
+}
+
+// Content after a sub-part has the depth of the content before it; a part without a title
+// adds none.
+TEST_F(PrintDriverTest, ItemsAfterASubPartHaveTheDepthOfTheirParent) {
+  const PrintDocument document = layOut(
+      "",
+      "<block title=\"Kopf\" context=\"/A\"><field id=\"B\" label=\"vor\"/>"
+      "<repeat context=\"/A/R\" title=\"R ${#}\"><block><field id=\"W\" label=\"W\"/></block>"
+      "</repeat><field id=\"B\" label=\"nach\"/><block><field id=\"B\" label=\"ohne\"/></block>"
+      "</block><block><field id=\"/X/Y\" label=\"draussen\"/></block>");
+  std::vector<std::string> depths;
+  for (const PrintItem& item : document.items) {
+    depths.push_back(item.text + " " + std::to_string(item.depth));
+  }
+  EXPECT_THAT(depths, ElementsAre("Kopf 0", "vor 1", "R 1 1", "W 2", "R 2 1", "W 2", "nach 1",
+                                  "ohne 1", "draussen 0"));
+}
+
+// The PDF's title names the form, by its first outermost heading, and the block, by its ticket;
+// a form without a heading is named after its template.
+TEST_F(PrintDriverTest, TheTitleIsTheFormsTitleAndTheBlocksTicket) {
+  class Block final : public plugin2::iface::INutzdatenblockTh12 {
+   public:
+    explicit Block(std::string ticket) : ticket_(std::move(ticket)) {}
+    const std::string& getNutzdatenTicket() const override { return ticket_; }
+    const std::string& getTh12Text() const override { return ticket_; }
+    void setTh12Text(const std::string&) override {}
+
+   private:
+    std::string ticket_;
+  };
+  struct Case {
+    std::string body;
+    const char* ticket;  // null: no block
+    std::string title;
+  };
+  daten_.add(FakeIdentifier("/L", {1}), std::string(300, 'L'));
+  const Case cases[] = {
+      {"<block><field id=\"/A/B\" label=\"B\"/></block>"
+       "<block title=\"Anmeldung ${/A/B}\"><block title=\"Teil\"/><field id=\"/A/B\" label=\"B\"/>"
+       "</block><block title=\"Anlagen\"><field id=\"/A/B\" label=\"B\"/></block>",
+       "KTT-0001", "Anmeldung b – Nutzdatenticket KTT-0001"},
+      {"<block title=\"Anmeldung\"><field id=\"/A/B\" label=\"B\"/></block>", "", "Anmeldung"},
+      {"<block title=\"Anmeldung\"><field id=\"/A/B\" label=\"B\"/></block>", nullptr, "Anmeldung"},
+      {"<block><field id=\"/A/B\" label=\"B\"/></block>", "T-1", "t.xml – Nutzdatenticket T-1"},
+      // A value in the title is cut, so that the ticket stays in view.
+      {"<block title=\"${/L}\"><field id=\"/A/B\" label=\"B\"/></block>", "T-1",
+       std::string(200, 'L') + "… – Nutzdatenticket T-1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.body);
+    Block block(c.ticket == nullptr ? "" : c.ticket);
+    daten_.setNutzdatenblock(c.ticket == nullptr ? nullptr : &block);
+    EXPECT_EQ(layOut("", c.body).title, c.title);
+  }
+  daten_.setNutzdatenblock(nullptr);
 }
 
 // What the data puts into a block text is printed as it stands: only the template's own
