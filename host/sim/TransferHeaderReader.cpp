@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string_view>
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/framework/XMLPScanToken.hpp>
@@ -15,6 +16,7 @@
 #include <xercesc/util/SecurityManager.hpp>
 #include <xercesc/util/TransService.hpp>
 #include <xercesc/util/XMLException.hpp>
+#include <xercesc/util/XMLUni.hpp>
 
 #include "util/platform/XmlLimits.h"
 #include "util/xml/XmlTextEncoding.h"
@@ -132,9 +134,8 @@ class HeaderHandler final : public DefaultHandler {
   bool done_ = false;
 };
 
-std::string position(const SAXParseException& e) {
-  return "line " + std::to_string(e.getLineNumber()) + ", column " +
-         std::to_string(e.getColumnNumber()) + ": ";
+std::string position(XMLFileLoc line, XMLFileLoc column) {
+  return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": ";
 }
 
 }  // namespace
@@ -146,9 +147,8 @@ TransferHeaderReading readTransferHeader(std::string_view document) {
   const std::string announced = vopa::util::xml::announcedEncoding(document);
   if (announced.empty() || vopa::util::xml::isUtf8Encoding(announced)) {
     if (const auto fault = vopa::util::xml::findUtf8Fault(document)) {
-      reading.fehler = "line " + std::to_string(fault->line) + ", column " +
-                       std::to_string(fault->column) + ": invalid UTF-8 byte sequence at byte " +
-                       std::to_string(fault->offset + 1);
+      reading.fehler = position(fault->line, fault->column) +
+                       "invalid UTF-8 byte sequence at byte " + std::to_string(fault->offset + 1);
       return reading;
     }
   }
@@ -164,13 +164,28 @@ TransferHeaderReading readTransferHeader(std::string_view document) {
     parser->setErrorHandler(&handler);
     MemBufInputSource source(reinterpret_cast<const XMLByte*>(document.data()), document.size(),
                              "transfer");
+    // An element beyond the attribute bounds would cost the parser time growing with the square
+    // of its attributes; it is refused where the reading would come to it, before its start tag
+    // is read, and only then: what follows the header is the plug-in's to judge.
+    const std::optional<vopa::xmllimits::AttributeExcess> excess =
+        vopa::xmllimits::findAttributeExcess(document);
+    if (excess) parser->setFeature(XMLUni::fgXercesCalculateSrcOfs, true);
+    // The parser's offsets leave out a byte-order mark.
+    const std::size_t shift = document.starts_with("\xEF\xBB\xBF") ? 3 : 0;
     // Read step by step and only until the header has ended.
     XMLPScanToken token;
     bool more = parser->parseFirst(source, token);
-    while (more && !handler.isDone()) more = parser->parseNext(token);
+    while (more && !handler.isDone()) {
+      if (excess && document.find('<', parser->getSrcOffset() + shift) == excess->offset) {
+        parser->parseReset(token);
+        reading.fehler = position(excess->line, excess->column) + excess->message;
+        return reading;
+      }
+      more = parser->parseNext(token);
+    }
     if (more) parser->parseReset(token);
   } catch (const SAXParseException& e) {
-    reading.fehler = position(e) + toUtf8(e.getMessage());
+    reading.fehler = position(e.getLineNumber(), e.getColumnNumber()) + toUtf8(e.getMessage());
     return reading;
   } catch (const XMLException& e) {
     reading.fehler = toUtf8(e.getMessage());
