@@ -166,7 +166,8 @@ TransferHeaderReading readTransferHeader(std::string_view document) {
                              "transfer");
     // An element beyond the attribute bounds would cost the parser time growing with the square
     // of its attributes; it is refused where the reading would come to it, before its start tag
-    // is read, and only then: what follows the header is the plug-in's to judge.
+    // is read (or, in an entity's declaration, once it is read), and only then: what follows the
+    // header is the plug-in's to judge.
     const std::optional<vopa::xmllimits::AttributeExcess> excess =
         vopa::xmllimits::findAttributeExcess(document);
     if (excess) parser->setFeature(XMLUni::fgXercesCalculateSrcOfs, true);
@@ -176,7 +177,7 @@ TransferHeaderReading readTransferHeader(std::string_view document) {
     XMLPScanToken token;
     bool more = parser->parseFirst(source, token);
     while (more && !handler.isDone()) {
-      if (excess && document.find('<', parser->getSrcOffset() + shift) == excess->offset) {
+      if (excess && document.find('<', parser->getSrcOffset() + shift) >= excess->offset) {
         parser->parseReset(token);
         reading.fehler = position(excess->line, excess->column) + excess->message;
         return reading;

@@ -90,6 +90,19 @@ std::string withAttributes(const std::string& document, const std::string& tag,
   return replaced(document, tag, tag + attributes);
 }
 
+// An element of `count` attributes, each of a prefix declared with it, in an entity that the
+// HerstellerID refers to ten times.
+std::string entityWithAttributes(int count) {
+  std::string attributes;
+  for (int i = 0; i < count; ++i) {
+    const std::string n = std::to_string(i);
+    attributes += " xmlns:p" + n + "='urn:" + n + "' p" + n + ":a='1'";
+  }
+  std::string references;
+  for (int i = 0; i < 10; ++i) references += "&e;";
+  return withEntities("<!ENTITY e \"<x" + attributes + "/>\">", references);
+}
+
 struct Row {
   const char* name;
   std::string document;
@@ -166,6 +179,16 @@ TEST(HostileInput, EndsWithTheCauseAndItsExitStatus) {
        {},
        2,
        {kParseFehler, "in Zeile 23 Spalte 11", kZuVieleNamensraeume}},
+      {"an entity's element of 10,000 attributes, host",
+       entityWithAttributes(10000),
+       {},
+       2,
+       {"is not well-formed XML (line 4, column 19: ", kZuVieleAttribute}},
+      {"an entity's element of 10,000 attributes, plug-in",
+       entityWithAttributes(10000),
+       dataset,
+       2,
+       {kParseFehler, kZuVieleAttribute}},
       {"attributes at the limit in the header",
        withAttributes(valid(), kHeader, "a", 255),
        {},

@@ -59,16 +59,23 @@ namespace detail {
 
 inline bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-// Just past the end of the markup declaration at `at` (a document type with its internal subset,
-// whose literals, comments and processing instructions may hold any character), or the end of
-// the text.
-inline std::size_t skipDeclaration(std::string_view text, std::size_t at) {
+// Just past the end of the markup declaration at `at`, or the end of the text. A document type
+// declaration has an internal subset, whose literals, comments and processing instructions may
+// hold any character; `literal` is called with each literal in it and the offset of the
+// declaration it stands in, and ends the walk with npos when it answers false.
+template <typename Literal>
+std::size_t skipDeclaration(std::string_view text, std::size_t at, const Literal& literal) {
   bool subset = false;
+  std::size_t declaration = at;
   for (std::size_t i = at + 2; i < text.size(); ++i) {
     const char c = text[i];
     std::size_t end = std::string_view::npos;
     if (c == '"' || c == '\'') {
       end = text.find(c, i + 1);
+      if (subset && end != std::string_view::npos &&
+          !literal(text.substr(i + 1, end - i - 1), declaration)) {
+        return std::string_view::npos;
+      }
     } else if (subset && text.substr(i, 4) == "<!--") {
       end = text.find("-->", i + 4);
       if (end != std::string_view::npos) end += 2;
@@ -76,6 +83,7 @@ inline std::size_t skipDeclaration(std::string_view text, std::size_t at) {
       end = text.find("?>", i + 2);
       if (end != std::string_view::npos) end += 1;
     } else {
+      if (c == '<') declaration = i;
       if (c == '[') subset = true;
       if (c == ']') subset = false;
       if (c == '>' && !subset) return i + 1;
@@ -93,12 +101,45 @@ inline std::size_t pastMarker(std::string_view text, std::size_t from, std::stri
   return found == std::string_view::npos ? found : found + marker.size();
 }
 
-// Just past the processing instruction, comment, CDATA section or declaration at `at`, or npos.
-inline std::size_t skipMarkup(std::string_view text, std::size_t at) {
+// Just past the processing instruction, comment, CDATA section or declaration at `at`, or npos;
+// `literal` as for skipDeclaration.
+template <typename Literal>
+std::size_t skipMarkup(std::string_view text, std::size_t at, const Literal& literal) {
   if (text[at + 1] == '?') return pastMarker(text, at + 2, "?>");
   if (text.substr(at, 4) == "<!--") return pastMarker(text, at + 4, "-->");
   if (text.substr(at, 9) == "<![CDATA[") return pastMarker(text, at + 9, "]]>");
-  return skipDeclaration(text, at);
+  return skipDeclaration(text, at, literal);
+}
+
+// A literal of a document type as the replacement text of its entity holds it: each character
+// reference replaced, one of a markup character by the character, any other by a letter.
+inline std::string replacementText(std::string_view literal) {
+  std::string text;
+  text.reserve(literal.size());
+  for (std::size_t i = 0; i < literal.size(); ++i) {
+    const std::size_t end = literal.substr(i, 2) == "&#" ? literal.find(';', i) : i;
+    if (end == std::string_view::npos) {
+      text += literal.substr(i);
+      break;
+    }
+    if (end == i) {
+      text += literal[i];
+      continue;
+    }
+    const bool hex = literal[i + 2] == 'x';
+    unsigned long code = 0;
+    for (std::size_t j = i + (hex ? 3 : 2); j < end && code < 0x110000; ++j) {
+      const char d = literal[j];
+      const int digit = d >= '0' && d <= '9'          ? d - '0'
+                        : hex && d >= 'a' && d <= 'f' ? d - 'a' + 10
+                        : hex && d >= 'A' && d <= 'F' ? d - 'A' + 10
+                                                      : 0;
+      code = code * (hex ? 16 : 10) + static_cast<unsigned long>(digit);
+    }
+    text += code < 0x80 ? static_cast<char>(code) : 'x';
+    i = end;
+  }
+  return text;
 }
 
 // The attributes of the start tag at `at`, read as name="value" pairs after its name.
@@ -159,6 +200,23 @@ inline AttributeExcess excessAt(std::string_view text, std::size_t offset, std::
   return excess;
 }
 
+// Whether a document type declaration follows the text's XML declaration, processing instructions
+// and comments; anywhere else the parser stops at it before its entities take effect.
+inline bool hasDocumentType(std::string_view text) {
+  std::size_t pos = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+  for (;;) {
+    while (pos < text.size() && isSpace(text[pos])) ++pos;
+    if (text.substr(pos, 2) == "<?") {
+      pos = pastMarker(text, pos + 2, "?>");
+    } else if (text.substr(pos, 4) == "<!--") {
+      pos = pastMarker(text, pos + 4, "-->");
+    } else {
+      return text.substr(pos, 9) == "<!DOCTYPE";
+    }
+    if (pos == std::string_view::npos) return false;
+  }
+}
+
 // Whether the name before the "=" at `at` is that of a namespace declaration.
 inline bool declaresBefore(std::string_view text, std::size_t at) {
   std::size_t end = at;
@@ -177,6 +235,7 @@ inline bool declaresBefore(std::string_view text, std::size_t at) {
 // those of the open elements, at most kMaxDepth of them, as the parser refuses deeper ones.
 inline bool mayExceed(std::string_view text) {
   constexpr std::size_t npos = std::string_view::npos;
+  if (hasDocumentType(text)) return true;
   std::int32_t sinceTag = 0;
   std::int32_t declarationsSinceTag = 0;
   std::int32_t mostOfOneTag = 0;
@@ -195,17 +254,11 @@ inline bool mayExceed(std::string_view text) {
          kMaxDepth * mostOfOneTag > kMaxNamespaceDeclarations;
 }
 
-}  // namespace detail
-
-// Finds, before any parser reads the text, the first start tag beyond the bounds, counting
-// attributes as the parser does, in time linear in the text's length: a walk over its tags where
-// a look at its "=" and "xmlns" alone cannot rule an excess out. For texts whose markup is ASCII
-// (UTF-8 among them). A text that is not well-formed is looked at up to its first fault, where the
-// parser stops too. Elements from the replacement text of an entity, which a document type may
-// declare, are not seen.
-inline std::optional<AttributeExcess> findAttributeExcess(std::string_view text) {
+// The walk of findAttributeExcess below over the text's tags; `inLiteral` for the replacement text
+// of an entity.
+inline std::optional<AttributeExcess> findExcess(std::string_view text, bool inLiteral) {
   constexpr std::size_t npos = std::string_view::npos;
-  if (!detail::mayExceed(text)) return std::nullopt;
+  std::optional<AttributeExcess> excess;
   // The open elements with declarations, by their depth, and how many each declares.
   std::vector<std::pair<std::size_t, std::int32_t>> declaring;
   std::int32_t inForce = 0;
@@ -227,7 +280,17 @@ inline std::optional<AttributeExcess> findAttributeExcess(std::string_view text)
       continue;
     }
     if (next == '?' || next == '!') {
-      pos = detail::skipMarkup(text, pos);
+      // The entities a document type declares may hold elements too; a literal of the
+      // replacement text of an entity declares no document type of its own.
+      pos = skipMarkup(text, pos, [&](std::string_view literal, std::size_t at) {
+        if (inLiteral) return true;
+        const std::optional<AttributeExcess> inner =
+            literal.find("&#") == npos ? findExcess(literal, true)
+                                       : findExcess(replacementText(literal), true);
+        if (inner) excess = excessAt(text, at, inner->message);
+        return !inner;
+      });
+      if (excess) return excess;
       if (pos == npos) break;
       continue;
     }
@@ -237,8 +300,8 @@ inline std::optional<AttributeExcess> findAttributeExcess(std::string_view text)
     if (equals < pos) equals = text.find('=', pos);
     std::int32_t declarations = 0;
     if (equals < end) {
-      const detail::StartTag tag = detail::readStartTag(text, pos, inForce);
-      if (tag.excess != nullptr) return detail::excessAt(text, pos, tag.excess());
+      const StartTag tag = readStartTag(text, pos, inForce);
+      if (tag.excess != nullptr) return excessAt(text, pos, tag.excess());
       if (tag.end == npos) break;
       end = tag.end;
       declarations = tag.declarations;
@@ -252,6 +315,19 @@ inline std::optional<AttributeExcess> findAttributeExcess(std::string_view text)
     }
   }
   return std::nullopt;
+}
+
+}  // namespace detail
+
+// Finds, before any parser reads the text, the first start tag beyond the bounds, counting
+// attributes as the parser does, in time linear in the text's length: a walk over its tags where
+// a look at its "=" alone cannot rule an excess out. A start tag in the replacement text of an
+// entity its document type declares counts at the entity's declaration, whether or not the text
+// refers to it. For texts whose markup is ASCII (UTF-8 among them). A text that is not
+// well-formed is looked at up to its first fault, where the parser stops too.
+inline std::optional<AttributeExcess> findAttributeExcess(std::string_view text) {
+  if (!detail::mayExceed(text)) return std::nullopt;
+  return detail::findExcess(text, false);
 }
 
 // Sets the parser to read text from outside: no external entity or DTD is ever fetched, and

@@ -103,6 +103,11 @@ TEST(TransferHeaderReader, RefusesHostileDocumentsWithTheirCause) {
        "\xEF\xBB\xBF<Kalvor><x><y" + deklarationen + "/></x>" + kopf + "</TransferHeader></Kalvor>",
        "line 1, column 12: Die XML-Daten haben an einem Element mehr als die erlaubten 256 "
        "geltenden Namensraum-Deklarationen"},
+      {"an entity's element of 100,000 attributes",
+       "<!DOCTYPE Kalvor [<!ENTITY e '<x" + attribute + "/>'>]><Kalvor>" + kopf +
+           "<HerstellerID>&e;</HerstellerID></TransferHeader></Kalvor>",
+       "line 1, column 19: Die XML-Daten haben ein Element mit mehr als den erlaubten 256 "
+       "Attributen"},
       {"bad UTF-8 after the header", "<Kalvor>" + kopf + "</TransferHeader>\n<DatenTeil>\xFF",
        "line 2, column 12: invalid UTF-8 byte sequence at byte 89"},
   };

@@ -371,10 +371,14 @@ TEST(XmlReaderTest, RefusesAttributesBeyondTheLimits) {
            attributes("xmlns:q", 56) + "></c><a>1</a></r>",
        ""},
       {"markup that is no start tag",
-       "<!DOCTYPE r [<!ENTITY e '<b" + attributes("a", 300) + "/>'><!-- ] > -->]>\n<r><!--<a" +
+       "<!DOCTYPE r [<!ENTITY e '<b" + attributes("a", 256) + "/>'><!-- ] > -->]>\n<r><!--<a" +
            attributes("a", 300) + "--><![CDATA[<a" + attributes("a", 300) + "]]><?p <a" +
            attributes("a", 300) + "?><a v='x>y=\"z'" + attributes("a", 255) + ">1</a></r>",
        ""},
+      // Counted where the entity is declared, one "=" written as a character reference.
+      {"an entity's element",
+       "<!DOCTYPE r [<!ENTITY e '<b a&#61;\"1\"" + attributes("a", 256) + "/>'>]><r><a>1</a></r>",
+       "Fehler beim Einlesen der XML-Daten in Zeile 1 Spalte 14. " + tooMany},
   };
   for (const auto& c : cases) {
     const XmlResultSet set = query(c.text, XmlQuery("//a"), {}, "UTF-8");
