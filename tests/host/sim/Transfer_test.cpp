@@ -58,6 +58,13 @@ TEST(TransferHeaderReader, TellsBadDocumentsApart) {
   }
 }
 
+// The text in UTF-16, little-endian, after a byte-order mark.
+std::string utf16(const std::string& text) {
+  std::string wide = "\xFF\xFE";
+  for (const char c : text) wide += std::string{c, '\0'};
+  return wide;
+}
+
 // The host reads a transfer from outside under the plug-in's bounds: each of these documents
 // ends in a message, quickly and without a large allocation, never in an exception.
 TEST(TransferHeaderReader, RefusesHostileDocumentsWithTheirCause) {
@@ -103,6 +110,11 @@ TEST(TransferHeaderReader, RefusesHostileDocumentsWithTheirCause) {
        "\xEF\xBB\xBF<Kalvor><x><y" + deklarationen + "/></x>" + kopf + "</TransferHeader></Kalvor>",
        "line 1, column 12: Die XML-Daten haben an einem Element mehr als die erlaubten 256 "
        "geltenden Namensraum-Deklarationen"},
+      {"100,000 namespace declarations in UTF-16",
+       utf16("<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<Kalvor><x" + deklarationen + "/>" +
+             kopf + "</TransferHeader></Kalvor>"),
+       "line 2, column 9: Die XML-Daten haben an einem Element mehr als die erlaubten 256 "
+       "geltenden Namensraum-Deklarationen"},
       {"an entity's element of 100,000 attributes",
        "<!DOCTYPE Kalvor [<!ENTITY e '<x" + attribute + "/>'>]><Kalvor>" + kopf +
            "<HerstellerID>&e;</HerstellerID></TransferHeader></Kalvor>",
@@ -126,13 +138,12 @@ TEST(TransferHeaderReader, ReadsOnlyAsFarAsTheHeader) {
   const std::string kopf =
       "<Kalvor><TransferHeader version=\"11\"><DatenArt>D</DatenArt><HerstellerID>7<x>4</x>"
       "</HerstellerID><DatenArt>zweite</DatenArt></TransferHeader>";
-  std::string utf16 = "\xFF\xFE";
-  for (const char c : kopf + "</Kalvor>") utf16 += std::string{c, '\0'};
   std::string attribute;
   for (int i = 0; i < 300; ++i) attribute += " a" + std::to_string(i) + "=\"1\"";
   for (const std::string& document :
-       {kopf + "<DatenTeil><kaputt></DatenTeil>", "\xEF\xBB\xBF" + kopf + "</Kalvor>", utf16,
-        kopf + "<DatenTeil" + attribute + "/></Kalvor>"}) {
+       {kopf + "<DatenTeil><kaputt></DatenTeil>", "\xEF\xBB\xBF" + kopf + "</Kalvor>",
+        utf16(kopf + "</Kalvor>"), kopf + "<DatenTeil" + attribute + "/></Kalvor>",
+        utf16(kopf + "<DatenTeil" + attribute + "/></Kalvor>")}) {
     const TransferHeaderReading reading = readTransferHeader(document);
     EXPECT_TRUE(reading.wellFormed) << reading.fehler;
     EXPECT_EQ(reading.header.datenart, "D");
