@@ -6,7 +6,8 @@
 // runs a summary gives per dataset and size the per-block time, throughput, peak heap, the ratios
 // to the floors and to a schema-only validation with xmllint (when scripts/bench measured it), and
 // a second one the reading of one transfer with ever deeper nesting in its Nutzdaten, up to the
-// nesting limit and far beyond it.
+// nesting limit and far beyond it, and a third the reading of one with ever more attributes on
+// one element, far beyond their limit.
 //
 // LM_BENCH_WRITE=<dir> writes the transfers (<dataset>-<blocks>.xml) and the host's header
 // schema stand-in there and exits; LM_BENCH_XMLLINT=<file> names lines "<dataset> <blocks>
@@ -132,6 +133,37 @@ const std::string& distinctSiblingsTransferOf(int names) {
   it->second = example;
   const std::size_t end = it->second.find("</Finanzamt>");
   if (end != std::string::npos) it->second.insert(end + 12, siblings);
+  return it->second;
+}
+
+// Where the attribute benchmark puts its attributes, and of what kind.
+struct AttributeCase {
+  const char* name;
+  const char* tag;        // the start tag that gets them
+  const char* attribute;  // the name of each, before its number
+};
+constexpr AttributeCase kAttributeCases[] = {
+    {"nutzdaten", "<KTTAnmeldungHH", "a"},
+    {"declarations", "<KTTAnmeldungHH", "xmlns:p"},
+    {"header", "<TransferHeader", "a"},
+};
+// Attributes added to the start tag; 0 gives the cost of the transfer without them, the others
+// lie beyond the limit of 256.
+constexpr int kAttributeCounts[] = {0, 1000, 10000, 100000};
+
+// The example with `count` attributes of the case on its start tag.
+const std::string& attributeTransferOf(const AttributeCase& kind, int count) {
+  static const std::string example = lm_test::readFileText(examplePath(kNestingDataset));
+  static std::map<std::pair<std::string, int>, std::string> transfers;
+  auto [it, added] = transfers.try_emplace({kind.name, count});
+  if (!added) return it->second;
+  std::string attributes;
+  for (int i = 0; i < count; ++i) {
+    attributes += std::string(" ") + kind.attribute + std::to_string(i) + "=\"urn:x\"";
+  }
+  it->second = example;
+  const std::size_t tag = it->second.find(kind.tag);
+  if (tag != std::string::npos) it->second.insert(tag + std::strlen(kind.tag), attributes);
   return it->second;
 }
 
@@ -282,40 +314,45 @@ void runPlugin(benchmark::State& state, const std::string& lower, bool process) 
   return loaded->service(kNestingDataset)->readNutzdaten(transfer);
 }
 
-void BM_NestingDepth(benchmark::State& state) {
-  const int levels = static_cast<int>(state.range(0));
+// Times measuredNestedRead of the document, once it ends with `expected`.
+void timeRead(benchmark::State& state, const std::string& document, iface::ResultCode expected,
+              const char* unexpected) {
   if (loaded->service(kNestingDataset) == nullptr) {
     state.SkipWithError("the plug-in gives no data-processing service for KTTAnmeldungHH_3");
     return;
   }
-  const std::string& document = nestedTransferOf(levels);
-  const iface::ResultCode expected = 4 + levels <= 256 ? iface::kVopaOk : 610301006;
   if (measuredNestedRead(document) != expected) {
-    state.SkipWithError("the reading does not end as expected at this depth");
+    state.SkipWithError(unexpected);
     return;
   }
   for (auto _ : state) benchmark::DoNotOptimize(measuredNestedRead(document));
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * document.size()));
+}
+
+void BM_NestingDepth(benchmark::State& state) {
+  const int levels = static_cast<int>(state.range(0));
+  timeRead(state, nestedTransferOf(levels), 4 + levels <= 256 ? iface::kVopaOk : 610301006,
+           "the reading does not end as expected at this depth");
   state.counters["levels"] = levels;
 }
 
 // Reading a level of many distinct names: the time per element stays flat as the names grow.
 void BM_DistinctSiblings(benchmark::State& state) {
   const int names = static_cast<int>(state.range(0));
-  if (loaded->service(kNestingDataset) == nullptr) {
-    state.SkipWithError("the plug-in gives no data-processing service for KTTAnmeldungHH_3");
-    return;
-  }
-  const std::string& document = distinctSiblingsTransferOf(names);
-  if (measuredNestedRead(document) != iface::kVopaOk) {
-    state.SkipWithError("the reading does not succeed");
-    return;
-  }
-  for (auto _ : state) benchmark::DoNotOptimize(measuredNestedRead(document));
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * document.size()));
+  timeRead(state, distinctSiblingsTransferOf(names), iface::kVopaOk,
+           "the reading does not succeed");
   state.counters["per element"] =
       benchmark::Counter(names, benchmark::Counter::kIsIterationInvariantRate |
                                     benchmark::Counter::kInvert);
+}
+
+// Reading a transfer with ever more attributes on one element: each is refused at the cost of
+// its length, so the time per attribute stays flat.
+void runManyAttributes(benchmark::State& state, const AttributeCase& kind) {
+  const int count = static_cast<int>(state.range(0));
+  timeRead(state, attributeTransferOf(kind, count), count == 0 ? iface::kVopaOk : 610301006,
+           "the reading does not end as expected with these attributes");
+  state.counters["attributes"] = count;
 }
 
 // The same bytes through a parser made per call, with a handler that does nothing.
@@ -366,6 +403,20 @@ void registerDatasetBenchmarks() {
                                                                            benchmark::State& s) {
       floorDeflate(s, lower);
     })->Apply(sizes);
+  }
+}
+
+void attributeCounts(benchmark::internal::Benchmark* benchmark) {
+  for (int count : kAttributeCounts) benchmark->Arg(count);
+  benchmark->Unit(benchmark::kMicrosecond);
+  if (fixedIterations() > 0) benchmark->Iterations(fixedIterations());
+}
+// BM_ManyAttributes/<case>/<attributes>.
+void registerAttributeBenchmarks() {
+  for (const AttributeCase& kind : kAttributeCases) {
+    benchmark::RegisterBenchmark((std::string("BM_ManyAttributes/") + kind.name).c_str(),
+                                 [&kind](benchmark::State& s) { runManyAttributes(s, kind); })
+        ->Apply(attributeCounts);
   }
 }
 
@@ -563,6 +614,7 @@ class SummaryReporter final : public benchmark::ConsoleReporter {
     reportPaired(out, paired);
     reportDepths(out);
     reportDistinctNames(out);
+    reportAttributes(out);
     const std::string first = benchDatasets().empty() ? "" : benchDatasets().front();
     const Row& sax = rows_["BM_FloorSax2Parse/" + first][kSizes[0]];
     const Row& deflate = rows_["BM_FloorDeflate/" + first][kSizes[0]];
@@ -650,6 +702,41 @@ class SummaryReporter final : public benchmark::ConsoleReporter {
       out << line;
     }
   }
+  // Time per attribute at each number of them, and what each attribute added over the count
+  // before (from the first refused count on): both flat when the refusal costs what the
+  // attributes' length costs.
+  void reportAttributes(std::ostream& out) {
+    char line[256];
+    std::snprintf(line, sizeof line, "\n%-13s %10s %9s %11s %17s %14s\n", "attributes", "count",
+                  "bytes", "read", "us per attribute", "us per added");
+    out << line;
+    for (const AttributeCase& kind : kAttributeCases) {
+      const std::string name = std::string("BM_ManyAttributes/") + kind.name;
+      const Row* before = nullptr;
+      int beforeCount = 0;
+      for (int count : kAttributeCounts) {
+        const Row& row = rows_[name][count];
+        if (row.seconds <= 0) {
+          out << kind.name << "\t" << count << "\tnot measured" << (row.message.empty() ? "" : ": ")
+              << row.message << "\n";
+          continue;
+        }
+        char added[32] = "";
+        if (before != nullptr) {
+          std::snprintf(added, sizeof added, "%14.4f",
+                        (row.seconds - before->seconds) * 1e6 / (count - beforeCount));
+        }
+        std::snprintf(line, sizeof line, "%-13s %10d %9zu %8.1f us %17.4f %s\n", kind.name, count,
+                      attributeTransferOf(kind, count).size(), row.seconds * 1e6,
+                      count == 0 ? 0 : row.seconds * 1e6 / count, added);
+        out << line;
+        if (count > 0) {
+          before = &row;
+          beforeCount = count;
+        }
+      }
+    }
+  }
   std::map<std::string, std::map<int, Row>> rows_;
 };
 
@@ -666,6 +753,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   registerDatasetBenchmarks();
+  registerAttributeBenchmarks();
   benchmark::Initialize(&argc, argv);
   // The memory run adds iterations of its own; not while the iterations are fixed.
   lm_bench::HeapMemoryManager memory;

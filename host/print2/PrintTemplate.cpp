@@ -319,10 +319,19 @@ PrintTemplate readTemplate(const Element& root) {
   return result;
 }
 
+std::string position(XMLFileLoc line, XMLFileLoc column) {
+  return "Druckvorlage, Zeile " + std::to_string(line) + ", Spalte " + std::to_string(column) +
+         ": ";
+}
+
 }  // namespace
 
 PrintTemplate parsePrintTemplate(const std::string& text) {
   if (text.empty()) throw TemplateError("Druckvorlage ist leer");
+  // Before the parser, which would spend time growing with the square of the attributes on it.
+  if (const auto excess = vopa::xmllimits::findAttributeExcess(text)) {
+    throw TemplateError(position(excess->line, excess->column) + excess->message);
+  }
   TreeHandler handler;
   SecurityManager securityManager;
   try {
@@ -334,8 +343,7 @@ PrintTemplate parsePrintTemplate(const std::string& text) {
                              "Druckvorlage");
     parser->parse(source);
   } catch (const SAXParseException& e) {
-    throw TemplateError("Druckvorlage, Zeile " + std::to_string(e.getLineNumber()) + ", Spalte " +
-                        std::to_string(e.getColumnNumber()) + ": " + toUtf8(e.getMessage()));
+    throw TemplateError(position(e.getLineNumber(), e.getColumnNumber()) + toUtf8(e.getMessage()));
   } catch (const XMLException& e) {
     throw TemplateError("Druckvorlage: " + toUtf8(e.getMessage()));
   } catch (const OutOfMemoryException&) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string_view>
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/framework/XMLPScanToken.hpp>
@@ -15,6 +16,7 @@
 #include <xercesc/util/SecurityManager.hpp>
 #include <xercesc/util/TransService.hpp>
 #include <xercesc/util/XMLException.hpp>
+#include <xercesc/util/XMLUni.hpp>
 
 #include "util/platform/XmlLimits.h"
 #include "util/xml/XmlTextEncoding.h"
@@ -132,9 +134,47 @@ class HeaderHandler final : public DefaultHandler {
   bool done_ = false;
 };
 
-std::string position(const SAXParseException& e) {
-  return "line " + std::to_string(e.getLineNumber()) + ", column " +
-         std::to_string(e.getColumnNumber()) + ": ";
+// The document's markup as the attribute limits read it, and where the parser's source offsets
+// (which leave out a byte-order mark) fall in it: UTF-8 as it is, UTF-16 one byte per code unit,
+// each beyond ASCII a letter, from past its byte-order mark.
+class MarkupText final {
+ public:
+  explicit MarkupText(std::string_view document) : text_(document) {
+    using namespace std::string_view_literals;
+    const bool little = document.starts_with("\xFF\xFE"sv) || document.starts_with("<\0?\0"sv);
+    const bool big = document.starts_with("\xFE\xFF"sv) || document.starts_with("\0<\0?"sv);
+    if (!little && !big) {
+      first_ = document.starts_with("\xEF\xBB\xBF"sv) ? 3 : 0;
+      return;
+    }
+    const std::size_t begin = document[0] == '<' || document[1] == '<' ? 0 : 2;
+    projected_.reserve(document.size() / 2);
+    for (std::size_t i = begin; i + 1 < document.size(); i += 2) {
+      const auto low = static_cast<unsigned char>(document[little ? i : i + 1]);
+      const auto high = static_cast<unsigned char>(document[little ? i + 1 : i]);
+      projected_ += high == 0 && low < 0x80 ? static_cast<char>(low) : 'x';
+    }
+    text_ = projected_;
+    unit_ = 2;
+  }
+  MarkupText(const MarkupText&) = delete;
+  MarkupText& operator=(const MarkupText&) = delete;
+
+  std::string_view text() const { return text_; }
+  // The position in text() of the parser's source offset.
+  std::size_t at(XMLFilePos offset) const {
+    return first_ + static_cast<std::size_t>(offset) / unit_;
+  }
+
+ private:
+  std::string projected_;
+  std::string_view text_;
+  std::size_t first_ = 0;
+  std::size_t unit_ = 1;
+};
+
+std::string position(XMLFileLoc line, XMLFileLoc column) {
+  return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": ";
 }
 
 }  // namespace
@@ -146,9 +186,8 @@ TransferHeaderReading readTransferHeader(std::string_view document) {
   const std::string announced = vopa::util::xml::announcedEncoding(document);
   if (announced.empty() || vopa::util::xml::isUtf8Encoding(announced)) {
     if (const auto fault = vopa::util::xml::findUtf8Fault(document)) {
-      reading.fehler = "line " + std::to_string(fault->line) + ", column " +
-                       std::to_string(fault->column) + ": invalid UTF-8 byte sequence at byte " +
-                       std::to_string(fault->offset + 1);
+      reading.fehler = position(fault->line, fault->column) +
+                       "invalid UTF-8 byte sequence at byte " + std::to_string(fault->offset + 1);
       return reading;
     }
   }
@@ -164,13 +203,28 @@ TransferHeaderReading readTransferHeader(std::string_view document) {
     parser->setErrorHandler(&handler);
     MemBufInputSource source(reinterpret_cast<const XMLByte*>(document.data()), document.size(),
                              "transfer");
+    // An element beyond the attribute bounds would cost the parser time growing with the square
+    // of its attributes; it is refused where the reading would come to it, before its start tag
+    // is read (or, in an entity's declaration, once it is read), and only then: what follows the
+    // header is the plug-in's to judge.
+    const MarkupText markup(document);
+    const std::optional<vopa::xmllimits::AttributeExcess> excess =
+        vopa::xmllimits::findAttributeExcess(markup.text());
+    if (excess) parser->setFeature(XMLUni::fgXercesCalculateSrcOfs, true);
     // Read step by step and only until the header has ended.
     XMLPScanToken token;
     bool more = parser->parseFirst(source, token);
-    while (more && !handler.isDone()) more = parser->parseNext(token);
+    while (more && !handler.isDone()) {
+      if (excess && markup.text().find('<', markup.at(parser->getSrcOffset())) >= excess->offset) {
+        parser->parseReset(token);
+        reading.fehler = position(excess->line, excess->column) + excess->message;
+        return reading;
+      }
+      more = parser->parseNext(token);
+    }
     if (more) parser->parseReset(token);
   } catch (const SAXParseException& e) {
-    reading.fehler = position(e) + toUtf8(e.getMessage());
+    reading.fehler = position(e.getLineNumber(), e.getColumnNumber()) + toUtf8(e.getMessage());
     return reading;
   } catch (const XMLException& e) {
     reading.fehler = toUtf8(e.getMessage());

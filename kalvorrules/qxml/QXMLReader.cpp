@@ -15,6 +15,7 @@
 #include "kalvorrules/qxml/QXMLParserSession.h"
 #include "kalvorrules/qxml/QXMLReaderDebugOutput.h"
 #include "kalvorrules/qxml/XMLException.h"
+#include "util/platform/XmlLimits.h"
 
 namespace kalvorrules_54_0 {
 namespace {
@@ -71,6 +72,10 @@ void QXMLReader::read(const std::string& nutzdaten, QXMLReadTargets* targets, IL
                       std::vector<QXMLModelError>* errors) const {
   if (nutzdaten.empty()) {
     throw std::runtime_error("Die uebergebenen Nutzdaten duerfen nicht leer sein");
+  }
+  // Before the parser, which would spend time growing with the square of the attributes on it.
+  if (const auto excess = vopa::xmllimits::findAttributeExcess(nutzdaten)) {
+    throw XMLException("", "", "", "Fehler beim Parsen des qXMLs: " + excess->message);
   }
   ParserLoan parser(wrapInNutzdaten_);
   QXMLNutzdatenHandler handler(*targets, settings_, logger, errors, parser.transcoder());

@@ -18,6 +18,15 @@ constexpr const char* kParseFehler = "readNutzdaten: 610301006 VOPA_IO_PARSE_FEH
 constexpr const char* kZuTief =
     "Die XML-Daten sind tiefer verschachtelt als die erlaubten 256 Ebenen";
 constexpr const char* kZuVieleEntitaeten = "more than '100' entity expansions";
+constexpr const char* kZuVieleAttribute =
+    "Die XML-Daten haben ein Element mit mehr als den erlaubten 256 Attributen";
+constexpr const char* kZuVieleNamensraeume =
+    "Die XML-Daten haben an einem Element mehr als die erlaubten 256 geltenden "
+    "Namensraum-Deklarationen";
+// The start tags of the header and of the Nutzdaten's root element and its first child.
+constexpr const char* kHeader = "<TransferHeader";
+constexpr const char* kNutzdatenRoot = "<KTTAnmeldungHH";
+constexpr const char* kNutzdatenChild = "<Anmeldung_der_KTT";
 
 std::string valid() { return readFile(examplePath("gueltig.xml")); }
 
@@ -72,11 +81,26 @@ std::string latin1(const std::string& encoding) {
              : replaced(document, "encoding=\"UTF-8\"", "encoding=\"" + encoding + "\"");
 }
 
-std::string manyAttributes() {
+// The document with `count` more attributes `<name>0`, `<name>1`, ... on the start tag `tag`:
+// plain attributes, or namespace declarations for the name "xmlns:p".
+std::string withAttributes(const std::string& document, const std::string& tag,
+                           const std::string& name, int count) {
   std::string attributes;
-  for (int i = 0; i < 100000; ++i) attributes += " a" + std::to_string(i) + "=\"1\"";
-  return replaced(valid(), "<TransferHeader version=\"11\"",
-                  "<TransferHeader version=\"11\"" + attributes);
+  for (int i = 0; i < count; ++i) attributes += " " + name + std::to_string(i) + "=\"urn:x\"";
+  return replaced(document, tag, tag + attributes);
+}
+
+// An element of `count` attributes, each of a prefix declared with it, in an entity that the
+// HerstellerID refers to ten times.
+std::string entityWithAttributes(int count) {
+  std::string attributes;
+  for (int i = 0; i < count; ++i) {
+    const std::string n = std::to_string(i);
+    attributes += " xmlns:p" + n + "='urn:" + n + "' p" + n + ":a='1'";
+  }
+  std::string references;
+  for (int i = 0; i < 10; ++i) references += "&e;";
+  return withEntities("<!ENTITY e \"<x" + attributes + "/>\">", references);
 }
 
 struct Row {
@@ -125,7 +149,61 @@ TEST(HostileInput, EndsWithTheCauseAndItsExitStatus) {
        dataset,
        2,
        {kParseFehler, kZuVieleEntitaeten}},
-      {"100,000 attributes in the header", manyAttributes(), {}, 0, {"process: 0 VOPA_OK\n"}},
+      // Attributes and namespace declarations up to the limits are read; the dataset knows no
+      // such attributes on its elements.
+      {"attributes at the limit in the Nutzdaten",
+       withAttributes(valid(), kNutzdatenRoot, "a", 254),
+       {},
+       2,
+       {kParseFehler, "Code InvalidAttributesPresent"}},
+      {"100,000 attributes in the Nutzdaten",
+       withAttributes(valid(), kNutzdatenRoot, "a", 100000),
+       {},
+       2,
+       {kParseFehler, "Fehler beim Einlesen der XML-Daten in Zeile 22 Spalte 9. Nachricht: \"",
+        kZuVieleAttribute}},
+      // The transfer's root declares one namespace, the Nutzdaten's root another.
+      {"namespace declarations at the limit",
+       withAttributes(valid(), kNutzdatenRoot, "xmlns:p", 254),
+       {},
+       0,
+       {"process: 0 VOPA_OK\n"}},
+      {"50,000 namespace declarations in the Nutzdaten",
+       withAttributes(valid(), kNutzdatenRoot, "xmlns:p", 50000),
+       {},
+       2,
+       {kParseFehler, kZuVieleNamensraeume}},
+      {"namespace declarations of two nested elements",
+       withAttributes(withAttributes(valid(), kNutzdatenRoot, "xmlns:p", 200), kNutzdatenChild,
+                      "xmlns:q", 200),
+       {},
+       2,
+       {kParseFehler, "in Zeile 23 Spalte 11", kZuVieleNamensraeume}},
+      {"an entity's element of 10,000 attributes, host",
+       entityWithAttributes(10000),
+       {},
+       2,
+       {"is not well-formed XML (line 4, column 19: ", kZuVieleAttribute}},
+      {"an entity's element of 10,000 attributes, plug-in",
+       entityWithAttributes(10000),
+       dataset,
+       2,
+       {kParseFehler, kZuVieleAttribute}},
+      {"attributes at the limit in the header",
+       withAttributes(valid(), kHeader, "a", 255),
+       {},
+       0,
+       {"process: 0 VOPA_OK\n"}},
+      {"50,000 attributes in the header, host",
+       withAttributes(valid(), kHeader, "a", 50000),
+       {},
+       2,
+       {"is not well-formed XML (line 5, column 3: ", kZuVieleAttribute}},
+      {"50,000 attributes in the header, plug-in",
+       withAttributes(valid(), kHeader, "a", 50000),
+       dataset,
+       2,
+       {kParseFehler, kZuVieleAttribute}},
       {"UTF-16",
        utf16(replaced(valid(), "encoding=\"UTF-8\"", "encoding=\"UTF-16\"")),
        {},

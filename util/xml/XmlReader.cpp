@@ -412,6 +412,16 @@ std::optional<XmlResultSet> checkEncoding(const char* text, std::size_t length,
                           toString(static_cast<unsigned long long>(fault->offset + 1)) + "\"");
 }
 
+// Refuses a document with an element beyond the attribute bounds before the parser reads it: the
+// parser would spend time growing with their square on it before any handler is called.
+std::optional<XmlResultSet> checkAttributes(const char* text, std::size_t length) {
+  const std::optional<xmllimits::AttributeExcess> excess =
+      xmllimits::findAttributeExcess(std::string_view(text, length));
+  if (!excess) return std::nullopt;
+  return XmlResultSet(XmlResultSet::kNotWellFormed, positionText(excess->line, excess->column) +
+                                                        ". Nachricht: \"" + excess->message + "\"");
+}
+
 // wholeText: on entry, whether the pass may read the text in one parse, which costs less than
 // token by token, with the well-formedness scanner where the text has no document type; on
 // return, whether it did. Only a pass with its own parser state that writes nothing and that
@@ -428,8 +438,10 @@ XmlResultSet runPass(const char* text, std::size_t length, const XmlQuery& query
   }
   XmlReaderContext::State& state = context->state();
   const bool newReader = !state.reader;
-  if (newReader && !expectedEncoding.empty()) {
-    std::optional<XmlResultSet> refusal = checkEncoding(text, length, expectedEncoding);
+  if (newReader) {
+    std::optional<XmlResultSet> refusal;
+    if (!expectedEncoding.empty()) refusal = checkEncoding(text, length, expectedEncoding);
+    if (!refusal) refusal = checkAttributes(text, length);
     if (refusal) return std::move(*refusal);
   }
   XmlReaderHandler handler(state, text, length, query, stopPath, registry, output,

@@ -101,6 +101,12 @@ std::string nested(int depth) {
   return page(open + close);
 }
 
+std::string attributes(int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += " a" + std::to_string(i) + "=\"1\"";
+  return text;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Templates, PrintTemplateRefusal,
     ::testing::Values(
@@ -130,7 +136,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;\"><!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;\">]>"
                 "<vopaprint><header><line>&d;&d;&d;&d;&d;&d;</line></header><page/></vopaprint>",
                 "Druckvorlage"},
-        Refusal{"TooDeep", nested(300), "tiefer verschachtelt"}),
+        Refusal{"TooDeep", nested(300), "tiefer verschachtelt"},
+        Refusal{"TooManyAttributes", page("<field id=\"f\"" + attributes(300) + "/>"),
+                "Druckvorlage, Zeile 1, Spalte 83: Die XML-Daten haben ein Element mit mehr als "
+                "den erlaubten 256 Attributen"}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

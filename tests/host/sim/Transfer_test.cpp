@@ -58,6 +58,13 @@ TEST(TransferHeaderReader, TellsBadDocumentsApart) {
   }
 }
 
+// The text in UTF-16, little-endian, after a byte-order mark.
+std::string utf16(const std::string& text) {
+  std::string wide = "\xFF\xFE";
+  for (const char c : text) wide += std::string{c, '\0'};
+  return wide;
+}
+
 // The host reads a transfer from outside under the plug-in's bounds: each of these documents
 // ends in a message, quickly and without a large allocation, never in an exception.
 TEST(TransferHeaderReader, RefusesHostileDocumentsWithTheirCause) {
@@ -75,6 +82,12 @@ TEST(TransferHeaderReader, RefusesHostileDocumentsWithTheirCause) {
   gross += "</HerstellerID></TransferHeader></Kalvor>";
   std::string tief = "<Kalvor>" + kopf;
   for (int i = 0; i < 100000; ++i) tief += "<x>";
+  std::string attribute;
+  std::string deklarationen;
+  for (int i = 0; i < 100000; ++i) {
+    attribute += " a" + std::to_string(i) + "=\"1\"";
+    deklarationen += " xmlns:p" + std::to_string(i) + "=\"urn:x\"";
+  }
   const struct {
     const char* name;
     std::string document;
@@ -88,6 +101,25 @@ TEST(TransferHeaderReader, RefusesHostileDocumentsWithTheirCause) {
        "line 1, column "},
       {"100,000 levels", tief,
        "line 1, column 825: Die XML-Daten sind tiefer verschachtelt als die erlaubten 256 Ebenen"},
+      {"100,000 attributes in the header",
+       "<Kalvor>\n  <TransferHeader version=\"11\"" + attribute +
+           "><DatenArt>D</DatenArt></TransferHeader></Kalvor>",
+       "line 2, column 3: Die XML-Daten haben ein Element mit mehr als den erlaubten 256 "
+       "Attributen"},
+      {"byte-order mark and 100,000 namespace declarations",
+       "\xEF\xBB\xBF<Kalvor><x><y" + deklarationen + "/></x>" + kopf + "</TransferHeader></Kalvor>",
+       "line 1, column 12: Die XML-Daten haben an einem Element mehr als die erlaubten 256 "
+       "geltenden Namensraum-Deklarationen"},
+      {"100,000 namespace declarations in UTF-16",
+       utf16("<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<Kalvor><x" + deklarationen + "/>" +
+             kopf + "</TransferHeader></Kalvor>"),
+       "line 2, column 9: Die XML-Daten haben an einem Element mehr als die erlaubten 256 "
+       "geltenden Namensraum-Deklarationen"},
+      {"an entity's element of 100,000 attributes",
+       "<!DOCTYPE Kalvor [<!ENTITY e '<x" + attribute + "/>'>]><Kalvor>" + kopf +
+           "<HerstellerID>&e;</HerstellerID></TransferHeader></Kalvor>",
+       "line 1, column 19: Die XML-Daten haben ein Element mit mehr als den erlaubten 256 "
+       "Attributen"},
       {"bad UTF-8 after the header", "<Kalvor>" + kopf + "</TransferHeader>\n<DatenTeil>\xFF",
        "line 2, column 12: invalid UTF-8 byte sequence at byte 89"},
   };
@@ -100,16 +132,18 @@ TEST(TransferHeaderReader, RefusesHostileDocumentsWithTheirCause) {
   }
 }
 
-// Only the header is read: what follows it is the plug-in's to judge. A byte-order mark and a
-// document in UTF-16 read as any other.
+// Only the header is read: what follows it is the plug-in's to judge, an element beyond the
+// attribute limit among it. A byte-order mark and a document in UTF-16 read as any other.
 TEST(TransferHeaderReader, ReadsOnlyAsFarAsTheHeader) {
   const std::string kopf =
       "<Kalvor><TransferHeader version=\"11\"><DatenArt>D</DatenArt><HerstellerID>7<x>4</x>"
       "</HerstellerID><DatenArt>zweite</DatenArt></TransferHeader>";
-  std::string utf16 = "\xFF\xFE";
-  for (const char c : kopf + "</Kalvor>") utf16 += std::string{c, '\0'};
+  std::string attribute;
+  for (int i = 0; i < 300; ++i) attribute += " a" + std::to_string(i) + "=\"1\"";
   for (const std::string& document :
-       {kopf + "<DatenTeil><kaputt></DatenTeil>", "\xEF\xBB\xBF" + kopf + "</Kalvor>", utf16}) {
+       {kopf + "<DatenTeil><kaputt></DatenTeil>", "\xEF\xBB\xBF" + kopf + "</Kalvor>",
+        utf16(kopf + "</Kalvor>"), kopf + "<DatenTeil" + attribute + "/></Kalvor>",
+        utf16(kopf + "<DatenTeil" + attribute + "/></Kalvor>")}) {
     const TransferHeaderReading reading = readTransferHeader(document);
     EXPECT_TRUE(reading.wellFormed) << reading.fehler;
     EXPECT_EQ(reading.header.datenart, "D");

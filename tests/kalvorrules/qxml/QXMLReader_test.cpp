@@ -367,6 +367,34 @@ TEST(QXMLReader, RefusesNestingBeyondTheLimit) {
   EXPECT_THAT(werte(g.daten), ElementsAre(Wert{pfad + "/F", std::vector<int>(254, 1), "1"}));
 }
 
+std::string mitAttributen(const std::string& name, int anzahl) {
+  std::string text = "<G";
+  for (int i = 0; i < anzahl; ++i) text += " " + name + std::to_string(i) + "=\"urn:x\"";
+  return block(text + "><F>1</F></G>");
+}
+
+// The root's namespace declaration is in force at its group too. Attributes the dataset does not
+// know are model errors; beyond the limits the text is refused before it is parsed.
+TEST(QXMLReader, RefusesAttributesBeyondTheLimits) {
+  const struct {
+    std::string text;
+    const char* meldung;
+  } faelle[] = {
+      {mitAttributen("a", 256), "(none)"},
+      {mitAttributen("a", 257),
+       "Fehler beim Parsen des qXMLs: Die XML-Daten haben ein Element mit mehr als den erlaubten "
+       "256 Attributen"},
+      {mitAttributen("xmlns:p", 255), "(none)"},
+      {mitAttributen("xmlns:p", 256),
+       "Fehler beim Parsen des qXMLs: Die XML-Daten haben an einem Element mehr als die erlaubten "
+       "256 geltenden Namensraum-Deklarationen"},
+  };
+  for (const auto& f : faelle) {
+    Gelesen g;
+    EXPECT_EQ(failure(datasetReader(), f.text, g), f.meldung) << f.text.substr(0, 80);
+  }
+}
+
 // Without the wrapper a document may declare its own type; nothing is loaded from outside and
 // entity expansion is bounded.
 TEST(QXMLReader, LoadsNothingFromOutsideAndBoundsEntityExpansion) {

@@ -333,6 +333,61 @@ TEST(XmlReaderTest, RefusesNestingBeyondTheLimit) {
   }
 }
 
+// `count` attributes name0, name1, ... of one start tag, each value in `quote`.
+std::string attributes(const std::string& name, int count, char quote = '"') {
+  std::string text;
+  for (int i = 0; i < count; ++i) {
+    text += " " + name + std::to_string(i) + "=" + quote + "urn:x" + quote;
+  }
+  return text;
+}
+
+// An element may have 256 attributes, its namespace declarations among them, and 256
+// declarations may be in force at once; beyond that the text is refused before it is parsed, at
+// the "<" of the element. Markup that is no start tag holds no attributes.
+TEST(XmlReaderTest, RefusesAttributesBeyondTheLimits) {
+  const std::string tooMany =
+      "Nachricht: \"Die XML-Daten haben ein Element mit mehr als den erlaubten 256 Attributen\"";
+  const std::string tooManyInForce =
+      "Nachricht: \"Die XML-Daten haben an einem Element mehr als die erlaubten 256 geltenden "
+      "Namensraum-Deklarationen\"";
+  const struct {
+    const char* name;
+    std::string text;
+    std::string message;
+  } cases[] = {
+      {"attributes at the limit", "<r" + attributes("a", 256) + "><a>1</a></r>", ""},
+      {"declarations at the limit", "<r" + attributes("xmlns:p", 256) + "><a>1</a></r>", ""},
+      {"one attribute more", "<r>\n <a" + attributes("a", 257) + ">1</a></r>",
+       "Fehler beim Einlesen der XML-Daten in Zeile 2 Spalte 2. " + tooMany},
+      {"one declaration more, after two-byte characters",
+       "\xEF\xBB\xBF<r t=\"\xC3\xA4\xC3\xB6\"><a" + attributes("xmlns:p", 257) + ">1</a></r>",
+       "Fehler beim Einlesen der XML-Daten in Zeile 1 Spalte 11. " + tooManyInForce},
+      {"declarations of nested elements",
+       "<r" + attributes("xmlns:p", 200) + "><a" + attributes("xmlns:q", 57) + ">1</a></r>",
+       "Fehler beim Einlesen der XML-Daten in Zeile 1 Spalte 3694. " + tooManyInForce},
+      {"declarations of siblings",
+       "<r" + attributes("xmlns:p", 200) + "><b" + attributes("xmlns:q", 56) + "/><c" +
+           attributes("xmlns:q", 56) + "></c><a>1</a></r>",
+       ""},
+      {"markup that is no start tag",
+       "<!DOCTYPE r [<!ENTITY e '<b" + attributes("a", 256) + "/>'><!-- ] > -->]>\n<r><!--<a" +
+           attributes("a", 300) + "--><![CDATA[<a" + attributes("a", 300) + "]]><?p <a" +
+           attributes("a", 300) + "?><a v='x>y=\"z'" + attributes("a", 255) + ">1</a></r>",
+       ""},
+      // Counted where the entity is declared, one "=" written as a character reference.
+      {"an entity's element",
+       "<!DOCTYPE r [<!ENTITY e '<b a&#61;\"1\"" + attributes("a", 256) + "/>'>]><r><a>1</a></r>",
+       "Fehler beim Einlesen der XML-Daten in Zeile 1 Spalte 14. " + tooMany},
+  };
+  for (const auto& c : cases) {
+    const XmlResultSet set = query(c.text, XmlQuery("//a"), {}, "UTF-8");
+    EXPECT_EQ(set.getErrorCode(), c.message.empty() ? 0 : XmlResultSet::kNotWellFormed) << c.name;
+    EXPECT_EQ(set.getErrorMessage(), c.message) << c.name;
+    EXPECT_EQ(set.getCount(0), c.message.empty() ? 1u : 0u) << c.name;
+  }
+}
+
 // Elements below one that no request reaches into still count for the nesting limit, and leave
 // the positions, ranges and namespaces of the hits around them alone.
 TEST(XmlReaderTest, ElementsNoRequestReachesInto) {
