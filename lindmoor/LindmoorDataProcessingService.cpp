@@ -4,6 +4,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "comp/vopaixu2/data/IXUNutzdatenListe.h"
@@ -14,6 +15,7 @@
 #include "comp/vopaixu2/services/NutzdatenblockWriter.h"
 #include "comp/vopaixu2/services/ProcessingContext.h"
 #include "comp/vopaixu2/services/ReadNutzdaten.h"
+#include "comp/vopaixu2/services/ServiceCall.h"
 #include "host/iface/ILogger.h"
 #include "kalvorrules/base/IMetaDatenartVZApp.h"
 #include "kalvorrules/qxml/IXMLReader.h"
@@ -29,6 +31,11 @@ namespace {
 namespace iface = plugin2::iface;
 using iface::kLogError;
 using iface::kLogProgress;
+
+// What a print operation logs before the text of an exception it did not expect, as a block's
+// print logs one from the printer.
+constexpr std::string_view kPrintFailure =
+    "Es wurde eine Ausnahme beim Druck erzeugt und gefangen: ";
 
 // The PDF bytes in base64 without line breaks.
 std::string encodePdf(const std::vector<unsigned char>& pdf) {
@@ -72,11 +79,14 @@ LindmoorDataProcessingService::LindmoorDataProcessingService(
 LindmoorDataProcessingService::~LindmoorDataProcessingService() = default;
 
 iface::ResultCode LindmoorDataProcessingService::readNutzdaten(iface::ITransfer& transfer) {
-  const auto* reader = boost::any_cast<const kalvorrules_54_0::IXMLReader*>(
-      validator_.getMetaDatenartVZApp()->getWert("XMLReader"));
-  const iface::ResultCode code = ixu2::readNutzdaten(getContext(), transfer, reader, false);
-  if (code != ixu2::kVopaOk) ixu2::writeLog(kLogError, "Fehler beim Einlesen der Nutzdaten");
-  return code;
+  return ixu2::answerServiceCall(
+      "Unerwarteter Fehler in LindmoorDataProcessingService::readNutzdaten(): ", [&] {
+        const auto* reader = boost::any_cast<const kalvorrules_54_0::IXMLReader*>(
+            validator_.getMetaDatenartVZApp()->getWert("XMLReader"));
+        const iface::ResultCode code = ixu2::readNutzdaten(getContext(), transfer, reader, false);
+        if (code != ixu2::kVopaOk) ixu2::writeLog(kLogError, "Fehler beim Einlesen der Nutzdaten");
+        return code;
+      });
 }
 
 iface::ResultCode LindmoorDataProcessingService::notSupported() {
@@ -86,27 +96,34 @@ iface::ResultCode LindmoorDataProcessingService::notSupported() {
 iface::ResultCode LindmoorDataProcessingService::process(iface::ITransfer& transfer,
                                                          iface::IDefdaten& definitions,
                                                          iface::IResultList& results) {
-  LindmoorProcessingSteps steps(validator_, transfer.getRequestFlags(), compressedSizeLimit_,
-                                getDataProcessingInfo());
-  ixu2::ProcessingContext context(getContext(), definitions);
-  return steps.run(transfer, context, results);
+  return ixu2::answerServiceCall(
+      "Unerwarteter Fehler in LindmoorDataProcessingService::process(): ", [&] {
+        LindmoorProcessingSteps steps(validator_, transfer.getRequestFlags(), compressedSizeLimit_,
+                                      getDataProcessingInfo());
+        ixu2::ProcessingContext context(getContext(), definitions);
+        return steps.run(transfer, context, results);
+      });
 }
 
 iface::ResultCode LindmoorDataProcessingService::print(iface::ITransfer& transfer,
                                                        iface::IPrintParameters* printValue,
                                                        iface::IPrinter& printer) {
-  const std::string pageDescription = getPageDescription();
-  const auto factory = printSupport_->createObjectFactory(ixu2::PrintClassSet::kPrint);
-  return printSupport_->createPdfs(getContext(), transfer, printer, *factory, printValue,
-                                   getDataProcessingInfo().getProperties(), pageDescription,
-                                   validator_, false, false);
+  return ixu2::answerServiceCall(kPrintFailure, [&] {
+    const std::string pageDescription = getPageDescription();
+    const auto factory = printSupport_->createObjectFactory(ixu2::PrintClassSet::kPrint);
+    return printSupport_->createPdfs(getContext(), transfer, printer, *factory, printValue,
+                                     getDataProcessingInfo().getProperties(), pageDescription,
+                                     validator_, false, false);
+  });
 }
 
 iface::ResultCode LindmoorDataProcessingService::transformNutzdaten(
     iface::ITransfer& transfer, iface::IPrintParameters* printValue, iface::IPrinter& printer) {
-  const std::string pageDescription = getPageDescription();
-  const auto factory = printSupport_->createObjectFactory(ixu2::PrintClassSet::kTransform);
-  return printAndWriteBlocks(transfer, printValue, printer, *factory, pageDescription);
+  return ixu2::answerServiceCall(kPrintFailure, [&] {
+    const std::string pageDescription = getPageDescription();
+    const auto factory = printSupport_->createObjectFactory(ixu2::PrintClassSet::kTransform);
+    return printAndWriteBlocks(transfer, printValue, printer, *factory, pageDescription);
+  });
 }
 
 std::string LindmoorDataProcessingService::getPageDescription() {

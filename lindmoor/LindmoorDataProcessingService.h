@@ -15,7 +15,8 @@ inline constexpr std::uint64_t kCompressedSizeLimit = 52428800 - 8000;
 
 // The data-processing service of one dataset: reads a transfer into blocks, runs the pipeline
 // over them, prints them, and writes them back as XML with their PDFs. It only sequences; the
-// work is the reading, the pipeline, the block writer and the print support.
+// work is the reading, the pipeline, the block writer and the print support. No exception leaves
+// an operation: what one does not expect is logged and answered with a code (answerServiceCall).
 class LindmoorDataProcessingService final : public ixu2::KalvorDataProcessingService {
  public:
   // Borrows the validator and the static template; takes the context over. The print support
@@ -27,7 +28,7 @@ class LindmoorDataProcessingService final : public ixu2::KalvorDataProcessingSer
       std::uint64_t compressedSizeLimit, const ixu2::IPrintSupport* printSupport = nullptr);
   ~LindmoorDataProcessingService() override;
 
-  // Throws boost::bad_any_cast when the metadata holds no reader under "XMLReader".
+  // kVopaGlobalUnknown when the metadata holds no reader under "XMLReader".
   plugin2::iface::ResultCode readNutzdaten(plugin2::iface::ITransfer& transfer) override;
   // kVopaGlobalFunktionNichtUnterstuetzt, always.
   plugin2::iface::ResultCode notSupported() override;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "kalvorrules/base/CallOnce.h"
 #include "kalvorrules/base/IMetaDatenartVZApp.h"
 #include "kalvorrules/core/IXRValidator.h"
 #include "kalvorrules/core/ValidationCommand.h"
@@ -90,7 +91,7 @@ class ValidatorFrame : public kalvorrules_54_0::IXRValidator {
 
  private:
   void setUp() {
-    boost::call_once(once_, [this] { init(); });
+    kalvorrules_54_0::callOnce(once_, [this] { init(); });
   }
 
   void init() {

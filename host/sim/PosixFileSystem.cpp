@@ -4,8 +4,9 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <cerrno>
+#include <new>
+#include <stdexcept>
 
 namespace vopa::hostsim {
 namespace {
@@ -51,10 +52,32 @@ bool PosixFileSystem::remove() {
 }
 
 bool PosixFileSystem::read(std::string& content) const {
-  std::ifstream in(nativePath(path_), std::ios::binary);
-  if (!in) return false;
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return false;
+  if (path_.empty()) return false;
+  // Plain reads, as std::filebuf throws from its underflow on a read error (EIO of
+  // /proc/self/mem, EISDIR of a folder) instead of setting a state.
+  const int fd = ::open(nativePath(path_).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  std::string text;
+  bool complete = false;
+  try {
+    char buffer[64 * 1024];
+    for (;;) {
+      const ssize_t n = ::read(fd, buffer, sizeof buffer);
+      if (n > 0) {
+        text.append(buffer, static_cast<std::size_t>(n));
+      } else if (n == 0) {
+        complete = true;
+        break;
+      } else if (errno != EINTR) {
+        break;
+      }
+    }
+  } catch (const std::bad_alloc&) {
+    // A file larger than the memory can hold cannot be read either.
+  } catch (const std::length_error&) {
+  }
+  ::close(fd);
+  if (!complete) return false;
   content = std::move(text);
   return true;
 }

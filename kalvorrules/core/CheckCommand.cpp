@@ -320,7 +320,7 @@ std::pair<const CheckCommand::RecordedEntry*, bool> CheckCommand::Recorded::add(
   }
   const auto position = static_cast<std::uint32_t>(entries.size());
   sorted.insert(at, position);
-  entries.emplace_back(identifier, std::move(value));
+  entries.push_back(RecordedEntry{identifier, std::move(value)});
   return {&entries.back(), true};
 }
 
@@ -397,8 +397,8 @@ void CheckCommand::addEnclosingContainers(Recorded& recorded) {
       parent.nameHash = parentRecord != nullptr ? parentRecord->nameHash : hashBytes(parent.name);
       const auto position = static_cast<std::uint32_t>(recorded.entries.size());
       recorded.sorted.insert(at, position);
-      recorded.entries.emplace_back(
-          parent, RecordedValue{FORMAL_CHECK_MARKER, FORMAL_CHECK_MARKER, parentRecord});
+      recorded.entries.push_back(RecordedEntry{
+          parent, RecordedValue{FORMAL_CHECK_MARKER, FORMAL_CHECK_MARKER, parentRecord}});
       noteUsbValue(recorded, recorded.entries.back());
       path = parent.name;
     }

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "kalvorrules/base/CallOnce.h"
 #include "kalvorrules/formats/Fehlerkatalog.h"
 
 namespace kalvorrules_54_0 {
@@ -25,7 +26,7 @@ Katalog& katalog() {
 // Filled on first use; a throwing fill leaves the flag unset, so the next call retries.
 const Fehlertexte& fehlertexte() {
   Katalog& k = katalog();
-  boost::call_once(k.geparst, [&k] { fillFehlertexte(k.texte); });
+  callOnce(k.geparst, [&k] { fillFehlertexte(k.texte); });
   return k.texte;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "kalvorrules/base/CallOnce.h"
 #include "kalvorrules/base/DarstellungsInformation.h"
 #include "kalvorrules/base/DarstellungsOptionen.h"
 #include "kalvorrules/base/DatenImpl.h"
@@ -125,11 +126,11 @@ const std::string& MetaFeld::feldtyp() const {
 const boost::any& MetaFeld::getWert(const std::string& key) const {
   if (key == KEY_DezimalTrenner) return datenart_->getWert(MetaDatenartKeys::KEY_Dezimaltrenner);
   if (key == KEY_Name) {
-    boost::call_once(nameFlag_, [this] { name_ = getName(); });
+    callOnce(nameFlag_, [this] { name_ = getName(); });
     return name_;
   }
   if (key == KEY_IndexFieldRequired4SbKzQuery) {
-    boost::call_once(indexFeldFlag_, [this] {
+    callOnce(indexFeldFlag_, [this] {
       indexFeld_ = datenart_->getWertParams(MetaDatenartKeys::KEY_MetaFeld,
                                             {entity_.getWert(KEY_IndexFieldRequired4SbKzQuery)});
     });
@@ -137,7 +138,7 @@ const boost::any& MetaFeld::getWert(const std::string& key) const {
   }
   if (!isFormatKey(key)) return entity_.getWert(key);
   if (key == KEY_EnumerationCategoryValues) {
-    boost::call_once(categoryValuesFlag_, [this] {
+    callOnce(categoryValuesFlag_, [this] {
       categoryValues_ = feldtyp() == kEnumeration ? format_->getWert(KEY_EnumerationCategoryValues)
                                                   : boost::any(CategoryValues());
     });
@@ -146,14 +147,14 @@ const boost::any& MetaFeld::getWert(const std::string& key) const {
   const std::string& typ = feldtyp();
   const auto* string = dynamic_cast<const FormatDefinitionString*>(format_.get());
   if (key == KEY_Fehlertext && typ == kEnumeration && string != nullptr) {
-    boost::call_once(enumerationFehlertextFlag_,
-                     [this, string] { enumerationFehlertext_ = string->getFehlertext(); });
+    callOnce(enumerationFehlertextFlag_,
+             [this, string] { enumerationFehlertext_ = string->getFehlertext(); });
     return enumerationFehlertext_;
   }
   const bool isMin = key == KEY_MinLaenge;
   if (isMin || key == KEY_MaxLaenge) {
     if (typ == kEnumeration) {
-      boost::call_once(enumerationLaengenFlag_, [this] {
+      callOnce(enumerationLaengenFlag_, [this] {
         const auto& werte =
             boost::any_cast<const std::vector<std::string>&>(getWert(KEY_EnumerationWerte));
         // A list without values has no length; the generated tables always give values.
@@ -171,12 +172,11 @@ const boost::any& MetaFeld::getWert(const std::string& key) const {
     }
     if (typ == kString && string != nullptr) {
       if (isMin) {
-        boost::call_once(stringMinLaengeFlag_,
-                         [this, string] { stringMinLaenge_ = string->getMinLaenge(); });
+        callOnce(stringMinLaengeFlag_,
+                 [this, string] { stringMinLaenge_ = string->getMinLaenge(); });
         return stringMinLaenge_;
       }
-      boost::call_once(stringMaxLaengeFlag_,
-                       [this, string] { stringMaxLaenge_ = string->getMaxLaenge(); });
+      callOnce(stringMaxLaengeFlag_, [this, string] { stringMaxLaenge_ = string->getMaxLaenge(); });
       return stringMaxLaenge_;
     }
   }

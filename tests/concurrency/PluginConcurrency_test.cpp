@@ -1,8 +1,8 @@
 // Host threads that call one loaded plug-in at once, from the very first service on: the
 // validators, metadata and tables built on first use must come out as in a sequential run, and
 // nothing may race (this test runs under ThreadSanitizer in scripts/test).
-#include <gtest/gtest.h>
 #include <dlfcn.h>
+#include <gtest/gtest.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -282,6 +282,48 @@ TEST_F(ConcurrencyTest, ThreadsFromTheFirstCallOnSeeWhatASequentialHostSees) {
   }
   const std::string sequential = serveAll();
   for (int t = 0; t < kServing; ++t) EXPECT_EQ(served[t], sequential) << "serving thread " << t;
+}
+
+// Several threads print the blocks of one dataset at once, each round on a freshly loaded
+// plug-in, so that the first use of the dataset's metadata and print tables (the fields' values
+// set up once) falls to printing threads that race for it; each sees what a sequential host of
+// the same plug-in sees.
+TEST_F(ConcurrencyTest, ThreadsPrintingOneDatasetOfAFreshPluginSeeWhatASequentialHostSees) {
+  constexpr int kPrinting = 4;
+  for (int round = 0; round < kValidatedCount; ++round) {
+    const Dataset& dataset = kValidated[round];
+    SCOPED_TRACE(dataset.name);
+    if (round > 0) {
+      library_.reset();
+      library_ = std::make_unique<hostsim::PluginLibrary>(LM_PLUGIN_PATH);
+      hostsim::RecordingRegistrar registrar;
+      ASSERT_TRUE(library_->initialize(registrar));
+    }
+    // Threads round + n * kValidatedCount share the dataset, each starting with another of its
+    // transfers; two each keep the rounds short under ThreadSanitizer.
+    std::vector<std::vector<std::string>> transfers;
+    for (int t = 0; t < kPrinting; ++t) {
+      transfers.push_back(transfersOf(round + t * kValidatedCount));
+      transfers.back().resize(std::min<std::size_t>(transfers.back().size(), 2));
+    }
+    std::vector<std::string> printed(kPrinting);
+    {
+      std::latch start(kPrinting);
+      std::vector<std::jthread> threads;
+      for (int t = 0; t < kPrinting; ++t) {
+        threads.emplace_back([&, t] {
+          start.arrive_and_wait();
+          printed[t] = processDataset(dataset, transfers[t], true);
+        });
+      }
+    }
+    for (int t = 0; t < kPrinting; ++t) {
+      SCOPED_TRACE("printing thread " + std::to_string(t));
+      ASSERT_FALSE(transfers[t].empty()) << dataset.lower << " has no examples";
+      EXPECT_NE(printed[t].find("<Pdf>PDF "), std::string::npos) << printed[t];
+      EXPECT_EQ(printed[t], processDataset(dataset, transfers[t], true));
+    }
+  }
 }
 
 // A host thread that ran rules may outlive the plug-in: the last unload must still unmap it.

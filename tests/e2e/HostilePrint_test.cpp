@@ -231,7 +231,8 @@ const std::vector<std::string> kUenstBody = {"Anmeldung der Übernachtungsteuer 
                                              "Sonstige Angaben"};
 
 // A setting that names no file to read (a device without end, a FIFO no one writes, a sparse
-// file of 3 GB) is logged and the embedded template prints, at once.
+// file of 3 GB, a file of size 0 whose read fails) is logged and the embedded template prints,
+// at once.
 TEST_F(HostilePrintTest, TemplateSettingsThatNameNoReadableTemplatePrintTheEmbeddedOne) {
   const fs::path folder =
       fs::temp_directory_path() / ("lm-hostile-template-" + std::to_string(::getpid()));
@@ -280,6 +281,17 @@ TEST_F(HostilePrintTest, TemplateSettingsThatNameNoReadableTemplatePrintTheEmbed
        "kttanmeldunghh_3",
        unchanged,
        setting(sparse),
+       kOk,
+       0,
+       {"hostile.pdf"},
+       2,
+       kKttBody,
+       ""},
+      // A regular file of size 0 whose every read fails with EIO.
+      {"/proc/self/mem",
+       "kttanmeldunghh_3",
+       unchanged,
+       setting("/proc/self/mem"),
        kOk,
        0,
        {"hostile.pdf"},

@@ -77,6 +77,7 @@ class FakePrintSupport final : public ixu2::IPrintSupport {
   bool getPageDescription(iface::IHostContext*, const unsigned char* data, std::uint32_t,
                           std::uint32_t, std::string& description) const override {
     templates.push_back(data);
+    if (pageDescriptionHook) pageDescriptionHook();  // may throw
     description = "<vopaprint/>";
     return true;
   }
@@ -108,6 +109,7 @@ class FakePrintSupport final : public ixu2::IPrintSupport {
   alignas(std::max_align_t) static inline unsigned char factoryStandIn[16] = {};
   iface::ResultCode pdfsCode = 0;
   std::function<bool(std::size_t)> viewHook;
+  std::function<void()> pageDescriptionHook;
   mutable std::vector<const unsigned char*> templates;
   mutable std::vector<ixu2::PrintClassSet> sets;
   mutable std::vector<CreatePdfsCall> pdfsCalls;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <boost/any.hpp>
+#include <ios>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -25,6 +26,7 @@
 #include "tests/lindmoor/FakePrinting.h"
 #include "tests/lindmoor/LindmoorFixture.h"
 #include "util/Base64.h"
+#include "util/exception/VopaException.h"
 
 namespace vopa::lindmoor {
 namespace {
@@ -41,13 +43,16 @@ using ::testing::ElementsAre;
 using testing::FakePrinter;
 using testing::FakePrintSupport;
 using ::testing::IsEmpty;
+using ::testing::StartsWith;
 
 const unsigned char kTemplate[] = {0x78, 0x9c};
 
 // A service of a dataset with fake reader and writer over the stand-in host.
 struct Service {
-  explicit Service(const ixu2::IPrintSupport* printSupport = nullptr)
-      : service(validator, kTemplate, sizeof kTemplate, 100, properties,
+  explicit Service(const ixu2::IPrintSupport* printSupport = nullptr,
+                   ixu2::PropertyList list = {{"verfahren", "KalvorAnmeldung"}})
+      : properties(std::move(list)),
+        service(validator, kTemplate, sizeof kTemplate, 100, properties,
                 environment.createContext().release(), kCompressedSizeLimit, printSupport) {}
 
   // n blocks in the transfer, as a reading leaves them.
@@ -76,7 +81,7 @@ struct Service {
   FakeXmlWriter writer;
   FakeQxmlMetadata meta{&reader, &writer};
   FakeValidator validator{&meta};
-  ixu2::PropertyList properties{{"verfahren", "KalvorAnmeldung"}};
+  ixu2::PropertyList properties;
   hostsim::Transfer transfer{transferFixture("drei-bloecke.xml")};
   LindmoorDataProcessingService service;
 };
@@ -124,10 +129,85 @@ TEST(LindmoorDataProcessingService, AFailedReadingIsLoggedAfterTheReadersLines) 
                                           "Fehler beim Einlesen der Nutzdaten"));
 }
 
-TEST(LindmoorDataProcessingService, MetadataWithoutReaderFailsTheReading) {
-  Service s;
-  s.meta.set("XMLReader", std::string("kein Reader"));
-  EXPECT_THROW(s.service.readNutzdaten(s.transfer), boost::bad_any_cast);
+// What an operation does not expect leaves it as a code with a level-4 line, never as an
+// exception: the host would otherwise see the plug-in fail as a whole.
+TEST(LindmoorDataProcessingService, AnExceptionInAnOperationAnswersACode) {
+  using plugin2::iface::ResultCode;
+  struct Case {
+    const char* name;
+    ixu2::PropertyList properties;
+    std::function<void(Service&, FakePrintSupport&)> prepare;
+    std::function<ResultCode(Service&, FakePrinter&)> call;
+    ResultCode code;
+    std::string line;  // the start of the level-4 line
+  };
+  const auto pageDescriptionThrows = [](auto exception) {
+    return [exception](Service&, FakePrintSupport& support) {
+      support.pageDescriptionHook = [exception] { throw exception; };
+    };
+  };
+  const auto print = [](Service& s, FakePrinter& printer) {
+    return s.service.print(s.transfer, nullptr, printer);
+  };
+  const auto transform = [](Service& s, FakePrinter& printer) {
+    s.giveBlocks(2);
+    return s.service.transformNutzdaten(s.transfer, nullptr, printer);
+  };
+  const std::ios_base::failure readFailure("basic_filebuf::underflow error reading the file");
+  const Case cases[] = {
+      {"metadata without reader",
+       {},
+       [](Service& s, FakePrintSupport&) { s.meta.set("XMLReader", std::string("kein Reader")); },
+       [](Service& s, FakePrinter&) { return s.service.readNutzdaten(s.transfer); },
+       610001001,
+       "Unerwarteter Fehler in LindmoorDataProcessingService::readNutzdaten(): "},
+      {"a property the pipeline cannot read",
+       {{"allowMultipleData", "viele"}},
+       [](Service&, FakePrintSupport&) {},
+       [](Service& s, FakePrinter&) {
+         hostsim::ResultList results;
+         hostsim::SteuernummerDefinitionen definitionen;
+         return s.service.process(s.transfer, definitionen, results);
+       },
+       610001001,
+       "Unerwarteter Fehler in LindmoorDataProcessingService::process(): "},
+      {"print, a template read that throws",
+       {},
+       pageDescriptionThrows(readFailure),
+       print,
+       610001001,
+       "Es wurde eine Ausnahme beim Druck erzeugt und gefangen: basic_filebuf::underflow"},
+      {"transform, a template read that throws",
+       {},
+       pageDescriptionThrows(readFailure),
+       transform,
+       610001001,
+       "Es wurde eine Ausnahme beim Druck erzeugt und gefangen: basic_filebuf::underflow"},
+      {"print, a failure with a code of its own",
+       {},
+       pageDescriptionThrows(exception::VopaException(610001053, "Zugriff verweigert")),
+       print,
+       610001053,
+       "Es wurde eine Ausnahme beim Druck erzeugt und gefangen: Zugriff verweigert"},
+      {"transform, something that is no standard exception",
+       {},
+       pageDescriptionThrows(42),
+       transform,
+       610001001,
+       "Es wurde eine Ausnahme beim Druck erzeugt und gefangen: unbekannte Ausnahme"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakePrintSupport support;
+    Service s(&support, c.properties);
+    c.prepare(s, support);
+    FakePrinter printer;
+    ResultCode code = 0;
+    EXPECT_NO_THROW(code = c.call(s, printer));
+    EXPECT_EQ(code, c.code);
+    EXPECT_THAT(s.log.lines(4), ElementsAre(StartsWith(c.line)));
+    EXPECT_THAT(printer.calls, IsEmpty());
+  }
 }
 
 TEST(LindmoorDataProcessingService, ProcessRunsTheLindmoorPipeline) {

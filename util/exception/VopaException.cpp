@@ -16,4 +16,11 @@ VopaException::VopaException(int errorCode, const char* message)
 
 VopaException::~VopaException() = default;
 
+int resultCodeOf(const std::exception& e) noexcept {
+  const auto* vopaException = dynamic_cast<const VopaException*>(&e);
+  return vopaException != nullptr && vopaException->getErrorCode() != 0
+             ? vopaException->getErrorCode()
+             : util::kVopaGlobalUnknown;
+}
+
 }  // namespace vopa::exception

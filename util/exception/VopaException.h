@@ -32,4 +32,8 @@ class VopaException : public std::exception {
   std::string message_;
 };
 
+// The result code a caught exception answers with: a VopaException's own code (when it carries
+// one), kVopaGlobalUnknown for any other exception.
+int resultCodeOf(const std::exception& e) noexcept;
+
 }  // namespace vopa::exception

@@ -125,14 +125,6 @@ std::string describeException(const std::exception& e) {
   return std::string("Es wurde eine Ausnahme beim Druck erzeugt und gefangen: ") + e.what();
 }
 
-// The code a block's failed print answers with for a caught exception.
-iface::ResultCode codeOfException(const std::exception& e) {
-  const auto* vopaException = dynamic_cast<const exception::VopaException*>(&e);
-  return vopaException != nullptr && vopaException->getErrorCode() != 0
-             ? static_cast<iface::ResultCode>(vopaException->getErrorCode())
-             : kVopaGlobalUnknown;
-}
-
 }  // namespace
 
 bool PrintUtils::getPageDescription(iface::IHostContext* context, const unsigned char* templateData,
@@ -170,7 +162,7 @@ iface::ResultCode PrintUtils::printBlock(std::size_t index, const PrintViewMaker
     view = makeView();
   } catch (const std::exception& e) {
     writeLog(kLogError, describeException(e));
-    return codeOfException(e);
+    return static_cast<iface::ResultCode>(exception::resultCodeOf(e));
   }
   const std::string nummer = std::to_string(index);
   if (view == nullptr) {

@@ -7,6 +7,7 @@
 #include "comp/vopaixu2/frame/ResultCodes.h"
 #include "comp/vopaixu2/frame/TraceScope.h"
 #include "comp/vopaixu2/services/SelectListWriter.h"
+#include "comp/vopaixu2/services/ServiceCall.h"
 #include "kalvorrules/base/IMetaContainer.h"
 #include "kalvorrules/base/IMetaFeld.h"
 #include "kalvorrules/base/MetaKeys.h"
@@ -22,7 +23,6 @@ using kalvorrules_54_0::IMetaFeld;
 using kalvorrules_54_0::MetaContainerKeys;
 using kalvorrules_54_0::MetaDatenartKeys;
 using kalvorrules_54_0::MetaFeldKeys;
-
 
 const std::string kOffeneEnumeration = "NichtAbgeschlosseneEnumeration";
 
@@ -96,8 +96,8 @@ SelectListService::SelectListService(iface::IHostContext* context,
 
 SelectListService::~SelectListService() = default;
 
-iface::ResultCode SelectListService::getSelectList(const std::string& feldkennung,
-                                                   std::string& answer) {
+iface::ResultCode SelectListService::collectSelectList(const std::string& feldkennung,
+                                                       std::string& answer) const {
   const TraceScope trace(
       iface::kLogInfo, traceName(iface::kLogInfo, "vopa::ixu2::SelectListService::getSelectList"));
   const std::size_t before = answer.size();
@@ -108,7 +108,7 @@ iface::ResultCode SelectListService::getSelectList(const std::string& feldkennun
                                : collectOne(metadata_, feldkennung, writer);
   } catch (...) {
     // What was found before the failure still reaches the caller; the failure stays the one
-    // that propagates.
+    // answered.
     try {
       writer.write();
     } catch (...) {
@@ -123,6 +123,12 @@ iface::ResultCode SelectListService::getSelectList(const std::string& feldkennun
     return kVopaGlobalKeineDatenVorhanden;
   }
   return iface::kVopaOk;
+}
+
+iface::ResultCode SelectListService::getSelectList(const std::string& feldkennung,
+                                                   std::string& answer) {
+  return answerServiceCall("Unerwarteter Fehler in SelectListService::getSelectList(): ",
+                           [&] { return collectSelectList(feldkennung, answer); });
 }
 
 }  // namespace vopa::ixu2

@@ -19,12 +19,15 @@ class SelectListService final : public BasePluginService<plugin2::iface::ISelect
 
   // 0 with the document appended, kVopaGlobalKeineDatenVorhanden when there is nothing to answer,
   // kVopaGlobalInternerFehler for a field without name during the walk over all fields (what was
-  // found before it is written). A metadata value of the wrong type throws after the lists found so
-  // far are written.
+  // found before it is written). A metadata value of the wrong type answers kVopaGlobalUnknown
+  // after the lists found so far are written; no exception leaves the call.
   plugin2::iface::ResultCode getSelectList(const std::string& feldkennung,
                                            std::string& answer) override;
 
  private:
+  plugin2::iface::ResultCode collectSelectList(const std::string& feldkennung,
+                                               std::string& answer) const;
+
   const kalvorrules_54_0::IMetaDatenartVZApp& metadata_;
 };
 

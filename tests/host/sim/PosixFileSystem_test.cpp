@@ -60,11 +60,28 @@ TEST_F(PosixFileSystemTest, ReadsWholeFile) {
   EXPECT_EQ(content, "<?xml?>\n");
 }
 
+// Paths that open but give no text: the read answers false and leaves the content as it was.
+TEST(PosixFileSystem, FailedReadAnswersFalse) {
+  const std::string folder = ::testing::TempDir();
+  for (const std::string& path : {std::string("/proc/self/mem"), folder}) {
+    SCOPED_TRACE(path);
+    PosixFileSystem fs;
+    fs.setPath(path);
+    std::string content = "alt";
+    bool answer = true;
+    EXPECT_NO_THROW(answer = fs.read(content));
+    EXPECT_FALSE(answer);
+    EXPECT_EQ(content, "alt");
+  }
+}
+
 TEST(PosixFileSystem, EmptyPathIsNothing) {
   PosixFileSystem fs;
   EXPECT_FALSE(fs.test(kFileExists));
   EXPECT_FALSE(fs.create());
   EXPECT_FALSE(fs.remove());
+  std::string content = "alt";
+  EXPECT_FALSE(fs.read(content));
 }
 
 }  // namespace

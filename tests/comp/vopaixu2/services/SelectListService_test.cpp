@@ -27,6 +27,7 @@ using kalvorrules_54_0::MetaDatenartVZApp;
 using kalvorrules_54_0::MetaFeldDef;
 using kalvorrules_54_0::testing::feld;
 using ::testing::ElementsAre;
+using ::testing::StartsWith;
 
 // Two open enumerations named "Anrede" (the first, in the root container, wins when keyed by
 // name), one with an empty list, and a closed string field.
@@ -188,14 +189,17 @@ TEST(SelectListService, WritesWhatWasFoundBeforeAFieldWithoutName) {
   EXPECT_THAT(answer.log, ElementsAre("4 Keine Informationen zu Feld Feldkennung gefunden."));
 }
 
-TEST(SelectListService, WritesWhatWasFoundBeforeAValueOfTheWrongTypeAndPassesTheFailureOn) {
+TEST(SelectListService, WritesWhatWasFoundBeforeAValueOfTheWrongTypeAndAnswersACode) {
   BrokenDataset metadata;
   metadata.zweites.set("EnumerationWerte", boost::any());
-  std::string text;
-  SelectListService service(new testing::TestContext, metadata.datenart);
-  EXPECT_THROW(service.getSelectList("", text), boost::bad_any_cast);
-  EXPECT_NE(text.find("<Feldkennung>Erstes</Feldkennung>"), std::string::npos);
-  EXPECT_NE(text.find("</VopaGetAuswahlListen>"), std::string::npos);
+  Answer answer{};
+  EXPECT_NO_THROW(answer = ask(metadata.datenart, ""));
+  EXPECT_EQ(answer.code, 610001001);
+  EXPECT_NE(answer.text.find("<Feldkennung>Erstes</Feldkennung>"), std::string::npos);
+  EXPECT_NE(answer.text.find("</VopaGetAuswahlListen>"), std::string::npos);
+  EXPECT_THAT(
+      answer.log,
+      ElementsAre(StartsWith("4 Unerwarteter Fehler in SelectListService::getSelectList(): ")));
 }
 
 TEST(SelectListWriter, WritesNothingWithoutListsAndOnlyOnce) {
