@@ -41,16 +41,9 @@ std::string after(const std::string& line, const std::string& prefix) {
   return line.rfind(prefix, 0) == 0 ? line.substr(prefix.size()) : std::string();
 }
 
-}  // namespace
-
-std::ostream& operator<<(std::ostream& out, const Finding& finding) {
-  return out << "{" << finding.art << ", \"" << finding.feld << "\", \"" << finding.regelId
-             << "\", \"" << finding.text << "\"}";
-}
-
-HostRun runHost(const std::vector<std::string>& arguments) {
-  std::string command =
-      quoted(LM_HOST_PATH) + " --plugin " + quoted(LM_PLUGIN_PATH) + " --log-level 5";
+// Runs the host command line with its log lines silenced and the given arguments.
+HostRun runCommand(const std::string& host, const std::vector<std::string>& arguments) {
+  std::string command = host + " --log-level 5";
   for (const std::string& argument : arguments) command += " " + quoted(argument);
   // Log lines are silenced, so the error stream holds only the host's own failure line.
   command += " 2>&1";
@@ -64,6 +57,27 @@ HostRun runHost(const std::vector<std::string>& arguments) {
   const int status = ::pclose(pipe);
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
+}
+
+}  // namespace
+
+std::ostream& operator<<(std::ostream& out, const Finding& finding) {
+  return out << "{" << finding.art << ", \"" << finding.feld << "\", \"" << finding.regelId
+             << "\", \"" << finding.text << "\"}";
+}
+
+HostRun runHost(const std::vector<std::string>& arguments) {
+  std::vector<std::string> withPlugin = {"--plugin", LM_PLUGIN_PATH};
+  withPlugin.insert(withPlugin.end(), arguments.begin(), arguments.end());
+  return runCommand(quoted(LM_HOST_PATH), withPlugin);
+}
+
+HostRun runHostAsUser(const std::string& host, const std::string& pluginVariable,
+                      const std::vector<std::string>& arguments) {
+  const std::string environment = pluginVariable.empty()
+                                      ? "env -u LINDMOOR_PLUGIN -u LD_LIBRARY_PATH "
+                                      : "env LINDMOOR_PLUGIN=" + quoted(pluginVariable) + " ";
+  return runCommand(environment + quoted(host), arguments);
 }
 
 ProcessRun processTransfer(const std::string& path, const std::vector<std::string>& options) {
