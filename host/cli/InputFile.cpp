@@ -56,6 +56,8 @@ std::string readInputFile(const std::string& path, const std::string& what) {
   std::string content;
   content.reserve(static_cast<std::size_t>(status.st_size));
   // The size is only a hint: a file can grow while it is read, and files under /proc give 0.
+  // In chunks: copied a character at a time through a stream buffer, a transfer of 100 blocks
+  // cost 7 M instructions.
   char chunk[64 * 1024];
   for (;;) {
     const ssize_t got = ::read(file.get(), chunk, sizeof chunk);
