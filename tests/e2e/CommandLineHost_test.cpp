@@ -224,7 +224,7 @@ TEST(CommandLineHost, TransformWritesOneWellFormedTransfer) {
     const TempFile transfer(
         std::string(row.folder) + "-3.xml",
         lm_test::makeSammelTransfer(readFile(examplePath(row.folder, "gueltig.xml")), 3, "T"));
-    const HostRun run = runHost({"transform", transfer.path()});
+    const HostRun run = runHostForDocument({"transform", transfer.path()});
     ASSERT_EQ(run.status, 0) << run.output.substr(0, 400);
     EXPECT_EQ(run.output.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>", 0), 0u);
 

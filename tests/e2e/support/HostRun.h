@@ -28,6 +28,10 @@ struct HostRun {
 // lines are silenced.
 HostRun runHost(const std::vector<std::string>& arguments);
 
+// runHost with standard output alone, for a document the host writes there: the error stream
+// is dropped, as a sanitizer's report at the end of the run would follow the document.
+HostRun runHostForDocument(const std::vector<std::string>& arguments);
+
 // Runs the host executable at `host` as a user starts it: without --plugin, and with
 // LINDMOOR_PLUGIN set to `pluginVariable`, or unset (and the loader's LD_LIBRARY_PATH with it)
 // when that is empty; log lines silenced.
