@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "host/cli/InputFile.h"
+
 namespace vopa::hostcli {
 namespace {
 
@@ -28,12 +30,16 @@ Command toCommand(const std::string& word) {
   throw UsageError("unknown command '" + word + "'");
 }
 
+// The help text states the limit in words.
+static_assert(kMaxInputFileBytes == 1073741824);
+
 }  // namespace
 
 const char* usageText() {
   return "usage: lindmoor-host [options] [command [argument]]\n"
          "\n"
-         "Loads the plug-in libcheckLindmoor.so and drives it as the host does.\n"
+         "Loads the plug-in " LM_PLUGIN_FILE_NAME
+         " and drives it as the host does.\n"
          "\n"
          "commands:\n"
          "  registration           versions, services with their property maps, labels and\n"
@@ -44,16 +50,21 @@ const char* usageText() {
          "                         and every result record\n"
          "  print TRANSFER.xml     read and process the transfer, then print one PDF per block;\n"
          "                         prints the result codes and the files written\n"
-         "  transform TRANSFER.xml read and process the transfer, then write its blocks, each\n"
-         "                         with its PDF in base64, as XML to standard output\n"
+         "  transform TRANSFER.xml read and process the transfer, then write it to standard\n"
+         "                         output with its DatenTeil replaced by the plug-in's blocks,\n"
+         "                         each with its PDF in base64\n"
          "  select-list [FELD]     the select lists of the dataset, or of one field\n"
          "  schema [URI]           the root schemas of the mode, or one schema inflated\n"
          "\n"
          "options:\n"
-         "  --plugin PATH          the plug-in (default $LINDMOOR_PLUGIN, else\n"
-         "                         libcheckLindmoor.so on the loader's search path)\n"
-         "  --dataset NAME         the dataset, e.g. KTTAnmeldungHH_3 (process: by default the\n"
-         "                         one of the transfer's DatenArt)\n"
+         "  --plugin PATH          the plug-in; without it, the first found of:\n"
+         "                         $LINDMOOR_PLUGIN; " LM_PLUGIN_FILE_NAME
+         " in the host's own\n"
+         "                         folder; the same in " LM_PLUGIN_FOLDER_FROM_HOST
+         " from there (the\n"
+         "                         build tree's); the loader's search path\n"
+         "  --dataset NAME         the dataset, e.g. KTTAnmeldungHH_3 (by default the one of the\n"
+         "                         transfer's DatenArt; one of another DatenArt is refused)\n"
          "  --settings FILE        host settings, key=value lines\n"
          "  --set KEY=VALUE        a setting that overrides the file (repeatable)\n"
          "  --no-hints             ask for no hints\n"
@@ -74,6 +85,9 @@ const char* usageText() {
          "  vopa.ixu2.test.datum       test reference date YYYYMMDDhhmmss; test cases only\n"
          "  vopa.ixu2.logger.enabled   true: the rules runtime's debug and trace lines\n"
          "  vopa.print.druckvorlage    an external print template: its text or its file\n"
+         "\n"
+         "A TRANSFER.xml or settings FILE is read only when it is a regular file of at most\n"
+         "1 GB (1073741824 bytes).\n"
          "\n"
          "exit status: 0 success or hints, 1 plausibility errors, 2 failure\n";
 }

@@ -2,10 +2,8 @@
 
 #include <zlib.h>
 
-#include <cstdlib>
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <new>
 #include <optional>
@@ -14,6 +12,8 @@
 #include <stdexcept>
 
 #include "host/cli/HostOptions.h"
+#include "host/cli/InputFile.h"
+#include "host/cli/PluginLocation.h"
 #include "host/iface/PluginExports.h"
 #include "host/iface/ServiceType.h"
 #include "host/print2/PrintEngine.h"
@@ -64,36 +64,48 @@ std::string codeText(iface::ResultCode code) {
   return std::to_string(code) + " " + vopa::util::errorCodeName(code);
 }
 
-std::string readFile(const std::string& path, const char* what) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw HostFailure(std::string("cannot read ") + what + " '" + path + "'");
-  // In chunks: copied a character at a time through the stream buffer, a transfer of 100 blocks
-  // cost 7 M instructions.
-  std::string content;
-  // Room for the whole file at once: grown by doubling, the text could take nearly twice the
-  // transfer's size for the whole run.
-  std::error_code sizeUnknown;
-  if (const auto size = std::filesystem::file_size(path, sizeUnknown); !sizeUnknown) {
-    content.reserve(static_cast<std::size_t>(size));
+// The names of the plug-in's datasets in the order it registers them, for a message.
+std::string datasetNames(const RecordingRegistrar& registrar) {
+  std::vector<std::string> names;
+  for (const ServiceRegistration& service : registrar.services()) {
+    if (std::find(names.begin(), names.end(), service.datasetName) == names.end()) {
+      names.push_back(service.datasetName);
+    }
   }
-  char chunk[64 * 1024];
-  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
-    content.append(chunk, static_cast<std::size_t>(in.gcount()));
-  }
-  if (in.bad()) throw HostFailure(std::string("cannot read ") + what + " '" + path + "'");
-  return content;
+  std::string text;
+  for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+  return text;
+}
+
+// The Datenart the dataset's data-processing service registers; "" when it registers none.
+std::string datenartOf(const RecordingRegistrar& registrar, const std::string& dataset) {
+  const ServiceRegistration* service = registrar.find(dataset, iface::kServiceDataProcessing);
+  if (service == nullptr) return "";
+  const auto it = service->properties.find("Datenart");
+  return it == service->properties.end() ? "" : it->second;
 }
 
 // The one dataset the run is about: the option, else the only dataset with the Datenart (when a
-// Datenart is given), else the only dataset of the plug-in.
+// Datenart is given), else the only dataset of the plug-in. An option whose dataset has another
+// Datenart than the one given is refused: its validator would judge every field of the transfer
+// unknown, its print would be an empty form.
 std::string chooseDataset(const RecordingRegistrar& registrar, const std::string& option,
                           const std::string& datenart) {
   const auto& services = registrar.services();
   if (!option.empty()) {
-    for (const ServiceRegistration& service : services) {
-      if (service.datasetName == option) return option;
+    const bool registered = std::any_of(
+        services.begin(), services.end(),
+        [&](const ServiceRegistration& service) { return service.datasetName == option; });
+    if (!registered) {
+      throw HostFailure("the plug-in registers no dataset '" + option + "'; its datasets are " +
+                        datasetNames(registrar));
     }
-    throw HostFailure("the plug-in registers no dataset '" + option + "'");
+    const std::string own = datenartOf(registrar, option);
+    if (!datenart.empty() && !own.empty() && own != datenart) {
+      throw HostFailure("--dataset " + option + " is of the DatenArt '" + own +
+                        "', but the transfer's header names the DatenArt '" + datenart + "'");
+    }
+    return option;
   }
   std::vector<std::string> candidates;
   for (const ServiceRegistration& service : services) {
@@ -165,7 +177,7 @@ struct TransferRequest {
 
 TransferRequest loadTransfer(const HostOptions& options, const RecordingRegistrar& registrar) {
   auto transfer =
-      std::make_unique<vopa::hostsim::Transfer>(readFile(options.argument, "transfer file"));
+      std::make_unique<vopa::hostsim::Transfer>(readInputFile(options.argument, "transfer file"));
   const vopa::hostsim::TransferHeaderReading reading =
       vopa::hostsim::readTransferHeader(transfer->getDocument());
   if (!reading.wellFormed && options.dataset.empty()) {
@@ -270,6 +282,37 @@ std::string requestedPdfName(const HostOptions& options) {
   return (std::filesystem::path(options.outputDirectory) / (stem + ".pdf")).string();
 }
 
+// The --out folder of one print. The plug-in's write check creates and removes each PDF's file
+// while it processes the transfer, so the folder has to be there before the first PDF is
+// written; the levels made for the run are removed again, innermost first, when no PDF went into
+// them, so that a failed print leaves no empty folder behind.
+class OutputFolder final {
+ public:
+  explicit OutputFolder(std::filesystem::path folder) {
+    namespace fs = std::filesystem;
+    if (!folder.has_filename()) folder = folder.parent_path();
+    for (fs::path level = folder; !level.empty(); level = level.parent_path()) {
+      std::error_code unknown;
+      if (fs::status(level, unknown).type() != fs::file_type::not_found) break;
+      made_.push_back(level);
+      if (level == level.parent_path()) break;
+    }
+    std::error_code failed;
+    if (!made_.empty()) fs::create_directories(folder, failed);
+  }
+  ~OutputFolder() {
+    for (const std::filesystem::path& level : made_) {
+      std::error_code notEmpty;  // one with a PDF, or with anything else, stays
+      std::filesystem::remove(level, notEmpty);
+    }
+  }
+  OutputFolder(const OutputFolder&) = delete;
+  OutputFolder& operator=(const OutputFolder&) = delete;
+
+ private:
+  std::vector<std::filesystem::path> made_;  // innermost first
+};
+
 // Reads and processes the transfer, then prints it (transform false) or writes its blocks with
 // their PDFs (transform true). Processing errors do not stop the print: the host prints what it
 // was given.
@@ -287,12 +330,12 @@ int print(const HostOptions& options, const PluginLibrary& plugin,
   vopa::hostsim::RequestFlags& request = transfer.getRequestFlags();
   request.vorschau = options.vorschau;
   request.fusstext = options.fusstext;
+  std::optional<OutputFolder> folder;
   if (!transform) {
     request.pdfGewuenscht = true;
     request.pdfNachTicketBenannt = options.pdfNachTicket;
     request.pdfName = requestedPdfName(options);
-    std::error_code created;
-    std::filesystem::create_directories(options.outputDirectory, created);
+    folder.emplace(options.outputDirectory);
   }
   const iface::ResultCode processed = processTransfer(*run, log);
   if (processed != iface::kVopaOk && processed != iface::kVopaGlobalHinweise &&
@@ -312,7 +355,9 @@ int print(const HostOptions& options, const PluginLibrary& plugin,
       out << report.str() << "transformNutzdaten: " << codeText(code) << "\n";
       return kExitFailure;
     }
-    out << transfer.getTransformedXml();
+    // The transfer goes on with its data part replaced, one document as it came: the blocks
+    // alone would be several roots without a declaration.
+    out << transfer.transformedDocument();
     return kExitSuccess;
   }
   out << "print: " << codeText(code) << "\n";
@@ -374,7 +419,10 @@ int run(const HostOptions& options, std::ostream& out, std::ostream& err) {
   vopa::hostsim::HostLogger::instance().setThreshold(options.logLevel);
   HostEnvironment environment;
   try {
-    if (!options.settingsFile.empty()) environment.settings().loadFile(options.settingsFile);
+    if (!options.settingsFile.empty()) {
+      const std::string source = "settings file '" + options.settingsFile + "'";
+      environment.settings().loadText(readInputFile(options.settingsFile, "settings file"), source);
+    }
     for (const std::string& assignment : options.settingOverrides) {
       environment.settings().override(assignment);
     }
@@ -412,10 +460,7 @@ int run(const HostOptions& options, std::ostream& out, std::ostream& err) {
 int runLindmoorHost(const std::vector<std::string>& arguments, std::ostream& out,
                     std::ostream& err) {
   try {
-    const char* fromEnvironment = std::getenv("LINDMOOR_PLUGIN");
-    const HostOptions options = parseHostOptions(
-        arguments, fromEnvironment != nullptr && *fromEnvironment != '\0' ? fromEnvironment
-                                                                          : "libcheckLindmoor.so");
+    const HostOptions options = parseHostOptions(arguments, defaultPluginPath());
     if (options.command == Command::kHelp) {
       out << usageText();
       return kExitSuccess;
@@ -424,6 +469,8 @@ int runLindmoorHost(const std::vector<std::string>& arguments, std::ostream& out
   } catch (const UsageError& e) {
     err << "lindmoor-host: " << printable(e.what()) << "\n(see lindmoor-host --help)\n";
   } catch (const HostFailure& e) {
+    err << "lindmoor-host: " << printable(e.what()) << "\n";
+  } catch (const UnreadableFile& e) {
     err << "lindmoor-host: " << printable(e.what()) << "\n";
   } catch (const vopa::hostsim::PluginLoadError& e) {
     err << "lindmoor-host: " << printable(e.what()) << "\n";

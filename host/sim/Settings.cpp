@@ -1,6 +1,5 @@
 #include "host/sim/Settings.h"
 
-#include <fstream>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -54,9 +53,8 @@ int Settings::getBool(const std::string& key, bool& value) const {
   return kSettingFound;
 }
 
-void Settings::loadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw SettingsError("cannot read settings file '" + path + "'");
+void Settings::loadText(const std::string& text, const std::string& source) {
+  std::istringstream in(text);
   std::vector<std::pair<std::string, std::string>> read;
   std::string line;
   int number = 0;
@@ -67,13 +65,11 @@ void Settings::loadFile(const std::string& path) {
     auto assignment = splitAssignment(content);
     if (assignment.first.empty()) {
       std::ostringstream message;
-      message << "settings file '" << path << "', line " << number << ": expected key=value, got '"
-              << content << "'";
+      message << source << ", line " << number << ": expected key=value, got '" << content << "'";
       throw SettingsError(message.str());
     }
     read.push_back(std::move(assignment));
   }
-  if (in.bad()) throw SettingsError("cannot read settings file '" + path + "'");
   for (auto& [key, value] : read) values_[key] = std::move(value);
 }
 

@@ -25,11 +25,12 @@ class LINDMOOR_HOSTSIM_API Settings final : public vopa::plugin2::iface::ISettin
   int getString(const std::string& key, std::string& value) const override;
   int getBool(const std::string& key, bool& value) const override;
 
-  // Reads "key=value" lines (blank lines and lines starting with '#' skipped; blanks around the
-  // key and the value dropped); later keys replace earlier ones. Throws SettingsError when the
-  // file cannot be read or a line has no '=' or an empty key; nothing is taken then.
-  void loadFile(const std::string& path);
-  // Takes one "key=value" text, e.g. from the command line; throws SettingsError like loadFile.
+  // Takes the "key=value" lines of a settings file's text (blank lines and lines starting with '#'
+  // skipped; blanks around the key and the value dropped); later keys replace earlier ones.
+  // Throws SettingsError, its message led by source ("settings file 'x'"), when a line has no '='
+  // or an empty key; nothing is taken then.
+  void loadText(const std::string& text, const std::string& source);
+  // Takes one "key=value" text, e.g. from the command line; throws SettingsError like loadText.
   void override(const std::string& assignment);
   // Sets or replaces one key.
   void set(const std::string& key, const std::string& value);

@@ -33,6 +33,18 @@ void Transfer::setNutzdaten(std::unique_ptr<vopa::plugin2::iface::INutzdaten> nu
   nutzdaten_ = std::move(nutzdaten);
 }
 
+std::string Transfer::transformedDocument() const {
+  if (!hasDatenTeil_) throw std::logic_error("the transfer's data part was never noted");
+  const std::string_view document = document_;
+  const std::size_t rest = datenTeilOffset_ + datenTeilLength_;
+  std::string text;
+  text.reserve(document.size() - datenTeilLength_ + transformedXml_.size());
+  text.append(document.substr(0, datenTeilOffset_))
+      .append(transformedXml_)
+      .append(document.substr(rest));
+  return text;
+}
+
 void Transfer::setTransformedXml(std::string xml) { transformedXml_ = std::move(xml); }
 
 }  // namespace vopa::hostsim

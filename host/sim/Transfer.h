@@ -33,6 +33,9 @@ class LINDMOOR_HOSTSIM_API Transfer final : public vopa::plugin2::iface::ITransf
   bool hasDatenTeil() const { return hasDatenTeil_; }
   // The transformed XML handed over, "" before.
   const std::string& getTransformedXml() const { return transformedXml_; }
+  // The document with its data part replaced by the transformed XML: the transfer the host
+  // hands on after a transform. Throws std::logic_error when no data part was noted.
+  std::string transformedDocument() const;
 
  private:
   std::string document_;

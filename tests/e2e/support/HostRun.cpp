@@ -41,19 +41,14 @@ std::string after(const std::string& line, const std::string& prefix) {
   return line.rfind(prefix, 0) == 0 ? line.substr(prefix.size()) : std::string();
 }
 
-}  // namespace
-
-std::ostream& operator<<(std::ostream& out, const Finding& finding) {
-  return out << "{" << finding.art << ", \"" << finding.feld << "\", \"" << finding.regelId
-             << "\", \"" << finding.text << "\"}";
-}
-
-HostRun runHost(const std::vector<std::string>& arguments) {
-  std::string command =
-      quoted(LM_HOST_PATH) + " --plugin " + quoted(LM_PLUGIN_PATH) + " --log-level 5";
+// Runs the host command line with its log lines silenced and the given arguments; the output
+// holds the error stream too unless it is dropped.
+HostRun runCommand(const std::string& host, const std::vector<std::string>& arguments,
+                   bool dropErrors = false) {
+  std::string command = host + " --log-level 5";
   for (const std::string& argument : arguments) command += " " + quoted(argument);
   // Log lines are silenced, so the error stream holds only the host's own failure line.
-  command += " 2>&1";
+  command += dropErrors ? " 2>/dev/null" : " 2>&1";
   HostRun run;
   FILE* pipe = ::popen(command.c_str(), "r");
   if (pipe == nullptr) return run;
@@ -64,6 +59,35 @@ HostRun runHost(const std::vector<std::string>& arguments) {
   const int status = ::pclose(pipe);
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
+}
+
+std::vector<std::string> withBuiltPlugin(const std::vector<std::string>& arguments) {
+  std::vector<std::string> all = {"--plugin", LM_PLUGIN_PATH};
+  all.insert(all.end(), arguments.begin(), arguments.end());
+  return all;
+}
+
+}  // namespace
+
+std::ostream& operator<<(std::ostream& out, const Finding& finding) {
+  return out << "{" << finding.art << ", \"" << finding.feld << "\", \"" << finding.regelId
+             << "\", \"" << finding.text << "\"}";
+}
+
+HostRun runHost(const std::vector<std::string>& arguments) {
+  return runCommand(quoted(LM_HOST_PATH), withBuiltPlugin(arguments));
+}
+
+HostRun runHostForDocument(const std::vector<std::string>& arguments) {
+  return runCommand(quoted(LM_HOST_PATH), withBuiltPlugin(arguments), true);
+}
+
+HostRun runHostAsUser(const std::string& host, const std::string& pluginVariable,
+                      const std::vector<std::string>& arguments) {
+  const std::string environment = pluginVariable.empty()
+                                      ? "env -u LINDMOOR_PLUGIN -u LD_LIBRARY_PATH "
+                                      : "env LINDMOOR_PLUGIN=" + quoted(pluginVariable) + " ";
+  return runCommand(environment + quoted(host), arguments);
 }
 
 ProcessRun processTransfer(const std::string& path, const std::vector<std::string>& options) {

@@ -28,6 +28,16 @@ struct HostRun {
 // lines are silenced.
 HostRun runHost(const std::vector<std::string>& arguments);
 
+// runHost with standard output alone, for a document the host writes there: the error stream
+// is dropped, as a sanitizer's report at the end of the run would follow the document.
+HostRun runHostForDocument(const std::vector<std::string>& arguments);
+
+// Runs the host executable at `host` as a user starts it: without --plugin, and with
+// LINDMOOR_PLUGIN set to `pluginVariable`, or unset (and the loader's LD_LIBRARY_PATH with it)
+// when that is empty; log lines silenced.
+HostRun runHostAsUser(const std::string& host, const std::string& pluginVariable,
+                      const std::vector<std::string>& arguments);
+
 // A process run taken apart: the codes of the read and the process step ("0 VOPA_OK"), the
 // ticket and content of every result record in the order the host list received them.
 struct ProcessRun {

@@ -1,10 +1,7 @@
 #include "host/sim/Settings.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <fstream>
 #include <string>
 
 namespace vopa::hostsim {
@@ -14,37 +11,26 @@ using vopa::plugin2::iface::kSettingFound;
 using vopa::plugin2::iface::kSettingNotConvertible;
 using vopa::plugin2::iface::kSettingUnknown;
 
-class SettingsFile : public ::testing::Test {
- protected:
-  void TearDown() override { std::remove(path_.c_str()); }
-  const std::string& write(const std::string& content) {
-    std::ofstream(path_, std::ios::binary) << content;
-    return path_;
-  }
-  std::string path_ = ::testing::TempDir() + "settings_" + std::to_string(::getpid()) + ".txt";
-};
-
-TEST_F(SettingsFile, ReadsAssignmentsSkippingCommentsAndBlankLines) {
+TEST(Settings, ReadsAssignmentsSkippingCommentsAndBlankLines) {
   Settings settings;
-  settings.loadFile(write("# comment\n\n  a.b = eins zwei \r\nleer=\nmit=gleich=zeichen\n"));
+  settings.loadText("# comment\n\n  a.b = eins zwei \r\nleer=\nmit=gleich=zeichen\n", "s");
   EXPECT_EQ(settings.values(), (std::map<std::string, std::string>{
                                    {"a.b", "eins zwei"}, {"leer", ""}, {"mit", "gleich=zeichen"}}));
 }
 
-TEST_F(SettingsFile, RejectsLineWithoutAssignmentAndKeepsNothing) {
+TEST(Settings, RejectsLineWithoutAssignmentAndKeepsNothing) {
   Settings settings;
   try {
-    settings.loadFile(write("gut=1\nschlecht\n"));
+    settings.loadText("gut=1\nschlecht\n", "settings file 's.txt'");
     FAIL() << "no error";
   } catch (const SettingsError& e) {
-    EXPECT_NE(std::string(e.what()).find("line 2"), std::string::npos) << e.what();
+    EXPECT_STREQ(e.what(), "settings file 's.txt', line 2: expected key=value, got 'schlecht'");
   }
   EXPECT_TRUE(settings.values().empty());
 }
 
-TEST(Settings, RejectsUnreadableFileAndEmptyKey) {
+TEST(Settings, RejectsEmptyKey) {
   Settings settings;
-  EXPECT_THROW(settings.loadFile("/nonexistent/settings.txt"), SettingsError);
   EXPECT_THROW(settings.override("=wert"), SettingsError);
   EXPECT_THROW(settings.override("ohne"), SettingsError);
 }

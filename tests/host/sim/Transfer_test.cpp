@@ -24,6 +24,20 @@ TEST(Transfer, NotesDataPartInsideDocumentOnly) {
   EXPECT_THROW(transfer.setDatenTeil(document.data() + 1, document.size()), std::out_of_range);
 }
 
+TEST(Transfer, PutsTheTransformedXmlInPlaceOfTheDataPart) {
+  Transfer transfer(
+      "<?xml "
+      "version=\"1.0\"?>\n<Kalvor><K/><DatenTeil>\n<B>1</B><B>2</B>\n</DatenTeil></Kalvor>\n");
+  EXPECT_THROW(transfer.transformedDocument(), std::logic_error);
+  const std::string_view document = transfer.getDocument();
+  const std::size_t start = document.find("<DatenTeil>") + 11;
+  transfer.setDatenTeil(document.data() + start, document.find("</DatenTeil>") - start);
+  transfer.setTransformedXml("<B>eins</B><B>zwei</B><B>drei</B>");
+  EXPECT_EQ(transfer.transformedDocument(),
+            "<?xml version=\"1.0\"?>\n<Kalvor><K/><DatenTeil><B>eins</B><B>zwei</B><B>drei</B>"
+            "</DatenTeil></Kalvor>\n");
+}
+
 TEST(TransferHeaderReader, ReadsHeaderByLocalNames) {
   const TransferHeaderReading reading = readTransferHeader(
       "<?xml version=\"1.0\"?><Kalvor xmlns=\"http://example.org/kalvorxml/schema/v11\">"

@@ -1,0 +1,75 @@
+#include "host/cli/InputFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
+namespace vopa::hostcli {
+namespace {
+
+class Descriptor final {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+std::string reason(int error) { return std::generic_category().message(error); }
+
+}  // namespace
+
+std::string readInputFile(const std::string& path, const std::string& what) {
+  const auto refused = [&](const std::string& why) {
+    return UnreadableFile("cannot read " + what + " '" + path + "': " + why);
+  };
+  const std::string tooLarge = "larger than the " + std::to_string(kMaxInputFileBytes >> 30) +
+                               " GB (" + std::to_string(kMaxInputFileBytes) +
+                               " bytes) the host reads";
+  const auto requireRegularFile = [&](const struct stat& status) {
+    if (S_ISDIR(status.st_mode)) throw refused(reason(EISDIR));
+    if (!S_ISREG(status.st_mode)) throw refused("not a regular file");
+    if (static_cast<std::uint64_t>(status.st_size) > kMaxInputFileBytes) throw refused(tooLarge);
+  };
+  // Whatever is no regular file is refused before it is opened: opening a device or a FIFO can
+  // wait or act. Opened non-blocking all the same, and tested again on what was opened, since the
+  // name can change in between.
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) throw refused(reason(errno));
+  requireRegularFile(status);
+  const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  if (file.get() < 0) throw refused(reason(errno));
+  if (::fstat(file.get(), &status) != 0) throw refused(reason(errno));
+  requireRegularFile(status);
+  // Room for the whole file at once: grown by doubling, the text could take nearly twice the
+  // transfer's size for the whole run.
+  std::string content;
+  content.reserve(static_cast<std::size_t>(status.st_size));
+  // The size is only a hint: a file can grow while it is read, and files under /proc give 0.
+  // In chunks: copied a character at a time through a stream buffer, a transfer of 100 blocks
+  // cost 7 M instructions.
+  char chunk[64 * 1024];
+  for (;;) {
+    const ssize_t got = ::read(file.get(), chunk, sizeof chunk);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      throw refused(reason(errno));
+    }
+    if (got == 0) return content;
+    if (content.size() + static_cast<std::size_t>(got) > kMaxInputFileBytes)
+      throw refused(tooLarge);
+    content.append(chunk, static_cast<std::size_t>(got));
+  }
+}
+
+}  // namespace vopa::hostcli

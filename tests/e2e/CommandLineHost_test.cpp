@@ -1,0 +1,369 @@
+// lindmoor-host as a user meets it: started without --plugin, given a dataset that does not fit
+// the transfer, asked for a transform, handed a file it cannot read, printing into a folder that
+// is not there yet.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+#include <xercesc/dom/DOM.hpp>
+#include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/parsers/XercesDOMParser.hpp>
+#include <xercesc/sax/HandlerBase.hpp>
+#include <xercesc/util/XMLString.hpp>
+
+#include "tests/e2e/support/HostRun.h"
+#include "tests/support/TransferGenerator.h"
+#include "util/Base64.h"
+
+namespace vopa::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+
+constexpr const char* kPluginFile = "libcheckLindmoor.so";
+constexpr const char* kAllDatasets =
+    "KTTAnmeldungHH_3, KTTAnzeigeHH_3, UENSTAnmeldungBE_3, UENSTAnzeigeBE_3, VGNAnmeldungBE_2, "
+    "VGNAnmeldungHB_2, VGNAnmeldungHH_2, VGNAnzeigeBE_3, VGNAnzeigeHH_3, WTBAnmeldungHB_2";
+
+// A folder of the test's own, removed with the object.
+class TempFolder final {
+ public:
+  explicit TempFolder(const std::string& name)
+      : path_(fs::temp_directory_path() / ("lm-cli-" + std::to_string(::getpid()) + "-" + name)) {
+    fs::remove_all(path_);
+    fs::create_directories(path_);
+  }
+  ~TempFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+fs::path copyInto(const fs::path& file, const fs::path& folder) {
+  fs::create_directories(folder);
+  const fs::path copy = folder / file.filename();
+  fs::copy_file(file, copy, fs::copy_options::overwrite_existing);
+  return copy;
+}
+
+// The plug-in line a registration run starts with.
+std::string pluginLine(const fs::path& plugin) { return "plug-in: " + plugin.string() + "\n"; }
+
+struct LookupRow {
+  const char* name;
+  // Lays out the folder; answers the host to start and the plug-in it should load ("" none).
+  std::function<std::pair<fs::path, fs::path>(const fs::path&)> layOut;
+  bool withVariable;  // LINDMOOR_PLUGIN names the build tree's plug-in
+};
+
+TEST(CommandLineHost, FindsThePluginWithoutBeingToldWhere) {
+  const fs::path builtHost = fs::canonical(LM_HOST_PATH);
+  const fs::path builtPlugin = fs::canonical(LM_PLUGIN_PATH);
+  // Where the build tree keeps the plug-in, seen from the host's folder ("../plugin").
+  const fs::path treeFolder = fs::relative(builtPlugin.parent_path(), builtHost.parent_path());
+  const LookupRow rows[] = {
+      {"the build tree's host finds the build tree's plug-in",
+       [&](const fs::path&) {
+         return std::pair{builtHost, builtPlugin};
+       },
+       false},
+      {"a copy of the host finds the copy of the plug-in beside it",
+       [&](const fs::path& folder) {
+         return std::pair{copyInto(builtHost, folder), copyInto(builtPlugin, folder)};
+       },
+       false},
+      {"a copy of the host finds the plug-in where a build tree keeps it",
+       [&](const fs::path& folder) {
+         return std::pair{copyInto(builtHost, folder / "bin"),
+                          copyInto(builtPlugin, (folder / "bin" / treeFolder).lexically_normal())};
+       },
+       false},
+      {"the plug-in beside the host comes before the build tree's folder",
+       [&](const fs::path& folder) {
+         copyInto(builtPlugin, (folder / "bin" / treeFolder).lexically_normal());
+         return std::pair{copyInto(builtHost, folder / "bin"),
+                          copyInto(builtPlugin, folder / "bin")};
+       },
+       false},
+      {"LINDMOOR_PLUGIN comes before the plug-in beside the host",
+       [&](const fs::path& folder) {
+         copyInto(builtPlugin, folder);
+         return std::pair{copyInto(builtHost, folder), builtPlugin};
+       },
+       true},
+      {"a host alone asks the loader, which knows no plug-in",
+       [&](const fs::path& folder) {
+         return std::pair{copyInto(builtHost, folder / "bin"), fs::path()};
+       },
+       false},
+  };
+  for (const LookupRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    const TempFolder folder("lookup");
+    const auto [host, plugin] = row.layOut(fs::canonical(folder.path()));
+    const std::string variable = row.withVariable ? builtPlugin.string() : "";
+    const HostRun registration = runHostAsUser(host.string(), variable, {"registration"});
+    if (plugin.empty()) {
+      EXPECT_EQ(registration.status, 2);
+      EXPECT_THAT(registration.output,
+                  HasSubstr(std::string("lindmoor-host: cannot load plug-in '") + kPluginFile));
+      continue;
+    }
+    EXPECT_EQ(registration.status, 0) << registration.output;
+    EXPECT_EQ(registration.output.rfind(pluginLine(plugin), 0), 0u) << registration.output;
+    const HostRun process =
+        runHostAsUser(host.string(), variable, {"process", examplePath("gueltig.xml")});
+    EXPECT_EQ(process.status, 0) << process.output;
+    EXPECT_THAT(process.output, HasSubstr("process: 0 VOPA_OK\n"));
+  }
+}
+
+TEST(CommandLineHost, HelpSaysWhereThePluginIsLookedFor) {
+  const HostRun help = runHost({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_THAT(help.output, HasSubstr("the first found of:\n"
+                                     "                         $LINDMOOR_PLUGIN; " +
+                                     std::string(kPluginFile) +
+                                     " in the host's own\n"
+                                     "                         folder; the same in ../plugin"));
+  EXPECT_THAT(help.output, HasSubstr("the loader's search path\n"));
+  EXPECT_THAT(help.output, HasSubstr("regular file of at most\n1 GB (1073741824 bytes)"));
+}
+
+// A dataset named against the transfer's DatenArt is refused with one line before the plug-in
+// reads anything or the host writes anything: no result line, no PDF, no --out folder.
+TEST(CommandLineHost, RefusesADatasetThatContradictsTheTransfer) {
+  const struct {
+    const char* command;
+    const char* dataset;
+    const char* folder;
+    const char* line;
+  } rows[] = {
+      {"process", "KTTAnzeigeHH_3", "kttanmeldunghh_3",
+       "--dataset KTTAnzeigeHH_3 is of the DatenArt 'KTTAnzeigeHH', but the transfer's header "
+       "names the DatenArt 'KTTAnmeldungHH'"},
+      {"print", "KTTAnzeigeHH_3", "kttanmeldunghh_3",
+       "--dataset KTTAnzeigeHH_3 is of the DatenArt 'KTTAnzeigeHH', but the transfer's header "
+       "names the DatenArt 'KTTAnmeldungHH'"},
+      {"transform", "VGNAnzeigeBE_3", "uenstanzeigebe_3",
+       "--dataset VGNAnzeigeBE_3 is of the DatenArt 'VGNAnzeigeBE', but the transfer's header "
+       "names the DatenArt 'UENSTAnzeigeBE'"},
+      {"read", "WTBAnmeldungHB_2", "vgnanmeldunghb_2",
+       "--dataset WTBAnmeldungHB_2 is of the DatenArt 'WTBAnmeldungHB', but the transfer's header "
+       "names the DatenArt 'VGNAnmeldungHB'"},
+      {"process", "KTTAnmeldungHH_2", "kttanmeldunghh_3",
+       "the plug-in registers no dataset 'KTTAnmeldungHH_2'; its datasets are "},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(std::string(row.command) + " --dataset " + row.dataset);
+    const TempFolder folder("mismatch");
+    const fs::path out = folder.path() / "pdf";
+    const HostRun run = runHost({"--out", out.string(), "--dataset", row.dataset, row.command,
+                                 examplePath(row.folder, "gueltig.xml")});
+    EXPECT_EQ(run.status, 2);
+    const std::string expected = std::string("lindmoor-host: ") + row.line;
+    EXPECT_EQ(run.output.rfind(expected, 0), 0u) << run.output;
+    EXPECT_EQ(run.output.find('\n'), run.output.size() - 1) << "one line: " << run.output;
+    EXPECT_FALSE(fs::exists(out));
+  }
+  const HostRun unknown = runHost({"--dataset", "Fehlt_1", "schema"});
+  EXPECT_EQ(unknown.output, std::string("lindmoor-host: the plug-in registers no dataset "
+                                        "'Fehlt_1'; its datasets are ") +
+                                kAllDatasets + "\n");
+  EXPECT_EQ(
+      runHost({"--dataset", "KTTAnmeldungHH_3", "process", examplePath("gueltig.xml")}).status, 0);
+}
+
+std::string text(const XMLCh* xml) {
+  char* narrow = xercesc::XMLString::transcode(xml);
+  std::string result = narrow;
+  xercesc::XMLString::release(&narrow);
+  return result;
+}
+
+std::vector<xercesc::DOMElement*> children(const xercesc::DOMElement& parent,
+                                           const std::string& name) {
+  std::vector<xercesc::DOMElement*> found;
+  for (xercesc::DOMElement* child = parent.getFirstElementChild(); child != nullptr;
+       child = child->getNextElementSibling()) {
+    if (text(child->getLocalName()) == name) found.push_back(child);
+  }
+  return found;
+}
+
+std::string childText(const xercesc::DOMElement& parent, const std::string& name) {
+  const auto found = children(parent, name);
+  return found.size() == 1 ? text(found.front()->getTextContent()) : "";
+}
+
+// The transform of a transfer of several blocks is one document that an XML parser reads: the
+// transfer with its header, and in its data part each block with its PDF.
+TEST(CommandLineHost, TransformWritesOneWellFormedTransfer) {
+  const struct {
+    const char* folder;
+    const char* datenart;
+  } rows[] = {{"kttanmeldunghh_3", "KTTAnmeldungHH"}, {"vgnanmeldunghb_2", "VGNAnmeldungHB"}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.folder);
+    const TempFile transfer(
+        std::string(row.folder) + "-3.xml",
+        lm_test::makeSammelTransfer(readFile(examplePath(row.folder, "gueltig.xml")), 3, "T"));
+    const HostRun run = runHostForDocument({"transform", transfer.path()});
+    ASSERT_EQ(run.status, 0) << run.output.substr(0, 400);
+    EXPECT_EQ(run.output.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>", 0), 0u);
+
+    xercesc::XercesDOMParser parser;
+    parser.setDoNamespaces(true);
+    parser.setLoadExternalDTD(false);
+    xercesc::HandlerBase errors;  // throws at the first error
+    parser.setErrorHandler(&errors);
+    const xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(run.output.data()),
+                                            run.output.size(), "transform");
+    ASSERT_NO_THROW(parser.parse(source));
+    ASSERT_EQ(parser.getErrorCount(), 0u);
+    const xercesc::DOMElement* kalvor = parser.getDocument()->getDocumentElement();
+    ASSERT_NE(kalvor, nullptr);
+    EXPECT_EQ(text(kalvor->getLocalName()), "Kalvor");
+    const auto header = children(*kalvor, "TransferHeader");
+    ASSERT_EQ(header.size(), 1u);
+    EXPECT_EQ(childText(*header.front(), "DatenArt"), row.datenart);
+    const auto datenTeil = children(*kalvor, "DatenTeil");
+    ASSERT_EQ(datenTeil.size(), 1u);
+    const auto blocks = children(*datenTeil.front(), "Nutzdatenblock");
+    ASSERT_EQ(blocks.size(), 3u);
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+      const auto nutzdatenHeader = children(*blocks[i], "NutzdatenHeader");
+      ASSERT_EQ(nutzdatenHeader.size(), 1u);
+      EXPECT_EQ(childText(*nutzdatenHeader.front(), "NutzdatenTicket"),
+                "T-000" + std::to_string(i + 1));
+      const auto nutzdaten = children(*blocks[i], "Nutzdaten");
+      ASSERT_EQ(nutzdaten.size(), 1u);
+      const std::string pdf = util::base64Decode(childText(*nutzdaten.front(), "Pdf"));
+      EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u) << "block " << i + 1;
+    }
+  }
+}
+
+// A transfer or settings file the host does not read is named with the system's reason, at once
+// and with exit status 2.
+TEST(CommandLineHost, SaysWhyAFileCannotBeRead) {
+  const TempFolder folder("unreadable");
+  const fs::path fifo = folder.path() / "fifo.xml";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  // Sparse: one byte beyond the limit costs no disk.
+  const fs::path huge = folder.path() / "huge.xml";
+  std::ofstream(huge).close();
+  fs::resize_file(huge, (std::uintmax_t{1} << 30) + 1);
+  const std::string valid = examplePath("gueltig.xml");
+  const struct {
+    std::vector<std::string> arguments;
+    std::string line;
+  } rows[] = {
+      {{"process", "/nonexistent/transfer.xml"},
+       "cannot read transfer file '/nonexistent/transfer.xml': No such file or directory"},
+      {{"print", folder.path().string()},
+       "cannot read transfer file '" + folder.path().string() + "': Is a directory"},
+      {{"process", "/dev/zero"}, "cannot read transfer file '/dev/zero': not a regular file"},
+      {{"transform", fifo.string()},
+       "cannot read transfer file '" + fifo.string() + "': not a regular file"},
+      {{"process", huge.string()},
+       "cannot read transfer file '" + huge.string() +
+           "': larger than the 1 GB (1073741824 bytes) the host reads"},
+      // Regular and of size 0, but no file to read from its start.
+      {{"process", "/proc/self/mem"},
+       "cannot read transfer file '/proc/self/mem': Input/output error"},
+      {{"--settings", "/nonexistent/settings.txt", "process", valid},
+       "cannot read settings file '/nonexistent/settings.txt': No such file or directory"},
+      {{"--settings", "/dev/zero", "process", valid},
+       "cannot read settings file '/dev/zero': not a regular file"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.line);
+    const HostRun run = runHost(row.arguments);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.output, "lindmoor-host: " + row.line + "\n");
+  }
+}
+
+// Root reads any file whatever its mode, so the case has no meaning for root and is skipped.
+TEST(CommandLineHost, SaysWhenATransferMayNotBeRead) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root may read every file";
+  const TempFolder folder("denied");
+  const fs::path locked = folder.path() / "locked.xml";
+  fs::copy_file(examplePath("gueltig.xml"), locked);
+  fs::permissions(locked, fs::perms::none);
+  const HostRun run = runHost({"process", locked.string()});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.output, "lindmoor-host: cannot read transfer file '" + locked.string() +
+                            "': Permission denied\n");
+}
+
+// The --out folder is there once a PDF is written into it; a print that writes none leaves no
+// folder it made behind, nor removes one that was there.
+TEST(CommandLineHost, LeavesNoEmptyFolderAfterAFailedPrint) {
+  // A ticket that names a file may hold no character a file list hides.
+  std::string lineSeparator = readFile(examplePath("gueltig.xml"));
+  lineSeparator.replace(lineSeparator.find("KTT-2025-Q1-0001"), 16, "a\u2028b");
+  const TempFile refused("line-separator.xml", lineSeparator);
+  const std::string valid = examplePath("gueltig.xml");
+  const struct {
+    const char* name;
+    std::vector<std::string> arguments;
+    bool folderBefore;
+    const char* line;
+    int status;
+    bool folderAfter;
+  } rows[] = {
+      {"printed", {valid}, false, "print: 0 VOPA_OK\n", 0, true},
+      {"refused by the processing",
+       {"--pdf-by-ticket", refused.path()},
+       false,
+       "process: 610301107 VOPA_IO_READER_FORMALE_FEHLER\n",
+       2,
+       false},
+      {"refused by the print engine",
+       {"--set", "vopa.print.druckvorlage=<?xml version=\"1.0\"?><druck/>", valid},
+       false,
+       "print: 610501007 VOPA_PRINT_INITIALISIERUNG_FEHLERHAFT\n",
+       2,
+       false},
+      {"refused, into a folder that was there",
+       {"--pdf-by-ticket", refused.path()},
+       true,
+       "process: 610301107 VOPA_IO_READER_FORMALE_FEHLER\n",
+       2,
+       true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const TempFolder folder("out");
+    const fs::path out = folder.path() / "neu" / "pdf";
+    if (row.folderBefore) fs::create_directories(out);
+    std::vector<std::string> arguments = {"print", "--out", out.string()};
+    arguments.insert(arguments.end(), row.arguments.begin(), row.arguments.end());
+    const HostRun run = runHost(arguments);
+    EXPECT_EQ(run.status, row.status) << run.output;
+    EXPECT_THAT(run.output, HasSubstr(row.line));
+    EXPECT_EQ(fs::exists(out), row.folderAfter);
+    EXPECT_EQ(fs::exists(out.parent_path()), row.folderAfter);
+  }
+}
+
+}  // namespace
+}  // namespace vopa::e2e
