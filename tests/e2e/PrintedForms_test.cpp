@@ -10,12 +10,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <ostream>
-#include <regex>
 #include <string>
 #include <vector>
 
 #include "tests/e2e/support/HostRun.h"
 #include "tests/host/print2/PdfText.h"
+#include "util/Regex.h"
 
 namespace vopa::e2e {
 namespace {
@@ -188,8 +188,10 @@ TEST_P(PeriodTest, ShowsAMonthByNameAndAQuarterByNumber) {
   const auto body = std::search(header + 1, lines.end(), row.body.begin(), row.body.end());
   EXPECT_NE(body, lines.end()) << pages.front();
   // Neither "06. 2025" nor "05.25": a date's day and month are followed by its year.
-  static const std::regex kBareMonth(R"((^|[^0-9.])[0-9]{2}\.( [0-9]{4}|[0-9]{2}([^0-9.]|$)))");
-  EXPECT_FALSE(std::regex_search(text, kBareMonth)) << text;
+  static const vopa::util::Regex kBareMonth(
+      R"((^|[^0-9.])[0-9]{2}\.( [0-9]{4}|[0-9]{2}([^0-9.]|$)))", false);
+  vopa::util::RegexMatcher bareMonth(kBareMonth, text);
+  EXPECT_FALSE(bareMonth.findFirst()) << text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
