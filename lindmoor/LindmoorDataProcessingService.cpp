@@ -4,7 +4,6 @@
 #include <exception>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "comp/vopaixu2/data/IXUNutzdatenListe.h"
@@ -31,11 +30,6 @@ namespace {
 namespace iface = plugin2::iface;
 using iface::kLogError;
 using iface::kLogProgress;
-
-// What a print operation logs before the text of an exception it did not expect, as a block's
-// print logs one from the printer.
-constexpr std::string_view kPrintFailure =
-    "Es wurde eine Ausnahme beim Druck erzeugt und gefangen: ";
 
 // The PDF bytes in base64 without line breaks.
 std::string encodePdf(const std::vector<unsigned char>& pdf) {
@@ -108,7 +102,7 @@ iface::ResultCode LindmoorDataProcessingService::process(iface::ITransfer& trans
 iface::ResultCode LindmoorDataProcessingService::print(iface::ITransfer& transfer,
                                                        iface::IPrintParameters* printValue,
                                                        iface::IPrinter& printer) {
-  return ixu2::answerServiceCall(kPrintFailure, [&] {
+  return ixu2::answerServiceCall(ixu2::kPrintExceptionPrefix, [&] {
     const std::string pageDescription = getPageDescription();
     const auto factory = printSupport_->createObjectFactory(ixu2::PrintClassSet::kPrint);
     return printSupport_->createPdfs(getContext(), transfer, printer, *factory, printValue,
@@ -119,7 +113,7 @@ iface::ResultCode LindmoorDataProcessingService::print(iface::ITransfer& transfe
 
 iface::ResultCode LindmoorDataProcessingService::transformNutzdaten(
     iface::ITransfer& transfer, iface::IPrintParameters* printValue, iface::IPrinter& printer) {
-  return ixu2::answerServiceCall(kPrintFailure, [&] {
+  return ixu2::answerServiceCall(ixu2::kPrintExceptionPrefix, [&] {
     const std::string pageDescription = getPageDescription();
     const auto factory = printSupport_->createObjectFactory(ixu2::PrintClassSet::kTransform);
     return printAndWriteBlocks(transfer, printValue, printer, *factory, pageDescription);

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <system_error>
 
+#include "host/sim/PosixFileSystem.h"
+
 namespace vopa::hostcli {
 namespace {
 
@@ -56,20 +58,11 @@ std::string readInputFile(const std::string& path, const std::string& what) {
   std::string content;
   content.reserve(static_cast<std::size_t>(status.st_size));
   // The size is only a hint: a file can grow while it is read, and files under /proc give 0.
-  // In chunks: copied a character at a time through a stream buffer, a transfer of 100 blocks
-  // cost 7 M instructions.
-  char chunk[64 * 1024];
-  for (;;) {
-    const ssize_t got = ::read(file.get(), chunk, sizeof chunk);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      throw refused(reason(errno));
-    }
-    if (got == 0) return content;
-    if (content.size() + static_cast<std::size_t>(got) > kMaxInputFileBytes)
-      throw refused(tooLarge);
-    content.append(chunk, static_cast<std::size_t>(got));
-  }
+  const int error =
+      vopa::hostsim::readToEnd(file.get(), content, static_cast<std::size_t>(kMaxInputFileBytes));
+  if (error == EFBIG) throw refused(tooLarge);
+  if (error != 0) throw refused(reason(error));
+  return content;
 }
 
 }  // namespace vopa::hostcli

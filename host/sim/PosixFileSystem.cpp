@@ -9,6 +9,23 @@
 #include <stdexcept>
 
 namespace vopa::hostsim {
+
+int readToEnd(int fd, std::string& text, std::size_t limit) {
+  // In chunks: copied a character at a time through a stream buffer, a transfer of 100 blocks
+  // cost 7 M instructions.
+  char chunk[64 * 1024];
+  for (;;) {
+    const ssize_t got = ::read(fd, chunk, sizeof chunk);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (got == 0) return 0;
+    if (static_cast<std::size_t>(got) > limit - text.size()) return EFBIG;
+    text.append(chunk, static_cast<std::size_t>(got));
+  }
+}
+
 namespace {
 
 // The host's file API takes either separator, as the platform it stands in for does; POSIX knows
@@ -58,26 +75,17 @@ bool PosixFileSystem::read(std::string& content) const {
   const int fd = ::open(nativePath(path_).c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
   std::string text;
-  bool complete = false;
+  int error = 0;
   try {
-    char buffer[64 * 1024];
-    for (;;) {
-      const ssize_t n = ::read(fd, buffer, sizeof buffer);
-      if (n > 0) {
-        text.append(buffer, static_cast<std::size_t>(n));
-      } else if (n == 0) {
-        complete = true;
-        break;
-      } else if (errno != EINTR) {
-        break;
-      }
-    }
+    error = readToEnd(fd, text, text.max_size());
   } catch (const std::bad_alloc&) {
     // A file larger than the memory can hold cannot be read either.
+    error = ENOMEM;
   } catch (const std::length_error&) {
+    error = ENOMEM;
   }
   ::close(fd);
-  if (!complete) return false;
+  if (error != 0) return false;
   content = std::move(text);
   return true;
 }

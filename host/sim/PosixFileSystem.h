@@ -1,11 +1,16 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "host/iface/IFileSystem.h"
 #include "host/sim/HostSimApi.h"
 
 namespace vopa::hostsim {
+
+// Appends what is left to read of the descriptor to text, in chunks; 0 at its end, the errno of
+// a failed read, or EFBIG once text would grow beyond limit bytes.
+LINDMOOR_HOSTSIM_API int readToEnd(int fd, std::string& text, std::size_t limit);
 
 // The file-system object behind factory id 3, over POSIX calls.
 class LINDMOOR_HOSTSIM_API PosixFileSystem final : public vopa::plugin2::iface::IFileSystem {

@@ -122,7 +122,7 @@ bool inflateTemplate(const unsigned char* templateData, std::uint32_t compressed
 }
 
 std::string describeException(const std::exception& e) {
-  return std::string("Es wurde eine Ausnahme beim Druck erzeugt und gefangen: ") + e.what();
+  return std::string(kPrintExceptionPrefix) + e.what();
 }
 
 }  // namespace

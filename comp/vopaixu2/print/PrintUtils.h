@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "comp/vopaixu2/frame/PropertyList.h"
@@ -20,6 +21,10 @@ class ObjectFactory;
 }  // namespace vopa::print2
 
 namespace vopa::ixu2 {
+
+// What a print logs before the text of an exception it caught.
+inline constexpr std::string_view kPrintExceptionPrefix =
+    "Es wurde eine Ausnahme beim Druck erzeugt und gefangen: ";
 
 // The print entry of the data-processing service: the page description the host's print
 // engine renders and the loop that has the host print one PDF per block.
