@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/iface/INutzdatenblockTh12.h"
+#include "host/print2/CutText.h"
 #include "host/print2/DataField.h"
 #include "host/print2/DataSetServiceVOPADataImpl.h"
 #include "host/print2/FixedText.h"
@@ -187,14 +188,7 @@ class Driver {
         break;
       }
     }
-    std::size_t end = 0;
-    for (std::size_t characters = 0; end < title.size(); ++end) {
-      const bool starts = (static_cast<unsigned char>(title[end]) & 0xC0) != 0x80;
-      if (starts && characters++ == kTitleChars) {
-        title = title.substr(0, end) + "…";
-        break;
-      }
-    }
+    title = cutText(title, kTitleChars);
     const iface::INutzdatenblockTh12* block = daten_.getNutzdatenblock();
     if (block != nullptr && !block->getNutzdatenTicket().empty()) {
       title += " – Nutzdatenticket " + block->getNutzdatenTicket();

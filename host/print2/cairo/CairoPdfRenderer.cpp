@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/print2/CutText.h"
 #include "host/print2/PdfRenderer.h"
 
 namespace vopa::print2 {
@@ -72,15 +73,6 @@ using Layout = std::unique_ptr<PangoLayout, LayoutDeleter>;
 bool blank(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
 
 bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-// The text cut after `chars` characters, with "…" when something was cut.
-std::string cutText(const std::string& text, std::size_t chars) {
-  std::size_t at = 0;
-  for (std::size_t counted = 0; at < text.size(); ++at) {
-    if (!isContinuationByte(text[at]) && counted++ == chars) return text.substr(0, at) + "…";
-  }
-  return text;
-}
 
 cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
   auto* bytes = static_cast<std::vector<unsigned char>*>(closure);
