@@ -26,6 +26,11 @@ void fuzzQxmlReader(const std::uint8_t* data, std::size_t size);
 // and "\\" for a backslash. Every value of a known field also goes through its own check.
 void fuzzFormalCheck(const std::uint8_t* data, std::size_t size);
 
+// The input as XML text from outside: where the attribute limits let it pass, read as UTF-8 as
+// the plug-in reads it, or as the host's markup of it in the encoding the parser finds by itself,
+// the parser never reports an element beyond them. Aborts when it does.
+void fuzzAttributeBound(const std::uint8_t* data, std::size_t size);
+
 // The number of datasets with a validator, in the order of resources/Datasets.def.
 std::size_t pipelineDatasetCount();
 

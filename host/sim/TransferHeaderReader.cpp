@@ -18,6 +18,7 @@
 #include <xercesc/util/XMLException.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
+#include "host/sim/TransferMarkup.h"
 #include "util/platform/XmlLimits.h"
 #include "util/xml/XmlTextEncoding.h"
 
@@ -134,45 +135,6 @@ class HeaderHandler final : public DefaultHandler {
   bool done_ = false;
 };
 
-// The document's markup as the attribute limits read it, and where the parser's source offsets
-// (which leave out a byte-order mark) fall in it: UTF-8 as it is, UTF-16 one byte per code unit,
-// each beyond ASCII a letter, from past its byte-order mark.
-class MarkupText final {
- public:
-  explicit MarkupText(std::string_view document) : text_(document) {
-    using namespace std::string_view_literals;
-    const bool little = document.starts_with("\xFF\xFE"sv) || document.starts_with("<\0?\0"sv);
-    const bool big = document.starts_with("\xFE\xFF"sv) || document.starts_with("\0<\0?"sv);
-    if (!little && !big) {
-      first_ = document.starts_with("\xEF\xBB\xBF"sv) ? 3 : 0;
-      return;
-    }
-    const std::size_t begin = document[0] == '<' || document[1] == '<' ? 0 : 2;
-    projected_.reserve(document.size() / 2);
-    for (std::size_t i = begin; i + 1 < document.size(); i += 2) {
-      const auto low = static_cast<unsigned char>(document[little ? i : i + 1]);
-      const auto high = static_cast<unsigned char>(document[little ? i + 1 : i]);
-      projected_ += high == 0 && low < 0x80 ? static_cast<char>(low) : 'x';
-    }
-    text_ = projected_;
-    unit_ = 2;
-  }
-  MarkupText(const MarkupText&) = delete;
-  MarkupText& operator=(const MarkupText&) = delete;
-
-  std::string_view text() const { return text_; }
-  // The position in text() of the parser's source offset.
-  std::size_t at(XMLFilePos offset) const {
-    return first_ + static_cast<std::size_t>(offset) / unit_;
-  }
-
- private:
-  std::string projected_;
-  std::string_view text_;
-  std::size_t first_ = 0;
-  std::size_t unit_ = 1;
-};
-
 std::string position(XMLFileLoc line, XMLFileLoc column) {
   return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": ";
 }
@@ -181,6 +143,14 @@ std::string position(XMLFileLoc line, XMLFileLoc column) {
 
 TransferHeaderReading readTransferHeader(std::string_view document) {
   TransferHeaderReading reading;
+  // Scanned before the parse, whatever the encoding; one the scan cannot read is refused.
+  const TransferMarkup markup(document);
+  if (!markup.readable()) {
+    reading.fehler = position(1, 1) + "the host reads no transfer in the encoding '" +
+                     markup.encoding() +
+                     "', only in UTF-8, UTF-16 or an 8-bit encoding based on ASCII";
+    return reading;
+  }
   // The parser decodes ahead of where it reads and would place a bad UTF-8 byte wherever it
   // happened to stand; the check names the byte's own line and column.
   const std::string announced = vopa::util::xml::announcedEncoding(document);
@@ -203,11 +173,12 @@ TransferHeaderReading readTransferHeader(std::string_view document) {
     parser->setErrorHandler(&handler);
     MemBufInputSource source(reinterpret_cast<const XMLByte*>(document.data()), document.size(),
                              "transfer");
+    // Read in place: a copy would double what a large transfer costs before any parse.
+    source.setCopyBufToStream(false);
     // An element beyond the attribute bounds would cost the parser time growing with the square
     // of its attributes; it is refused where the reading would come to it, before its start tag
     // is read (or, in an entity's declaration, once it is read), and only then: what follows the
     // header is the plug-in's to judge.
-    const MarkupText markup(document);
     const std::optional<vopa::xmllimits::AttributeExcess> excess =
         vopa::xmllimits::findAttributeExcess(markup.text());
     if (excess) parser->setFeature(XMLUni::fgXercesCalculateSrcOfs, true);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -103,6 +104,74 @@ std::string entityWithAttributes(int count) {
   return withEntities("<!ENTITY e \"<x" + attributes + "/>\">", references);
 }
 
+// The document declared XML 1.1 with `count` more attributes on the start tag `tag`, each after
+// `separator`, a line end that XML 1.1 reads as white space there.
+std::string withSeparatedAttributes(const std::string& tag, const std::string& separator,
+                                    int count) {
+  std::string attributes;
+  for (int i = 0; i < count; ++i) attributes += separator + "a" + std::to_string(i) + "=\"1\"";
+  return replaced(replaced(valid(), "version=\"1.0\"", "version=\"1.1\""), tag, tag + attributes);
+}
+
+// An entity declared in the literal of a parameter entity: an element of `count` attributes,
+// prefixed ones each with its declaration where `declared`, that the HerstellerID refers to.
+std::string entityInParameterEntity(int count, bool declared) {
+  std::string attributes;
+  for (int i = 0; i < count; ++i) {
+    const std::string n = std::to_string(i);
+    attributes += declared ? " xmlns:p" + n + "=&#34;u" + n + "&#34; p" + n + ":a=&#34;1&#34;"
+                           : " a" + n + "=&#34;1&#34;";
+  }
+  return withEntities("<!ENTITY % pe \"<!ENTITY e '<x" + attributes + "/>'>\"> %pe;", "&e;");
+}
+
+// `entities` entities, each an element declaring `each` namespaces that holds the next one, the
+// last `elements` empty elements; the HerstellerID refers to the first.
+std::string nestedEntities(int entities, int each, int elements) {
+  std::string declarations;
+  for (int k = 0; k < entities; ++k) {
+    std::string attributes;
+    for (int i = 0; i < each; ++i) {
+      attributes += " xmlns:q" + std::to_string(k) + "_" + std::to_string(i) + "='u'";
+    }
+    std::string content = "&e" + std::to_string(k + 1) + ";";
+    if (k + 1 == entities) {
+      content.clear();
+      for (int i = 0; i < elements; ++i) content += "<y/>";
+    }
+    const std::string name = "x" + std::to_string(k);
+    declarations += "<!ENTITY e" + std::to_string(k) + " \"<" + name + attributes + ">" + content +
+                    "</" + name + ">\">";
+  }
+  return withEntities(declarations, "&e0;");
+}
+
+// `count` namespace declarations that an attribute list gives the TransferHeader by default,
+// with `children` empty elements in it.
+std::string defaultedDeclarations(int count, int children) {
+  std::string definitions;
+  for (int i = 0; i < count; ++i) definitions += " xmlns:p" + std::to_string(i) + " CDATA \"u\"";
+  std::string elements;
+  for (int i = 0; i < children; ++i) elements += "<z/>";
+  return replaced(withEntities("<!ATTLIST TransferHeader" + definitions + ">", "10001"),
+                  "<DatenArt>", elements + "<DatenArt>");
+}
+
+// The valid example in UCS-4 (big-endian), after a byte-order mark or without one, declared so,
+// with `count` namespace declarations and prefixed attributes on the header.
+std::string ucs4(int count, bool byteOrderMark) {
+  std::string attributes;
+  for (int i = 0; i < count; ++i) {
+    const std::string n = std::to_string(i);
+    attributes += " xmlns:p" + n + "=\"u\" p" + n + ":a=\"1\"";
+  }
+  const std::string text = replaced(replaced(valid(), "encoding=\"UTF-8\"", "encoding=\"UCS-4\""),
+                                    kHeader, kHeader + attributes);
+  std::string wide = byteOrderMark ? std::string("\0\0\xFE\xFF", 4) : std::string();
+  for (const char c : text) wide += std::string{'\0', '\0', '\0', c};
+  return wide;
+}
+
 struct Row {
   const char* name;
   std::string document;
@@ -110,6 +179,22 @@ struct Row {
   int status;
   std::vector<std::string> expected;  // each somewhere in the output
 };
+
+// Runs each row's document through the host and expects its exit status and output.
+void expectOutcomes(std::span<const Row> rows) {
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ASSERT_FALSE(row.document.empty());
+    const TempFile transfer("hostile.xml", row.document);
+    std::vector<std::string> arguments = row.options;
+    arguments.insert(arguments.end(), {"--log-level", "4", "process", transfer.path()});
+    const HostRun run = runHost(arguments);
+    EXPECT_EQ(run.status, row.status) << run.output;
+    for (const std::string& expected : row.expected) {
+      EXPECT_NE(run.output.find(expected), std::string::npos) << expected << "\n" << run.output;
+    }
+  }
+}
 
 TEST(HostileInput, EndsWithTheCauseAndItsExitStatus) {
   const std::vector<std::string> dataset = {"--dataset", "KTTAnmeldungHH_3"};
@@ -229,18 +314,107 @@ TEST(HostileInput, EndsWithTheCauseAndItsExitStatus) {
         "Fehler beim Einlesen der XML-Daten in Zeile 38 Spalte 31. Nachricht: \"Ungueltige "
         "UTF-8-Bytefolge ab Byte 1531\""}},
   };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
-    ASSERT_FALSE(row.document.empty());
-    const TempFile transfer("hostile.xml", row.document);
-    std::vector<std::string> arguments = row.options;
-    arguments.insert(arguments.end(), {"--log-level", "4", "process", transfer.path()});
-    const HostRun run = runHost(arguments);
-    EXPECT_EQ(run.status, row.status) << run.output;
-    for (const std::string& expected : row.expected) {
-      EXPECT_NE(run.output.find(expected), std::string::npos) << expected << "\n" << run.output;
-    }
-  }
+  expectOutcomes(rows);
+}
+
+// Every route by which a transfer brings attributes and namespace declarations to the parser
+// counts for the limits, refused in a fraction of a second where the parse would take seconds.
+TEST(HostileInput, AttributesCountWhateverRouteTheyTake) {
+  const std::vector<std::string> dataset = {"--dataset", "KTTAnmeldungHH_3"};
+  const std::string lineSeparator = "\xE2\x80\xA8";
+  const std::string nextLine = "\xC2\x85";
+  const Row rows[] = {
+      // The header's version is its first attribute.
+      {"XML 1.1 line ends as separators at the limit",
+       withSeparatedAttributes(kHeader, lineSeparator, 255),
+       {},
+       0,
+       {"process: 0 VOPA_OK\n"}},
+      {"XML 1.1 line ends as separators beyond the limit",
+       withSeparatedAttributes(kHeader, lineSeparator, 256),
+       {},
+       2,
+       {"is not well-formed XML (line 5, column 3: ", kZuVieleAttribute}},
+      {"100,000 attributes after line separators, plug-in",
+       withSeparatedAttributes(kHeader, lineSeparator, 100000),
+       dataset,
+       2,
+       {kParseFehler, kZuVieleAttribute}},
+      {"100,000 attributes after next-line characters on the root, host",
+       withSeparatedAttributes("<Kalvor", nextLine, 100000),
+       {},
+       2,
+       {"is not well-formed XML (line 4, column 1: ", kZuVieleAttribute}},
+      // The reading takes the text of the HerstellerID, which the element leaves empty.
+      {"an entity in a parameter entity at the limit",
+       entityInParameterEntity(256, false),
+       {},
+       0,
+       {"process: 0 VOPA_OK\n"}},
+      {"an entity in a parameter entity beyond the limit",
+       entityInParameterEntity(257, false),
+       {},
+       2,
+       {"is not well-formed XML (line 4, column 19: ", kZuVieleAttribute}},
+      {"100,000 declarations in an entity in a parameter entity, plug-in",
+       entityInParameterEntity(100000, true),
+       dataset,
+       2,
+       {kParseFehler, kZuVieleAttribute}},
+      // Counted as if referred to where most are in force: in the Nutzdaten, whose root declares
+      // a namespace besides the transfer's.
+      {"nested entities' declarations at the limit",
+       nestedEntities(2, 127, 1),
+       {},
+       0,
+       {"process: 0 VOPA_OK\n"}},
+      {"nested entities' declarations beyond the limit",
+       nestedEntities(2, 128, 1),
+       {},
+       2,
+       {"is not well-formed XML (line 5, column 1: ", kZuVieleNamensraeume}},
+      {"99 nested entities of 250 declarations, plug-in",
+       nestedEntities(99, 250, 400000),
+       dataset,
+       2,
+       {kParseFehler, kZuVieleNamensraeume}},
+      // The transfer's root declares one namespace.
+      {"declarations by default at the limit",
+       defaultedDeclarations(255, 0),
+       {},
+       0,
+       {"process: 0 VOPA_OK\n"}},
+      {"declarations by default beyond the limit",
+       defaultedDeclarations(256, 0),
+       {},
+       2,
+       {"is not well-formed XML (line 6, column 3: ", kZuVieleNamensraeume}},
+      {"100,000 declarations by default over 200,000 elements, plug-in",
+       defaultedDeclarations(100000, 200000),
+       dataset,
+       2,
+       {kParseFehler, kZuVieleNamensraeume}},
+      // The host reads no encoding its limits cannot scan; the plug-in expects UTF-8.
+      {"UCS-4 after a byte-order mark, host",
+       ucs4(50000, true),
+       {},
+       2,
+       {"is not well-formed XML (line 1, column 1: the host reads no transfer in the encoding "
+        "'UCS-4'"}},
+      {"UCS-4 without a byte-order mark, host",
+       ucs4(50000, false),
+       {},
+       2,
+       {"is not well-formed XML (line 1, column 1: the host reads no transfer in the encoding "
+        "'UCS-4'"}},
+      {"UCS-4, plug-in",
+       ucs4(50000, true),
+       dataset,
+       2,
+       {kParseFehler,
+        "Falsches Encoding der XML-Daten: \"UCS-4\". Erwartetes Encoding ist \"UTF-8\""}},
+  };
+  expectOutcomes(rows);
 }
 
 // A ticket of newlines and tabs stays one field of one line: the findings are the example's

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 #include <xercesc/sax/Locator.hpp>
@@ -57,6 +58,8 @@ struct AttributeExcess {
 
 namespace detail {
 
+inline constexpr std::size_t npos = std::string_view::npos;
+
 inline bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 // Just past the end of the markup declaration at `at`, or the end of the text. A document type
@@ -69,19 +72,18 @@ std::size_t skipDeclaration(std::string_view text, std::size_t at, const Literal
   std::size_t declaration = at;
   for (std::size_t i = at + 2; i < text.size(); ++i) {
     const char c = text[i];
-    std::size_t end = std::string_view::npos;
+    std::size_t end = npos;
     if (c == '"' || c == '\'') {
       end = text.find(c, i + 1);
-      if (subset && end != std::string_view::npos &&
-          !literal(text.substr(i + 1, end - i - 1), declaration)) {
-        return std::string_view::npos;
+      if (subset && end != npos && !literal(text.substr(i + 1, end - i - 1), declaration)) {
+        return npos;
       }
     } else if (subset && text.substr(i, 4) == "<!--") {
       end = text.find("-->", i + 4);
-      if (end != std::string_view::npos) end += 2;
+      if (end != npos) end += 2;
     } else if (subset && text.substr(i, 2) == "<?") {
       end = text.find("?>", i + 2);
-      if (end != std::string_view::npos) end += 1;
+      if (end != npos) end += 1;
     } else {
       if (c == '<') declaration = i;
       if (c == '[') subset = true;
@@ -89,7 +91,7 @@ std::size_t skipDeclaration(std::string_view text, std::size_t at, const Literal
       if (c == '>' && !subset) return i + 1;
       continue;
     }
-    if (end == std::string_view::npos) break;
+    if (end == npos) break;
     i = end;
   }
   return text.size();
@@ -98,7 +100,7 @@ std::size_t skipDeclaration(std::string_view text, std::size_t at, const Literal
 // Just past `marker` from `from` on, or npos.
 inline std::size_t pastMarker(std::string_view text, std::size_t from, std::string_view marker) {
   const std::size_t found = text.find(marker, from);
-  return found == std::string_view::npos ? found : found + marker.size();
+  return found == npos ? found : found + marker.size();
 }
 
 // Just past the processing instruction, comment, CDATA section or declaration at `at`, or npos;
@@ -111,76 +113,232 @@ std::size_t skipMarkup(std::string_view text, std::size_t at, const Literal& lit
   return skipDeclaration(text, at, literal);
 }
 
-// A literal of a document type as the replacement text of its entity holds it: each character
-// reference replaced, one of a markup character by the character, any other by a letter.
-inline std::string replacementText(std::string_view literal) {
+inline bool isHexDigit(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// A literal with every character reference replaced, also those that replaced references form
+// with what stands around them: the parser replaces one level of them each time a literal
+// declares an entity within the replacement text of another, so this holds every markup
+// character any of those levels can show. One of a markup character stands for itself, any
+// other for a letter. Linear: each replacement takes characters away for good.
+inline std::string withReferencesReplaced(std::string_view literal) {
   std::string text;
   text.reserve(literal.size());
-  for (std::size_t i = 0; i < literal.size(); ++i) {
-    const std::size_t end = literal.substr(i, 2) == "&#" ? literal.find(';', i) : i;
-    if (end == std::string_view::npos) {
-      text += literal.substr(i);
-      break;
+  for (const char c : literal) {
+    text += c;
+    while (text.back() == ';') {
+      std::size_t digits = text.size() - 1;
+      while (digits > 0 && isHexDigit(text[digits - 1])) --digits;
+      const bool hex = digits > 0 && text[digits - 1] == 'x';
+      const std::size_t hash = hex ? digits - 1 : digits;
+      if (digits == text.size() - 1 || hash < 2 || text[hash - 1] != '#' || text[hash - 2] != '&') {
+        break;
+      }
+      unsigned long code = 0;
+      for (std::size_t i = digits; i + 1 < text.size() && code < 0x110000; ++i) {
+        const char d = text[i];
+        if (!hex && !(d >= '0' && d <= '9')) code = 0x110000;
+        const int digit = d <= '9' ? d - '0' : (d | 0x20) - 'a' + 10;
+        code = code * (hex ? 16 : 10) + static_cast<unsigned long>(digit);
+      }
+      text.resize(hash - 2);
+      text += code < 0x80 ? static_cast<char>(code) : 'x';
     }
-    if (end == i) {
-      text += literal[i];
-      continue;
-    }
-    const bool hex = literal[i + 2] == 'x';
-    unsigned long code = 0;
-    for (std::size_t j = i + (hex ? 3 : 2); j < end && code < 0x110000; ++j) {
-      const char d = literal[j];
-      const int digit = d >= '0' && d <= '9'          ? d - '0'
-                        : hex && d >= 'a' && d <= 'f' ? d - 'a' + 10
-                        : hex && d >= 'A' && d <= 'F' ? d - 'A' + 10
-                                                      : 0;
-      code = code * (hex ? 16 : 10) + static_cast<unsigned long>(digit);
-    }
-    text += code < 0x80 ? static_cast<char>(code) : 'x';
-    i = end;
   }
   return text;
 }
 
-// The attributes of the start tag at `at`, read as name="value" pairs after its name.
+inline std::size_t occurrences(std::string_view text, std::string_view part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != npos; at = text.find(part, at + part.size())) {
+    ++count;
+  }
+  return count;
+}
+
+// Whether the "=" at `at` may end the name of a namespace declaration: the text back to the
+// value, tag or "=" before it holds "xmlns". It holds the name and the white space around it,
+// of whatever kind the parser takes for white space, so an attribute's count never depends on
+// what separates it.
+inline bool declaresBefore(std::string_view text, std::size_t at) {
+  std::size_t begin = at;
+  while (begin > 0) {
+    const char c = text[begin - 1];
+    if (c == '"' || c == '\'' || c == '<' || c == '>' || c == '=') break;
+    --begin;
+  }
+  return text.substr(begin, at - begin).find("xmlns") != npos;
+}
+
+// The name of an element or attribute list at `at` where it is plain ASCII ended by ASCII white
+// space, "/" or ">"; empty where it is not, where it may be any element's name.
+inline std::string_view plainName(std::string_view text, std::size_t at) {
+  std::size_t end = at;
+  while (end < text.size()) {
+    const char c = text[end];
+    const bool nameChar = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                          (c >= '0' && c <= '9') || c == '_' || c == ':' || c == '.' || c == '-';
+    if (!nameChar) break;
+    ++end;
+  }
+  if (end == at || end >= text.size()) return {};
+  const char next = text[end];
+  return isSpace(next) || next == '/' || next == '>' ? text.substr(at, end - at)
+                                                     : std::string_view();
+}
+
+// Attributes an attribute list declaration gives elements by default, at most.
+struct Defaults {
+  std::size_t attributes = 0;
+  std::size_t declarations = 0;
+
+  Defaults& operator+=(const Defaults& other) {
+    attributes += other.attributes;
+    declarations += other.declarations;
+    return *this;
+  }
+};
+
+// What a document type declaration can add to the elements of a document, bounded by what its
+// internal subset holds rather than by following how its entities use each other. Every element
+// in the replacement text of an entity, at any depth of entities, parameter entities among
+// them, has its start tag in the text of one literal of the subset; the elements open at once
+// come from the document and from entities that are all different, each from its own literal.
+struct DocumentTypeBounds {
+  // The most "=" of one literal: the attributes of an element in an entity; and where.
+  std::size_t literalAttributes = 0;
+  std::size_t literalAttributesAt = npos;
+  // The namespace declarations and the elements of all literals together.
+  std::size_t literalDeclarations = 0;
+  std::size_t literalElements = 0;
+  // Defaults of the lists declared in the subset itself, by element; of those in literals,
+  // whose element cannot be told, for every element.
+  std::unordered_map<std::string_view, Defaults> named;
+  Defaults mostNamed;
+  Defaults anyElement;
+
+  bool hasDefaults() const { return !named.empty() || anyElement.attributes > 0; }
+
+  // The defaults of an element of the name, empty where its name is not plain.
+  Defaults of(std::string_view name) const {
+    Defaults found = anyElement;
+    if (name.empty()) return found += mostNamed;
+    if (const auto it = named.find(name); it != named.end()) found += it->second;
+    return found;
+  }
+
+  // The declarations in force that elements in entities can add below an element, at most.
+  std::size_t entityDeclarations() const {
+    if (literalElements == 0) return 0;
+    const std::size_t levels = std::min<std::size_t>(literalElements, kMaxDepth);
+    return literalDeclarations + levels * (mostNamed.declarations + anyElement.declarations);
+  }
+  std::size_t entityAttributes() const {
+    if (literalElements == 0) return 0;
+    return literalAttributes + mostNamed.attributes + anyElement.attributes;
+  }
+
+  void addLiteral(std::string_view text, std::size_t declaration) {
+    const std::string replaced = withReferencesReplaced(text);
+    const auto equals = static_cast<std::size_t>(std::count(replaced.begin(), replaced.end(), '='));
+    if (equals > literalAttributes) {
+      literalAttributes = equals;
+      literalAttributesAt = declaration;
+    }
+    const std::size_t declarations = occurrences(replaced, "xmlns");
+    literalDeclarations += declarations;
+    literalElements += static_cast<std::size_t>(std::count(replaced.begin(), replaced.end(), '<'));
+    // A parameter entity may declare attribute lists; each default there has its own literal.
+    if (replaced.find("ATTLIST") != npos) {
+      anyElement.attributes +=
+          static_cast<std::size_t>(std::count(replaced.begin(), replaced.end(), '"') +
+                                   std::count(replaced.begin(), replaced.end(), '\''));
+      anyElement.declarations += declarations;
+    }
+  }
+
+  // One default value of a list of the element (empty: any element's), the definition before
+  // it in `definition`.
+  void addDefault(std::string_view element, std::string_view definition) {
+    Defaults& defaults = element.empty() ? anyElement : named[element];
+    ++defaults.attributes;
+    if (definition.find("xmlns") != npos) ++defaults.declarations;
+    if (!element.empty()) {
+      mostNamed.attributes = std::max(mostNamed.attributes, defaults.attributes);
+      mostNamed.declarations = std::max(mostNamed.declarations, defaults.declarations);
+    }
+  }
+};
+
+// The bounds of the document type declaration at `at`; just past it in `end`.
+inline DocumentTypeBounds readDocumentType(std::string_view text, std::size_t at,
+                                           std::size_t& end) {
+  DocumentTypeBounds bounds;
+  // The attribute list declaration of the last default, its element and where the definition
+  // of the next one begins.
+  std::size_t listed = npos;
+  std::string_view element;
+  std::size_t since = 0;
+  end = skipDeclaration(text, at, [&](std::string_view literal, std::size_t declaration) {
+    const auto begin = static_cast<std::size_t>(literal.data() - text.data());
+    if (text.substr(declaration, 9) != "<!ATTLIST") {
+      bounds.addLiteral(literal, declaration);
+      return true;
+    }
+    if (listed != declaration) {
+      std::size_t name = declaration + 9;
+      while (name < text.size() && isSpace(text[name])) ++name;
+      element = plainName(text, name);
+      listed = declaration;
+      since = name + element.size();
+    }
+    bounds.addDefault(element, text.substr(since, begin - 1 - std::min(since, begin - 1)));
+    since = begin + literal.size() + 1;
+    return true;
+  });
+  return bounds;
+}
+
+// The attributes of the start tag at `at`, with the defaults its element has: each "=" outside
+// its values is one, whatever white space stands between them.
 struct StartTag {
-  std::size_t end = std::string_view::npos;  // its ">", npos where it is not well-formed
-  std::int32_t declarations = 0;
+  std::size_t end = npos;  // its ">", npos where it is not well-formed
+  std::size_t declarations = 0;
   std::string (*excess)() = nullptr;  // the message of a bound it goes beyond, if any
 };
 
-inline StartTag readStartTag(std::string_view text, std::size_t at, std::int32_t inForce) {
-  const std::size_t n = text.size();
+inline StartTag readStartTag(std::string_view text, std::size_t at, std::size_t inForce,
+                             const Defaults& defaults) {
   StartTag tag;
-  std::size_t pos = at + 1;
-  while (pos < n && !isSpace(text[pos]) && text[pos] != '/' && text[pos] != '>') ++pos;
-  for (std::int32_t attributes = 1;; ++attributes) {
-    while (pos < n && isSpace(text[pos])) ++pos;
-    if (pos >= n) return tag;
-    if (text[pos] == '>' || text.substr(pos, 2) == "/>") break;
-    const std::size_t name = pos;
-    while (pos < n && !isSpace(text[pos]) && text[pos] != '=' && text[pos] != '>' &&
-           text[pos] != '/') {
-      ++pos;
-    }
-    const std::string_view attribute = text.substr(name, pos - name);
-    while (pos < n && isSpace(text[pos])) ++pos;
-    if (pos >= n || text[pos] != '=') return tag;
-    ++pos;
-    while (pos < n && isSpace(text[pos])) ++pos;
-    if (pos >= n || (text[pos] != '"' && text[pos] != '\'')) return tag;
-    pos = text.find(text[pos], pos + 1);
-    if (pos == std::string_view::npos) return tag;
-    ++pos;
-    if (attribute == "xmlns" || attribute.starts_with("xmlns:")) ++tag.declarations;
-    if (inForce + tag.declarations > kMaxNamespaceDeclarations) {
+  std::size_t attributes = defaults.attributes;
+  tag.declarations = defaults.declarations;
+  const auto beyond = [&] {
+    if (inForce + tag.declarations > static_cast<std::size_t>(kMaxNamespaceDeclarations)) {
       tag.excess = namespaceDeclarationsMessage;
-    } else if (attributes > kMaxAttributes) {
+    } else if (attributes > static_cast<std::size_t>(kMaxAttributes)) {
       tag.excess = attributesMessage;
     }
-    if (tag.excess != nullptr) return tag;
+    return tag.excess != nullptr;
+  };
+  if (beyond()) return tag;
+  for (std::size_t pos = at + 1; pos < text.size(); ++pos) {
+    const char c = text[pos];
+    if (c == '"' || c == '\'') {
+      pos = text.find(c, pos + 1);
+      if (pos == npos) return tag;
+    } else if (c == '=') {
+      ++attributes;
+      if (declaresBefore(text, pos)) ++tag.declarations;
+      if (beyond()) return tag;
+    } else if (c == '>') {
+      tag.end = pos;
+      return tag;
+    } else if (c == '<') {
+      // Not well-formed: the parser stops here.
+      return tag;
+    }
   }
-  tag.end = text[pos] == '>' ? pos : pos + 1;
   return tag;
 }
 
@@ -200,12 +358,12 @@ inline AttributeExcess excessAt(std::string_view text, std::size_t offset, std::
   return excess;
 }
 
-// Whether a document type declaration follows the text's XML declaration, processing instructions
-// and comments; anywhere else the parser stops at it before its entities take effect.
+// Whether a document type declaration may follow the text's XML declaration, processing
+// instructions and comments; anywhere else the parser stops at it before its entities take
+// effect. What stands between them is white space to the parser, of any kind, or a fault it
+// stops at.
 inline bool hasDocumentType(std::string_view text) {
-  std::size_t pos = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
-  for (;;) {
-    while (pos < text.size() && isSpace(text[pos])) ++pos;
+  for (std::size_t pos = text.find('<'); pos != npos; pos = text.find('<', pos)) {
     if (text.substr(pos, 2) == "<?") {
       pos = pastMarker(text, pos + 2, "?>");
     } else if (text.substr(pos, 4) == "<!--") {
@@ -213,28 +371,15 @@ inline bool hasDocumentType(std::string_view text) {
     } else {
       return text.substr(pos, 9) == "<!DOCTYPE";
     }
-    if (pos == std::string_view::npos) return false;
+    if (pos == npos) return false;
   }
-}
-
-// Whether the name before the "=" at `at` is that of a namespace declaration.
-inline bool declaresBefore(std::string_view text, std::size_t at) {
-  std::size_t end = at;
-  while (end > 0 && isSpace(text[end - 1])) --end;
-  std::size_t begin = end;
-  while (begin > 0 && !isSpace(text[begin - 1]) && text[begin - 1] != '=' &&
-         text[begin - 1] != '"' && text[begin - 1] != '\'' && text[begin - 1] != '<') {
-    --begin;
-  }
-  const std::string_view name = text.substr(begin, end - begin);
-  return name == "xmlns" || name.starts_with("xmlns:");
+  return false;
 }
 
 // Whether the text may go beyond a bound, judged from its "=", which are few. Every attribute of
 // a start tag has its "=" between the tag's "<" and the next "<"; the declarations in force are
 // those of the open elements, at most kMaxDepth of them, as the parser refuses deeper ones.
 inline bool mayExceed(std::string_view text) {
-  constexpr std::size_t npos = std::string_view::npos;
   if (hasDocumentType(text)) return true;
   std::int32_t sinceTag = 0;
   std::int32_t declarationsSinceTag = 0;
@@ -254,15 +399,14 @@ inline bool mayExceed(std::string_view text) {
          kMaxDepth * mostOfOneTag > kMaxNamespaceDeclarations;
 }
 
-// The walk of findAttributeExcess below over the text's tags; `inLiteral` for the replacement text
-// of an entity.
-inline std::optional<AttributeExcess> findExcess(std::string_view text, bool inLiteral) {
-  constexpr std::size_t npos = std::string_view::npos;
-  std::optional<AttributeExcess> excess;
+// The walk of findAttributeExcess below over the text's tags.
+inline std::optional<AttributeExcess> findExcess(std::string_view text) {
   // The open elements with declarations, by their depth, and how many each declares.
-  std::vector<std::pair<std::size_t, std::int32_t>> declaring;
-  std::int32_t inForce = 0;
+  std::vector<std::pair<std::size_t, std::size_t>> declaring;
+  std::size_t inForce = 0;
   std::size_t depth = 0;
+  DocumentTypeBounds types;
+  std::size_t entityDeclarations = 0;
   const std::size_t n = text.size();
   std::size_t pos = 0;
   // The first "=" from `pos` on, or past it.
@@ -279,18 +423,22 @@ inline std::optional<AttributeExcess> findExcess(std::string_view text, bool inL
       pos += 2;
       continue;
     }
+    if (text.substr(pos, 9) == "<!DOCTYPE") {
+      std::size_t end = 0;
+      types = readDocumentType(text, pos, end);
+      entityDeclarations = types.entityDeclarations();
+      if (types.entityAttributes() > static_cast<std::size_t>(kMaxAttributes)) {
+        const std::size_t at = types.literalAttributesAt == npos ? pos : types.literalAttributesAt;
+        return excessAt(text, at, attributesMessage());
+      }
+      if (entityDeclarations > static_cast<std::size_t>(kMaxNamespaceDeclarations)) {
+        return excessAt(text, pos, namespaceDeclarationsMessage());
+      }
+      pos = end;
+      continue;
+    }
     if (next == '?' || next == '!') {
-      // The entities a document type declares may hold elements too; a literal of the
-      // replacement text of an entity declares no document type of its own.
-      pos = skipMarkup(text, pos, [&](std::string_view literal, std::size_t at) {
-        if (inLiteral) return true;
-        const std::optional<AttributeExcess> inner =
-            literal.find("&#") == npos ? findExcess(literal, true)
-                                       : findExcess(replacementText(literal), true);
-        if (inner) excess = excessAt(text, at, inner->message);
-        return !inner;
-      });
-      if (excess) return excess;
+      pos = skipMarkup(text, pos, [](std::string_view, std::size_t) { return true; });
       if (pos == npos) break;
       continue;
     }
@@ -298,13 +446,16 @@ inline std::optional<AttributeExcess> findExcess(std::string_view text, bool inL
     std::size_t end = text.find('>', pos + 1);
     if (end == npos) break;
     if (equals < pos) equals = text.find('=', pos);
-    std::int32_t declarations = 0;
-    if (equals < end) {
-      const StartTag tag = readStartTag(text, pos, inForce);
+    const Defaults defaults = types.hasDefaults() ? types.of(plainName(text, pos + 1)) : Defaults();
+    std::size_t declarations = defaults.declarations;
+    if (equals < end || defaults.attributes > 0) {
+      const StartTag tag = readStartTag(text, pos, inForce + entityDeclarations, defaults);
       if (tag.excess != nullptr) return excessAt(text, pos, tag.excess());
       if (tag.end == npos) break;
       end = tag.end;
       declarations = tag.declarations;
+    } else if (inForce + entityDeclarations > static_cast<std::size_t>(kMaxNamespaceDeclarations)) {
+      return excessAt(text, pos, namespaceDeclarationsMessage());
     }
     pos = end + 1;
     if (text[end - 1] == '/') continue;
@@ -319,15 +470,17 @@ inline std::optional<AttributeExcess> findExcess(std::string_view text, bool inL
 
 }  // namespace detail
 
-// Finds, before any parser reads the text, the first start tag beyond the bounds, counting
-// attributes as the parser does, in time linear in the text's length: a walk over its tags where
-// a look at its "=" alone cannot rule an excess out. A start tag in the replacement text of an
-// entity its document type declares counts at the entity's declaration, whether or not the text
-// refers to it. For texts whose markup is ASCII (UTF-8 among them). A text that is not
-// well-formed is looked at up to its first fault, where the parser stops too.
+// Finds, before any parser reads the text, the first start tag beyond the bounds, in time linear
+// in the text's length: a walk over its tags where a look at its "=" alone cannot rule an excess
+// out. What it counts is never below what the parser sees: every "=" outside the values of a
+// tag is an attribute, whatever white space separates them, and a document type declaration
+// adds at every element all that its internal subset could bring (see DocumentTypeBounds),
+// reported at the declaration where it alone goes beyond a bound. For texts whose markup is
+// ASCII (UTF-8 among them). A text that is not well-formed is looked at up to its first fault,
+// where the parser stops too.
 inline std::optional<AttributeExcess> findAttributeExcess(std::string_view text) {
   if (!detail::mayExceed(text)) return std::nullopt;
-  return detail::findExcess(text, false);
+  return detail::findExcess(text);
 }
 
 // Sets the parser to read text from outside: no external entity or DTD is ever fetched, and

@@ -47,6 +47,7 @@ TEST(FuzzEntries, EveryRegressionInputAndSeedRunsThrough) {
        fuzzQxmlReader,
        {"fuzz/corpus/qxml", "tests/fixtures/qxml", "tests/fixtures/generated"}},
       {"formal", fuzzFormalCheck, {"fuzz/corpus/formal"}},
+      {"limits", fuzzAttributeBound, {"fuzz/corpus/limits", "tests/fixtures/transfers"}},
   };
   prepareFuzzing();
   for (const auto& t : targets) {

@@ -136,6 +136,20 @@ TEST(TransferHeaderReader, RefusesHostileDocumentsWithTheirCause) {
        "Attributen"},
       {"bad UTF-8 after the header", "<Kalvor>" + kopf + "</TransferHeader>\n<DatenTeil>\xFF",
        "line 2, column 12: invalid UTF-8 byte sequence at byte 89"},
+      // Encodings in which a markup character need not be its ASCII byte are not scanned, so not
+      // read, however far into the declaration they are named.
+      {"UCS-4 after a byte-order mark", std::string("\0\0\xFE\xFF\0\0\0<", 8) + "\0\0\0K",
+       "line 1, column 1: the host reads no transfer in the encoding 'UCS-4', only in UTF-8, "
+       "UTF-16 or an 8-bit encoding based on ASCII"},
+      {"EBCDIC", "\x4C\x6F\xA7\x94\x93", "the encoding 'EBCDIC'"},
+      {"UTF-7",
+       "<?xml version=\"1.0\"" + std::string(300, ' ') + "encoding=\"UTF-7\"?><Kalvor>" + kopf +
+           "</TransferHeader></Kalvor>",
+       "line 1, column 1: the host reads no transfer in the encoding 'UTF-7'"},
+      {"UTF-16 said to be UCS-4",
+       utf16("<?xml version=\"1.0\" encoding=\"UCS-4\"?><Kalvor>" + kopf +
+             "</TransferHeader></Kalvor>"),
+       "the encoding 'UCS-4'"},
   };
   for (const auto& row : rows) {
     const TransferHeaderReading reading = readTransferHeader(row.document);
@@ -147,7 +161,7 @@ TEST(TransferHeaderReader, RefusesHostileDocumentsWithTheirCause) {
 }
 
 // Only the header is read: what follows it is the plug-in's to judge, an element beyond the
-// attribute limit among it. A byte-order mark and a document in UTF-16 read as any other.
+// attribute limit among it. A byte-order mark, an 8-bit encoding and UTF-16 read as any other.
 TEST(TransferHeaderReader, ReadsOnlyAsFarAsTheHeader) {
   const std::string kopf =
       "<Kalvor><TransferHeader version=\"11\"><DatenArt>D</DatenArt><HerstellerID>7<x>4</x>"
@@ -156,6 +170,7 @@ TEST(TransferHeaderReader, ReadsOnlyAsFarAsTheHeader) {
   for (int i = 0; i < 300; ++i) attribute += " a" + std::to_string(i) + "=\"1\"";
   for (const std::string& document :
        {kopf + "<DatenTeil><kaputt></DatenTeil>", "\xEF\xBB\xBF" + kopf + "</Kalvor>",
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>" + kopf + "</Kalvor>",
         utf16(kopf + "</Kalvor>"), kopf + "<DatenTeil" + attribute + "/></Kalvor>",
         utf16(kopf + "<DatenTeil" + attribute + "/></Kalvor>")}) {
     const TransferHeaderReading reading = readTransferHeader(document);

@@ -342,6 +342,27 @@ std::string attributes(const std::string& name, int count, char quote = '"') {
   return text;
 }
 
+// `count` attributes a0, a1, ... of one start tag, each after a line separator.
+std::string separated(int count) {
+  std::string text = "<a";
+  for (int i = 0; i < count; ++i) text += "\xE2\x80\xA8" "a" + std::to_string(i) + "=\"1\"";
+  return text + "/>";
+}
+
+// The text with each double quote written as a character reference.
+std::string byReferences(const std::string& text) {
+  std::string written;
+  for (const char c : text) written += c == '"' ? std::string("&#34;") : std::string(1, c);
+  return written;
+}
+
+// `count` definitions name0, name1, ... of an attribute list, each with a default.
+std::string defaults(const std::string& name, int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += " " + name + std::to_string(i) + " CDATA \"u\"";
+  return text;
+}
+
 // An element may have 256 attributes, its namespace declarations among them, and 256
 // declarations may be in force at once; beyond that the text is refused before it is parsed, at
 // the "<" of the element. Markup that is no start tag holds no attributes.
@@ -379,6 +400,33 @@ TEST(XmlReaderTest, RefusesAttributesBeyondTheLimits) {
       {"an entity's element",
        "<!DOCTYPE r [<!ENTITY e '<b a&#61;\"1\"" + attributes("a", 256) + "/>'>]><r><a>1</a></r>",
        "Fehler beim Einlesen der XML-Daten in Zeile 1 Spalte 14. " + tooMany},
+      // XML 1.1 reads a line separator as white space in a tag.
+      {"one attribute more after line separators",
+       "<?xml version=\"1.1\"?><r>" + separated(257) + "<a>1</a></r>",
+       "Fehler beim Einlesen der XML-Daten in Zeile 1 Spalte 25. " + tooMany},
+      {"an entity's element written by references to references",
+       "<!DOCTYPE r [<!ENTITY % p \"<!ENTITY e '<b c&#38;#61;&#34;1&#34;" +
+           byReferences(attributes("a", 256)) + "/>'>\">%p;]><r>&e;<a>1</a></r>",
+       "Fehler beim Einlesen der XML-Daten in Zeile 1 Spalte 14. " + tooMany},
+      {"a default of the element's attribute list",
+       "<!DOCTYPE r [<!ATTLIST a x CDATA \"1\">]><r><a" + attributes("a", 256) + ">1</a></r>",
+       "Fehler beim Einlesen der XML-Daten in Zeile 1 Spalte 43. " + tooMany},
+      {"a default of another element's attribute list",
+       "<!DOCTYPE r [<!ATTLIST b x CDATA \"1\">]><r><a" + attributes("a", 256) + ">1</a></r>", ""},
+      // Where an attribute list stands in an entity, its element is not told.
+      {"a default of an attribute list in a parameter entity",
+       "<!DOCTYPE r [<!ENTITY % p \"<!ATTLIST b x CDATA 'u'>\">%p;]><r><a" + attributes("a", 255) +
+           ">1</a></r>",
+       "Fehler beim Einlesen der XML-Daten in Zeile 1 Spalte 62. " + tooMany},
+      {"declarations by default at each level",
+       "<!DOCTYPE r [<!ATTLIST b" + defaults("xmlns:p", 100) +
+           ">]><r><b><b><b/></b></b><a>1</a></r>",
+       "Fehler beim Einlesen der XML-Daten in Zeile 1 Spalte 2027. " + tooManyInForce},
+      {"declarations of nested entities",
+       "<!DOCTYPE r [<!ENTITY e \"<b" + attributes("xmlns:p", 128, '\'') +
+           ">&f;</b>\"><!ENTITY f \"<c" + attributes("xmlns:q", 129, '\'') +
+           "/>\">]><r><a>1</a></r>",
+       "Fehler beim Einlesen der XML-Daten in Zeile 1 Spalte 1. " + tooManyInForce},
   };
   for (const auto& c : cases) {
     const XmlResultSet set = query(c.text, XmlQuery("//a"), {}, "UTF-8");
