@@ -52,7 +52,9 @@ const char* usageText() {
          "                         prints the result codes and the files written\n"
          "  transform TRANSFER.xml read and process the transfer, then write it to standard\n"
          "                         output with its DatenTeil replaced by the plug-in's blocks,\n"
-         "                         each with its PDF in base64\n"
+         "                         each with its PDF in base64; the result codes and records\n"
+         "                         go to standard error, and nothing to standard output when\n"
+         "                         no document is written\n"
          "  select-list [FELD]     the select lists of the dataset, or of one field\n"
          "  schema [URI]           the root schemas of the mode, or one schema inflated\n"
          "\n"
@@ -89,7 +91,10 @@ const char* usageText() {
          "A TRANSFER.xml or settings FILE is read only when it is a regular file of at most\n"
          "1 GB (1073741824 bytes).\n"
          "\n"
-         "exit status: 0 success or hints, 1 plausibility errors, 2 failure\n";
+         "exit status, the same for every command: 2 when reading, processing or printing\n"
+         "failed (bad input, an unreadable file, any other result code); else 1 when the\n"
+         "processing found plausibility errors (print and transform still write their PDFs\n"
+         "or document); else 0, success or hints only.\n";
 }
 
 HostOptions parseHostOptions(const std::vector<std::string>& arguments,
@@ -108,6 +113,7 @@ HostOptions parseHostOptions(const std::vector<std::string>& arguments,
       return options;
     } else if (argument == "--plugin") {
       options.pluginPath = value();
+      options.pluginNamed = true;
     } else if (argument == "--dataset") {
       options.dataset = value();
     } else if (argument == "--settings") {

@@ -28,6 +28,7 @@ struct HostOptions {
   Command command = Command::kRegistration;
   std::string argument;  // transfer file, Feldkennung or schema URI
   std::string pluginPath;
+  bool pluginNamed = false;  // by --plugin, not the default
   std::string dataset;
   std::string settingsFile;
   std::vector<std::string> settingOverrides;  // key=value

@@ -10,6 +10,9 @@
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "host/cli/HostOptions.h"
 #include "host/cli/InputFile.h"
@@ -39,10 +42,16 @@ using vopa::hostsim::printable;
 using vopa::hostsim::RecordingRegistrar;
 using vopa::hostsim::ServiceRegistration;
 
-// A failure that ends the run with exit status 2 and its message.
+// A failure that ends the run with exit status 2 and its message, which is one line; details,
+// when given, are lines of their own that follow it as they are.
 class HostFailure final : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit HostFailure(const std::string& message, std::string details = "")
+      : std::runtime_error(message), details_(std::move(details)) {}
+  const std::string& details() const { return details_; }
+
+ private:
+  std::string details_;
 };
 
 const char* serviceTypeName(std::int32_t type) {
@@ -263,6 +272,8 @@ iface::ResultCode processTransfer(ReadTransfer& run, std::ostream& out) {
   return code;
 }
 
+// The exit status of a processing code: 1 for plausibility errors, 0 for none or hints only, 2
+// for any other code.
 int processExit(iface::ResultCode code) {
   if (code == iface::kVopaOk || code == iface::kVopaGlobalHinweise) return kExitSuccess;
   return code == iface::kVopaGlobalPruefFehler ? kExitPruefFehler : kExitFailure;
@@ -284,21 +295,27 @@ std::string requestedPdfName(const HostOptions& options) {
 
 // The --out folder of one print. The plug-in's write check creates and removes each PDF's file
 // while it processes the transfer, so the folder has to be there before the first PDF is
-// written; the levels made for the run are removed again, innermost first, when no PDF went into
-// them, so that a failed print leaves no empty folder behind.
+// written; the levels this run made are removed again, innermost first, when no PDF went into
+// them, so that a failed print leaves no empty folder behind. A level that is there in any form,
+// a link that leads nowhere too, is the user's: it is neither made nor removed.
 class OutputFolder final {
  public:
   explicit OutputFolder(std::filesystem::path folder) {
     namespace fs = std::filesystem;
     if (!folder.has_filename()) folder = folder.parent_path();
+    std::vector<fs::path> missing;  // innermost first
     for (fs::path level = folder; !level.empty(); level = level.parent_path()) {
       std::error_code unknown;
-      if (fs::status(level, unknown).type() != fs::file_type::not_found) break;
-      made_.push_back(level);
+      if (fs::symlink_status(level, unknown).type() != fs::file_type::not_found) break;
+      missing.push_back(level);
       if (level == level.parent_path()) break;
     }
-    std::error_code failed;
-    if (!made_.empty()) fs::create_directories(folder, failed);
+    // Made one by one, so that only what this run made is listed, not what another made meanwhile.
+    for (auto level = missing.rbegin(); level != missing.rend(); ++level) {
+      std::error_code failed;
+      if (!fs::create_directory(*level, failed)) break;
+      made_.insert(made_.begin(), *level);
+    }
   }
   ~OutputFolder() {
     for (const std::filesystem::path& level : made_) {
@@ -315,17 +332,14 @@ class OutputFolder final {
 
 // Reads and processes the transfer, then prints it (transform false) or writes its blocks with
 // their PDFs (transform true). Processing errors do not stop the print: the host prints what it
-// was given.
+// was given, and answers the processing's exit status when the print succeeds. The standard
+// output of a transform is the document alone: its report goes to the error stream.
 int print(const HostOptions& options, const PluginLibrary& plugin,
           const RecordingRegistrar& registrar, HostEnvironment& environment, bool transform,
-          std::ostream& out) {
-  std::ostringstream report;
-  std::ostream& log = transform ? static_cast<std::ostream&>(report) : out;
-  std::optional<ReadTransfer> run = readTransfer(options, plugin, registrar, environment, log);
-  if (!run) {
-    if (transform) out << report.str();
-    return kExitFailure;
-  }
+          std::ostream& out, std::ostream& err) {
+  std::ostream& report = transform ? err : out;
+  std::optional<ReadTransfer> run = readTransfer(options, plugin, registrar, environment, report);
+  if (!run) return kExitFailure;
   vopa::hostsim::Transfer& transfer = *run->request.transfer;
   vopa::hostsim::RequestFlags& request = transfer.getRequestFlags();
   request.vorschau = options.vorschau;
@@ -337,12 +351,8 @@ int print(const HostOptions& options, const PluginLibrary& plugin,
     request.pdfName = requestedPdfName(options);
     folder.emplace(options.outputDirectory);
   }
-  const iface::ResultCode processed = processTransfer(*run, log);
-  if (processed != iface::kVopaOk && processed != iface::kVopaGlobalHinweise &&
-      processed != iface::kVopaGlobalPruefFehler) {
-    if (transform) out << report.str();
-    return kExitFailure;
-  }
+  const int processed = processExit(processTransfer(*run, report));
+  if (processed == kExitFailure) return kExitFailure;
   vopa::print2::PrintEngine engine(options.outputDirectory);
   // The print value: tax numbers in their state's display form, tax office names.
   vopa::hostsim::SteuernummerDefinitionen definitionen;
@@ -350,19 +360,17 @@ int print(const HostOptions& options, const PluginLibrary& plugin,
   const iface::ResultCode code =
       transform ? run->service->transformNutzdaten(transfer, &printValue, engine)
                 : run->service->print(transfer, &printValue, engine);
-  if (transform) {
-    if (code != iface::kVopaOk) {
-      out << report.str() << "transformNutzdaten: " << codeText(code) << "\n";
-      return kExitFailure;
+  report << (transform ? "transformNutzdaten: " : "print: ") << codeText(code) << "\n";
+  if (!transform) {
+    for (const std::string& file : engine.writtenFiles()) {
+      out << "pdf: " << printable(file) << "\n";
     }
-    // The transfer goes on with its data part replaced, one document as it came: the blocks
-    // alone would be several roots without a declaration.
-    out << transfer.transformedDocument();
-    return kExitSuccess;
   }
-  out << "print: " << codeText(code) << "\n";
-  for (const std::string& file : engine.writtenFiles()) out << "pdf: " << printable(file) << "\n";
-  return code == iface::kVopaOk ? kExitSuccess : kExitFailure;
+  if (code != iface::kVopaOk) return kExitFailure;
+  // The transfer goes on with its data part replaced, one document as it came: the blocks alone
+  // would be several roots without a declaration.
+  if (transform) out << transfer.transformedDocument();
+  return processed;
 }
 
 int selectList(const HostOptions& options, const PluginLibrary& plugin,
@@ -415,7 +423,20 @@ int schema(const HostOptions& options, const PluginLibrary& plugin,
   return kExitSuccess;
 }
 
-int run(const HostOptions& options, std::ostream& out, std::ostream& err) {
+// Opens the plug-in of the options. When nobody named one and the host found none, the failure
+// says where it looked and how to name one.
+std::unique_ptr<PluginLibrary> openPlugin(const HostOptions& options,
+                                          const PluginLocation& location) {
+  try {
+    return std::make_unique<PluginLibrary>(options.pluginPath);
+  } catch (const vopa::hostsim::PluginLoadError& e) {
+    if (options.pluginNamed || !location.onSearchPath) throw;
+    throw HostFailure(e.what(), whereThePluginWasLookedFor(location));
+  }
+}
+
+int run(const HostOptions& options, const PluginLocation& location, std::ostream& out,
+        std::ostream& err) {
   vopa::hostsim::HostLogger::instance().setThreshold(options.logLevel);
   HostEnvironment environment;
   try {
@@ -430,7 +451,8 @@ int run(const HostOptions& options, std::ostream& out, std::ostream& err) {
     throw HostFailure(e.what());
   }
   // The library outlives every service made from it.
-  PluginLibrary plugin(options.pluginPath);
+  const std::unique_ptr<PluginLibrary> library = openPlugin(options, location);
+  const PluginLibrary& plugin = *library;
   RecordingRegistrar registrar;
   plugin.initialize(registrar);
   switch (options.command) {
@@ -441,9 +463,9 @@ int run(const HostOptions& options, std::ostream& out, std::ostream& err) {
     case Command::kProcess:
       return process(options, plugin, registrar, environment, out);
     case Command::kPrint:
-      return print(options, plugin, registrar, environment, false, out);
+      return print(options, plugin, registrar, environment, false, out, err);
     case Command::kTransform:
-      return print(options, plugin, registrar, environment, true, out);
+      return print(options, plugin, registrar, environment, true, out, err);
     case Command::kSelectList:
       return selectList(options, plugin, registrar, environment, out, err);
     case Command::kSchema:
@@ -460,16 +482,17 @@ int run(const HostOptions& options, std::ostream& out, std::ostream& err) {
 int runLindmoorHost(const std::vector<std::string>& arguments, std::ostream& out,
                     std::ostream& err) {
   try {
-    const HostOptions options = parseHostOptions(arguments, defaultPluginPath());
+    const PluginLocation location = locateDefaultPlugin();
+    const HostOptions options = parseHostOptions(arguments, location.path);
     if (options.command == Command::kHelp) {
       out << usageText();
       return kExitSuccess;
     }
-    return run(options, out, err);
+    return run(options, location, out, err);
   } catch (const UsageError& e) {
     err << "lindmoor-host: " << printable(e.what()) << "\n(see lindmoor-host --help)\n";
   } catch (const HostFailure& e) {
-    err << "lindmoor-host: " << printable(e.what()) << "\n";
+    err << "lindmoor-host: " << printable(e.what()) << "\n" << e.details();
   } catch (const UnreadableFile& e) {
     err << "lindmoor-host: " << printable(e.what()) << "\n";
   } catch (const vopa::hostsim::PluginLoadError& e) {

@@ -1,16 +1,18 @@
 // lindmoor-host as a user meets it: started without --plugin, given a dataset that does not fit
 // the transfer, asked for a transform, handed a file it cannot read, printing into a folder that
-// is not there yet.
+// is not there yet, and run from a script that reads its exit status and its standard output.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 #include <xercesc/dom/DOM.hpp>
@@ -120,9 +122,19 @@ TEST(CommandLineHost, FindsThePluginWithoutBeingToldWhere) {
     const std::string variable = row.withVariable ? builtPlugin.string() : "";
     const HostRun registration = runHostAsUser(host.string(), variable, {"registration"});
     if (plugin.empty()) {
+      // The places looked at, and how to name a plug-in.
+      const fs::path folder = host.parent_path();
       EXPECT_EQ(registration.status, 2);
       EXPECT_THAT(registration.output,
                   HasSubstr(std::string("lindmoor-host: cannot load plug-in '") + kPluginFile));
+      EXPECT_THAT(registration.output, HasSubstr("\n  " + (folder / kPluginFile).string() +
+                                                 " (the host's own folder)\n"));
+      EXPECT_THAT(
+          registration.output,
+          HasSubstr("\n  " + (folder / treeFolder / kPluginFile).lexically_normal().string() +
+                    " (the build tree's plug-in folder)\n"));
+      EXPECT_THAT(registration.output, HasSubstr("\n  the loader's search path"));
+      EXPECT_THAT(registration.output, HasSubstr("--plugin PATH or the variable LINDMOOR_PLUGIN"));
       continue;
     }
     EXPECT_EQ(registration.status, 0) << registration.output;
@@ -131,6 +143,30 @@ TEST(CommandLineHost, FindsThePluginWithoutBeingToldWhere) {
         runHostAsUser(host.string(), variable, {"process", examplePath("gueltig.xml")});
     EXPECT_EQ(process.status, 0) << process.output;
     EXPECT_THAT(process.output, HasSubstr("process: 0 VOPA_OK\n"));
+  }
+}
+
+// A plug-in that was named is the one the host loads or fails on, with the one line that says
+// why: it was not looked for anywhere else.
+TEST(CommandLineHost, ANamedPluginThatIsMissingFailsInOneLine) {
+  const TempFolder folder("named");
+  const fs::path host = copyInto(fs::canonical(LM_HOST_PATH), folder.path());
+  const std::string missing = (folder.path() / "nowhere" / kPluginFile).string();
+  const struct {
+    const char* name;
+    std::string variable;
+    std::vector<std::string> arguments;
+  } rows[] = {
+      {"by --plugin", "", {"--plugin", missing, "registration"}},
+      {"by LINDMOOR_PLUGIN", missing, {"registration"}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const HostRun run = runHostAsUser(host.string(), row.variable, row.arguments);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.output.rfind("lindmoor-host: cannot load plug-in '" + missing + "': ", 0), 0u)
+        << run.output;
+    EXPECT_EQ(run.output.find('\n'), run.output.size() - 1) << "one line: " << run.output;
   }
 }
 
@@ -212,6 +248,29 @@ std::string childText(const xercesc::DOMElement& parent, const std::string& name
   return found.size() == 1 ? text(found.front()->getTextContent()) : "";
 }
 
+// The document element of the text as an XML parser reads it, null after the failure that says why
+// it does not read; the parser keeps the document.
+const xercesc::DOMElement* parseDocument(xercesc::XercesDOMParser& parser,
+                                         const std::string& document) {
+  parser.setDoNamespaces(true);
+  parser.setLoadExternalDTD(false);
+  xercesc::HandlerBase errors;  // throws at the first error
+  parser.setErrorHandler(&errors);
+  const xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(document.data()),
+                                          document.size(), "document");
+  bool read = true;
+  try {
+    parser.parse(source);
+  } catch (const xercesc::SAXParseException& e) {
+    ADD_FAILURE() << "line " << e.getLineNumber() << ": " << text(e.getMessage()) << "\n"
+                  << document.substr(0, 400);
+    read = false;
+  }
+  parser.setErrorHandler(nullptr);
+  if (!read || parser.getErrorCount() != 0) return nullptr;
+  return parser.getDocument()->getDocumentElement();
+}
+
 // The transform of a transfer of several blocks is one document that an XML parser reads: the
 // transfer with its header, and in its data part each block with its PDF.
 TEST(CommandLineHost, TransformWritesOneWellFormedTransfer) {
@@ -229,15 +288,7 @@ TEST(CommandLineHost, TransformWritesOneWellFormedTransfer) {
     EXPECT_EQ(run.output.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>", 0), 0u);
 
     xercesc::XercesDOMParser parser;
-    parser.setDoNamespaces(true);
-    parser.setLoadExternalDTD(false);
-    xercesc::HandlerBase errors;  // throws at the first error
-    parser.setErrorHandler(&errors);
-    const xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(run.output.data()),
-                                            run.output.size(), "transform");
-    ASSERT_NO_THROW(parser.parse(source));
-    ASSERT_EQ(parser.getErrorCount(), 0u);
-    const xercesc::DOMElement* kalvor = parser.getDocument()->getDocumentElement();
+    const xercesc::DOMElement* kalvor = parseDocument(parser, run.output);
     ASSERT_NE(kalvor, nullptr);
     EXPECT_EQ(text(kalvor->getLocalName()), "Kalvor");
     const auto header = children(*kalvor, "TransferHeader");
@@ -315,53 +366,192 @@ TEST(CommandLineHost, SaysWhenATransferMayNotBeRead) {
 }
 
 // The --out folder is there once a PDF is written into it; a print that writes none leaves no
-// folder it made behind, nor removes one that was there.
+// folder it made behind, nor removes anything that was there: a folder, or a link that leads
+// nowhere in place of the folder or of a level above it.
 TEST(CommandLineHost, LeavesNoEmptyFolderAfterAFailedPrint) {
   // A ticket that names a file may hold no character a file list hides.
   std::string lineSeparator = readFile(examplePath("gueltig.xml"));
   lineSeparator.replace(lineSeparator.find("KTT-2025-Q1-0001"), 16, "a\u2028b");
   const TempFile refused("line-separator.xml", lineSeparator);
   const std::string valid = examplePath("gueltig.xml");
+  enum class Before { kNothing, kFolders, kLinkToNowhere };  // in place of neu/
   const struct {
     const char* name;
+    const char* out;  // below the test's folder
     std::vector<std::string> arguments;
-    bool folderBefore;
+    Before before;
     const char* line;
     int status;
-    bool folderAfter;
+    bool foldersAfter;
   } rows[] = {
-      {"printed", {valid}, false, "print: 0 VOPA_OK\n", 0, true},
+      {"printed", "neu/pdf", {valid}, Before::kNothing, "print: 0 VOPA_OK\n", 0, true},
       {"refused by the processing",
+       "neu/pdf",
        {"--pdf-by-ticket", refused.path()},
-       false,
+       Before::kNothing,
        "process: 610301107 VOPA_IO_READER_FORMALE_FEHLER\n",
        2,
        false},
       {"refused by the print engine",
+       "neu/pdf",
        {"--set", "vopa.print.druckvorlage=<?xml version=\"1.0\"?><druck/>", valid},
-       false,
+       Before::kNothing,
        "print: 610501007 VOPA_PRINT_INITIALISIERUNG_FEHLERHAFT\n",
        2,
        false},
       {"refused, into a folder that was there",
+       "neu/pdf",
        {"--pdf-by-ticket", refused.path()},
-       true,
+       Before::kFolders,
        "process: 610301107 VOPA_IO_READER_FORMALE_FEHLER\n",
        2,
        true},
+      {"into a link that leads nowhere",
+       "neu",
+       {valid},
+       Before::kLinkToNowhere,
+       "process: 610501004 VOPA_PRINT_UNGUELTIGER_DATEI_PFAD\n",
+       2,
+       false},
+      {"below a link that leads nowhere",
+       "neu/pdf",
+       {valid},
+       Before::kLinkToNowhere,
+       "process: 610501004 VOPA_PRINT_UNGUELTIGER_DATEI_PFAD\n",
+       2,
+       false},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     const TempFolder folder("out");
-    const fs::path out = folder.path() / "neu" / "pdf";
-    if (row.folderBefore) fs::create_directories(out);
+    const fs::path out = folder.path() / row.out;
+    const fs::path neu = folder.path() / "neu";
+    if (row.before == Before::kFolders) fs::create_directories(out);
+    if (row.before == Before::kLinkToNowhere) fs::create_symlink("nowhere", neu);
     std::vector<std::string> arguments = {"print", "--out", out.string()};
     arguments.insert(arguments.end(), row.arguments.begin(), row.arguments.end());
     const HostRun run = runHost(arguments);
     EXPECT_EQ(run.status, row.status) << run.output;
     EXPECT_THAT(run.output, HasSubstr(row.line));
-    EXPECT_EQ(fs::exists(out), row.folderAfter);
-    EXPECT_EQ(fs::exists(out.parent_path()), row.folderAfter);
+    if (row.before == Before::kLinkToNowhere) {
+      EXPECT_TRUE(fs::is_symlink(neu));
+      EXPECT_EQ(fs::read_symlink(neu), "nowhere");
+      EXPECT_FALSE(fs::exists(folder.path() / "nowhere"));
+      continue;
+    }
+    EXPECT_EQ(fs::exists(out), row.foldersAfter);
+    EXPECT_EQ(fs::exists(neu), row.foldersAfter);
+  }
+}
+
+// The result records of a report, in its order.
+std::vector<std::string> findingLines(const std::string& report) {
+  std::vector<std::string> lines;
+  std::istringstream in(report);
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("Fehler\t", 0) == 0 || line.rfind("Hinweis\t", 0) == 0) lines.push_back(line);
+  }
+  return lines;
+}
+
+// A script may trust what print and transform answer: the exit status as process gives it, 1
+// for plausibility errors even though the PDFs or the document are written, 2 for a failure; a
+// transform's standard output is its document alone, its report goes to standard error, and a
+// transform that writes no document writes nothing there.
+TEST(CommandLineHost, PrintAndTransformAnswerAsProcessDoes) {
+  const TempFolder folder("scripted");
+  const std::string valid = examplePath("gueltig.xml");
+  const std::string withErrors = examplePath("mit-fehlern.xml");
+  // Three blocks, the third with an element the block writer refuses to write back.
+  std::string threeBlocks = lm_test::makeSammelTransfer(readFile(valid), 3, "T");
+  const std::size_t jahr = threeBlocks.find("<Jahr>2025</Jahr>", threeBlocks.find("T-0003"));
+  ASSERT_NE(jahr, std::string::npos);
+  threeBlocks.replace(jahr, 17, "<Jahrr>2025</Jahrr>");
+  const TempFile misspelt("jahrr-3.xml", threeBlocks);
+  const ProcessRun processed = processTransfer(withErrors);
+  ASSERT_EQ(processed.host.status, 1);
+  const std::vector<std::string> findings = findingLines(processed.host.output);
+  ASSERT_EQ(std::count_if(findings.begin(), findings.end(),
+                          [](const std::string& line) { return line.rfind("Fehler", 0) == 0; }),
+            8);
+
+  enum class Output { kDocument, kPdfList, kNothing };
+  const std::string out = (folder.path() / "pdf").string();
+  const struct {
+    const char* name;
+    std::vector<std::string> arguments;
+    int status;
+    Output output;
+    const char* reportBegins;
+    const char* resultLine;  // "" none
+    bool findingsOfProcess;
+  } rows[] = {
+      {"transform of a return with errors",
+       {"transform", withErrors},
+       1,
+       Output::kDocument,
+       "dataset: KTTAnmeldungHH_3\nreadNutzdaten: 0 VOPA_OK\n",
+       "transformNutzdaten: 0 VOPA_OK\n",
+       true},
+      {"transform of a valid return",
+       {"transform", valid},
+       0,
+       Output::kDocument,
+       "dataset: KTTAnmeldungHH_3\nreadNutzdaten: 0 VOPA_OK\nprocess: 0 VOPA_OK\n",
+       "transformNutzdaten: 0 VOPA_OK\n",
+       false},
+      {"transform whose third block the writer refuses",
+       {"transform", misspelt.path()},
+       2,
+       Output::kNothing,
+       "dataset: KTTAnmeldungHH_3\nreadNutzdaten: 0 VOPA_OK\n",
+       "transformNutzdaten: 610001032 VOPA_GLOBAL_INTERNER_FEHLER\n",
+       false},
+      {"transform of a file that is not there",
+       {"transform", "/nonexistent/transfer.xml"},
+       2,
+       Output::kNothing,
+       "lindmoor-host: cannot read transfer file '/nonexistent/transfer.xml'",
+       "",
+       false},
+      {"print of a return with errors",
+       {"print", "--out", out, withErrors},
+       1,
+       Output::kPdfList,
+       "dataset: KTTAnmeldungHH_3\nreadNutzdaten: 0 VOPA_OK\n",
+       "print: 0 VOPA_OK\n",
+       true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const HostRun run = runHostApart(row.arguments);
+    EXPECT_EQ(run.status, row.status) << run.errors;
+    // The report of a print is its output; that of a transform goes beside the document.
+    const std::string& report = row.output == Output::kPdfList ? run.output : run.errors;
+    EXPECT_EQ(report.rfind(row.reportBegins, 0), 0u) << report;
+    EXPECT_THAT(report, HasSubstr(row.resultLine));
+    if (row.findingsOfProcess) {
+      EXPECT_EQ(findingLines(report), findings);
+    }
+    switch (row.output) {
+      case Output::kDocument: {
+        xercesc::XercesDOMParser parser;
+        const xercesc::DOMElement* kalvor = parseDocument(parser, run.output);
+        ASSERT_NE(kalvor, nullptr);
+        EXPECT_EQ(text(kalvor->getLocalName()), "Kalvor");
+        EXPECT_EQ(run.errors.find("<?xml"), std::string::npos);
+        break;
+      }
+      case Output::kPdfList: {
+        const std::string pdf = (fs::path(out) / "mit-fehlern.pdf").string();
+        EXPECT_THAT(run.output, HasSubstr("print: 0 VOPA_OK\npdf: " + pdf + "\n"));
+        EXPECT_EQ(readFile(pdf).rfind("%PDF-", 0), 0u);
+        break;
+      }
+      case Output::kNothing:
+        EXPECT_EQ(run.output, "");
+        break;
+    }
   }
 }
 

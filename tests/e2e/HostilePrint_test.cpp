@@ -304,7 +304,8 @@ TEST_F(HostilePrintTest, TemplateSettingsThatNameNoReadableTemplatePrintTheEmbed
 }
 
 // Long values and values that look like template text: the form's body prints around them, the
-// whole value is found in the PDF, and nothing of the data is read as template.
+// whole value is found in the PDF, and nothing of the data is read as template. The rules find
+// each such value wrong, so the print ends with the exit status of plausibility errors.
 TEST_F(HostilePrintTest, LongAndTemplateLikeValuesPrintWholeAndAsTheyStand) {
   const auto element = [](const char* tag, std::string content) {
     return [tag, content](const std::string& text) { return withElement(text, tag, content); };
@@ -318,7 +319,7 @@ TEST_F(HostilePrintTest, LongAndTemplateLikeValuesPrintWholeAndAsTheyStand) {
        element("Firmenname", letters(10000)),
        {},
        kOk,
-       0,
+       1,
        {"hostile.pdf"},
        9,
        kUenstBody,
@@ -328,7 +329,7 @@ TEST_F(HostilePrintTest, LongAndTemplateLikeValuesPrintWholeAndAsTheyStand) {
        element("Firmenname", letters(100000)),
        {},
        kOk,
-       0,
+       1,
        {"hostile.pdf"},
        67,
        kUenstBody,
@@ -340,7 +341,7 @@ TEST_F(HostilePrintTest, LongAndTemplateLikeValuesPrintWholeAndAsTheyStand) {
        element("BMG_Name", letters(10000)),
        {},
        kOk,
-       0,
+       1,
        {"hostile.pdf"},
        9,
        {"Beherbergungsstätte 1 (Fortsetzung)", "Berechnung der Übernachtungsteuer"},
@@ -350,7 +351,7 @@ TEST_F(HostilePrintTest, LongAndTemplateLikeValuesPrintWholeAndAsTheyStand) {
        element("AnzUe", arabicIndicDigits(6000)),
        {},
        kOk,
-       0,
+       1,
        {"hostile.pdf"},
        12,
        {"Steuerpflichtige Übernachtungen nach Preisstufen\n(ab 2025) (Fortsetzung)",
@@ -361,7 +362,7 @@ TEST_F(HostilePrintTest, LongAndTemplateLikeValuesPrintWholeAndAsTheyStand) {
        element("BMG_Name", marks),
        {},
        kOk,
-       0,
+       1,
        {"hostile.pdf"},
        2,
        kUenstBody,
@@ -371,7 +372,7 @@ TEST_F(HostilePrintTest, LongAndTemplateLikeValuesPrintWholeAndAsTheyStand) {
        element("Jahr", "${export.meta.programmversion}"),
        {},
        kOk,
-       0,
+       1,
        {"hostile.pdf"},
        2,
        {"Anmeldezeitraum: 1. Quartal ${export.meta.programmversion}"},
@@ -381,7 +382,7 @@ TEST_F(HostilePrintTest, LongAndTemplateLikeValuesPrintWholeAndAsTheyStand) {
 }
 
 // Digits of another script in an integer field are grouped by characters, never split inside
-// one.
+// one; the rules find them wrong, so the print ends with the exit status of plausibility errors.
 TEST_F(HostilePrintTest, DigitsOutsideAsciiPrintWhole) {
   const auto element = [](const char* tag, std::string content) {
     return [tag, content](const std::string& text) { return withElement(text, tag, content); };
@@ -393,7 +394,7 @@ TEST_F(HostilePrintTest, DigitsOutsideAsciiPrintWhole) {
        element("AnzUe", digits),
        {},
        kOk,
-       0,
+       1,
        {"hostile.pdf"},
        2,
        {"bis 10,00 EUR", digits},
@@ -403,7 +404,7 @@ TEST_F(HostilePrintTest, DigitsOutsideAsciiPrintWhole) {
        element("AnzUe", digits + "\xD9\xA4"),
        {},
        kOk,
-       0,
+       1,
        {"hostile.pdf"},
        2,
        {"\xD9\xA1.\xD9\xA4\xD9\xA4\xD9\xA4"},
@@ -413,7 +414,7 @@ TEST_F(HostilePrintTest, DigitsOutsideAsciiPrintWhole) {
        element("HNr", digits),
        {},
        kOk,
-       0,
+       1,
        {"hostile.pdf"},
        1,
        {digits},
@@ -423,7 +424,7 @@ TEST_F(HostilePrintTest, DigitsOutsideAsciiPrintWhole) {
        element("Anzahl_Betten", digits),
        {},
        kOk,
-       0,
+       1,
        {"hostile.pdf"},
        2,
        {digits},

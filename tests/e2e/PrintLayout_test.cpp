@@ -23,11 +23,12 @@ class PrintLayoutTest : public PrintFixture {
  protected:
   PrintLayoutTest() : PrintFixture("") {}
 
-  // Prints the transfer file and answers the path of its one PDF; "" after a failed run.
-  std::string printFile(const std::string& transfer, const std::string& pdfName) {
+  // Prints the transfer file and answers the path of its one PDF; "" after a run that did not
+  // end with the status, 1 for a transfer with plausibility errors.
+  std::string printFile(const std::string& transfer, const std::string& pdfName, int status = 0) {
     const HostRun run = runHost({"print", "--out", out_.string(), "--pdf-name", pdfName, transfer});
-    EXPECT_EQ(run.status, 0) << run.output;
-    return run.status == 0 ? (out_ / pdfName).string() : "";
+    EXPECT_EQ(run.status, status) << run.output;
+    return run.status == status ? (out_ / pdfName).string() : "";
   }
 
   std::string printExample(const std::string& folder, const std::string& example = "gueltig.xml") {
@@ -134,9 +135,10 @@ TEST_F(PrintLayoutTest, NumbersPrintWholeAndApartFromTheNextColumn) {
     ASSERT_NE(transfer.find(from), std::string::npos) << from;
     transfer.replace(transfer.find(from), from.size(), to);
   }
+  // The taxes no longer add up: a plausibility error, and the print all the same.
   const TempFile longest("hoechstbetraege.xml", transfer);
   const std::vector<pdf::PdfWord> amounts =
-      pdf::pdfFileWords(printFile(longest.path(), "hoechstbetraege.pdf"));
+      pdf::pdfFileWords(printFile(longest.path(), "hoechstbetraege.pdf", 1));
   for (const char* amount : {"999.999.999.999,99", "49.999.999.999,99"}) {
     EXPECT_NE(pdf::findWord(amounts, amount), nullptr) << amount;
   }

@@ -82,7 +82,7 @@ TEST_F(PrintTest, PdfsAreNamedAfterTheTicketsOnRequestAndListTheAttachments) {
 }
 
 TEST_F(PrintTest, TransformWritesEachBlockWithItsPdf) {
-  const HostRun run = runHost({"transform", examplePath("gueltig.xml")});
+  const HostRun run = runHostForDocument({"transform", examplePath("gueltig.xml")});
   ASSERT_EQ(run.status, 0) << run.output;
   const std::size_t open = run.output.find("<Pdf>");
   const std::size_t close = run.output.find("</Pdf>");

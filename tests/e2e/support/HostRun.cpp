@@ -41,14 +41,32 @@ std::string after(const std::string& line, const std::string& prefix) {
   return line.rfind(prefix, 0) == 0 ? line.substr(prefix.size()) : std::string();
 }
 
-// Runs the host command line with its log lines silenced and the given arguments; the output
-// holds the error stream too unless it is dropped.
+// Where a run's standard error goes: into the output with standard output, nowhere, or into
+// the run's errors.
+enum class ErrorStream { kMerged, kDropped, kApart };
+
+// Runs the host command line with its log lines silenced and the given arguments.
 HostRun runCommand(const std::string& host, const std::vector<std::string>& arguments,
-                   bool dropErrors = false) {
+                   ErrorStream errorStream = ErrorStream::kMerged) {
   std::string command = host + " --log-level 5";
   for (const std::string& argument : arguments) command += " " + quoted(argument);
-  // Log lines are silenced, so the error stream holds only the host's own failure line.
-  command += dropErrors ? " 2>/dev/null" : " 2>&1";
+  // Log lines are silenced, so the error stream holds only what the host writes there itself.
+  static int runs = 0;
+  const std::string errorFile = errorStream != ErrorStream::kApart
+                                    ? std::string()
+                                    : ::testing::TempDir() + "e2e_" + std::to_string(::getpid()) +
+                                          "_stderr_" + std::to_string(++runs);
+  switch (errorStream) {
+    case ErrorStream::kMerged:
+      command += " 2>&1";
+      break;
+    case ErrorStream::kDropped:
+      command += " 2>/dev/null";
+      break;
+    case ErrorStream::kApart:
+      command += " 2>" + quoted(errorFile);
+      break;
+  }
   HostRun run;
   FILE* pipe = ::popen(command.c_str(), "r");
   if (pipe == nullptr) return run;
@@ -58,6 +76,10 @@ HostRun runCommand(const std::string& host, const std::vector<std::string>& argu
   }
   const int status = ::pclose(pipe);
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  if (errorStream == ErrorStream::kApart) {
+    run.errors = readFile(errorFile);
+    std::remove(errorFile.c_str());
+  }
   return run;
 }
 
@@ -79,7 +101,11 @@ HostRun runHost(const std::vector<std::string>& arguments) {
 }
 
 HostRun runHostForDocument(const std::vector<std::string>& arguments) {
-  return runCommand(quoted(LM_HOST_PATH), withBuiltPlugin(arguments), true);
+  return runCommand(quoted(LM_HOST_PATH), withBuiltPlugin(arguments), ErrorStream::kDropped);
+}
+
+HostRun runHostApart(const std::vector<std::string>& arguments) {
+  return runCommand(quoted(LM_HOST_PATH), withBuiltPlugin(arguments), ErrorStream::kApart);
 }
 
 HostRun runHostAsUser(const std::string& host, const std::string& pluginVariable,

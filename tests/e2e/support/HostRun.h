@@ -22,6 +22,7 @@ std::ostream& operator<<(std::ostream& out, const Finding& finding);
 struct HostRun {
   int status = -1;
   std::string output;
+  std::string errors;  // standard error, where the run keeps it apart from the output
 };
 
 // Runs the lindmoor-host executable over the built plug-in with the given arguments; its log
@@ -31,6 +32,9 @@ HostRun runHost(const std::vector<std::string>& arguments);
 // runHost with standard output alone, for a document the host writes there: the error stream
 // is dropped, as a sanitizer's report at the end of the run would follow the document.
 HostRun runHostForDocument(const std::vector<std::string>& arguments);
+
+// runHost with standard output in `output` and standard error in `errors`, each alone.
+HostRun runHostApart(const std::vector<std::string>& arguments);
 
 // Runs the host executable at `host` as a user starts it: without --plugin, and with
 // LINDMOOR_PLUGIN set to `pluginVariable`, or unset (and the loader's LD_LIBRARY_PATH with it)

@@ -47,13 +47,21 @@ TEST_P(ValidatorFrameOf, SetsUpOnceOverTheMetadataSingleton) {
   EXPECT_EQ(held->rules(), rules);
 }
 
+// Releasing a validator that was set up leaves the metadata to the others: the process-wide one
+// of the tests, set up before whatever order the tests run in, still finds nothing.
 TEST_P(ValidatorFrameOf, ExportsMakeUnsetValidatorsAndReleaseThem) {
-  EXPECT_EQ(dataset().exportedValidator()->rules(), nullptr);
-  const auto used = dataset().exportedValidator();
+  EXPECT_THAT(dataset().check(dataset().validBlock()).findings, IsEmpty());
+  const auto unused = dataset().exportedValidator();
+  ASSERT_NE(unused, nullptr);
+  EXPECT_EQ(unused->rules(), nullptr);
+  auto used = dataset().exportedValidator();
+  ASSERT_NE(used, nullptr);
   EXPECT_EQ(used->get().getMetaDatenartVZApp(), dataset().meta());
   ASSERT_NE(used->rules(), nullptr);
   EXPECT_EQ(used->rulesMeta(), dataset().meta());
+  used.reset();
   dataset().releaseNoValidator();
+  EXPECT_THAT(dataset().check(dataset().validBlock()).findings, IsEmpty());
 }
 
 TEST_P(ValidatorFrameOf, FailedRunIsLoggedWhenErrorsAreEnabledAndRethrown) {

@@ -50,7 +50,7 @@ class KTTAnzeigeHH3Anzeige : public ::testing::TestWithParam<Case> {};
 
 TEST_P(KTTAnzeigeHH3Anzeige, ReportsExactlyTheNotificationFindings) {
   const Case& row = GetParam();
-  EXPECT_THAT(shortFindings(Support::check(row.values, row.ruleKind), kNotificationIds),
+  EXPECT_THAT(briefFindings(Support::check(row.values, row.ruleKind), kNotificationIds),
               ::testing::UnorderedElementsAreArray(row.expected));
 }
 
@@ -196,7 +196,7 @@ TEST(KTTAnzeigeHH3AnzeigeMeldungen, EachRuleFilesItsPathAndText) {
        "des Betreiberwechsels oder der Betriebsverlegung liegen, falls eine zusammengefasste "
        "Meldung gemacht wird."},
   };
-  expectMessages(messages);
+  expectMessages(Support::validator(), messages);
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ class KTTAnzeigeHH3Personen : public ::testing::TestWithParam<Case> {};
 
 TEST_P(KTTAnzeigeHH3Personen, ReportsExactlyThePersonAndAddressFindings) {
   const Case& row = GetParam();
-  EXPECT_THAT(shortFindings(Support::check(row.values, row.ruleKind), kPersonIds),
+  EXPECT_THAT(briefFindings(Support::check(row.values, row.ruleKind), kPersonIds),
               ::testing::UnorderedElementsAreArray(row.expected));
 }
 
@@ -235,7 +235,7 @@ TEST(KTTAnzeigeHH3PersonenMeldungen, EachMemberFilesItsPathAndText) {
        "beziehungsweise Hausnummer.",
        false},
   };
-  expectMessages(messages);
+  expectMessages(Support::validator(), messages);
 }
 
 }  // namespace

@@ -127,7 +127,7 @@ TEST(UenstHeadData, PeriodOfficeNumberAndDetailsFireOnTheirCases) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    const ValidationRun run = checkOn(row.values, 2025, 12, 31, 0);
+    const ValidationRun run = Support::checkOn(row.values, 2025, 12, 31, 0);
     EXPECT_EQ(findingsOf(run, kIds), row.expected);
   }
 }
@@ -153,7 +153,7 @@ TEST(UenstHeadData, YearsAgainstTheReferenceDate) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    const ValidationRun run = checkOn(row.values, row.referenzjahr, 6, 30, 0);
+    const ValidationRun run = Support::checkOn(row.values, row.referenzjahr, 6, 30, 0);
     EXPECT_EQ(findingsOf(run, kIds), row.expected);
   }
 }

@@ -214,7 +214,7 @@ TEST(VgnBeHeadData, TheExchangeMarkBelongsToUDevicesOnly) {
 TEST(VgnBeHeadData, DatesAfterTheReferenceDayAreInTheFuture) {
   const std::set<std::string> family = {"VGNAnmeldBE_1122", "VGNAnmeldBE_1123", "VGNAnmeldBE_1124"};
   const auto run = [&](const Values& values) {
-    return findingsIn(checkOn(values, 2025, 7, 15, 0), family);
+    return findingsIn(Support::checkOn(values, 2025, 7, 15, 0), family);
   };
   EXPECT_EQ(run(with(gueltigeAnmeldung(), at(kDevicesG, 1, "Datum_ZAusdruck_G"), "15.07.2025")),
             std::vector<std::string>{});

@@ -98,27 +98,29 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PersonsVGNAnmeldungHH, PathsAndMessages) {
   const std::string nnat = kPerson + "/";
   const std::string data = "/Nutzdaten/VGNAnmeldungHH[1]/VGNAnmeldungHH_PersAngaben[1]/NNatPers[1]";
-  expectMessages({
-      {"KT_A_NNNAT_001", salutation("1", {kName}), nnat + "Person_vollstaendig",
-       "Bitte geben Sie Vorname und Name an."},
-      {"KT_A_NNNAT_002", salutation("5"), nnat + "Firma_vollstaendig",
-       "Bitte geben Sie den Firmennamen an."},
-      {"KT_A_NNNAT_003", person({{kPerson + "/AnredeId", "5"}, kFirm}),
-       nnat + "Anschrift_angegeben", "Bitte geben Sie eine Inlandsadresse an."},
-      {"KT_A_NNNAT_004", named({kFirm}), nnat + "AnredeId_angegeben",
-       "Bitte geben Sie eine Anrede an."},
-      {"KT_A_NNNAT_005", salutation("3"), nnat + "NNat_angegeben",
-       "Bitte geben Sie entweder den Firmennamen oder den Vornamen und Namen an."},
-      {"StrAdr_1", without(validReturn(), kAddress + "/Ort"), kAddress + "/StrAdr_vollstaendig",
-       "Es wurden Angaben zu einer Inlandsanschrift gemacht. Folgende Felder müssen hier "
-       "mindestens ausgefüllt sein: '$" +
-           data + "/Inlandsadresse[1]/Plz[1]$', '$" + data + "/Inlandsadresse[1]/Ort[1]$'."},
-      {"StrAdr_2", without(validReturn(), kAddress + "/Str"),
-       kAddress + "/StrAdr_Hinweis_Str_HausNr",
-       "Es wurden Angaben zu einer Inlandsanschrift gemacht, jedoch fehlen Angaben zur Straße "
-       "beziehungsweise Hausnummer.",
-       false},
-  });
+  expectMessages(
+      Support::validator(),
+      {
+          {"KT_A_NNNAT_001", salutation("1", {kName}), nnat + "Person_vollstaendig",
+           "Bitte geben Sie Vorname und Name an."},
+          {"KT_A_NNNAT_002", salutation("5"), nnat + "Firma_vollstaendig",
+           "Bitte geben Sie den Firmennamen an."},
+          {"KT_A_NNNAT_003", person({{kPerson + "/AnredeId", "5"}, kFirm}),
+           nnat + "Anschrift_angegeben", "Bitte geben Sie eine Inlandsadresse an."},
+          {"KT_A_NNNAT_004", named({kFirm}), nnat + "AnredeId_angegeben",
+           "Bitte geben Sie eine Anrede an."},
+          {"KT_A_NNNAT_005", salutation("3"), nnat + "NNat_angegeben",
+           "Bitte geben Sie entweder den Firmennamen oder den Vornamen und Namen an."},
+          {"StrAdr_1", without(validReturn(), kAddress + "/Ort"), kAddress + "/StrAdr_vollstaendig",
+           "Es wurden Angaben zu einer Inlandsanschrift gemacht. Folgende Felder müssen hier "
+           "mindestens ausgefüllt sein: '$" +
+               data + "/Inlandsadresse[1]/Plz[1]$', '$" + data + "/Inlandsadresse[1]/Ort[1]$'."},
+          {"StrAdr_2", without(validReturn(), kAddress + "/Str"),
+           kAddress + "/StrAdr_Hinweis_Str_HausNr",
+           "Es wurden Angaben zu einer Inlandsanschrift gemacht, jedoch fehlen Angaben zur Straße "
+           "beziehungsweise Hausnummer.",
+           false},
+      });
 }
 
 }  // namespace

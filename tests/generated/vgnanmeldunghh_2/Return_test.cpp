@@ -105,44 +105,49 @@ TEST(ReturnVGNAnmeldungHH, PathsAndMessages) {
   const std::string categories =
       "Die Anzahl der Spielgeräte und die Steuer müssen gemeinsam "
       "angegeben werden.";
-  expectMessages({
-      {"VGNAnmeld_1001", without(validReturn(), kRoot + "/VGNAnmeldungHH_StNr/Steuernummer"),
-       kRoot + "/VGNAnmeldungHH_StNr/VGNAnmeldHH_1001",
-       "Bitte tragen Sie die Ihnen vom Finanzamt mitgeteilte Steuernummer ein."},
-      {"VGNAnmeld_1002", without(validReturn(), kPeriod + "/Jahr"), kPeriod + "/VGNAnmeldHH_1002",
-       "Bitte tragen Sie das Jahr ein."},
-      {"VGNAnmeld_1003", without(validReturn(), kPeriod + "/Art"), kPeriod + "/VGNAnmeldHH_1003",
-       "Bitte geben Sie die Art der Anmeldung an."},
-      {"VGNAnmeld_1004", without(validReturn(), kPeriod + "/Monat"), kPeriod + "/VGNAnmeldHH_1004",
-       "Bitte geben Sie den Anmeldungsmonat an."},
-      {"VGNAnmeld_1005", dropped(validReturn(), {kStake, kDevices0, kTax0, kDevices1, kTax1}),
-       kTaxes + "/VGNAnmeldHH_1005",
-       "Sie haben keine Angaben zu einer Spielgeräte-Kategorie gemacht, es muss jedoch mindestens "
-       "eine Kategorie angegeben werden."},
-      {"VGNAnmeld_1006", without(validReturn(), kTax0), kTaxes + "/Kategorie1/VGNAnmeldHH_1006",
-       "Der Spieleinsatz, die Anzahl der Spielgeräte und die Steuer müssen gemeinsam angegeben "
-       "werden."},
-      {"VGNAnmeld_1007", without(validReturn(), kTax1), kTaxes + "/Kategorie2/VGNAnmeldHH_1007",
-       categories},
-      {"VGNAnmeld_1008", validReturn() + Values{{kTaxes + "/Kategorie3/Steuer", "50.00"}},
-       kTaxes + "/Kategorie3/VGNAnmeldHH_1008", categories},
-      {"VGNAnmeld_1009", validReturn() + Values{{kTaxes + "/Kategorie4/Steuer", "250.00"}},
-       kTaxes + "/Kategorie4/VGNAnmeldHH_1009", categories},
-      {"VGNAnmeld_1010", dropped(validReturn(), {kTax0, kTax1}),
-       kTaxes + "/Kategorie5/VGNAnmeldHH_1010",
-       "Es wurde die Summe der abzuführenden Spielvergnügungsteuer angegeben, jedoch keine "
-       "Einzelangaben."},
-      {"VGNAnmeld_1011", without(validReturn(), kTotal), kTaxes + "/Kategorie5/VGNAnmeldHH_1011",
-       "Es wurden Einzelangaben angegeben jedoch fehlt die Summe der abzuführenden "
-       "Spielvergnügungsteuer."},
-      {"VGNAnmeld_1012", without(validReturn(), kRoot + "/VGNAnmeldungHH_Unterschrift/Erklaerung"),
-       kRoot + "/VGNAnmeldungHH_Unterschrift/VGNAnmeldHH_1012",
-       "Bitte bestätigen Sie dieses Feld."},
-      {"VGNAnmeld_1013", noPerson(), kRoot + "/VGNAnmeldungHH_PersAngaben/VGNAnmeldHH_1013",
-       "Bitte machen Sie Eingaben zu den persönlichen Angaben."},
-      {"VGNAnmeld_1307_vopa", without(validReturn(), kRoot + "/Finanzamt"),
-       kRoot + "/VGNAnmeldHH_1307_vopa", "Bitte geben Sie das Finanzamt an."},
-  });
+  expectMessages(
+      Support::validator(),
+      {
+          {"VGNAnmeld_1001", without(validReturn(), kRoot + "/VGNAnmeldungHH_StNr/Steuernummer"),
+           kRoot + "/VGNAnmeldungHH_StNr/VGNAnmeldHH_1001",
+           "Bitte tragen Sie die Ihnen vom Finanzamt mitgeteilte Steuernummer ein."},
+          {"VGNAnmeld_1002", without(validReturn(), kPeriod + "/Jahr"),
+           kPeriod + "/VGNAnmeldHH_1002", "Bitte tragen Sie das Jahr ein."},
+          {"VGNAnmeld_1003", without(validReturn(), kPeriod + "/Art"),
+           kPeriod + "/VGNAnmeldHH_1003", "Bitte geben Sie die Art der Anmeldung an."},
+          {"VGNAnmeld_1004", without(validReturn(), kPeriod + "/Monat"),
+           kPeriod + "/VGNAnmeldHH_1004", "Bitte geben Sie den Anmeldungsmonat an."},
+          {"VGNAnmeld_1005", dropped(validReturn(), {kStake, kDevices0, kTax0, kDevices1, kTax1}),
+           kTaxes + "/VGNAnmeldHH_1005",
+           "Sie haben keine Angaben zu einer Spielgeräte-Kategorie gemacht, es muss jedoch "
+           "mindestens "
+           "eine Kategorie angegeben werden."},
+          {"VGNAnmeld_1006", without(validReturn(), kTax0), kTaxes + "/Kategorie1/VGNAnmeldHH_1006",
+           "Der Spieleinsatz, die Anzahl der Spielgeräte und die Steuer müssen gemeinsam angegeben "
+           "werden."},
+          {"VGNAnmeld_1007", without(validReturn(), kTax1), kTaxes + "/Kategorie2/VGNAnmeldHH_1007",
+           categories},
+          {"VGNAnmeld_1008", validReturn() + Values{{kTaxes + "/Kategorie3/Steuer", "50.00"}},
+           kTaxes + "/Kategorie3/VGNAnmeldHH_1008", categories},
+          {"VGNAnmeld_1009", validReturn() + Values{{kTaxes + "/Kategorie4/Steuer", "250.00"}},
+           kTaxes + "/Kategorie4/VGNAnmeldHH_1009", categories},
+          {"VGNAnmeld_1010", dropped(validReturn(), {kTax0, kTax1}),
+           kTaxes + "/Kategorie5/VGNAnmeldHH_1010",
+           "Es wurde die Summe der abzuführenden Spielvergnügungsteuer angegeben, jedoch keine "
+           "Einzelangaben."},
+          {"VGNAnmeld_1011", without(validReturn(), kTotal),
+           kTaxes + "/Kategorie5/VGNAnmeldHH_1011",
+           "Es wurden Einzelangaben angegeben jedoch fehlt die Summe der abzuführenden "
+           "Spielvergnügungsteuer."},
+          {"VGNAnmeld_1012",
+           without(validReturn(), kRoot + "/VGNAnmeldungHH_Unterschrift/Erklaerung"),
+           kRoot + "/VGNAnmeldungHH_Unterschrift/VGNAnmeldHH_1012",
+           "Bitte bestätigen Sie dieses Feld."},
+          {"VGNAnmeld_1013", noPerson(), kRoot + "/VGNAnmeldungHH_PersAngaben/VGNAnmeldHH_1013",
+           "Bitte machen Sie Eingaben zu den persönlichen Angaben."},
+          {"VGNAnmeld_1307_vopa", without(validReturn(), kRoot + "/Finanzamt"),
+           kRoot + "/VGNAnmeldHH_1307_vopa", "Bitte geben Sie das Finanzamt an."},
+      });
 }
 
 // The formal check refuses any tax office but "2210" (and the plug-in's receiver check refuses

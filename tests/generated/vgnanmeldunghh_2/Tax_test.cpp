@@ -94,18 +94,20 @@ INSTANTIATE_TEST_SUITE_P(
 // Each rule's path and message; all five are errors.
 TEST(TaxVGNAnmeldungHH, PathsAndMessages) {
   const std::string wrong = "Die angegebene Steuer entspricht nicht dem berechneten Wert.";
-  expectMessages({
-      {"VGNAnmeld_1301", set({{kTax0, "61.73"}, {kTotal, "301.73"}}),
-       kTaxes + "/Kategorie1/VGNAnmeldHH_1301", wrong},
-      {"VGNAnmeld_1302", set({{kTax1, "250.00"}, {kTotal, "311.72"}}),
-       kTaxes + "/Kategorie2/VGNAnmeldHH_1302", wrong},
-      {"VGNAnmeld_1303", set(category(3, "1", "40.00") + Values{{kTotal, "341.72"}}),
-       kTaxes + "/Kategorie3/VGNAnmeldHH_1303", wrong},
-      {"VGNAnmeld_1304", set(category(4, "1", "200.00") + Values{{kTotal, "501.72"}}),
-       kTaxes + "/Kategorie4/VGNAnmeldHH_1304", wrong},
-      {"VGNAnmeld_1305", set({{kTotal, "301.70"}}), kTaxes + "/Kategorie5/VGNAnmeldHH_1305",
-       "Die angegebene Steuer entspricht nicht der Summe der Einzelwerte."},
-  });
+  expectMessages(
+      Support::validator(),
+      {
+          {"VGNAnmeld_1301", set({{kTax0, "61.73"}, {kTotal, "301.73"}}),
+           kTaxes + "/Kategorie1/VGNAnmeldHH_1301", wrong},
+          {"VGNAnmeld_1302", set({{kTax1, "250.00"}, {kTotal, "311.72"}}),
+           kTaxes + "/Kategorie2/VGNAnmeldHH_1302", wrong},
+          {"VGNAnmeld_1303", set(category(3, "1", "40.00") + Values{{kTotal, "341.72"}}),
+           kTaxes + "/Kategorie3/VGNAnmeldHH_1303", wrong},
+          {"VGNAnmeld_1304", set(category(4, "1", "200.00") + Values{{kTotal, "501.72"}}),
+           kTaxes + "/Kategorie4/VGNAnmeldHH_1304", wrong},
+          {"VGNAnmeld_1305", set({{kTotal, "301.70"}}), kTaxes + "/Kategorie5/VGNAnmeldHH_1305",
+           "Die angegebene Steuer entspricht nicht der Summe der Einzelwerte."},
+      });
 }
 
 // A value the formal check would refuse, stored without it: the arithmetic throws, and the rule

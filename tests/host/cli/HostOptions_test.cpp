@@ -9,6 +9,7 @@ TEST(HostOptions, DefaultsToRegistrationWithFallbackPlugin) {
   const HostOptions options = parseHostOptions({}, "libcheckLindmoor.so");
   EXPECT_EQ(options.command, Command::kRegistration);
   EXPECT_EQ(options.pluginPath, "libcheckLindmoor.so");
+  EXPECT_FALSE(options.pluginNamed);
   EXPECT_TRUE(options.hinweiseGewuenscht);
   EXPECT_TRUE(options.fehlerGewuenscht);
   EXPECT_FALSE(options.testfall);
@@ -28,6 +29,7 @@ TEST(HostOptions, ReadsOptionsAnywhereAroundTheCommand) {
   EXPECT_EQ(options.settingOverrides, (std::vector<std::string>{"a=1", "b=2"}));
   EXPECT_EQ(options.dataset, "KTTAnmeldungHH_3");
   EXPECT_EQ(options.pluginPath, "p.so");
+  EXPECT_TRUE(options.pluginNamed);
   EXPECT_EQ(options.logLevel, 0);
 }
 

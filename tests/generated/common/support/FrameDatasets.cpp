@@ -32,11 +32,8 @@ namespace {
 template <class Validator>
 class Held final : public HeldValidator {
  public:
-  // Exported: made and given back by the export's templates.
-  explicit Held(bool exported)
-      : validator_(exported ? const_cast<Validator*>(createValidator<Validator>())
-                            : new Validator()),
-        exported_(exported) {}
+  // Exported: made by the export's template, and given back by it.
+  Held(Validator* validator, bool exported) : validator_(validator), exported_(exported) {}
   Held(const Held&) = delete;
   Held& operator=(const Held&) = delete;
   ~Held() override {
@@ -69,8 +66,14 @@ FrameDataset frameOf(const char* name, const char* lower, const DatasetTables& t
       &Meta::getProperty,
       tables,
       validBlock,
-      []() -> std::unique_ptr<HeldValidator> { return std::make_unique<Held<Validator>>(false); },
-      []() -> std::unique_ptr<HeldValidator> { return std::make_unique<Held<Validator>>(true); },
+      []() -> std::unique_ptr<HeldValidator> {
+        return std::make_unique<Held<Validator>>(new Validator(), false);
+      },
+      []() -> std::unique_ptr<HeldValidator> {
+        auto* made = const_cast<Validator*>(createValidator<Validator>());
+        if (made == nullptr) return nullptr;
+        return std::make_unique<Held<Validator>>(made, true);
+      },
       [] { releaseValidator<Validator>(nullptr); },
       [](ValidationRun& run, const Values& values, int ruleKind, bool trace, int mode) {
         Support::checkInto(run, values, ruleKind, trace, mode);

@@ -41,7 +41,7 @@ struct FrameDataset {
   // The dataset's complete block, which gives no finding.
   Values (*validBlock)();
   // A validator of the test's own; one made by the export's createValidator and given back to its
-  // releaseValidator; releaseValidator of null.
+  // releaseValidator, null when createValidator answers none; releaseValidator of null.
   std::unique_ptr<HeldValidator> (*freshValidator)();
   std::unique_ptr<HeldValidator> (*exportedValidator)();
   void (*releaseNoValidator)();

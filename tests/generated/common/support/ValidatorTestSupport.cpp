@@ -1,6 +1,7 @@
 #include "tests/generated/common/support/ValidatorTestSupport.h"
 
 #include <algorithm>
+#include <boost/date_time/posix_time/posix_time.hpp>
 #include <map>
 
 #include "comp/vopaixu2/data/IXUIdentifier.h"
@@ -127,6 +128,18 @@ void checkInto(ValidationRun& run, IXRValidator& validator, const Values& values
 ValidationRun checkWith(IXRValidator& validator, const Values& values, int ruleKind) {
   ValidationRun run;
   checkInto(run, validator, values, ruleKind, false, 2);
+  return run;
+}
+
+ValidationRun checkOn(IXRValidator& validator, const Values& values, int year, int month, int day,
+                      int ruleKind) {
+  ValidationParameters parameters;
+  parameters.regelart = ruleKind;
+  parameters.modus = 2;
+  parameters.referenzzeit = boost::posix_time::ptime(boost::gregorian::date(year, month, day),
+                                                     boost::posix_time::hours(12));
+  ValidationRun run;
+  checkInto(run, validator, values, parameters);
   return run;
 }
 

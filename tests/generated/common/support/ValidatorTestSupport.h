@@ -74,6 +74,9 @@ void checkInto(ValidationRun& run, kalvorrules_54_0::IXRValidator& validator, co
 // checkInto with a fresh record, without trace, in run mode 2.
 ValidationRun checkWith(kalvorrules_54_0::IXRValidator& validator, const Values& values,
                         int ruleKind = 3);
+// checkWith with the run's reference date at noon of that day.
+ValidationRun checkOn(kalvorrules_54_0::IXRValidator& validator, const Values& values, int year,
+                      int month, int day, int ruleKind = 3);
 // A rule set run directly through the validation command over the metadata's facade, after the
 // real formal check, in run mode 2.
 ValidationRun checkRuleSet(const kalvorrules_54_0::IValidatorIntern& rules,
@@ -114,6 +117,10 @@ struct ValidatorTestSupport {
   static void checkInto(ValidationRun& run, const Values& values, int ruleKind = 3,
                         bool trace = false, int mode = 2) {
     testing::checkInto(run, validator(), values, ruleKind, trace, mode);
+  }
+  static ValidationRun checkOn(const Values& values, int year, int month, int day,
+                               int ruleKind = 3) {
+    return testing::checkOn(validator(), values, year, month, day, ruleKind);
   }
 
   // Only the given own rules of the real rule set, with the context index {1}, after the real

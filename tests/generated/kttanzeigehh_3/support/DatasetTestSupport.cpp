@@ -1,6 +1,6 @@
 #include "tests/generated/kttanzeigehh_3/support/DatasetTestSupport.h"
 
-#include <gtest/gtest.h>
+#include <string>
 
 namespace vopa_kttanzeigehh_3::testing {
 
@@ -23,28 +23,6 @@ Values validNotification() {
       {operatorPath + "/Inlandsadresse/Ort", "Hamburg"},
       {root + "/GrundAnzeige/Beginn/DatumT", "01.03.2025"},
   };
-}
-
-std::vector<std::string> shortFindings(const ValidationRun& run, const std::set<std::string>& ids) {
-  std::vector<std::string> result;
-  for (const Finding& f : findingsOf(run, ids)) {
-    result.push_back((f.isError ? "F " : "H ") + f.ruleId + " " + f.field);
-  }
-  return result;
-}
-
-void PrintTo(const Case& row, std::ostream* out) { *out << row.name; }
-
-void expectMessages(const std::vector<Message>& messages) {
-  for (const Message& message : messages) {
-    SCOPED_TRACE(message.ruleId);
-    const std::vector<Finding> findings =
-        findingsOf(Support::check(message.values), message.ruleId);
-    ASSERT_EQ(findings.size(), 1u);
-    EXPECT_EQ(findings[0].rulePath, message.rulePath);
-    EXPECT_EQ(findings[0].text, message.text);
-    EXPECT_EQ(findings[0].isError, message.isError);
-  }
 }
 
 }  // namespace vopa_kttanzeigehh_3::testing

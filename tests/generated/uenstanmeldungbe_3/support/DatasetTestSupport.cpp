@@ -1,9 +1,6 @@
 #include "tests/generated/uenstanmeldungbe_3/support/DatasetTestSupport.h"
 
-#include <boost/date_time/posix_time/posix_time.hpp>
 #include <string>
-
-#include "kalvorrules/core/ValidationParameters.h"
 
 namespace vopa_uenstanmeldungbe_3::testing {
 
@@ -36,25 +33,6 @@ Values gueltigeAnmeldung() {
       {a + "/Stat_Anzahl_UE/Stat_Gesamtzahl_UE", "10"},
       {a + "/SonstigeAngaben/Mitwirkung", "2"},
   };
-}
-
-ValidationRun checkOn(const Values& values, int year, int month, int day, int ruleKind) {
-  kalvorrules_54_0::ValidationParameters parameters;
-  parameters.regelart = ruleKind;
-  parameters.modus = 2;
-  parameters.referenzzeit = boost::posix_time::ptime(boost::gregorian::date(year, month, day),
-                                                     boost::posix_time::hours(12));
-  ValidationRun run;
-  checkInto(run, Support::validator(), values, parameters);
-  return run;
-}
-
-Finding error(const RuleText& rule, const std::string& field) {
-  return {rule.path, rule.id, field, rule.text, true};
-}
-
-Finding hint(const RuleText& rule, const std::string& field) {
-  return {rule.path, rule.id, field, rule.text, false};
 }
 
 }  // namespace vopa_uenstanmeldungbe_3::testing

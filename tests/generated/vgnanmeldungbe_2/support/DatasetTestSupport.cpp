@@ -2,11 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <boost/date_time/posix_time/posix_time.hpp>
 #include <string>
 #include <vector>
-
-#include "kalvorrules/core/ValidationParameters.h"
 
 namespace vopa_vgnanmeldungbe_2::testing {
 
@@ -44,26 +41,13 @@ Values gueltigeAnmeldung() {
   };
 }
 
-ValidationRun checkOn(const Values& values, int year, int month, int day, int ruleKind) {
-  kalvorrules_54_0::ValidationParameters parameters;
-  parameters.regelart = ruleKind;
-  parameters.modus = 2;
-  parameters.referenzzeit = boost::posix_time::ptime(boost::gregorian::date(year, month, day),
-                                                     boost::posix_time::hours(12));
-  ValidationRun run;
-  checkInto(run, Support::validator(), values, parameters);
-  return run;
-}
-
 std::string at(const std::string& group, int n, const std::string& name) {
   return group + (n == 1 ? std::string() : "[" + std::to_string(n) + "]") + "/" + name;
 }
 
 std::vector<std::string> shortFindings(const ValidationRun& run) {
   std::vector<std::string> result;
-  for (const Finding& f : ruleFindings(run)) {
-    result.push_back((f.isError ? "F " : "H ") + f.ruleId + " " + f.field);
-  }
+  for (const Finding& f : ruleFindings(run)) result.push_back(brief(f));
   return result;
 }
 

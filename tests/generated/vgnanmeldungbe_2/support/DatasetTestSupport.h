@@ -8,6 +8,7 @@
 #include "generated/vgnanmeldungbe_2/Meta_vopa_vgnanmeldungbe_2.h"
 #include "generated/vgnanmeldungbe_2/R_vopa_vgnanmeldungbe_2.h"
 #include "generated/vgnanmeldungbe_2/XRValidator_vopa_vgnanmeldungbe_2.h"
+#include "tests/generated/common/support/AttachmentValues.h"
 #include "tests/generated/common/support/ValidatorTestSupport.h"
 
 // The validator test support instantiated for VGNAnmeldungBE_2, with its valid example block.
@@ -33,9 +34,6 @@ std::string at(const std::string& group, int n, const std::string& name);
 
 // The findings of the rules (no formal finding) in short: "F <id> <field>" or "H <id> <field>".
 std::vector<std::string> shortFindings(const ValidationRun& run);
-
-// checkAll of the dataset's validator with the run's reference date at noon of that day.
-ValidationRun checkOn(const Values& values, int year, int month, int day, int ruleKind = 3);
 
 // A complete G device in entry n of the sub-category code with that balance ("" for none).
 Values gDevice(int n, const std::string& code, const std::string& balance);

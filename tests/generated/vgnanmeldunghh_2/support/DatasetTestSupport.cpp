@@ -1,7 +1,5 @@
 #include "tests/generated/vgnanmeldunghh_2/support/DatasetTestSupport.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
 
 namespace vopa_vgnanmeldunghh_2::testing {
@@ -27,20 +25,6 @@ Values validReturn() {
       {kTaxes + "/Kategorie5/SteuerGesamt", "301.72"},
       {kRoot + "/VGNAnmeldungHH_Unterschrift/Erklaerung", "X"},
   };
-}
-
-void PrintTo(const Case& row, std::ostream* out) { *out << row.name; }
-
-void expectMessages(const std::vector<Message>& messages) {
-  for (const Message& message : messages) {
-    SCOPED_TRACE(message.ruleId);
-    const std::vector<Finding> findings =
-        findingsOf(Support::check(message.values), message.ruleId);
-    ASSERT_EQ(findings.size(), 1u);
-    EXPECT_EQ(findings[0].rulePath, message.rulePath);
-    EXPECT_EQ(findings[0].text, message.text);
-    EXPECT_EQ(findings[0].isError, message.isError);
-  }
 }
 
 }  // namespace vopa_vgnanmeldunghh_2::testing

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <ostream>
 #include <string>
-#include <vector>
 
 #include "generated/vgnanmeldunghh_2/Meta_vopa_vgnanmeldunghh_2.h"
 #include "generated/vgnanmeldunghh_2/R_vopa_vgnanmeldunghh_2.h"
 #include "generated/vgnanmeldunghh_2/XRValidator_vopa_vgnanmeldunghh_2.h"
 #include "tests/generated/common/support/AttachmentValues.h"
+#include "tests/generated/common/support/RuleCases.h"
 #include "tests/generated/common/support/ValidatorTestSupport.h"
 
 // The validator test support instantiated for VGNAnmeldungHH_2, with its valid example block.
@@ -30,27 +29,5 @@ inline const std::string kTaxes = kRoot + "/VGNAnmeldungHH_BerSteuer";
 Values validReturn();
 // The same under the name the tests of every dataset use (FrameDatasets.h).
 inline Values validBlock() { return validReturn(); }
-
-// One row of a rule family's table: the values, the short findings of the family's ids (brief), the
-// rule kind of the run.
-struct Case {
-  const char* name;
-  Values values;
-  std::vector<std::string> expected;
-  int ruleKind = 3;
-};
-void PrintTo(const Case& row, std::ostream* out);
-
-// A rule that fires once on the values (errors and hints asked), under its path, with its text,
-// as error or hint.
-struct Message {
-  const char* ruleId;
-  Values values;
-  std::string rulePath;
-  std::string text;
-  bool isError = true;
-};
-// Runs each row and checks its one finding.
-void expectMessages(const std::vector<Message>& messages);
 
 }  // namespace vopa_vgnanmeldunghh_2::testing

@@ -52,16 +52,6 @@ Values paragraph8Part() {
   };
 }
 
-Values oneAttachment() {
-  return {
-      {"/Anhaenge/Anhaenge/Rueckmeldung/RueckmeldungGewuenscht", "true"},
-      {"/Anhaenge/Anhaenge/Anhang/Dateibezeichnung", "Gewerbeanmeldung"},
-      {"/Anhaenge/Anhaenge/Anhang/Dateityp", "application/pdf"},
-      {"/Anhaenge/Anhaenge/Anhang/Dateiinhalt", "JVBERi0="},
-      {"/Anhaenge/Anhaenge/Anhang/Dateigroesse", "6"},
-  };
-}
-
 ValidationRun checkOnReferenceDay(const Values& values) {
   kalvorrules_54_0::ValidationParameters parameters;
   parameters.referenzzeit =
@@ -69,17 +59,6 @@ ValidationRun checkOnReferenceDay(const Values& values) {
   ValidationRun run;
   checkInto(run, Support::validator(), values, parameters);
   return run;
-}
-
-std::string brief(const Finding& finding) {
-  return (finding.isError ? "F " : "H ") + finding.ruleId + " " + finding.field;
-}
-
-std::vector<std::string> briefFindings(const ValidationRun& run,
-                                       const std::set<std::string>& ruleIds) {
-  std::vector<std::string> result;
-  for (const Finding& finding : findingsOf(run, ruleIds)) result.push_back(brief(finding));
-  return result;
 }
 
 }  // namespace vopa_vgnanzeigebe_3::testing

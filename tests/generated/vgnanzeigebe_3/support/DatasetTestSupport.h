@@ -1,16 +1,12 @@
 #pragma once
 
-#include <set>
-#include <string>
-#include <vector>
-
 #include "generated/vgnanzeigebe_3/Meta_vopa_vgnanzeigebe_3.h"
 #include "generated/vgnanzeigebe_3/R_vopa_vgnanzeigebe_3.h"
 #include "generated/vgnanzeigebe_3/XRValidator_vopa_vgnanzeigebe_3.h"
+#include "tests/generated/common/support/AttachmentValues.h"
 #include "tests/generated/common/support/ValidatorTestSupport.h"
 
-// The validator test support instantiated for VGNAnzeigeBE_3, with its valid example blocks and
-// the attachments as its tests write them.
+// The validator test support instantiated for VGNAnzeigeBE_3, with its valid example blocks.
 namespace vopa_vgnanzeigebe_3::testing {
 
 using namespace vopa::generated::testing;
@@ -28,17 +24,9 @@ inline Values validBlock() { return validNotification(); }
 // A complete notification under paragraph 8 to add to it: the takeover of one device of category
 // "1" as operator at one site, and the stock of that category going from 2 to 3.
 Values paragraph8Part();
-// The attachments part with the reply request "true" and one PDF attachment.
-Values oneAttachment();
 
 // checkAll with every rule kind on the reference day 15 March 2026, 10:00, the day the tests'
 // "today" and "tomorrow" are told against.
 ValidationRun checkOnReferenceDay(const Values& values);
-
-// A finding in short: "F" or "H", the id and the reported field path with its occurrences.
-std::string brief(const Finding& finding);
-// The short findings of a run under those rule ids, in the order filed.
-std::vector<std::string> briefFindings(const ValidationRun& run,
-                                       const std::set<std::string>& ruleIds);
 
 }  // namespace vopa_vgnanzeigebe_3::testing

@@ -41,12 +41,4 @@ std::string atSite(int n, const std::string& field) {
          (n == 1 ? std::string() : "[" + std::to_string(n) + "]") + "/" + field;
 }
 
-Finding error(const RuleText& rule, const std::string& field) {
-  return {rule.path, rule.id, field, rule.text, true};
-}
-
-Finding hint(const RuleText& rule, const std::string& field) {
-  return {rule.path, rule.id, field, rule.text, false};
-}
-
 }  // namespace vopa_wtbanmeldunghb_2::testing

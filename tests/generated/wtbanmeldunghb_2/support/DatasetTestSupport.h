@@ -5,6 +5,7 @@
 #include "generated/wtbanmeldunghb_2/Meta_vopa_wtbanmeldunghb_2.h"
 #include "generated/wtbanmeldunghb_2/R_vopa_wtbanmeldunghb_2.h"
 #include "generated/wtbanmeldunghb_2/XRValidator_vopa_wtbanmeldunghb_2.h"
+#include "tests/generated/common/support/RuleCases.h"
 #include "tests/generated/common/support/ValidatorTestSupport.h"
 
 // The validator test support instantiated for WTBAnmeldungHB_2, with its valid example block.
@@ -26,15 +27,5 @@ Values withoutSites(const Values& values);
 
 // The path of a field of site n as the block and the findings write it.
 std::string atSite(int n, const std::string& field);
-
-// A rule as its findings show it: rule path, rule id and message.
-struct RuleText {
-  const char* path;
-  const char* id;
-  const char* text;
-};
-// Its finding on the field (the path of the values, "/WTBAnmeldungHBA1/Aufstellorte[2]/Anschrift").
-Finding error(const RuleText& rule, const std::string& field);
-Finding hint(const RuleText& rule, const std::string& field);
 
 }  // namespace vopa_wtbanmeldunghb_2::testing
