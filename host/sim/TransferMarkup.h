@@ -6,6 +6,8 @@
 #include <string_view>
 #include <xercesc/util/XercesDefs.hpp>
 
+#include "util/xml/XmlTextEncoding.h"
+
 namespace vopa::hostsim {
 
 // A transfer's markup as the attribute limits read it, in the encoding the parser finds for the
@@ -32,7 +34,7 @@ class TransferMarkup final {
       }
       text_ = projected_;
       unit_ = 2;
-      const std::string declared = declaredEncoding(text_);
+      const std::string declared = util::xml::declaredEncoding(text_);
       if (!declared.empty() && !startsWithName(declared, {"UTF-16", "UTF16", "UCS-2"})) {
         encoding_ = declared;
       }
@@ -48,7 +50,7 @@ class TransferMarkup final {
       return;
     }
     first_ = document.starts_with("\xEF\xBB\xBF"sv) ? 3 : 0;
-    const std::string declared = declaredEncoding(text_.substr(first_));
+    const std::string declared = util::xml::declaredEncoding(text_.substr(first_));
     if (!declared.empty() &&
         !startsWithName(declared, {"UTF-8", "UTF8", "US-ASCII", "ASCII", "ISO-8859-", "ISO8859-",
                                    "ISO_8859-", "LATIN1", "WINDOWS-125", "CP125"})) {
@@ -68,20 +70,6 @@ class TransferMarkup final {
   }
 
  private:
-  // The value of the XML declaration's encoding, however long the declaration is.
-  static std::string declaredEncoding(std::string_view text) {
-    if (!text.starts_with("<?xml")) return {};
-    const std::string_view declaration = text.substr(0, text.find("?>"));
-    const std::size_t name = declaration.find("encoding");
-    if (name == std::string_view::npos) return {};
-    const std::size_t open = declaration.find_first_of("\"'", name);
-    if (open == std::string_view::npos) return {};
-    const std::size_t close = declaration.find(declaration[open], open + 1);
-    if (close == std::string_view::npos) return "?";
-    const std::string_view value = declaration.substr(open + 1, close - open - 1);
-    return value.empty() ? "?" : std::string(value);
-  }
-
   static bool startsWithName(std::string_view name,
                              std::initializer_list<std::string_view> starts) {
     std::string upper;

@@ -65,7 +65,7 @@ inline bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == 
 // Just past the end of the markup declaration at `at`, or the end of the text. A document type
 // declaration has an internal subset, whose literals, comments and processing instructions may
 // hold any character; `literal` is called with each literal in it and the offset of the
-// declaration it stands in, and ends the walk with npos when it answers false.
+// declaration it stands in.
 template <typename Literal>
 std::size_t skipDeclaration(std::string_view text, std::size_t at, const Literal& literal) {
   bool subset = false;
@@ -75,9 +75,7 @@ std::size_t skipDeclaration(std::string_view text, std::size_t at, const Literal
     std::size_t end = npos;
     if (c == '"' || c == '\'') {
       end = text.find(c, i + 1);
-      if (subset && end != npos && !literal(text.substr(i + 1, end - i - 1), declaration)) {
-        return npos;
-      }
+      if (subset && end != npos) literal(text.substr(i + 1, end - i - 1), declaration);
     } else if (subset && text.substr(i, 4) == "<!--") {
       end = text.find("-->", i + 4);
       if (end != npos) end += 2;
@@ -103,14 +101,12 @@ inline std::size_t pastMarker(std::string_view text, std::size_t from, std::stri
   return found == npos ? found : found + marker.size();
 }
 
-// Just past the processing instruction, comment, CDATA section or declaration at `at`, or npos;
-// `literal` as for skipDeclaration.
-template <typename Literal>
-std::size_t skipMarkup(std::string_view text, std::size_t at, const Literal& literal) {
+// Just past the processing instruction, comment, CDATA section or declaration at `at`, or npos.
+inline std::size_t skipMarkup(std::string_view text, std::size_t at) {
   if (text[at + 1] == '?') return pastMarker(text, at + 2, "?>");
   if (text.substr(at, 4) == "<!--") return pastMarker(text, at + 4, "-->");
   if (text.substr(at, 9) == "<![CDATA[") return pastMarker(text, at + 9, "]]>");
-  return skipDeclaration(text, at, literal);
+  return skipDeclaration(text, at, [](std::string_view, std::size_t) {});
 }
 
 inline bool isHexDigit(char c) {
@@ -284,7 +280,7 @@ inline DocumentTypeBounds readDocumentType(std::string_view text, std::size_t at
     const auto begin = static_cast<std::size_t>(literal.data() - text.data());
     if (text.substr(declaration, 9) != "<!ATTLIST") {
       bounds.addLiteral(literal, declaration);
-      return true;
+      return;
     }
     if (listed != declaration) {
       std::size_t name = declaration + 9;
@@ -295,7 +291,6 @@ inline DocumentTypeBounds readDocumentType(std::string_view text, std::size_t at
     }
     bounds.addDefault(element, text.substr(since, begin - 1 - std::min(since, begin - 1)));
     since = begin + literal.size() + 1;
-    return true;
   });
   return bounds;
 }
@@ -438,7 +433,7 @@ inline std::optional<AttributeExcess> findExcess(std::string_view text) {
       continue;
     }
     if (next == '?' || next == '!') {
-      pos = skipMarkup(text, pos, [](std::string_view, std::size_t) { return true; });
+      pos = skipMarkup(text, pos);
       if (pos == npos) break;
       continue;
     }
@@ -447,15 +442,13 @@ inline std::optional<AttributeExcess> findExcess(std::string_view text) {
     if (end == npos) break;
     if (equals < pos) equals = text.find('=', pos);
     const Defaults defaults = types.hasDefaults() ? types.of(plainName(text, pos + 1)) : Defaults();
-    std::size_t declarations = defaults.declarations;
-    if (equals < end || defaults.attributes > 0) {
+    std::size_t declarations = 0;
+    if (equals < end || defaults.attributes > 0 || entityDeclarations > 0) {
       const StartTag tag = readStartTag(text, pos, inForce + entityDeclarations, defaults);
       if (tag.excess != nullptr) return excessAt(text, pos, tag.excess());
       if (tag.end == npos) break;
       end = tag.end;
       declarations = tag.declarations;
-    } else if (inForce + entityDeclarations > static_cast<std::size_t>(kMaxNamespaceDeclarations)) {
-      return excessAt(text, pos, namespaceDeclarationsMessage());
     }
     pos = end + 1;
     if (text[end - 1] == '/') continue;

@@ -26,7 +26,8 @@ std::string encodingFromFirstBytes(std::string_view text) {
   return {};
 }
 
-// The value of the encoding pseudo-attribute of a declaration at the start of `head`.
+}  // namespace
+
 std::string declaredEncoding(std::string_view head) {
   if (!startsWith(head, "<?xml")) return {};
   const std::size_t end = head.find("?>");
@@ -40,8 +41,6 @@ std::string declaredEncoding(std::string_view head) {
   if (close == std::string_view::npos) return {};
   return std::string(declaration.substr(pos + 1, close - pos - 1));
 }
-
-}  // namespace
 
 std::string announcedEncoding(std::string_view text) {
   const std::string byFirstBytes = encodingFromFirstBytes(text);

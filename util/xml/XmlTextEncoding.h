@@ -13,6 +13,10 @@ namespace vopa::util::xml {
 // of failing in the middle of the decoding.
 std::string announcedEncoding(std::string_view text);
 
+// The value of the encoding pseudo-attribute of an XML declaration at the very start of `head`,
+// however long the declaration; empty without one.
+std::string declaredEncoding(std::string_view head);
+
 // The name is one of UTF-8's, without regard to case and surrounding white space.
 bool isUtf8Encoding(std::string_view name);
 
