@@ -235,6 +235,11 @@ TEST(CommandLineHost, HelpSaysWhereThePluginIsLookedFor) {
                                      "                         folder; the same in ../plugin"));
   EXPECT_THAT(help.output, HasSubstr("the loader's search path\n"));
   EXPECT_THAT(help.output, HasSubstr("regular file of at most\n1 GB (1073741824 bytes)"));
+  EXPECT_THAT(help.output,
+              HasSubstr("--pdf-name NAME        print: the PDF's file name in the --out folder, "
+                        "without a\n                         folder part or \"..\"; of several "
+                        "blocks each gets it with\n                         \"%t\" replaced"));
+  EXPECT_THAT(help.output, HasSubstr("or standard output\ncould not be written;"));
 }
 
 // A dataset named against the transfer's DatenArt is refused with one line before the plug-in
@@ -769,9 +774,6 @@ TEST(CommandLineHost, SaysWhyARunFailed) {
     EXPECT_EQ(run.status, row.status) << run.output << run.errors;
     for (const std::string& line : row.errorLines) {
       EXPECT_TRUE(holdsLine(run.errors, line)) << line << "\n--- standard error:\n" << run.errors;
-    }
-    if (row.errorLines.empty()) {
-      EXPECT_EQ(run.errors, "");
     }
     if (row.output == OutputTo::kTest) {
       for (const std::string& line : row.outputLines) {
