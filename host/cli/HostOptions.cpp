@@ -74,8 +74,10 @@ const char* usageText() {
          "  --testfall             the transfer is a test case\n"
          "  --preview              print: a preview, marked \"*** Vorschau ***\"\n"
          "  --out DIR              print: the folder of the PDFs (default .)\n"
-         "  --pdf-name NAME        print: the requested PDF name or pattern (default the\n"
-         "                         transfer file's name with .pdf)\n"
+         "  --pdf-name NAME        print: the PDF's file name in the --out folder, without a\n"
+         "                         folder part or \"..\"; of several blocks each gets it with\n"
+         "                         \"%t\" replaced by its ticket, else with \"_\" and the ticket\n"
+         "                         before .pdf (default the transfer file's name with .pdf)\n"
          "  --pdf-by-ticket        print: name each PDF after its block's Nutzdaten ticket\n"
          "  --footer TEXT          print, transform: the footer of the printed pages\n"
          "  --mode 11|12           base-schema version for schema (default 11)\n"
@@ -92,9 +94,9 @@ const char* usageText() {
          "1 GB (1073741824 bytes).\n"
          "\n"
          "exit status, the same for every command: 2 when reading, processing or printing\n"
-         "failed (bad input, an unreadable file, any other result code); else 1 when the\n"
-         "processing found plausibility errors (print and transform still write their PDFs\n"
-         "or document); else 0, success or hints only.\n";
+         "failed (bad input, an unreadable file, any other result code) or standard output\n"
+         "could not be written; else 1 when the processing found plausibility errors (print\n"
+         "and transform still write their PDFs or document); else 0, success or hints only.\n";
 }
 
 HostOptions parseHostOptions(const std::vector<std::string>& arguments,
@@ -147,6 +149,12 @@ HostOptions parseHostOptions(const std::vector<std::string>& arguments,
     }
   }
   if (options.pluginPath.empty()) throw UsageError("--plugin needs a path");
+  // The name is a file in --out: a folder part would let it be written anywhere.
+  const std::string& pdfName = options.pdfName;
+  if (pdfName.find_first_of("/\\") != std::string::npos || pdfName == "." || pdfName == "..") {
+    const std::string rule = "--pdf-name names a file in the --out folder, without a folder part";
+    throw UsageError(rule + " or \"..\", got '" + pdfName + "'");
+  }
   if (positional.empty()) return options;
   options.command = toCommand(positional.front());
   const std::size_t maxArguments = options.command == Command::kRegistration ? 1 : 2;

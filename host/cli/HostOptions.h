@@ -37,7 +37,7 @@ struct HostOptions {
   bool testfall = false;
   bool vorschau = false;              // print: a preview
   std::string outputDirectory = ".";  // print: where the PDFs go
-  std::string pdfName;                // print: the requested PDF name; "" the transfer file's stem
+  std::string pdfName;                // print: a file name in --out; "" the transfer's stem
   bool pdfNachTicket = false;         // print: each PDF named after its block's ticket
   std::string fusstext;               // print, transform: the footer of printed pages
   int mode = 11;

@@ -27,9 +27,9 @@ class Descriptor final {
   int fd_;
 };
 
-std::string reason(int error) { return std::generic_category().message(error); }
-
 }  // namespace
+
+std::string systemReason(int error) { return std::generic_category().message(error); }
 
 std::string readInputFile(const std::string& path, const std::string& what) {
   const auto refused = [&](const std::string& why) {
@@ -39,7 +39,7 @@ std::string readInputFile(const std::string& path, const std::string& what) {
                                " GB (" + std::to_string(kMaxInputFileBytes) +
                                " bytes) the host reads";
   const auto requireRegularFile = [&](const struct stat& status) {
-    if (S_ISDIR(status.st_mode)) throw refused(reason(EISDIR));
+    if (S_ISDIR(status.st_mode)) throw refused(systemReason(EISDIR));
     if (!S_ISREG(status.st_mode)) throw refused("not a regular file");
     if (static_cast<std::uint64_t>(status.st_size) > kMaxInputFileBytes) throw refused(tooLarge);
   };
@@ -47,11 +47,11 @@ std::string readInputFile(const std::string& path, const std::string& what) {
   // wait or act. Opened non-blocking all the same, and tested again on what was opened, since the
   // name can change in between.
   struct stat status {};
-  if (::stat(path.c_str(), &status) != 0) throw refused(reason(errno));
+  if (::stat(path.c_str(), &status) != 0) throw refused(systemReason(errno));
   requireRegularFile(status);
   const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-  if (file.get() < 0) throw refused(reason(errno));
-  if (::fstat(file.get(), &status) != 0) throw refused(reason(errno));
+  if (file.get() < 0) throw refused(systemReason(errno));
+  if (::fstat(file.get(), &status) != 0) throw refused(systemReason(errno));
   requireRegularFile(status);
   // Room for the whole file at once: grown by doubling, the text could take nearly twice the
   // transfer's size for the whole run.
@@ -61,7 +61,7 @@ std::string readInputFile(const std::string& path, const std::string& what) {
   const int error =
       vopa::hostsim::readToEnd(file.get(), content, static_cast<std::size_t>(kMaxInputFileBytes));
   if (error == EFBIG) throw refused(tooLarge);
-  if (error != 0) throw refused(reason(error));
+  if (error != 0) throw refused(systemReason(error));
   return content;
 }
 

@@ -10,6 +10,9 @@ namespace vopa::hostcli {
 // below what would exhaust the address space.
 inline constexpr std::uint64_t kMaxInputFileBytes = std::uint64_t{1} << 30;
 
+// The system's text for an errno value ("No such file or directory").
+std::string systemReason(int error);
+
 // A file the host does not take; the message names the file and says why.
 class UnreadableFile final : public std::runtime_error {
  public:

@@ -1,8 +1,11 @@
 #include "host/cli/LindmoorHost.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <memory>
 #include <new>
@@ -31,6 +34,7 @@
 #include "host/sim/Transfer.h"
 #include "host/sim/TransferHeaderReader.h"
 #include "util/ErrorCodeName.h"
+#include "util/ResultCodes.h"
 
 namespace vopa::hostcli {
 namespace {
@@ -193,6 +197,12 @@ TransferRequest loadTransfer(const HostOptions& options, const RecordingRegistra
     throw HostFailure("transfer file '" + options.argument + "' is not well-formed XML (" +
                       reading.fehler + "); name the dataset with --dataset to hand it over");
   }
+  // Without a DatenArt nothing says which dataset the document is for.
+  if (reading.header.datenart.empty() && options.dataset.empty()) {
+    throw HostFailure("transfer file '" + options.argument +
+                      "' is no transfer: it has no TransferHeader with a DatenArt; name the "
+                      "dataset with --dataset to hand it over");
+  }
   std::string dataset = chooseDataset(registrar, options.dataset, reading.header.datenart);
   vopa::hostsim::RequestFlags& request = transfer->getRequestFlags();
   request.transferHeader.data = reading.header;
@@ -286,11 +296,13 @@ int process(const HostOptions& options, const PluginLibrary& plugin,
   return processExit(processTransfer(*run, out));
 }
 
-// The requested PDF name: the option, else the transfer file's name with ".pdf".
+// The requested PDF name in the --out folder: the option, else the transfer file's name with
+// ".pdf".
 std::string requestedPdfName(const HostOptions& options) {
-  if (!options.pdfName.empty()) return options.pdfName;
-  std::string stem = std::filesystem::path(options.argument).stem().string();
-  return (std::filesystem::path(options.outputDirectory) / (stem + ".pdf")).string();
+  const std::string name = !options.pdfName.empty()
+                               ? options.pdfName
+                               : std::filesystem::path(options.argument).stem().string() + ".pdf";
+  return (std::filesystem::path(options.outputDirectory) / name).string();
 }
 
 // The --out folder of one print. The plug-in's write check creates and removes each PDF's file
@@ -313,7 +325,12 @@ class OutputFolder final {
     // Made one by one, so that only what this run made is listed, not what another made meanwhile.
     for (auto level = missing.rbegin(); level != missing.rend(); ++level) {
       std::error_code failed;
-      if (!fs::create_directory(*level, failed)) break;
+      if (!fs::create_directory(*level, failed)) {
+        if (failed) {
+          failure_ = "cannot make the folder '" + level->string() + "': " + failed.message();
+        }
+        break;
+      }
       made_.insert(made_.begin(), *level);
     }
   }
@@ -326,9 +343,31 @@ class OutputFolder final {
   OutputFolder(const OutputFolder&) = delete;
   OutputFolder& operator=(const OutputFolder&) = delete;
 
+  // Why a level could not be made, with the system's reason; "" when none failed.
+  const std::string& failure() const { return failure_; }
+
  private:
   std::vector<std::filesystem::path> made_;  // innermost first
+  std::string failure_;
 };
+
+// Why no PDF can be written as `name` into the folder, with the system's reason, which the
+// plug-in's write check does not give; "" when the host finds none. It asks as that check does,
+// for a new file in the folder, then for the file there, and writes nothing. Of several blocks
+// `name` is only the pattern of their names; the folder is theirs all the same.
+std::string whyNoPdfIsWritten(const OutputFolder& folder, const std::string& directory,
+                              const std::string& name) {
+  if (!folder.failure().empty()) return folder.failure();
+  // "/." asks for the folder itself: a file in its place answers "Not a directory".
+  if (::access((directory + "/.").c_str(), W_OK | X_OK) != 0) {
+    return "cannot write a PDF into the folder '" + directory + "': " + systemReason(errno);
+  }
+  if (::access(name.c_str(), F_OK) != 0) return "";
+  const int file = ::open(name.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (file < 0) return "cannot write the PDF '" + name + "': " + systemReason(errno);
+  ::close(file);
+  return "";
+}
 
 // Reads and processes the transfer, then prints it (transform false) or writes its blocks with
 // their PDFs (transform true). Processing errors do not stop the print: the host prints what it
@@ -351,7 +390,12 @@ int print(const HostOptions& options, const PluginLibrary& plugin,
     request.pdfName = requestedPdfName(options);
     folder.emplace(options.outputDirectory);
   }
-  const int processed = processExit(processTransfer(*run, report));
+  const iface::ResultCode processCode = processTransfer(*run, report);
+  const int processed = processExit(processCode);
+  if (processCode == vopa::util::kVopaPrintUngueltigerDateiPfad && folder) {
+    const std::string why = whyNoPdfIsWritten(*folder, options.outputDirectory, request.pdfName);
+    if (!why.empty()) err << "lindmoor-host: " << printable(why) << "\n";
+  }
   if (processed == kExitFailure) return kExitFailure;
   vopa::print2::PrintEngine engine(options.outputDirectory);
   // The print value: tax numbers in their state's display form, tax office names.

@@ -4,7 +4,9 @@
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/XMLException.hpp>
 
+#include "host/cli/InputFile.h"
 #include "host/cli/LindmoorHost.h"
+#include "host/cli/StandardOutput.h"
 
 namespace {
 
@@ -17,15 +19,31 @@ class XercesScope {
   XercesScope& operator=(const XercesScope&) = delete;
 };
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int runHost(const std::vector<std::string>& arguments) {
   try {
     XercesScope xerces;
-    return vopa::hostcli::runLindmoorHost(std::vector<std::string>(argv + 1, argv + argc),
-                                          std::cout, std::cerr);
+    return vopa::hostcli::runLindmoorHost(arguments, std::cout, std::cerr);
   } catch (const xercesc::XMLException&) {
     std::cerr << "lindmoor-host: cannot initialise the XML parser\n";
     return vopa::hostcli::kExitFailure;
   }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  vopa::hostcli::holdClosedStandardDescriptors();
+  // Whatever the process writes to std::cout goes through the one buffer that knows whether it
+  // arrived: a script is told the run failed when its output did not reach it.
+  vopa::hostcli::StandardOutput output;
+  std::streambuf* const original = std::cout.rdbuf(&output);
+  const int status = runHost(std::vector<std::string>(argv + 1, argv + argc));
+  std::cout.flush();
+  std::cout.rdbuf(original);
+  if (output.error() != 0) {
+    std::cerr << "lindmoor-host: cannot write standard output: "
+              << vopa::hostcli::systemReason(output.error()) << "\n";
+    return vopa::hostcli::kExitFailure;
+  }
+  return status;
 }

@@ -1,6 +1,7 @@
-// lindmoor-host as a user meets it: started without --plugin, given a dataset that does not fit
-// the transfer, asked for a transform, handed a file it cannot read, printing into a folder that
-// is not there yet, and run from a script that reads its exit status and its standard output.
+// lindmoor-host as a user meets it: started without --plugin or from a copied folder, given a
+// dataset that does not fit the transfer, asked for a transform, handed a file it cannot read,
+// printing into a folder that is not there yet or cannot take a PDF, and run from a script that
+// reads its exit status and its standard output, which may not reach its end.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -30,6 +32,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 constexpr const char* kPluginFile = "libcheckLindmoor.so";
 constexpr const char* kAllDatasets =
@@ -146,6 +149,58 @@ TEST(CommandLineHost, FindsThePluginWithoutBeingToldWhere) {
   }
 }
 
+// The libraries of ours a folder with the host needs beside it; the PDF renderer is loaded by
+// the first print only.
+constexpr const char* kHostLibraries[] = {"liblindmoor-hostsim.so", "liblindmoor-pdfrenderer.so"};
+
+// A folder with the host, its libraries and the plug-in runs wherever it is copied: the loader
+// takes every library of ours from that folder and looks for none in the build tree, so the
+// build tree may as well be gone.
+TEST(CommandLineHost, RunsFromACopiedFolderWithoutTheBuildTree) {
+  const fs::path builtHost = fs::canonical(LM_HOST_PATH);
+  const fs::path builtPlugin = fs::canonical(LM_PLUGIN_PATH);
+  const TempFolder copied("copied");
+  const fs::path folder = fs::canonical(copied.path());
+  const fs::path host = copyInto(builtHost, folder);
+  for (const char* library : kHostLibraries) copyInto(builtHost.parent_path() / library, folder);
+  copyInto(builtPlugin, folder);
+  const fs::path out = folder / "pdf";
+  const struct {
+    std::vector<std::string> arguments;
+    const char* line;
+    std::vector<const char*> loaded;
+  } rows[] = {
+      {{"process", examplePath("gueltig.xml")},
+       "process: 0 VOPA_OK\n",
+       {"liblindmoor-hostsim.so", kPluginFile}},
+      {{"print", "--out", out.string(), examplePath("gueltig.xml")},
+       "print: 0 VOPA_OK\n",
+       {"liblindmoor-hostsim.so", kPluginFile, "liblindmoor-pdfrenderer.so"}},
+  };
+  const std::vector<std::string> ours = {kHostLibraries[0], kHostLibraries[1], kPluginFile};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.arguments.front());
+    const HostRun run = runHostWithLoaderReport(host.string(), row.arguments);
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr(row.line));
+    // The loader's lines about our libraries: where it looked for each, what it loaded.
+    std::string report;
+    std::istringstream lines(run.errors);
+    for (std::string line; std::getline(lines, line);) {
+      const auto names = [&](const std::string& library) {
+        return line.find("/" + library) != std::string::npos;
+      };
+      if (std::any_of(ours.begin(), ours.end(), names)) report += line + "\n";
+    }
+    for (const char* library : row.loaded) {
+      EXPECT_THAT(report, HasSubstr("calling init: " + (folder / library).string() + "\n"));
+    }
+    for (const fs::path& built : {builtHost.parent_path(), builtPlugin.parent_path()}) {
+      EXPECT_THAT(report, Not(HasSubstr(built.string() + "/"))) << "looked into the build tree";
+    }
+  }
+}
+
 // A plug-in that was named is the one the host loads or fails on, with the one line that says
 // why: it was not looked for anywhere else.
 TEST(CommandLineHost, ANamedPluginThatIsMissingFailsInOneLine) {
@@ -180,6 +235,11 @@ TEST(CommandLineHost, HelpSaysWhereThePluginIsLookedFor) {
                                      "                         folder; the same in ../plugin"));
   EXPECT_THAT(help.output, HasSubstr("the loader's search path\n"));
   EXPECT_THAT(help.output, HasSubstr("regular file of at most\n1 GB (1073741824 bytes)"));
+  EXPECT_THAT(help.output,
+              HasSubstr("--pdf-name NAME        print: the PDF's file name in the --out folder, "
+                        "without a\n                         folder part or \"..\"; of several "
+                        "blocks each gets it with\n                         \"%t\" replaced"));
+  EXPECT_THAT(help.output, HasSubstr("or standard output\ncould not be written;"));
 }
 
 // A dataset named against the transfer's DatenArt is refused with one line before the plug-in
@@ -444,6 +504,293 @@ TEST(CommandLineHost, LeavesNoEmptyFolderAfterAFailedPrint) {
   }
 }
 
+// Every entry below the folder, links not followed, as paths relative to it, sorted.
+std::vector<std::string> entriesBelow(const fs::path& folder) {
+  std::vector<std::string> entries;
+  for (auto it = fs::recursive_directory_iterator(folder); it != fs::recursive_directory_iterator();
+       ++it) {
+    entries.push_back(fs::relative(it->path(), folder).string());
+  }
+  std::sort(entries.begin(), entries.end());
+  return entries;
+}
+
+// Whether the text holds the line, whole.
+bool holdsLine(const std::string& text, const std::string& line) {
+  return ("\n" + text).find("\n" + line + "\n") != std::string::npos;
+}
+
+// A script is told when the host could not do what it was asked, and why: exit status 2 and a
+// line on standard error when the output did not reach its end, when --pdf-name would leave the
+// --out folder, when the folder cannot take the PDF, and when the file is no transfer. The run
+// starts in work/ of a folder that also holds a read-only folder, a file and a link that leads
+// nowhere; a run writes nothing in it but the row's files.
+TEST(CommandLineHost, SaysWhyARunFailed) {
+  const std::string valid = examplePath("gueltig.xml");
+  const TempFile noTransfer("no-transfer.xml", "<a/>");
+  const TempFile noDatenArt("no-datenart.xml",
+                            "<Kalvor><TransferHeader version=\"11\"><Testmerker>700000004"
+                            "</Testmerker></TransferHeader><DatenTeil/></Kalvor>");
+  const TempFile twoBlocks("two-blocks.xml", lm_test::makeSammelTransfer(readFile(valid), 2, "T"));
+  const std::string fullDisk =
+      "lindmoor-host: cannot write standard output: No space left on device";
+  const std::string closed = "lindmoor-host: cannot write standard output: Bad file descriptor";
+  const auto refusedName = [](const std::string& name) {
+    return "lindmoor-host: --pdf-name names a file in the --out folder, without a folder part or "
+           "\"..\", got '" +
+           name + "'";
+  };
+  const auto notATransfer = [](const TempFile& file) {
+    return "lindmoor-host: transfer file '" + file.path() +
+           "' is no transfer: it has no TransferHeader with a DatenArt; name the dataset with "
+           "--dataset to hand it over";
+  };
+  const auto notCreated = [](const std::string& pdf) {
+    return "[ERROR] PDF-Datei fuer Ausdruck kann nicht angelegt werden: " + pdf;
+  };
+  const std::string refusedByTheCheck = "process: 610501004 VOPA_PRINT_UNGUELTIGER_DATEI_PFAD";
+  const struct {
+    const char* name;
+    std::vector<std::string> arguments;
+    OutputTo output;
+    int status;
+    std::vector<std::string> errorLines;   // whole lines of standard error
+    std::vector<std::string> outputLines;  // whole lines of standard output
+    std::vector<std::string> written;      // below the folder
+    bool withoutRoot;
+  } rows[] = {
+      {"transform into a full disk",
+       {"transform", valid},
+       OutputTo::kFullDevice,
+       2,
+       {"transformNutzdaten: 0 VOPA_OK", fullDisk},
+       {},
+       {},
+       false},
+      {"transform into a closed output",
+       {"transform", valid},
+       OutputTo::kClosed,
+       2,
+       {"transformNutzdaten: 0 VOPA_OK", closed},
+       {},
+       {},
+       false},
+      {"process into a full disk",
+       {"process", valid},
+       OutputTo::kFullDevice,
+       2,
+       {fullDisk},
+       {},
+       {},
+       false},
+      {"process into a closed output",
+       {"process", valid},
+       OutputTo::kClosed,
+       2,
+       {closed},
+       {},
+       {},
+       false},
+      {"process with errors into a full disk",
+       {"process", examplePath("mit-fehlern.xml")},
+       OutputTo::kFullDevice,
+       2,
+       {fullDisk},
+       {},
+       {},
+       false},
+      {"registration into a full disk",
+       {"registration"},
+       OutputTo::kFullDevice,
+       2,
+       {fullDisk},
+       {},
+       {},
+       false},
+      {"schema into a closed output",
+       {"--dataset", "KTTAnmeldungHH_3", "schema"},
+       OutputTo::kClosed,
+       2,
+       {closed},
+       {},
+       {},
+       false},
+      {"select-list into a full disk",
+       {"--dataset", "KTTAnmeldungHH_3", "select-list"},
+       OutputTo::kFullDevice,
+       2,
+       {fullDisk},
+       {},
+       {},
+       false},
+      {"help into a closed output", {"--help"}, OutputTo::kClosed, 2, {closed}, {}, {}, false},
+      {"print into a closed output writes the PDF but not its list",
+       {"print", "--out", "o", valid},
+       OutputTo::kClosed,
+       2,
+       {closed},
+       {},
+       {"work/o", "work/o/gueltig.pdf"},
+       false},
+      {"--pdf-name above --out",
+       {"print", "--out", "o", "--pdf-name", "../x.pdf", valid},
+       OutputTo::kTest,
+       2,
+       {refusedName("../x.pdf"), "(see lindmoor-host --help)"},
+       {},
+       {},
+       false},
+      {"--pdf-name in a folder of its own",
+       {"print", "--out", "o", "--pdf-name", "sub/x.pdf", valid},
+       OutputTo::kTest,
+       2,
+       {refusedName("sub/x.pdf"), "(see lindmoor-host --help)"},
+       {},
+       {},
+       false},
+      {"--pdf-name with a backslash",
+       {"print", "--pdf-name", "..\\x.pdf", valid},
+       OutputTo::kTest,
+       2,
+       // Printed with its backslash escaped, as every name the host prints.
+       {refusedName("..\\\\x.pdf"), "(see lindmoor-host --help)"},
+       {},
+       {},
+       false},
+      {"--pdf-name ..",
+       {"print", "--pdf-name", "..", valid},
+       OutputTo::kTest,
+       2,
+       {refusedName(".."), "(see lindmoor-host --help)"},
+       {},
+       {},
+       false},
+      {"--pdf-name is a file in --out",
+       {"print", "--out", "o", "--pdf-name", "x.pdf", valid},
+       OutputTo::kTest,
+       0,
+       {},
+       {"print: 0 VOPA_OK", "pdf: o/x.pdf"},
+       {"work/o", "work/o/x.pdf"},
+       false},
+      {"--pdf-name is a file in the working folder without --out",
+       {"print", "--pdf-name", "x.pdf", valid},
+       OutputTo::kTest,
+       0,
+       {},
+       {"print: 0 VOPA_OK", "pdf: ./x.pdf"},
+       {"work/x.pdf"},
+       false},
+      {"--pdf-name with %t for each block",
+       {"print", "--out", "o", "--pdf-name", "x-%t.pdf", twoBlocks.path()},
+       OutputTo::kTest,
+       0,
+       {},
+       {"print: 0 VOPA_OK", "pdf: o/x-T-0001.pdf", "pdf: o/x-T-0002.pdf"},
+       {"work/o", "work/o/x-T-0001.pdf", "work/o/x-T-0002.pdf"},
+       false},
+      {"print into a read-only folder",
+       {"--log-level", "4", "print", "--out", "../ro", valid},
+       OutputTo::kTest,
+       2,
+       {notCreated("../ro/gueltig.pdf"),
+        "lindmoor-host: cannot write a PDF into the folder '../ro': Permission denied"},
+       {refusedByTheCheck},
+       {},
+       true},
+      {"print into a file",
+       {"--log-level", "4", "print", "--out", "../afile", valid},
+       OutputTo::kTest,
+       2,
+       {notCreated("../afile/gueltig.pdf"),
+        "lindmoor-host: cannot write a PDF into the folder '../afile': Not a directory"},
+       {refusedByTheCheck},
+       {},
+       false},
+      {"print into a link that leads nowhere",
+       {"--log-level", "4", "print", "--out", "../link", valid},
+       OutputTo::kTest,
+       2,
+       {notCreated("../link/gueltig.pdf"),
+        "lindmoor-host: cannot write a PDF into the folder '../link': No such file or directory"},
+       {refusedByTheCheck},
+       {},
+       false},
+      {"print below a link that leads nowhere",
+       {"--log-level", "4", "print", "--out", "../link/pdf", valid},
+       OutputTo::kTest,
+       2,
+       {notCreated("../link/pdf/gueltig.pdf"),
+        "lindmoor-host: cannot make the folder '../link/pdf': No such file or directory"},
+       {refusedByTheCheck},
+       {},
+       false},
+      {"process of <a/>",
+       {"process", noTransfer.path()},
+       OutputTo::kTest,
+       2,
+       {notATransfer(noTransfer)},
+       {},
+       {},
+       false},
+      {"print of <a/>",
+       {"print", "--out", "o", noTransfer.path()},
+       OutputTo::kTest,
+       2,
+       {notATransfer(noTransfer)},
+       {},
+       {},
+       false},
+      {"transform of a header without DatenArt",
+       {"transform", noDatenArt.path()},
+       OutputTo::kTest,
+       2,
+       {notATransfer(noDatenArt)},
+       {},
+       {},
+       false},
+  };
+  const bool withoutRootPossible = canRunWithoutRoot();
+  const std::vector<std::string> fixture = {"afile", "link", "ro", "work", "work/sub"};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    if (row.withoutRoot && !withoutRootPossible) {
+      std::cout << "[  SKIPPED ] " << row.name << ": the user nobody cannot run the host\n";
+      continue;
+    }
+    const TempFolder folder("failed");
+    // Open to the user nobody, whatever the umask, but for the read-only folder.
+    fs::create_directories(folder.path() / "work" / "sub");
+    std::ofstream(folder.path() / "afile").close();
+    fs::create_symlink("nowhere", folder.path() / "link");
+    fs::create_directory(folder.path() / "ro");
+    const auto open = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                      fs::perms::others_read | fs::perms::others_exec;
+    for (const char* level : {"", "work", "work/sub"}) fs::permissions(folder.path() / level, open);
+    fs::permissions(folder.path() / "ro", open & ~fs::perms::owner_write);
+
+    const HostRun run = runHostApart(
+        row.arguments, {row.output, row.withoutRoot, (folder.path() / "work").string()});
+    EXPECT_EQ(run.status, row.status) << run.output << run.errors;
+    for (const std::string& line : row.errorLines) {
+      EXPECT_TRUE(holdsLine(run.errors, line)) << line << "\n--- standard error:\n" << run.errors;
+    }
+    if (row.output == OutputTo::kTest) {
+      for (const std::string& line : row.outputLines) {
+        EXPECT_TRUE(holdsLine(run.output, line)) << line << "\n--- standard output:\n"
+                                                 << run.output;
+      }
+    } else {
+      EXPECT_EQ(run.output, "");
+    }
+    std::vector<std::string> expected = fixture;
+    expected.insert(expected.end(), row.written.begin(), row.written.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(entriesBelow(folder.path()), expected);
+    fs::permissions(folder.path() / "ro", open);
+  }
+}
+
 // The result records of a report, in its order.
 std::vector<std::string> findingLines(const std::string& report) {
   std::vector<std::string> lines;
@@ -483,7 +830,7 @@ TEST(CommandLineHost, PrintAndTransformAnswerAsProcessDoes) {
     int status;
     Output output;
     const char* reportBegins;
-    const char* resultLine;  // "" none
+    const char* resultLine;  // the line that says how the run ended
     bool findingsOfProcess;
   } rows[] = {
       {"transform of a return with errors",
@@ -512,7 +859,8 @@ TEST(CommandLineHost, PrintAndTransformAnswerAsProcessDoes) {
        2,
        Output::kNothing,
        "lindmoor-host: cannot read transfer file '/nonexistent/transfer.xml'",
-       "",
+       "lindmoor-host: cannot read transfer file '/nonexistent/transfer.xml': No such file or "
+       "directory\n",
        false},
       {"print of a return with errors",
        {"print", "--out", out, withErrors},

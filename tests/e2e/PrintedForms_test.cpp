@@ -30,6 +30,27 @@ struct Edit {
   std::string to;
 };
 
+// The exit status the README of examples/<folder>/ gives the example: its table's result is 0,
+// or a code, of which only plausibility errors (610001002) make the status 1; -1 (and a failure)
+// when the table has no row for it.
+int statusInReadme(const std::string& folder, const std::string& example) {
+  const std::string readme = readFile(
+      (std::filesystem::path(examplePath(folder, example)).parent_path() / "README.md").string());
+  const std::string row = "| `" + example + "` |";
+  const std::size_t at = readme.find(row);
+  const std::size_t result = at == std::string::npos ? at : readme.find(" | ", at + row.size());
+  if (result == std::string::npos) {
+    ADD_FAILURE() << folder << "/README.md has no row for " << example;
+    return -1;
+  }
+  const std::string code =
+      readme.substr(result + 3, readme.find_first_of(",:", result) - result - 3);
+  if (code == "0" || code == "610001003") return 0;
+  if (code == "610001002") return 1;
+  ADD_FAILURE() << folder << "/README.md gives " << example << " the result '" << code << "'";
+  return -1;
+}
+
 // The lines of a printed text with the blanks at both ends removed, so that an indentation of
 // the layout does not matter.
 std::vector<std::string> linesOf(const std::string& text) {
@@ -68,9 +89,10 @@ class PrintedFormTest : public ::testing::Test {
   void TearDown() override { std::filesystem::remove_all(out_); }
 
   // The printed text of the example of examples/<folder>/ with the edits made; "" (and a
-  // failure) when an edit finds nothing to change or the transfer does not print.
+  // failure) when an edit finds nothing to change or the transfer does not print. The run is to
+  // end in the exit status given, by default the one the example's README gives.
   std::string printed(const std::string& folder, const std::string& example,
-                      const std::vector<Edit>& edits = {}) {
+                      const std::vector<Edit>& edits = {}, int status = -1) {
     std::string transfer = readFile(examplePath(folder, example));
     for (const Edit& edit : edits) {
       const std::size_t at = transfer.find(edit.from);
@@ -83,9 +105,11 @@ class PrintedFormTest : public ::testing::Test {
     const TempFile file(folder + "-" + example, transfer);
     const HostRun run = runHost({"print", "--out", out_.string(), file.path()});
     const std::string pdfName = std::filesystem::path(file.path()).stem().string() + ".pdf";
-    // 1 where the return left out what the rules ask for: the form prints all the same.
-    const bool printedForm = (run.status == 0 || run.status == 1) &&
-                             run.output.find("print: 0 VOPA_OK\n") != std::string::npos;
+    // The form prints all the same where the return has plausibility errors.
+    EXPECT_EQ(run.status, status >= 0 ? status : statusInReadme(folder, example))
+        << folder << "/" << example << "\n"
+        << run.output;
+    const bool printedForm = run.output.find("print: 0 VOPA_OK\n") != std::string::npos;
     EXPECT_TRUE(printedForm) << run.output;
     return printedForm ? pdf::pdfFileText((out_ / pdfName).string()) : "";
   }
@@ -282,7 +306,8 @@ class AbsentValueTest : public PrintedFormTest,
                         public ::testing::WithParamInterface<AbsentValueRow> {};
 
 TEST_P(AbsentValueTest, LeavesItsPlaceEmpty) {
-  const std::string text = printed(GetParam().folder, "gueltig.xml", GetParam().edits);
+  // Each return leaves out a value the rules ask for: plausibility errors, exit status 1.
+  const std::string text = printed(GetParam().folder, "gueltig.xml", GetParam().edits, 1);
   ASSERT_FALSE(text.empty());
   EXPECT_FALSE(holdsPlaceholder(text)) << text;
   const std::vector<std::string> lines = linesOf(text);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <ostream>
@@ -45,11 +46,27 @@ std::string after(const std::string& line, const std::string& prefix) {
 // the run's errors.
 enum class ErrorStream { kMerged, kDropped, kApart };
 
+// The user nobody's ids.
+constexpr const char* kWithoutRoot = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+
 // Runs the host command line with its log lines silenced and the given arguments.
 HostRun runCommand(const std::string& host, const std::vector<std::string>& arguments,
-                   ErrorStream errorStream = ErrorStream::kMerged) {
-  std::string command = host + " --log-level 5";
+                   ErrorStream errorStream = ErrorStream::kMerged, const HostStart& start = {}) {
+  std::string command;
+  if (!start.workingFolder.empty()) command += "cd " + quoted(start.workingFolder) + " && ";
+  if (start.withoutRoot && ::geteuid() == 0) command += kWithoutRoot;
+  command += host + " --log-level 5";
   for (const std::string& argument : arguments) command += " " + quoted(argument);
+  switch (start.output) {
+    case OutputTo::kTest:
+      break;
+    case OutputTo::kFullDevice:
+      command += " >/dev/full";
+      break;
+    case OutputTo::kClosed:
+      command += " >&-";
+      break;
+  }
   // Log lines are silenced, so the error stream holds only what the host writes there itself.
   static int runs = 0;
   const std::string errorFile = errorStream != ErrorStream::kApart
@@ -104,8 +121,16 @@ HostRun runHostForDocument(const std::vector<std::string>& arguments) {
   return runCommand(quoted(LM_HOST_PATH), withBuiltPlugin(arguments), ErrorStream::kDropped);
 }
 
-HostRun runHostApart(const std::vector<std::string>& arguments) {
-  return runCommand(quoted(LM_HOST_PATH), withBuiltPlugin(arguments), ErrorStream::kApart);
+HostRun runHostApart(const std::vector<std::string>& arguments, const HostStart& start) {
+  return runCommand(quoted(LM_HOST_PATH), withBuiltPlugin(arguments), ErrorStream::kApart, start);
+}
+
+bool canRunWithoutRoot() {
+  if (::geteuid() != 0) return true;
+  const std::string probe = std::string(kWithoutRoot) + "test -x " + quoted(LM_HOST_PATH) +
+                            " -a -r " + quoted(LM_PLUGIN_PATH) + " -a -r " +
+                            quoted(examplePath("gueltig.xml"));
+  return std::system(probe.c_str()) == 0;
 }
 
 HostRun runHostAsUser(const std::string& host, const std::string& pluginVariable,
@@ -114,6 +139,12 @@ HostRun runHostAsUser(const std::string& host, const std::string& pluginVariable
                                       ? "env -u LINDMOOR_PLUGIN -u LD_LIBRARY_PATH "
                                       : "env LINDMOOR_PLUGIN=" + quoted(pluginVariable) + " ";
   return runCommand(environment + quoted(host), arguments);
+}
+
+HostRun runHostWithLoaderReport(const std::string& host,
+                                const std::vector<std::string>& arguments) {
+  return runCommand("env -u LINDMOOR_PLUGIN -u LD_LIBRARY_PATH LD_DEBUG=libs " + quoted(host),
+                    arguments, ErrorStream::kApart);
 }
 
 ProcessRun processTransfer(const std::string& path, const std::vector<std::string>& options) {

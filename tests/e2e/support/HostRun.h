@@ -33,14 +33,33 @@ HostRun runHost(const std::vector<std::string>& arguments);
 // is dropped, as a sanitizer's report at the end of the run would follow the document.
 HostRun runHostForDocument(const std::vector<std::string>& arguments);
 
+// Where the standard output of a run goes: to the test, to /dev/full, or nowhere, closed.
+enum class OutputTo { kTest, kFullDevice, kClosed };
+
+// How a run is started beyond its arguments.
+struct HostStart {
+  OutputTo output = OutputTo::kTest;
+  // As the user nobody when the tests run as root, for whom no folder's mode refuses a file.
+  bool withoutRoot = false;
+  std::string workingFolder;  // "" the test's own
+};
+
 // runHost with standard output in `output` and standard error in `errors`, each alone.
-HostRun runHostApart(const std::vector<std::string>& arguments);
+HostRun runHostApart(const std::vector<std::string>& arguments, const HostStart& start = {});
+
+// Whether a run withoutRoot can start the built host on the bundled examples: nobody may lack
+// the right to read the build or the source tree.
+bool canRunWithoutRoot();
 
 // Runs the host executable at `host` as a user starts it: without --plugin, and with
 // LINDMOOR_PLUGIN set to `pluginVariable`, or unset (and the loader's LD_LIBRARY_PATH with it)
 // when that is empty; log lines silenced.
 HostRun runHostAsUser(const std::string& host, const std::string& pluginVariable,
                       const std::vector<std::string>& arguments);
+
+// runHostAsUser without LINDMOOR_PLUGIN, standard error apart, and in it the loader's report of
+// every library it looked for and where it found it (LD_DEBUG=libs).
+HostRun runHostWithLoaderReport(const std::string& host, const std::vector<std::string>& arguments);
 
 // A process run taken apart: the codes of the read and the process step ("0 VOPA_OK"), the
 // ticket and content of every result record in the order the host list received them.
