@@ -7,7 +7,8 @@
 // to the floors and to a schema-only validation with xmllint (when scripts/bench measured it), and
 // a second one the reading of one transfer with ever deeper nesting in its Nutzdaten, up to the
 // nesting limit and far beyond it, and a third the reading of one with ever more attributes on
-// one element, far beyond their limit.
+// one element, far beyond their limit, and a fourth a block beyond what a return usually holds:
+// a telephone number of ever more characters and ever more attachments.
 //
 // LM_BENCH_WRITE=<dir> writes the transfers (<dataset>-<blocks>.xml) and the host's header
 // schema stand-in there and exits; LM_BENCH_XMLLINT=<file> names lines "<dataset> <blocks>
@@ -167,6 +168,53 @@ const std::string& attributeTransferOf(const AttributeCase& kind, int count) {
   return it->second;
 }
 
+// Characters of the one long telephone number: 13 digits, the longest the format takes, then
+// digits and an "x", which the pattern refuses after the last digit, up to the longest value the
+// formal check takes to the pattern.
+constexpr int kRufNrCharacters[] = {13, 12'500, 25'000, 50'000, 99'999};
+// Attachments of ten bytes each in one block, all beyond the bound of 20.
+constexpr int kAttachmentCounts[] = {2'000, 4'000, 8'000, 16'000, 32'000};
+
+// The example with the operator's telephone number replaced by one of `characters` characters.
+const std::string& longRufNrTransferOf(int characters) {
+  static const std::string example = lm_test::readFileText(examplePath(kNestingDataset));
+  static std::map<int, std::string> transfers;
+  auto [it, added] = transfers.try_emplace(characters);
+  if (!added) return it->second;
+  const int digits = characters > 13 ? characters - 1 : characters;
+  std::string number;
+  number.reserve(static_cast<std::size_t>(characters));
+  for (int i = 0; i < digits; ++i) number += static_cast<char>('0' + i % 10);
+  if (digits < characters) number += 'x';
+  it->second = example;
+  const std::string from = "<RufNr>8899100</RufNr>";
+  const std::size_t at = it->second.find(from);
+  if (at != std::string::npos) it->second.replace(at, from.size(), "<RufNr>" + number + "</RufNr>");
+  return it->second;
+}
+
+// The example with attachments with its two replaced by `count` of ten bytes each.
+const std::string& attachmentsTransferOf(int count) {
+  static const std::string example = lm_test::readFileText(
+      std::string(LM_SOURCE_DIR) + "/examples/" + kNestingDataset + "/mit-anhaengen.xml");
+  static std::map<int, std::string> transfers;
+  auto [it, added] = transfers.try_emplace(count);
+  if (!added) return it->second;
+  std::string attachments;
+  for (int i = 1; i <= count; ++i) {
+    attachments += "<Anhang><Dateibezeichnung>Anlage " + std::to_string(i) +
+                   "</Dateibezeichnung><Dateityp>application/pdf</Dateityp>"
+                   "<Dateiinhalt>QUJDREVGR0hJSg==</Dateiinhalt></Anhang>";
+  }
+  it->second = example;
+  const std::size_t first = it->second.find("<Anhang>");
+  const std::size_t last = it->second.rfind("</Anhang>");
+  if (first != std::string::npos && last != std::string::npos) {
+    it->second.replace(first, last + 9 - first, attachments);
+  }
+  return it->second;
+}
+
 // The data part as the reading hands it to the compressed-size check: the DatenTeil element.
 std::string_view datenTeilOf(const std::string& document) {
   const std::size_t begin = document.find("<DatenTeil");
@@ -304,6 +352,30 @@ void runPlugin(benchmark::State& state, const std::string& lower, bool process) 
   for (auto _ : state) measuredTransfer(*service, document, header, process);
   setRates(state, blocks, document.size());
   if (process) state.counters["results"] = static_cast<double>(first.results);
+}
+
+// One transfer of the document through KTTAnmeldungHH_3's service, read and processed as
+// BM_Transfer does, once it is accepted with or without findings.
+void timeTransfer(benchmark::State& state, const std::string& document) {
+  const hostsim::TransferHeaderData header = hostsim::readTransferHeader(document).header;
+  Outcome first;
+  const std::string refusal =
+      refusalOf(loaded->service(kNestingDataset), kNestingDataset, document, header, true, first);
+  if (!refusal.empty()) {
+    state.SkipWithError(refusal.c_str());
+    return;
+  }
+  for (auto _ : state) measuredTransfer(*loaded->service(kNestingDataset), document, header, true);
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * document.size()));
+  state.counters["results"] = static_cast<double>(first.results);
+}
+
+void BM_LongRufNr(benchmark::State& state) {
+  timeTransfer(state, longRufNrTransferOf(static_cast<int>(state.range(0))));
+}
+
+void BM_ManyAttachments(benchmark::State& state) {
+  timeTransfer(state, attachmentsTransferOf(static_cast<int>(state.range(0))));
 }
 
 // What the host and the plug-in do to read a transfer: the host's header reading, then
@@ -454,12 +526,16 @@ void depths(benchmark::internal::Benchmark* benchmark) {
 }
 BENCHMARK(BM_NestingDepth)->Apply(depths);
 
-void distinctNames(benchmark::internal::Benchmark* benchmark) {
-  for (int names : kDistinctNames) benchmark->Arg(names);
+// The sizes as arguments, timed in milliseconds.
+template <const auto& kArguments>
+void inMilliseconds(benchmark::internal::Benchmark* benchmark) {
+  for (int argument : kArguments) benchmark->Arg(argument);
   benchmark->Unit(benchmark::kMillisecond);
   if (fixedIterations() > 0) benchmark->Iterations(fixedIterations());
 }
-BENCHMARK(BM_DistinctSiblings)->Apply(distinctNames);
+BENCHMARK(BM_DistinctSiblings)->Apply(inMilliseconds<kDistinctNames>);
+BENCHMARK(BM_LongRufNr)->Apply(inMilliseconds<kRufNrCharacters>);
+BENCHMARK(BM_ManyAttachments)->Apply(inMilliseconds<kAttachmentCounts>);
 
 using lm_bench::processSeconds;
 
@@ -615,6 +691,9 @@ class SummaryReporter final : public benchmark::ConsoleReporter {
     reportDepths(out);
     reportDistinctNames(out);
     reportAttributes(out);
+    reportBeyond(out, "BM_LongRufNr", "characters", kRufNrCharacters, longRufNrTransferOf);
+    reportBeyond(out, "BM_ManyAttachments", "attachments", kAttachmentCounts,
+                 attachmentsTransferOf);
     const std::string first = benchDatasets().empty() ? "" : benchDatasets().front();
     const Row& sax = rows_["BM_FloorSax2Parse/" + first][kSizes[0]];
     const Row& deflate = rows_["BM_FloorDeflate/" + first][kSizes[0]];
@@ -735,6 +814,28 @@ class SummaryReporter final : public benchmark::ConsoleReporter {
           beforeCount = count;
         }
       }
+    }
+  }
+  // Time per size of a block beyond the usual, over the first size's: linear when the ratio
+  // grows no faster than the size.
+  template <std::size_t N>
+  void reportBeyond(std::ostream& out, const std::string& name, const char* unit,
+                    const int (&sizes)[N], const std::string& (*transferOf)(int)) {
+    char line[256];
+    std::snprintf(line, sizeof line, "\n%-12s %9s %11s %9s %9s\n", unit, "bytes", "transfer",
+                  "x first", "x size");
+    out << line;
+    const Row& first = rows_[name][sizes[0]];
+    for (const int size : sizes) {
+      const Row& row = rows_[name][size];
+      if (row.seconds <= 0 || first.seconds <= 0) {
+        out << size << "\tnot measured" << (row.message.empty() ? "" : ": ") << row.message << "\n";
+        continue;
+      }
+      std::snprintf(line, sizeof line, "%-12d %9zu %8.2f ms %8.1fx %8.1fx\n", size,
+                    transferOf(size).size(), row.seconds * 1e3, row.seconds / first.seconds,
+                    static_cast<double>(size) / sizes[0]);
+      out << line;
     }
   }
   std::map<std::string, std::map<int, Row>> rows_;

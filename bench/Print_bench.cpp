@@ -1,8 +1,9 @@
 // Printing one block whose value is long: the stand-in engine's renderer over a form like the
 // bundled ones with one field, one table cell and the header's name holding the value (with or
 // without blanks), and the whole `lindmoor-host print` of a return whose operator's name is the
-// value (read, processing, plug-in print classes, layout, PDF file). Peak heap is counted for the
-// renderer; the host runs report their peak resident size as a counter.
+// value (read, processing, plug-in print classes, layout, PDF file), and the whole print of a
+// notification of ever more gaming devices, up to its schema's bound. Peak heap is counted for
+// the renderer; the host runs report their peak resident size as a counter.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -91,13 +92,13 @@ std::string returnWithName(const std::string& value) {
   return text;
 }
 
-void BM_HostPrintLongName(benchmark::State& state) {
+// The whole `lindmoor-host print` of the transfer, timed from outside.
+void timeHostPrint(benchmark::State& state, const std::string& transferText) {
   const fs::path folder =
       fs::temp_directory_path() / ("lm-bench-print-" + std::to_string(::getpid()));
   fs::create_directories(folder);
   const fs::path transfer = folder / "lang.xml";
-  std::ofstream(transfer, std::ios::binary)
-      << returnWithName(longValue(static_cast<std::size_t>(state.range(0)), false));
+  std::ofstream(transfer, std::ios::binary) << transferText;
   const std::vector<std::string> arguments = {LM_HOST_PATH,     "--plugin", LM_PLUGIN_PATH,
                                               "print",          "--out",    folder.string(),
                                               transfer.string()};
@@ -113,9 +114,63 @@ void BM_HostPrintLongName(benchmark::State& state) {
   state.counters["max_rss_bytes"] = maxRss;
   fs::remove_all(folder);
 }
+
+void BM_HostPrintLongName(benchmark::State& state) {
+  timeHostPrint(state, returnWithName(longValue(static_cast<std::size_t>(state.range(0)), false)));
+}
 BENCHMARK(BM_HostPrintLongName)
     ->Arg(100'000)
     ->Arg(1'000'000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// The valid VGNAnzeigeHH_3 notification with both sections of devices, each with 99 sites of
+// `perSite` devices: 99 is the bound of sites and of devices per site.
+std::string notificationWithDevices(int perSite) {
+  std::ifstream in(std::string(LM_SOURCE_DIR) + "/examples/vgnanzeigehh_3/gueltig.xml");
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const auto section = [perSite](const std::string& name, const std::string& kind) {
+    std::string out = "<" + name +
+                      "><GesamtbestandAlt>10</GesamtbestandAlt><LfdNr>3</LfdNr>"
+                      "<DatumVom>01.02.2025</DatumVom>";
+    for (int site = 1; site <= 99; ++site) {
+      out += "<AngabenSpielgeraet><Aufstellort>Reeperbahn " + std::to_string(site) +
+             ", 20359 Hamburg</Aufstellort><Inhaber>Spielhalle Reeperbahn GmbH</Inhaber>";
+      for (int device = 1; device <= perSite; ++device) {
+        out += "<Geraet><AbfAufstellung>X</AbfAufstellung>" + kind + "<Bezeichnung>Merkur " +
+               std::to_string(device) + "</Bezeichnung><Aufstellungstag>01.03.2025" +
+               "</Aufstellungstag></Geraet>";
+      }
+      out += "</AngabenSpielgeraet>";
+    }
+    return out + "<Neuer_Gesamtbestand><GesamtbestandNeu>12</GesamtbestandNeu>" +
+           "</Neuer_Gesamtbestand></" + name + ">";
+  };
+  const std::size_t begin = text.find("<VGNAnzeigeHH_Spielgeraete1>");
+  const std::string close = "</VGNAnzeigeHH_Spielgeraete1>";
+  const std::size_t end = text.find(close);
+  if (begin != std::string::npos && end != std::string::npos) {
+    text.replace(begin, end + close.size() - begin,
+                 section("VGNAnzeigeHH_Spielgeraete1", "") +
+                     section("VGNAnzeigeHH_Spielgeraete2", "<Kat>1</Kat>"));
+  }
+  return text;
+}
+
+// Devices in the block: 990 to 15,840, then the bound of 19,602.
+void BM_HostPrintDevices(benchmark::State& state) {
+  const int perSite = static_cast<int>(state.range(0)) / (2 * 99);
+  timeHostPrint(state, notificationWithDevices(perSite));
+  state.counters["devices"] = 2 * 99 * perSite;
+}
+BENCHMARK(BM_HostPrintDevices)
+    ->Arg(990)
+    ->Arg(1'980)
+    ->Arg(3'960)
+    ->Arg(7'920)
+    ->Arg(15'840)
+    ->Arg(19'602)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);

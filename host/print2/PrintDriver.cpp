@@ -1,10 +1,13 @@
 #include "host/print2/PrintDriver.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -51,6 +54,12 @@ struct Occurrence {
   const iface::IPrintIdentifier* id;
   std::string wert;
 };
+
+// What a lookup picks from: the occurrences of one field, or of every field below a path.
+enum class Selection { kField, kBelow };
+// Positions of occurrences, in block order, by their indices at the levels of the repeats.
+using Groups = std::map<std::vector<std::int32_t>, std::vector<std::size_t>>;
+const std::vector<std::size_t> kNone;
 
 PrintItem makeItem(PrintItem::Kind kind, int depth, std::string text = "") {
   PrintItem item;
@@ -118,6 +127,7 @@ class Driver {
     const auto iterator = daten_.createIterator();
     for (; iterator && iterator->hasNext(); iterator->next()) {
       if (const iface::IPrintIdentifier* id = iterator->getIdentifier()) {
+        byName_[id->getName()].push_back(occurrences_.size());
         occurrences_.push_back({id, iterator->getWert()});
       }
     }
@@ -248,9 +258,7 @@ class Driver {
     for (const AttendantPtr& attendant : attendants_) attendant->beginBlock(state_);
     paths_.push_back(path.empty() ? currentPath() : path);
     if (!path.empty()) {
-      for (std::size_t i = 0; i < occurrences_.size(); ++i) {
-        if (lies(occurrences_[i].id->getName(), path) && matches(i)) fill(i, "");
-      }
+      for (const std::size_t i : selected(Selection::kBelow, path)) fill(i, "");
     }
     const std::size_t first = document_.items.size();
     openTitle(node);
@@ -312,11 +320,9 @@ class Driver {
     const std::string path = absolute(node.context);
     const std::size_t level = countSlashes(path) - 1;
     std::set<std::int32_t> numbers;
-    for (std::size_t i = 0; i < occurrences_.size(); ++i) {
+    for (const std::size_t i : selected(Selection::kBelow, path)) {
       const auto& indizes = occurrences_[i].id->getIndizes();
-      if (lies(occurrences_[i].id->getName(), path) && matches(i) && indizes.size() > level) {
-        numbers.insert(indizes[level]);
-      }
+      if (indizes.size() > level) numbers.insert(indizes[level]);
     }
     for (const std::int32_t number : numbers) {
       filters_.emplace_back(level, number);
@@ -347,14 +353,12 @@ class Driver {
   // The printed value of the field's first occurrence within the repeats laid out; none when
   // the block lacks it. A value not yet walked is filled now, in the current context.
   std::optional<std::string> printedValue(const std::string& field, const std::string& formatter) {
-    const std::string name = absolute(field);
-    for (std::size_t i = 0; i < occurrences_.size(); ++i) {
-      if (occurrences_[i].id->getName() != name || !matches(i)) continue;
-      const auto known = printed_.find(i);
-      if (formatter.empty() && known != printed_.end()) return known->second;
-      return fill(i, formatter);
-    }
-    return std::nullopt;
+    const std::vector<std::size_t>& candidates = selected(Selection::kField, absolute(field));
+    if (candidates.empty()) return std::nullopt;
+    const std::size_t i = candidates.front();
+    const auto known = printed_.find(i);
+    if (formatter.empty() && known != printed_.end()) return known->second;
+    return fill(i, formatter);
   }
 
   // Hands the occurrence to every attendant and takes what they publish as its printed value;
@@ -381,12 +385,44 @@ class Driver {
     return value;
   }
 
-  bool matches(std::size_t index) const {
-    const auto& indizes = occurrences_[index].id->getIndizes();
+  // The occurrences of the field, or of every field below the path, that lie in the repeats laid
+  // out, in block order. Each field or path is grouped once per set of levels the repeats around
+  // it fix, by the occurrences' indices there: a repeat's lookups then cost what they find.
+  const std::vector<std::size_t>& selected(Selection kind, const std::string& name) {
+    std::vector<std::size_t> levels;
+    std::vector<std::int32_t> numbers;
     for (const auto& [level, number] : filters_) {
-      if (level >= indizes.size() || indizes[level] != number) return false;
+      levels.push_back(level);
+      numbers.push_back(number);
     }
-    return true;
+    auto [entry, added] = selections_.try_emplace({kind, name, std::move(levels)});
+    Groups& groups = entry->second;
+    if (added) group(kind, name, std::get<2>(entry->first), groups);
+    const auto found = groups.find(numbers);
+    return found == groups.end() ? kNone : found->second;
+  }
+
+  void group(Selection kind, const std::string& name, const std::vector<std::size_t>& levels,
+             Groups& groups) const {
+    std::vector<std::size_t> positions;
+    if (kind == Selection::kField) {
+      if (const auto it = byName_.find(name); it != byName_.end()) positions = it->second;
+    } else {
+      for (const auto& [field, at] : byName_) {
+        if (lies(field, name)) positions.insert(positions.end(), at.begin(), at.end());
+      }
+      std::sort(positions.begin(), positions.end());
+    }
+    std::vector<std::int32_t> numbers(levels.size());
+    for (const std::size_t i : positions) {
+      const auto& indizes = occurrences_[i].id->getIndizes();
+      bool inside = true;
+      for (std::size_t k = 0; inside && k < levels.size(); ++k) {
+        inside = levels[k] < indizes.size();
+        if (inside) numbers[k] = indizes[levels[k]];
+      }
+      if (inside) groups[numbers].push_back(i);
+    }
   }
 
   std::string currentPath() const { return paths_.empty() ? "" : paths_.back(); }
@@ -478,6 +514,9 @@ class Driver {
   boost::intrusive_ptr<PageInstance> instance_;
   std::vector<AttendantPtr> attendants_;
   std::vector<Occurrence> occurrences_;
+  // The positions of each field's occurrences, in block order.
+  std::unordered_map<std::string, std::vector<std::size_t>> byName_;
+  std::map<std::tuple<Selection, std::string, std::vector<std::size_t>>, Groups> selections_;
   std::map<std::size_t, std::string> printed_;
   std::vector<std::pair<std::size_t, std::int32_t>> filters_;  // (path level, index)
   std::vector<std::int32_t> repeatNumbers_;

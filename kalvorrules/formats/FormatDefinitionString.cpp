@@ -11,6 +11,7 @@
 #include "kalvorrules/formats/DefaultFehlerLookup.h"
 #include "kalvorrules/formats/FehlerKeys.h"
 #include "kalvorrules/formats/FormatReport.h"
+#include "kalvorrules/formats/MatchedPattern.h"
 #include "kalvorrules/formats/Utf8CodePoints.h"
 
 namespace kalvorrules_54_0 {
@@ -64,7 +65,7 @@ FormatDefinitionString::FormatDefinitionString(const FormatStringDef& def)
   maxLengthValue_ = maxLength_;
   minLaenge_ = def.minLaenge;
   maxLaenge_ = def.maxLaenge;
-  pattern_ = def.pattern;
+  pattern_ = matchedPattern(def.pattern);
   errorText_ = def.patternErrorText;
   if (!errorText_.empty()) errorTextValue_ = errorText_;
   lineBreaksAllowed_ = def.lineBreaksAllowed;

@@ -84,6 +84,7 @@ class FormatDefinitionString final : public IFormatDefinition {
   boost::any maxLengthValue_;
   std::int32_t minLaenge_ = -1;
   std::int32_t maxLaenge_ = -1;
+  // As matched: the table's pattern or its linear equivalent (MatchedPattern.h).
   std::string pattern_;
   std::string errorText_;
   boost::any errorTextValue_;

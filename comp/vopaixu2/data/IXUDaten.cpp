@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <numeric>
 #include <sstream>
 #include <utility>
@@ -82,9 +83,29 @@ void IXUDaten::addWerte(Werte::sequence_type& werte, std::vector<std::size_t>& o
     werte_.adopt_sequence(boost::container::ordered_unique_range, std::move(sortiert));
     return;
   }
-  for (auto& [identifier, wert] : sortiert) {
-    werte_.insert_or_assign(std::move(identifier), std::move(wert));
+  // One merge with the values there, instead of an insert for each that moves every later one;
+  // a value under a key there replaces its value, as addWert would.
+  Werte::sequence_type dort = werte_.extract_sequence();
+  Werte::sequence_type zusammen;
+  zusammen.reserve(dort.size() + sortiert.size());
+  const IdentifierOrder less;
+  auto a = dort.begin();
+  auto b = sortiert.begin();
+  while (a != dort.end() && b != sortiert.end()) {
+    if (less(a->first, b->first)) {
+      zusammen.push_back(std::move(*a++));
+    } else if (less(b->first, a->first)) {
+      zusammen.push_back(std::move(*b++));
+    } else {
+      a->second = std::move(b->second);
+      zusammen.push_back(std::move(*a++));
+      ++b;
+    }
   }
+  zusammen.insert(zusammen.end(), std::make_move_iterator(a), std::make_move_iterator(dort.end()));
+  zusammen.insert(zusammen.end(), std::make_move_iterator(b),
+                  std::make_move_iterator(sortiert.end()));
+  werte_.adopt_sequence(boost::container::ordered_unique_range, std::move(zusammen));
 }
 
 void IXUDaten::keepNames(const std::shared_ptr<const IdentifierNames>& names) {

@@ -1,7 +1,6 @@
 #include "comp/vopaixu2/pipeline/AnreichernAnhaengeDateigroesse.h"
 
 #include <utility>
-#include <vector>
 
 #include "comp/vopaixu2/data/IXUIdentifier.h"
 #include "comp/vopaixu2/frame/Logger.h"
@@ -25,8 +24,9 @@ ResultCode AnreichernAnhaengeDateigroesse::run(const plugin2::iface::IRequestFla
                                                const ProcessingContext& /*context*/,
                                                plugin2::iface::IResultList& /*results*/) {
   const std::string inhalt = prefix_ + "Dateiinhalt";
-  // Stored after the walk: the block must not change under its iterator.
-  std::vector<std::pair<IXUIdentifier, std::string>> groessen;
+  // Stored after the walk, in one go: the block must not change under its iterator, and there
+  // may be thousands of attachments.
+  IXUDaten::Werte::sequence_type groessen;
   for (auto it = block.createIterator(); it->hasNext(); it->next()) {
     const kalvorrules_54_0::IIdentifier* identifier = it->getIdentifier();
     if (identifier == nullptr) {
@@ -40,7 +40,7 @@ ResultCode AnreichernAnhaengeDateigroesse::run(const plugin2::iface::IRequestFla
                                         identifier->getRootIndex()),
                           util::toString(static_cast<unsigned long long>(size)));
   }
-  for (auto& [identifier, size] : groessen) block.addWert(identifier, std::move(size));
+  block.addWerte(std::move(groessen));
   return kVopaOk;
 }
 

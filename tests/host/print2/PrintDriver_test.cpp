@@ -293,6 +293,54 @@ TEST_F(PrintDriverTest, WithoutAttendantsTheStoredValuesArePrintedAndEmptyPartsL
   EXPECT_THAT(document.items[1].rows, ElementsAre(ElementsAre("eins", "w1")));
 }
 
+// Inside repeats a field is the occurrence of the repeated ones laid out, whatever the levels
+// between them; an occurrence without the repeat's level takes part in none.
+TEST_F(PrintDriverTest, RepeatsPickTheOccurrencesOfTheirNumbers) {
+  FakePrintDaten daten;
+  for (int o = 1; o <= 3; ++o) {
+    daten.add(FakeIdentifier("/S/O/A", {1, o, 1}), "a" + std::to_string(o));
+    for (int g = 1; g <= (o == 2 ? 1 : 2); ++g) {
+      daten.add(FakeIdentifier("/S/O/G/N", {1, o, g, 1}), "n" + std::to_string(o * 10 + g));
+    }
+  }
+  daten.add(FakeIdentifier("/S/O/G/N", {1, 4}), "kurz");
+  daten.add(FakeIdentifier("/S/P", {1, 1}), "p");
+  const struct {
+    std::string body;
+    std::vector<std::string> texts;
+  } cases[] = {
+      {"<repeat context=\"/S/O\" title=\"O ${#}\"><field id=\"A\" label=\"A\"/>"
+       "<repeat context=\"/S/O/G\" title=\"G ${#}\"><field id=\"N\" "
+       "label=\"N\"/></repeat></repeat>",
+       {"O 1", "A=a1", "G 1", "N=n11", "G 2", "N=n12", "O 2", "A=a2", "G 1", "N=n21", "O 3", "A=a3",
+        "G 1", "N=n31", "G 2", "N=n32"}},
+      // A repeat of the inner level alone: each number's first occurrence across the outer one; a
+      // field above that level has none.
+      {"<repeat context=\"/S/O/G\" title=\"G ${#}\"><field id=\"N\" label=\"N\"/>"
+       "<field id=\"/S/P\" label=\"P\"/></repeat>",
+       {"G 1", "N=n11", "G 2", "N=n12"}},
+      // A table below the repeat and a field by its whole path: the repeat's own occurrence, the
+      // short one too, which lies at the repeat's level.
+      {"<repeat context=\"/S/O\" title=\"O ${#}\"><table context=\"/S/O/G\"><column/>"
+       "<row><cell field=\"N\"/></row></table><field id=\"/S/O/G/N\" label=\"N\"/></repeat>",
+       {"O 1", "|n11", "N=n11", "O 2", "|n21", "N=n21", "O 3", "|n31", "N=n31", "O 4", "|kurz",
+        "N=kurz"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.body);
+    const PrintDocument document = layOutBlock(
+        parsePrintTemplate("<vopaprint name=\"t.xml\"><page>" + c.body + "</page></vopaprint>"),
+        daten, factory_, kPrintModeLive);
+    std::vector<std::string> printed = texts(document);
+    for (std::size_t i = 0; i < printed.size(); ++i) {
+      for (const auto& row : document.items[i].rows) {
+        for (const std::string& cell : row) printed[i] += "|" + cell;
+      }
+    }
+    EXPECT_EQ(printed, c.texts);
+  }
+}
+
 TEST_F(PrintDriverTest, ClassesTheFactoryLacksOrOfTheWrongKindStopThePrint) {
   struct Case {
     std::string head;

@@ -26,6 +26,10 @@ const char* const kQuartalTexte[] = {"1. Quartal", "2. Quartal", "3. Quartal", "
 const FormatStringDef kVorname = {-1, 72, 1, 72, "", "", false, false};
 const FormatStringDef kHausNr = {
     -1, 4, 1, 4, "[0-9]+", "Das Feld '$Feld$' darf nur Ziffern enthalten.", false, false};
+const FormatStringDef kRufNr = {
+    -1,    13,           2,
+    13,    "\\d+-?\\d+", "Bitte geben Sie im Feld '$Feld$' eine maximal 13-stellige Rufnummer ein.",
+    false, false};
 const FormatStringDef kDateiinhalt = {-1, 4, 1, 10, "", "", true, true};
 const FormatStringDef kMindestens3 = {3, 10, 3, 10, "", "", false, false};
 const FormatEnumerationDef kAnmZR = {"", kQuartale, kQuartalTexte, nullptr, nullptr, ""};
@@ -49,6 +53,7 @@ struct CheckRow {
 TEST(FormatDefinitionString, ChecksLineBreaksPatternListAndLength) {
   const FormatDefinitionString vorname(kVorname);
   const FormatDefinitionString hausNr(kHausNr);
+  const FormatDefinitionString rufNr(kRufNr);
   const FormatDefinitionString dateiinhalt(kDateiinhalt);
   const FormatDefinitionString mindestens3(kMindestens3);
   const FormatDefinitionString anmZR(kAnmZR);
@@ -66,6 +71,16 @@ TEST(FormatDefinitionString, ChecksLineBreaksPatternListAndLength) {
       {&hausNr, false, "12", "", 0, ""},
       {&hausNr, false, "12a", "stringFalschesMuster", 0, "darf nur Ziffern enthalten."},
       {&hausNr, false, "12345", "stringZuLang", 47, "4"},
+      {&rufNr, false, "12", "", 0, ""},
+      {&rufNr, false, "040-1234567", "", 0, ""},
+      {&rufNr, false, "1", "stringFalschesMuster", 0, "13-stellige Rufnummer"},
+      {&rufNr, false, "-12", "stringFalschesMuster", 0, "13-stellige Rufnummer"},
+      {&rufNr, false, "12-", "stringFalschesMuster", 0, "13-stellige Rufnummer"},
+      {&rufNr, false, "1--2", "stringFalschesMuster", 0, "13-stellige Rufnummer"},
+      {&rufNr, false, "040-12345678901", "stringZuLang", 47, "13"},
+      // The pattern before the length: a long run of digits gets the pattern's finding.
+      {&rufNr, false, repeat("1", 99998) + "x", "stringFalschesMuster", 0, "13-stellige Rufnummer"},
+      {&rufNr, false, repeat("1", 99999), "stringZuLang", 47, "13"},
       {&anmZR, false, "1", "", 0, ""},
       {&anmZR, false, "0", "", 0, ""},
       {&anmZR, false, "1. Quartal", "stringFalschesMuster", 97, ""},

@@ -113,6 +113,12 @@ TEST(IXUDaten, CollectedValuesGiveTheBlockThatStoringEachGives) {
       {{{IXUIdentifier("/A/F", {1, 1}), "alt"}, {IXUIdentifier("/A/Z", {1, 1}), "z"}},
        {{IXUIdentifier("/A/G", {1, 1}), "g"}, {IXUIdentifier("/A/F", {1, 1}), "neu"},
         {IXUIdentifier("/A/A", {1, 1}), "a"}}},
+      // Merged with them: before, between and after those there, on one of them, twice alike.
+      {{{IXUIdentifier("/A/B", {1, 1}), "b"}, {IXUIdentifier("/A/D", {1, 1}), "d"},
+        {IXUIdentifier("/A/D", {1, 2}), "d2"}, {IXUIdentifier("/A/F", {1, 1}), "f"}},
+       {{IXUIdentifier("/A/G", {1, 1}), "g"}, {IXUIdentifier("/A/C", {1, 1}), "c"},
+        {IXUIdentifier("/A/D", {1, 2}), "neu"}, {IXUIdentifier("/A/C", {1, 1}), "c2"},
+        {IXUIdentifier("/A/A", {1, 1}), "a"}, {IXUIdentifier("/A/E", {1, 1}), "e"}}},
   };
   for (const auto& [vorher, werte] : cases) {
     IXUDaten einzeln(kBlockPfad);
