@@ -386,19 +386,27 @@ std::string withSiblings(const std::string& elements) {
   return text;
 }
 
-// The example with a document type of `subset` and `siblings` after its tax office.
-std::string withSubset(const std::string& subset, const std::string& siblings) {
+// The example with a document type of `subset`, `siblings` after its tax office and `references`
+// in its HerstellerID: the blocks, read without the document type, hold no reference.
+std::string withSubset(const std::string& subset, const std::string& siblings,
+                       const std::string& references = "") {
   std::string text = withSiblings(siblings);
   text.insert(text.find("<Kalvor"), "<!DOCTYPE Kalvor [" + subset + "]>\n");
+  const std::size_t at = text.find("</HerstellerID>");
+  if (at != std::string::npos) text.insert(at, references);
   return text;
 }
 
-// A plain text of `bytes`: the example with empty elements of one name after its tax office.
+// A plain text of `bytes`: the example with a document type of one short entity and empty
+// elements of one name after its tax office. A document type alone makes the reading take the
+// parser's general scanner instead of its well-formedness scanner, at several times the cost
+// per element; the plain text has one too, so that the rows show what the bounds let pass.
 std::string plainOfSize(std::size_t bytes) {
-  const std::size_t base = withSiblings("").size();
+  const std::string subset = "<!ENTITY g \"x\">";
+  const std::size_t base = withSubset(subset, "", "&g;").size();
   std::string elements;
   for (std::size_t size = base; size + 4 <= bytes; size += 4) elements += "<x/>";
-  std::string text = withSiblings(elements);
+  std::string text = withSubset(subset, elements, "&g;");
   text.insert(text.find("</Finanzamt>"), bytes - std::min(bytes, text.size()), ' ');
   return text;
 }
@@ -429,15 +437,17 @@ std::string namespaceNames(bool plain) {
   }
   return withSiblings(elements);
 }
-// As many entities as the declarations' bound allows, each referred to once.
+// As many entities as the declarations' bound allows, the first of them referred to.
 std::string entityNames(bool plain) {
   std::string subset;
   std::string references;
+  int referred = 0;
   for (const std::string& name : boundNames(2040, !plain, "e")) {
     subset += "<!ENTITY " + name + " 'x'>";
-    references += "<v>&" + name + ";</v>";
+    // Within the parser's count of expansions.
+    if (++referred <= 96) references += "&" + name + ";";
   }
-  return withSubset(subset, references);
+  return withSubset(subset, "", references);
 }
 constexpr std::size_t kExpansionText = 1 << 20;
 // What the entities of a text of `bytes` may expand to.
@@ -445,22 +455,21 @@ std::size_t expansionBound(std::size_t bytes) {
   return static_cast<std::size_t>(vopa::xmllimits::kMaxExpansionFactor) * bytes +
          static_cast<std::size_t>(vopa::xmllimits::kExpansionAllowance);
 }
-// References to an entity of 4,096 empty elements, up to what the text may expand to, in a text
-// of 1 MiB made up with empty elements.
+// References to an entity of empty elements, up to what the text may expand to, in a text of
+// 1 MiB made up with empty elements.
 std::string generalExpansion(bool plain) {
   if (plain) return plainOfSize(generalExpansion(false).size());
-  std::string entity;
-  for (int i = 0; i < 4096; ++i) entity += "<x/>";
+  // 100 references, the parser's count of expansions, of an entity of empty elements.
   const std::size_t bound = expansionBound(kExpansionText - 64);
+  std::string entity;
+  for (std::size_t size = 4; size * 100 <= bound; size += 4) entity += "<x/>";
   std::string references;
-  for (std::size_t expanded = entity.size(); expanded <= bound; expanded += entity.size()) {
-    references += "&g;";
-  }
-  std::string text = withSubset("<!ENTITY g \"" + entity + "\">", references);
+  for (int i = 0; i < 100; ++i) references += "&g;";
+  const std::string subset = "<!ENTITY g \"" + entity + "\">";
   std::string filler;
-  for (std::size_t size = text.size(); size + 4 <= kExpansionText; size += 4) filler += "<x/>";
-  text.insert(text.find("&g;"), filler);
-  return text;
+  const std::size_t base = withSubset(subset, "", references).size();
+  for (std::size_t size = base; size + 4 <= kExpansionText; size += 4) filler += "<x/>";
+  return withSubset(subset, filler, references);
 }
 // References to a parameter entity of a comment of 16 KiB where declarations may stand.
 std::string parameterExpansion(bool plain) {

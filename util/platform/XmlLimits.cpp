@@ -560,16 +560,10 @@ class NameTable {
 };
 
 // The bytes of start tags already counted in the scan, so that a tag written again costs a look
-// at its bytes only. Per thread, its places valid for the scan of one generation: each holds the
-// last tag that came to it, in the text of that scan.
+// at its bytes only: each place holds the last two tags that came to it. Made per scan, as
+// anything the plug-in keeps per thread would keep it loaded while the thread lives.
 class TagCache {
  public:
-  static TagCache& ofThread() {
-    thread_local TagCache cache;
-    return cache;
-  }
-
-  void nextScan() { ++generation_; }
 
   // Whether the tag's bytes were counted in this scan. At least 32 bytes of the text stand
   // from `bytes` on.
@@ -578,8 +572,8 @@ class TagCache {
     const Entry* const set = &entries_[place(key)];
     for (int way = 0; way < 2; ++way) {
       const Entry& entry = set[way];
-      if (entry.head == key.head && entry.tail == key.tail && entry.length == length &&
-          entry.generation == generation_ &&
+      if (entry.bytes != nullptr && entry.head == key.head && entry.tail == key.tail &&
+          entry.length == length &&
           (length <= 16 || std::memcmp(entry.bytes + 8, bytes + 8, length - 16) == 0)) {
         return true;
       }
@@ -592,17 +586,16 @@ class TagCache {
     // Two places per key: a tag seen again and again keeps its place against one other.
     Entry* const set = &entries_[place(key)];
     set[1] = set[0];
-    set[0] = Entry{bytes, key.head, key.tail, length, generation_};
+    set[0] = Entry{bytes, key.head, key.tail, length};
   }
 
  private:
   static constexpr int kBits = 10;
   struct Entry {
-    const char* bytes;
+    const char* bytes;  // null where no tag came yet
     std::uint64_t head;
     std::uint64_t tail;
     std::size_t length;
-    std::uint64_t generation;
   };
   struct Key {
     std::uint64_t head = 0;
@@ -632,7 +625,6 @@ class TagCache {
   }
 
   std::vector<Entry> entries_ = std::vector<Entry>(std::size_t{1} << kBits);
-  std::uint64_t generation_ = 0;
 };
 
 // The first "<" from `from` on, or npos.
@@ -965,8 +957,7 @@ class NameWalk {
   }
 
   std::optional<AttributeExcess> run(bool documentType) {
-    TagCache& cache = TagCache::ofThread();
-    cache.nextScan();
+    TagCache cache;
     const std::string_view text = text_;
     const char* const data = text.data();
     const std::size_t n = text.size();
