@@ -853,7 +853,6 @@ class Entities {
     general_ = general_ || !parameter;
   }
 
-  bool empty() const { return names_.empty(); }
   bool hasGeneral() const { return general_; }
 
   // What a reference to the entity brings: its text with all its references' texts. The cap
