@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -61,7 +60,6 @@ TEST(XmlLimits, HashesNamesAsTheParserDoes) {
 // The bound lies far above what the datasets use: no two names of their schemas share a value.
 TEST(XmlLimits, NoSchemaOfTheDatasetsHasTwoNamesOfOneHashValue) {
   std::map<std::uint64_t, std::set<std::string>> byHash;
-  const std::regex declared("name=\"([^\"]+)\"");
   std::size_t schemas = 0;
   for (const auto& entry :
        std::filesystem::recursive_directory_iterator(std::string(LM_SOURCE_DIR) + "/resources")) {
@@ -71,8 +69,11 @@ TEST(XmlLimits, NoSchemaOfTheDatasetsHasTwoNamesOfOneHashValue) {
     std::stringstream text;
     text << in.rdbuf();
     const std::string schema = text.str();
-    for (std::sregex_iterator it(schema.begin(), schema.end(), declared), end; it != end; ++it) {
-      const std::string name = (*it)[1];
+    for (std::size_t at = schema.find("name=\""); at != std::string::npos;
+         at = schema.find("name=\"", at + 6)) {
+      const std::size_t end = schema.find('"', at + 6);
+      if (end == std::string::npos) break;
+      const std::string name = schema.substr(at + 6, end - at - 6);
       byHash[detail::parserHash(name)].insert(name);
     }
   }
