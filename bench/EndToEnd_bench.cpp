@@ -60,6 +60,7 @@
 #include "resources/DatasetList.h"
 #include "tests/comp/vopaixu2/support/SchemaTestSupport.h"
 #include "tests/support/TransferGenerator.h"
+#include "util/platform/XmlLimits.h"
 
 namespace {
 
@@ -427,6 +428,181 @@ void runManyAttributes(benchmark::State& state, const AttributeCase& kind) {
   state.counters["attributes"] = count;
 }
 
+// The bounds on names, entities and declarations: for each route the worst text the limits let
+// pass at its bound (argument 0) and a plain text of the same size (argument 1), read as the
+// host and the plug-in read them.
+constexpr int kNamesPerRoute = 32768;
+
+// `count` names of `length` characters after "n": in groups of eight of one hash value of the
+// parser, each group its own value (blocks "az" or "bT", which leave the hash as it is), or all
+// of different values (blocks "az" or "qx").
+std::vector<std::string> boundNames(int count, bool colliding, const std::string& start) {
+  std::vector<std::string> names;
+  names.reserve(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    char group[16];
+    std::snprintf(group, sizeof group, "%05d", i / 8);
+    std::string name = start + group;
+    for (int b = 2; b >= 0; --b) name += ((i >> b) & 1) == 0 ? "az" : colliding ? "bT" : "qx";
+    names.push_back(std::move(name));
+  }
+  return names;
+}
+
+// The example with `elements` after its tax office, siblings of it.
+std::string withSiblings(const std::string& elements) {
+  static const std::string example = lm_test::readFileText(examplePath(kNestingDataset));
+  std::string text = example;
+  const std::size_t end = text.find("</Finanzamt>");
+  if (end != std::string::npos) text.insert(end + 12, elements);
+  return text;
+}
+
+// The example with a document type of `subset`, `siblings` after its tax office and `references`
+// in its HerstellerID: the blocks, read without the document type, hold no reference.
+std::string withSubset(const std::string& subset, const std::string& siblings,
+                       const std::string& references = "") {
+  std::string text = withSiblings(siblings);
+  text.insert(text.find("<Kalvor"), "<!DOCTYPE Kalvor [" + subset + "]>\n");
+  const std::size_t at = text.find("</HerstellerID>");
+  if (at != std::string::npos) text.insert(at, references);
+  return text;
+}
+
+// A plain text of `bytes`: the example with a document type of one short entity and empty
+// elements of one name after its tax office. A document type alone makes the reading take the
+// parser's general scanner instead of its well-formedness scanner, at several times the cost
+// per element; the plain text has one too, so that the rows show what the bounds let pass.
+std::string plainOfSize(std::size_t bytes) {
+  const std::string subset = "<!ENTITY g \"x\">";
+  const std::size_t base = withSubset(subset, "", "&g;").size();
+  std::string elements;
+  for (std::size_t size = base; size + 4 <= bytes; size += 4) elements += "<x/>";
+  std::string text = withSubset(subset, elements, "&g;");
+  text.insert(text.find("</Finanzamt>"), bytes - std::min(bytes, text.size()), ' ');
+  return text;
+}
+
+std::string elementNames(bool plain) {
+  std::string elements;
+  for (const std::string& name : boundNames(kNamesPerRoute, !plain, "n")) elements += "<" + name + "/>";
+  return withSiblings(elements);
+}
+// The eight names of one value, written again and again.
+std::string repeatedNames(bool plain) {
+  std::string elements;
+  const std::vector<std::string> names = boundNames(8, !plain, "n");
+  for (int i = 0; i < kNamesPerRoute; ++i) elements += "<" + names[i % 8] + "/>";
+  return withSiblings(elements);
+}
+std::string prefixNames(bool plain) {
+  std::string elements;
+  for (const std::string& name : boundNames(kNamesPerRoute, !plain, "p")) {
+    elements += "<" + name + ":e xmlns:" + name + "='urn:x'/>";
+  }
+  return withSiblings(elements);
+}
+std::string namespaceNames(bool plain) {
+  std::string elements;
+  for (const std::string& name : boundNames(kNamesPerRoute, !plain, "u")) {
+    elements += "<e xmlns='" + name + "'/>";
+  }
+  return withSiblings(elements);
+}
+// As many entities as the declarations' bound allows, the first of them referred to.
+std::string entityNames(bool plain) {
+  std::string subset;
+  std::string references;
+  int referred = 0;
+  for (const std::string& name : boundNames(2040, !plain, "e")) {
+    subset += "<!ENTITY " + name + " 'x'>";
+    // Within the parser's count of expansions.
+    if (++referred <= 96) references += "&" + name + ";";
+  }
+  return withSubset(subset, "", references);
+}
+constexpr std::size_t kExpansionText = 1 << 20;
+// What the entities of a text of `bytes` may expand to.
+std::size_t expansionBound(std::size_t bytes) {
+  return static_cast<std::size_t>(vopa::xmllimits::kMaxExpansionFactor) * bytes +
+         static_cast<std::size_t>(vopa::xmllimits::kExpansionAllowance);
+}
+// References to an entity of empty elements, up to what the text may expand to, in a text of
+// 1 MiB made up with empty elements.
+std::string generalExpansion(bool plain) {
+  if (plain) return plainOfSize(generalExpansion(false).size());
+  // 100 references, the parser's count of expansions, of an entity of empty elements.
+  const std::size_t bound = expansionBound(kExpansionText - 64);
+  std::string entity;
+  for (std::size_t size = 4; size * 100 <= bound; size += 4) entity += "<x/>";
+  std::string references;
+  for (int i = 0; i < 100; ++i) references += "&g;";
+  const std::string subset = "<!ENTITY g \"" + entity + "\">";
+  std::string filler;
+  const std::size_t base = withSubset(subset, "", references).size();
+  for (std::size_t size = base; size + 4 <= kExpansionText; size += 4) filler += "<x/>";
+  return withSubset(subset, filler, references);
+}
+// References to a parameter entity of a comment of 16 KiB where declarations may stand.
+std::string parameterExpansion(bool plain) {
+  if (plain) return plainOfSize(parameterExpansion(false).size());
+  const std::string entity = "<!--" + std::string(16384 - 7, 'A') + "-->";
+  const std::size_t bound = expansionBound(kExpansionText - 64);
+  std::string subset = "<!ENTITY % c \"" + entity + "\">";
+  for (std::size_t expanded = entity.size(); expanded <= bound; expanded += entity.size()) {
+    subset += "%c;";
+  }
+  std::string filler;
+  const std::size_t base = withSubset(subset, "").size();
+  for (std::size_t size = base; size + 4 <= kExpansionText; size += 4) filler += "<x/>";
+  return withSubset(subset, filler);
+}
+// As many attribute-list declarations as the bound allows, each for an element of its own.
+std::string declarations(bool plain) {
+  if (plain) return plainOfSize(declarations(false).size());
+  std::string subset;
+  for (int i = 0; i < 2047; ++i) {
+    subset += "<!ATTLIST d" + std::to_string(i) + " a CDATA 'u'>";
+  }
+  return withSubset(subset, "");
+}
+
+struct HostileCase {
+  const char* name;
+  std::string (*text)(bool plain);
+};
+constexpr HostileCase kHostileCases[] = {
+    {"element-names", elementNames},     {"repeated-names", repeatedNames},
+    {"prefixes", prefixNames},           {"namespaces", namespaceNames},
+    {"entity-names", entityNames},       {"general-expansion", generalExpansion},
+    {"parameter-expansion", parameterExpansion}, {"declarations", declarations},
+};
+
+const std::string& hostileTextOf(const HostileCase& kind, bool plain) {
+  static std::map<std::pair<std::string, bool>, std::string> texts;
+  auto [it, added] = texts.try_emplace({kind.name, plain});
+  if (added) it->second = kind.text(plain);
+  return it->second;
+}
+
+void runHostileText(benchmark::State& state, const HostileCase& kind) {
+  const bool plain = state.range(0) != 0;
+  timeRead(state, hostileTextOf(kind, plain), iface::kVopaOk,
+           "the limits do not let the text pass, or the reading fails");
+  state.counters["bytes"] = static_cast<double>(hostileTextOf(kind, plain).size());
+}
+
+// BM_HostileText/<route>/0 the worst text, /1 the plain one.
+void registerHostileBenchmarks() {
+  for (const HostileCase& kind : kHostileCases) {
+    benchmark::RegisterBenchmark((std::string("BM_HostileText/") + kind.name).c_str(),
+                                 [&kind](benchmark::State& s) { runHostileText(s, kind); })
+        ->Arg(0)
+        ->Arg(1)
+        ->Unit(benchmark::kMillisecond);
+  }
+}
+
 // The same bytes through a parser made per call, with a handler that does nothing.
 void floorSax2Parse(benchmark::State& state, const std::string& lower) {
   const int blocks = static_cast<int>(state.range(0));
@@ -694,6 +870,7 @@ class SummaryReporter final : public benchmark::ConsoleReporter {
     reportBeyond(out, "BM_LongRufNr", "characters", kRufNrCharacters, longRufNrTransferOf);
     reportBeyond(out, "BM_ManyAttachments", "attachments", kAttachmentCounts,
                  attachmentsTransferOf);
+    reportHostile(out);
     const std::string first = benchDatasets().empty() ? "" : benchDatasets().front();
     const Row& sax = rows_["BM_FloorSax2Parse/" + first][kSizes[0]];
     const Row& deflate = rows_["BM_FloorDeflate/" + first][kSizes[0]];
@@ -838,6 +1015,29 @@ class SummaryReporter final : public benchmark::ConsoleReporter {
       out << line;
     }
   }
+  // Per route the worst text the limits let pass and a plain one of its size, and the ratio of
+  // their times per byte.
+  void reportHostile(std::ostream& out) {
+    char line[256];
+    std::snprintf(line, sizeof line, "\n%-20s %9s %11s %9s %11s %10s\n", "route", "bytes",
+                  "worst", "bytes", "plain", "per byte");
+    out << line;
+    for (const HostileCase& kind : kHostileCases) {
+      const std::string name = std::string("BM_HostileText/") + kind.name;
+      const Row& worst = rows_[name][0];
+      const Row& plain = rows_[name][1];
+      if (worst.seconds <= 0 || plain.seconds <= 0) {
+        out << kind.name << "\tnot measured: " << worst.message << plain.message << "\n";
+        continue;
+      }
+      const auto worstBytes = static_cast<double>(hostileTextOf(kind, false).size());
+      const auto plainBytes = static_cast<double>(hostileTextOf(kind, true).size());
+      std::snprintf(line, sizeof line, "%-20s %9.0f %8.2f ms %9.0f %8.2f ms %9.2fx\n", kind.name,
+                    worstBytes, worst.seconds * 1e3, plainBytes, plain.seconds * 1e3,
+                    (worst.seconds / worstBytes) / (plain.seconds / plainBytes));
+      out << line;
+    }
+  }
   std::map<std::string, std::map<int, Row>> rows_;
 };
 
@@ -855,6 +1055,7 @@ int main(int argc, char** argv) {
   }
   registerDatasetBenchmarks();
   registerAttributeBenchmarks();
+  registerHostileBenchmarks();
   benchmark::Initialize(&argc, argv);
   // The memory run adds iterations of its own; not while the iterations are fixed.
   lm_bench::HeapMemoryManager memory;

@@ -13,18 +13,22 @@ function(lm_expose target scope)
   target_include_directories(${target} ${scope} ${root})
 endfunction()
 
-# lm_add_library(<target> DIRS <dir>... [DEPS <target>...])
+# lm_add_library(<target> DIRS <dir>... [DEPS <target>...] [EXCLUDE <file>...])
 # A static library made of every .cpp below the given folders (tests excluded), so that adding a
 # source file needs no build-file change. Its folders are includable by itself and by whoever
-# links it; DEPS are the layers below it, and only their headers are visible to it.
+# links it; DEPS are the layers below it, and only their headers are visible to it. EXCLUDE names
+# sources (relative to the source root) that a library of their own builds.
 function(lm_add_library target)
-  cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DIRS;DEPS;EXCLUDE" ${ARGN})
   set(sources)
   foreach(dir ${ARG_DIRS})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
     list(APPEND sources ${found})
   endforeach()
   list(FILTER sources EXCLUDE REGEX "_test\\.cpp$")
+  foreach(file ${ARG_EXCLUDE})
+    list(REMOVE_ITEM sources ${CMAKE_SOURCE_DIR}/${file})
+  endforeach()
   if(sources)
     add_library(${target} STATIC ${sources})
     lm_expose(${target} PUBLIC ${ARG_DIRS})

@@ -2,7 +2,10 @@
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <set>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/Attributes.hpp>
@@ -12,6 +15,7 @@
 #include <xercesc/util/OutOfMemoryException.hpp>
 #include <xercesc/util/SecurityManager.hpp>
 #include <xercesc/util/XMLException.hpp>
+#include <xercesc/util/XMLString.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
 #include "fuzz/entries/FuzzEntries.h"
@@ -25,15 +29,23 @@ namespace {
 using namespace xercesc;
 
 // Counts what the parser reports of each element: its attributes and the prefix mappings in
-// force, as the readers do within their depth limit.
+// force, as the readers do within their depth limit; and, where `names`, the distinct element
+// names, prefixes and namespaces of each hash value of the parser.
 class BoundHandler final : public DefaultHandler {
  public:
+  explicit BoundHandler(bool names) : names_(names) {}
+
   void setDocumentLocator(const Locator* const locator) override { depth_.setLocator(locator); }
-  void startPrefixMapping(const XMLCh* const, const XMLCh* const) override { ++inForce_; }
+  void startPrefixMapping(const XMLCh* const prefix, const XMLCh* const uri) override {
+    ++inForce_;
+    count(prefix);
+    count(uri);
+  }
   void endPrefixMapping(const XMLCh* const) override { --inForce_; }
-  void startElement(const XMLCh* const, const XMLCh* const, const XMLCh* const,
+  void startElement(const XMLCh* const, const XMLCh* const, const XMLCh* const qname,
                     const Attributes& attributes) override {
     depth_.enter();
+    count(qname);
     if (attributes.getLength() > static_cast<XMLSize_t>(xmllimits::kMaxAttributes) ||
         inForce_ > xmllimits::kMaxNamespaceDeclarations) {
       std::fprintf(stderr, "attribute bound broken: %zu attributes, %d declarations in force\n",
@@ -47,14 +59,26 @@ class BoundHandler final : public DefaultHandler {
   void fatalError(const SAXParseException& e) override { throw e; }
 
  private:
+  void count(const XMLCh* const name) {
+    if (!names_ || name == nullptr || *name == 0) return;
+    std::set<std::u16string>& same = byHash_[XMLString::hash(name, ~XMLSize_t{0})];
+    same.emplace(reinterpret_cast<const char16_t*>(name));
+    if (same.size() > static_cast<std::size_t>(xmllimits::kMaxNamesPerHash)) {
+      std::fprintf(stderr, "name bound broken: %zu names of one hash value\n", same.size());
+      std::abort();
+    }
+  }
+
+  bool names_;
   xmllimits::DepthGuard depth_;
   int inForce_ = 0;
+  std::unordered_map<XMLSize_t, std::set<std::u16string>> byHash_;
 };
 
 // Parses the text as the readers of outside text do, in UTF-8 or in the encoding the parser
 // finds by itself.
 void parse(std::string_view text, bool asUtf8) {
-  BoundHandler handler;
+  BoundHandler handler(asUtf8);
   SecurityManager securityManager;
   try {
     const std::unique_ptr<SAX2XMLReader> parser(XMLReaderFactory::createXMLReader());

@@ -181,6 +181,12 @@ TransferHeaderReading readTransferHeader(std::string_view document) {
     // header is the plug-in's to judge.
     const std::optional<vopa::xmllimits::AttributeExcess> excess =
         vopa::xmllimits::findAttributeExcess(markup.text());
+    // The parser's first step reads the whole prolog, a document type with all that its
+    // entities bring: an excess there is refused before it.
+    if (excess && excess->inDocumentType) {
+      reading.fehler = position(excess->line, excess->column) + excess->message;
+      return reading;
+    }
     if (excess) parser->setFeature(XMLUni::fgXercesCalculateSrcOfs, true);
     // Read step by step and only until the header has ended.
     XMLPScanToken token;

@@ -25,7 +25,10 @@ QXMLParser::QXMLParser(bool wellFormedOnly)
 
 QXMLParser::~QXMLParser() = default;
 
-QXMLParserSession::QXMLParserSession() : outer_(innermostSession) { innermostSession = this; }
+QXMLParserSession::QXMLParserSession(bool partsOfScannedText)
+    : outer_(innermostSession), partsOfScannedText_(partsOfScannedText) {
+  innermostSession = this;
+}
 
 QXMLParserSession::~QXMLParserSession() { innermostSession = outer_; }
 

@@ -42,7 +42,9 @@ class QXMLParser final {
 // innermost one serves.
 class QXMLParserSession final {
  public:
-  QXMLParserSession();
+  // partsOfScannedText: every text read in the session is cut from one text the limits'
+  // scan let pass as a whole (the blocks of a transfer), so its names need no second look.
+  explicit QXMLParserSession(bool partsOfScannedText = false);
   QXMLParserSession(const QXMLParserSession&) = delete;
   QXMLParserSession& operator=(const QXMLParserSession&) = delete;
   ~QXMLParserSession();
@@ -55,6 +57,7 @@ class QXMLParserSession final {
   QXMLParser& borrow(bool wellFormedOnly = false);
   // Ends the loan; after a failed parse the parser is dropped and the next loan makes a new one.
   void release(bool failed);
+  bool partsOfScannedText() const { return partsOfScannedText_; }
 
  private:
   std::unique_ptr<QXMLParser> parser_;
@@ -62,6 +65,7 @@ class QXMLParserSession final {
   std::unique_ptr<QXMLParser>* lent_ = nullptr;
   QXMLParserSession* outer_;
   bool busy_ = false;
+  bool partsOfScannedText_;
 };
 
 }  // namespace kalvorrules_54_0

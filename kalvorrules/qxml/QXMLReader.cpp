@@ -74,7 +74,11 @@ void QXMLReader::read(const std::string& nutzdaten, QXMLReadTargets* targets, IL
     throw std::runtime_error("Die uebergebenen Nutzdaten duerfen nicht leer sein");
   }
   // Before the parser, which would spend time growing with the square of the attributes on it.
-  if (const auto excess = vopa::xmllimits::findAttributeExcess(nutzdaten)) {
+  const QXMLParserSession* session = QXMLParserSession::available();
+  const auto excess = session != nullptr && session->partsOfScannedText()
+                          ? vopa::xmllimits::findAttributeExcessInPart(nutzdaten)
+                          : vopa::xmllimits::findAttributeExcess(nutzdaten);
+  if (excess) {
     throw XMLException("", "", "", "Fehler beim Parsen des qXMLs: " + excess->message);
   }
   ParserLoan parser(wrapInNutzdaten_);

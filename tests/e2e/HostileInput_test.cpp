@@ -11,9 +11,12 @@
 #include <vector>
 
 #include "tests/e2e/support/HostRun.h"
+#include "tests/support/CollidingNames.h"
 
 namespace vopa::e2e {
 namespace {
+
+using lm_test::collidingNames;
 
 constexpr const char* kParseFehler = "readNutzdaten: 610301006 VOPA_IO_PARSE_FEHLER\n";
 constexpr const char* kZuTief =
@@ -24,6 +27,12 @@ constexpr const char* kZuVieleAttribute =
 constexpr const char* kZuVieleNamensraeume =
     "Die XML-Daten haben an einem Element mehr als die erlaubten 256 geltenden "
     "Namensraum-Deklarationen";
+constexpr const char* kZuVieleGleicheHashwerte =
+    "Die XML-Daten haben mehr als die erlaubten 8 verschiedenen Namen mit demselben Hashwert";
+constexpr const char* kZuGrosseExpansion =
+    "Die Entitaeten der XML-Daten ergeben mehr als das erlaubte 2-fache ihrer Laenge";
+constexpr const char* kZuVieleDeklarationen =
+    "Die Dokumenttyp-Deklaration der XML-Daten hat mehr als die erlaubten 2048 Deklarationen";
 // The start tags of the header and of the Nutzdaten's root element and its first child.
 constexpr const char* kHeader = "<TransferHeader";
 constexpr const char* kNutzdatenRoot = "<KTTAnmeldungHH";
@@ -61,6 +70,14 @@ std::string billionLaughs() {
     entities += "\">";
   }
   return withEntities(entities, "&l9;");
+}
+
+// 200 references to an entity of three characters: within what the entities may expand to,
+// beyond the parser's count of expansions.
+std::string manyShortExpansions() {
+  std::string references;
+  for (int i = 0; i < 200; ++i) references += "&s;";
+  return withEntities("<!ENTITY s \"abc\">", references);
 }
 
 std::string bigEntity() {
@@ -222,15 +239,25 @@ TEST(HostileInput, EndsWithTheCauseAndItsExitStatus) {
        billionLaughs(),
        {},
        2,
-       {"is not well-formed XML (line 8, column ", kZuVieleEntitaeten}},
-      {"billion laughs, plug-in", billionLaughs(), dataset, 2, {kParseFehler, kZuVieleEntitaeten}},
+       {"is not well-formed XML (line 8, column ", kZuGrosseExpansion}},
+      {"billion laughs, plug-in", billionLaughs(), dataset, 2, {kParseFehler, kZuGrosseExpansion}},
       {"1 MB entity 10,000 times, host",
        bigEntity(),
        {},
        2,
-       {"is not well-formed XML (line 8, column ", kZuVieleEntitaeten}},
+       {"is not well-formed XML (line 8, column ", kZuGrosseExpansion}},
       {"1 MB entity 10,000 times, plug-in",
        bigEntity(),
+       dataset,
+       2,
+       {kParseFehler, kZuGrosseExpansion}},
+      {"200 short expansions, host",
+       manyShortExpansions(),
+       {},
+       2,
+       {"is not well-formed XML (line 8, column ", kZuVieleEntitaeten}},
+      {"200 short expansions, plug-in",
+       manyShortExpansions(),
        dataset,
        2,
        {kParseFehler, kZuVieleEntitaeten}},
@@ -413,6 +440,185 @@ TEST(HostileInput, AttributesCountWhateverRouteTheyTake) {
        2,
        {kParseFehler,
         "Falsches Encoding der XML-Daten: \"UCS-4\". Erwartetes Encoding ist \"UTF-8\""}},
+  };
+  expectOutcomes(rows);
+}
+
+// The names, each written between `before` and `after`, `times` times over.
+std::string written(const std::vector<std::string>& names, const std::string& before,
+                    const std::string& after, int times = 1) {
+  std::string text;
+  for (int t = 0; t < times; ++t) {
+    for (const std::string& name : names) text += before + name + after;
+  }
+  return text;
+}
+
+// The valid example with `elements` inserted before `before`.
+std::string inserted(const std::string& elements, const std::string& before) {
+  return replaced(valid(), before, elements + before);
+}
+
+// Parameter entities each ten times the one before, the last referred to where a declaration
+// may stand: 10 to the `levels` declarations.
+std::string tenfoldParameterEntities(int levels) {
+  std::string entities = "<!ENTITY % p0 \"<!ENTITY z 'z'>\">";
+  for (int k = 1; k <= levels; ++k) {
+    entities += "<!ENTITY % p" + std::to_string(k) + " \"";
+    for (int i = 0; i < 10; ++i) entities += "&#37;p" + std::to_string(k - 1) + ";";
+    entities += "\">";
+  }
+  return withEntities(entities + "%p" + std::to_string(levels) + ";", "10001");
+}
+
+// A parameter entity of a comment of 1 MB referred to `references` times.
+std::string bigParameterEntity(int references) {
+  std::string entities = "<!ENTITY % big \"<!--" + std::string(1 << 20, 'A') + "-->\">";
+  for (int i = 0; i < references; ++i) entities += "%big;";
+  return withEntities(entities, "10001");
+}
+
+// One general entity of 250,000 empty elements, referred to `references` times.
+std::string manyElementsEntity(int references) {
+  std::string elements;
+  for (int i = 0; i < 250000; ++i) elements += "<x/>";
+  std::string text;
+  for (int i = 0; i < references; ++i) text += "&g;";
+  return withEntities("<!ENTITY g \"" + elements + "\">", text);
+}
+
+// `count` attribute-list declarations of the TransferHeader's version.
+std::string attributeLists(int count) {
+  std::string lists;
+  for (int i = 0; i < count; ++i) lists += "<!ATTLIST TransferHeader version CDATA #IMPLIED>";
+  return withEntities(lists, "10001");
+}
+
+// The parser keeps names, prefixes, namespaces and entities in chains by their hash value and
+// walks one at every lookup: each route a sender can lengthen one by is bounded, as are what the
+// entities expand to and the declarations of a document type.
+TEST(HostileInput, NamesEntitiesAndDeclarationsAreBounded) {
+  const std::vector<std::string> dataset = {"--dataset", "KTTAnmeldungHH_3"};
+  const std::vector<std::string> eight = collidingNames(8, "n");
+  const std::vector<std::string> nine = collidingNames(9, "n");
+  const auto colliding = [](int count, const std::string& start) {
+    return collidingNames(count, start);
+  };
+  const Row rows[] = {
+      // Elements the dataset does not know, after the Nutzdaten's root: read, then found.
+      {"colliding element names at the limit",
+       inserted(written(eight, "<", "/>"), "</Nutzdaten>"),
+       {},
+       1,
+       {"readNutzdaten: 0 VOPA_OK\n", "process: 610001002 VOPA_GLOBAL_PRUEF_FEHLER\n"}},
+      {"colliding element names beyond the limit",
+       inserted(written(nine, "<", "/>"), "</Nutzdaten>"),
+       {},
+       2,
+       {kParseFehler, kZuVieleGleicheHashwerte}},
+      {"65,536 colliding element names in the Nutzdaten",
+       inserted(written(colliding(65536, "n"), "<", "/>"), "</Nutzdaten>"),
+       {},
+       2,
+       {kParseFehler, kZuVieleGleicheHashwerte}},
+      {"nine colliding names in a million tags",
+       inserted(written(nine, "<", "/>", 111112), "</Nutzdaten>"),
+       {},
+       2,
+       {kParseFehler, kZuVieleGleicheHashwerte}},
+      {"32,768 colliding element names in the header, host",
+       inserted(written(colliding(32768, "n"), "<", "/>"), "</TransferHeader>"),
+       {},
+       2,
+       {"is not well-formed XML (line 9, column ", kZuVieleGleicheHashwerte}},
+      {"32,768 colliding element names in the header, plug-in",
+       inserted(written(colliding(32768, "n"), "<", "/>"), "</TransferHeader>"),
+       dataset,
+       2,
+       {kParseFehler, kZuVieleGleicheHashwerte}},
+      {"colliding prefixes at the limit",
+       inserted(written(colliding(8, "p"), "<e xmlns:", "='urn:x'/>"), "</Nutzdaten>"),
+       {},
+       1,
+       {"readNutzdaten: 0 VOPA_OK\n"}},
+      {"32,768 colliding prefixes",
+       inserted(written(colliding(32768, "p"), "<e xmlns:", "='urn:x'/>"), "</Nutzdaten>"),
+       {},
+       2,
+       {kParseFehler, kZuVieleGleicheHashwerte}},
+      {"colliding namespaces at the limit",
+       inserted(written(colliding(8, "u"), "<e xmlns='", "'/>"), "</Nutzdaten>"),
+       {},
+       1,
+       {"readNutzdaten: 0 VOPA_OK\n"}},
+      {"32,768 colliding namespaces",
+       inserted(written(colliding(32768, "u"), "<e xmlns='", "'/>"), "</Nutzdaten>"),
+       {},
+       2,
+       {kParseFehler, kZuVieleGleicheHashwerte}},
+      {"colliding entity names at the limit",
+       withEntities(written(colliding(8, "e"), "<!ENTITY ", " 'x'>"), "10001"),
+       {},
+       0,
+       {"process: 0 VOPA_OK\n"}},
+      {"32,768 colliding entity names, host",
+       withEntities(written(colliding(32768, "e"), "<!ENTITY ", " 'x'>"), "10001"),
+       {},
+       2,
+       {"is not well-formed XML (line 4, column 1: ", kZuVieleGleicheHashwerte}},
+      {"32,768 colliding entity names, plug-in",
+       withEntities(written(colliding(32768, "e"), "<!ENTITY ", " 'x'>"), "10001"),
+       dataset,
+       2,
+       {kParseFehler, kZuVieleGleicheHashwerte}},
+      // What the entities expand to, all references together.
+      {"tenfold parameter entities, two levels",
+       tenfoldParameterEntities(2),
+       {},
+       0,
+       {"process: 0 VOPA_OK\n"}},
+      {"tenfold parameter entities, seven levels, host",
+       tenfoldParameterEntities(7),
+       {},
+       2,
+       {"is not well-formed XML (line 4, column 1: ", kZuGrosseExpansion}},
+      {"tenfold parameter entities, eight levels, plug-in",
+       tenfoldParameterEntities(8),
+       dataset,
+       2,
+       {kParseFehler, kZuGrosseExpansion}},
+      {"1 MB parameter entity once", bigParameterEntity(1), {}, 0, {"process: 0 VOPA_OK\n"}},
+      {"1 MB parameter entity 1,000 times",
+       bigParameterEntity(1000),
+       dataset,
+       2,
+       {kParseFehler, kZuGrosseExpansion}},
+      {"250,000 elements of an entity 100 times, host",
+       manyElementsEntity(100),
+       {},
+       2,
+       {"is not well-formed XML (line 8, column ", kZuGrosseExpansion}},
+      {"250,000 elements of an entity 100 times, plug-in",
+       manyElementsEntity(100),
+       dataset,
+       2,
+       {kParseFehler, kZuGrosseExpansion}},
+      // The declarations of the internal subset.
+      {"attribute-list declarations at the limit",
+       attributeLists(2048),
+       {},
+       0,
+       {"process: 0 VOPA_OK\n"}},
+      {"attribute-list declarations beyond the limit, host",
+       attributeLists(2049),
+       {},
+       2,
+       {"is not well-formed XML (line 4, column 1: ", kZuVieleDeklarationen}},
+      {"1,000,000 attribute-list declarations, plug-in",
+       attributeLists(1000000),
+       dataset,
+       2,
+       {kParseFehler, kZuVieleDeklarationen}},
   };
   expectOutcomes(rows);
 }

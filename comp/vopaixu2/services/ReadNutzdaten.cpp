@@ -181,8 +181,9 @@ iface::ResultCode readNutzdaten(iface::IHostContext* context, iface::ITransfer& 
   }
   const std::unique_ptr<iface::IProgressSink> sink = createProgressSink(context);
   auto liste = std::make_unique<IXUNutzdatenListe>();
-  // The blocks are read one after the other on this thread: one parser serves them all.
-  const kalvorrules_54_0::QXMLParserSession parserSession;
+  // The blocks are read one after the other on this thread: one parser serves them all. Each is
+  // cut from the document the first pass's scan let pass.
+  const kalvorrules_54_0::QXMLParserSession parserSession(true);
   BlockReadReuse reuse;
   const std::size_t n = blockSets.size();
   for (std::size_t i = 0; i < n; ++i) {

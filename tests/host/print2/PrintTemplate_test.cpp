@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/CollidingNames.h"
+
 namespace vopa::print2 {
 namespace {
 
@@ -107,6 +109,25 @@ std::string attributes(int count) {
   return text;
 }
 
+// Parameter entities each ten times the one before, the last referred to where a declaration
+// may stand.
+std::string tenfold(int levels) {
+  std::string subset = "<!ENTITY % p0 \"<!ENTITY z 'z'>\">";
+  for (int k = 1; k <= levels; ++k) {
+    subset += "<!ENTITY % p" + std::to_string(k) + " \"";
+    for (int i = 0; i < 10; ++i) subset += "&#37;p" + std::to_string(k - 1) + ";";
+    subset += "\">";
+  }
+  return "<!DOCTYPE vopaprint [" + subset + "%p" + std::to_string(levels) + ";]>" + page("");
+}
+
+// Nine names of one hash value of the parser ("az" and "bT" leave it as it is).
+std::string collidingBlocks() {
+  std::string text;
+  for (const std::string& name : lm_test::collidingNames(9, "b")) text += "<" + name + "/>";
+  return text;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Templates, PrintTemplateRefusal,
     ::testing::Values(
@@ -137,6 +158,12 @@ INSTANTIATE_TEST_SUITE_P(
                 "<vopaprint><header><line>&d;&d;&d;&d;&d;&d;</line></header><page/></vopaprint>",
                 "Druckvorlage"},
         Refusal{"TooDeep", nested(300), "tiefer verschachtelt"},
+        Refusal{"TenfoldParameterEntities", tenfold(7),
+                "Druckvorlage, Zeile 1, Spalte 1: Die Entitaeten der XML-Daten ergeben mehr als "
+                "das erlaubte 2-fache ihrer Laenge"},
+        Refusal{"CollidingNames", page(collidingBlocks()),
+                "Die XML-Daten haben mehr als die erlaubten 8 verschiedenen Namen mit demselben "
+                "Hashwert"},
         Refusal{"TooManyAttributes", page("<field id=\"f\"" + attributes(300) + "/>"),
                 "Druckvorlage, Zeile 1, Spalte 83: Die XML-Daten haben ein Element mit mehr als "
                 "den erlaubten 256 Attributen"}),

@@ -94,6 +94,9 @@ TEST(TransferHeaderReader, RefusesHostileDocumentsWithTheirCause) {
                       "\">]><Kalvor>" + kopf + "<HerstellerID>";
   for (int i = 0; i < 10000; ++i) gross += "&g;";
   gross += "</HerstellerID></TransferHeader></Kalvor>";
+  std::string kurz = "<!DOCTYPE Kalvor [<!ENTITY s \"abc\">]><Kalvor>" + kopf + "<HerstellerID>";
+  for (int i = 0; i < 200; ++i) kurz += "&s;";
+  kurz += "</HerstellerID></TransferHeader></Kalvor>";
   std::string tief = "<Kalvor>" + kopf;
   for (int i = 0; i < 100000; ++i) tief += "<x>";
   std::string attribute;
@@ -107,8 +110,11 @@ TEST(TransferHeaderReader, RefusesHostileDocumentsWithTheirCause) {
     std::string document;
     const char* fehler;
   } rows[] = {
-      {"billion laughs", laughs, "more than '100' entity expansions"},
-      {"1 MB entity 10,000 times", gross, "more than '100' entity expansions"},
+      {"billion laughs", laughs,
+       "Die Entitaeten der XML-Daten ergeben mehr als das erlaubte 2-fache ihrer Laenge"},
+      {"1 MB entity 10,000 times", gross,
+       "Die Entitaeten der XML-Daten ergeben mehr als das erlaubte 2-fache ihrer Laenge"},
+      {"200 short expansions", kurz, "more than '100' entity expansions"},
       {"external entity",
        "<!DOCTYPE Kalvor [<!ENTITY e SYSTEM \"file:///etc/hostname\">]><Kalvor>" + kopf +
            "<HerstellerID>&e;</HerstellerID></TransferHeader></Kalvor>",

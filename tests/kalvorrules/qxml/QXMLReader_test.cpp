@@ -9,7 +9,9 @@
 
 #include "kalvorrules/qxml/QXMLIdentifierImpl.h"
 #include "kalvorrules/qxml/XMLException.h"
+#include "kalvorrules/qxml/QXMLParserSession.h"
 #include "tests/kalvorrules/qxml/QXMLTestSupport.h"
+#include "tests/support/CollidingNames.h"
 
 namespace kalvorrules_54_0 {
 namespace {
@@ -392,6 +394,27 @@ TEST(QXMLReader, RefusesAttributesBeyondTheLimits) {
   for (const auto& f : faelle) {
     Gelesen g;
     EXPECT_EQ(failure(datasetReader(), f.text, g), f.meldung) << f.text.substr(0, 80);
+  }
+}
+
+// Nine names of one hash value of the parser are refused before the parse, unless the session
+// reads parts of a text whose scan let them pass; the names beyond the dataset's are model
+// errors then.
+TEST(QXMLReader, RefusesNamesOfOneHashValueBeyondTheLimit) {
+  std::string gruppen;
+  for (const std::string& name : lm_test::collidingNames(9, "G")) gruppen += "<" + name + "/>";
+  const std::string text = block("<G><F>1</F></G>" + gruppen);
+  {
+    Gelesen g;
+    EXPECT_EQ(failure(datasetReader(), text, g),
+              "Fehler beim Parsen des qXMLs: Die XML-Daten haben mehr als die erlaubten 8 "
+              "verschiedenen Namen mit demselben Hashwert");
+  }
+  for (const bool teile : {false, true}) {
+    SCOPED_TRACE(teile);
+    const QXMLParserSession session(teile);
+    Gelesen g;
+    EXPECT_EQ(failure(datasetReader(), text, g).find("Hashwert") != std::string::npos, !teile);
   }
 }
 
