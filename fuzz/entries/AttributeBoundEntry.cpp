@@ -75,10 +75,10 @@ class BoundHandler final : public DefaultHandler {
   std::unordered_map<XMLSize_t, std::set<std::u16string>> byHash_;
 };
 
-// Parses the text as the readers of outside text do, in UTF-8 or in the encoding the parser
-// finds by itself.
-void parse(std::string_view text, bool asUtf8) {
-  BoundHandler handler(asUtf8);
+// Parses the text as the readers of outside text do, in the encoding they set; the names are
+// counted where it is read as UTF-8, as the plug-in reads it.
+void parse(std::string_view text, const std::u16string& encoding) {
+  BoundHandler handler(encoding == u"UTF-8");
   SecurityManager securityManager;
   try {
     const std::unique_ptr<SAX2XMLReader> parser(XMLReaderFactory::createXMLReader());
@@ -88,7 +88,7 @@ void parse(std::string_view text, bool asUtf8) {
     MemBufInputSource source(reinterpret_cast<const XMLByte*>(text.data()), text.size(), "input",
                              false);
     source.setCopyBufToStream(false);
-    if (asUtf8) source.setEncoding(XMLUni::fgUTF8EncodingString);
+    source.setEncoding(encoding.c_str());
     parser->parse(source);
   } catch (const SAXParseException&) {
   } catch (const XMLException&) {
@@ -101,9 +101,11 @@ void parse(std::string_view text, bool asUtf8) {
 
 void fuzzAttributeBound(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  if (!xmllimits::findAttributeExcess(text)) parse(text, true);
+  if (!xmllimits::findAttributeExcess(text)) parse(text, u"UTF-8");
   const hostsim::TransferMarkup markup(text);
-  if (markup.readable() && !xmllimits::findAttributeExcess(markup.text())) parse(text, false);
+  if (markup.readable() && !xmllimits::findAttributeExcess(markup.text())) {
+    parse(markup.source(), std::u16string(markup.encoding().begin(), markup.encoding().end()));
+  }
 }
 
 }  // namespace vopa::fuzz

@@ -3,6 +3,8 @@
 #include <map>
 #include <memory>
 #include <new>
+#include <string>
+#include <string_view>
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/Attributes.hpp>
@@ -13,8 +15,10 @@
 #include <xercesc/util/SecurityManager.hpp>
 #include <xercesc/util/TransService.hpp>
 #include <xercesc/util/XMLException.hpp>
+#include <xercesc/util/XMLUni.hpp>
 
 #include "util/platform/XmlLimits.h"
+#include "util/xml/XmlTextEncoding.h"
 
 namespace vopa::print2 {
 namespace {
@@ -324,10 +328,35 @@ std::string position(XMLFileLoc line, XMLFileLoc column) {
          ": ";
 }
 
+// A template is read in UTF-8 only, as the plug-in reads a transfer: the scan of its markup
+// reads the bytes as ASCII, which a parser reading another encoding would not. A text that shows
+// another encoding, by its first bytes or its declaration, is refused with the encoding's name.
+void checkEncoding(std::string_view text) {
+  using util::xml::FirstBytes;
+  const FirstBytes first = util::xml::firstBytes(text);
+  if (first == FirstBytes::kUntold) {
+    throw TemplateError(
+        "Druckvorlage: kein XML in einem erkennbaren Encoding (ein Null-Byte unter den ersten "
+        "vier Bytes). Erwartetes Encoding ist \"UTF-8\"");
+  }
+  std::string found;
+  if (first == FirstBytes::kAsciiBased) {
+    // The declaration read whole, however long.
+    found = util::xml::declaredEncoding(text.substr(text.starts_with("\xEF\xBB\xBF") ? 3 : 0));
+    if (found.empty() || util::xml::isUtf8Encoding(found)) return;
+  } else {
+    found = util::xml::announcedEncoding(text);
+    if (found.empty() || util::xml::isUtf8Encoding(found)) found = util::xml::familyName(first);
+  }
+  throw TemplateError("Druckvorlage: Falsches Encoding \"" + found +
+                      "\". Erwartetes Encoding ist \"UTF-8\"");
+}
+
 }  // namespace
 
 PrintTemplate parsePrintTemplate(const std::string& text) {
   if (text.empty()) throw TemplateError("Druckvorlage ist leer");
+  checkEncoding(text);
   // Before the parser, which would spend time growing with the square of the attributes on it.
   if (const auto excess = vopa::xmllimits::findAttributeExcess(text)) {
     throw TemplateError(position(excess->line, excess->column) + excess->message);
@@ -341,6 +370,8 @@ PrintTemplate parsePrintTemplate(const std::string& text) {
     parser->setErrorHandler(&handler);
     MemBufInputSource source(reinterpret_cast<const XMLByte*>(text.data()), text.size(),
                              "Druckvorlage");
+    // Whatever the declaration says.
+    source.setEncoding(XMLUni::fgUTF8EncodingString);
     parser->parse(source);
   } catch (const SAXParseException& e) {
     throw TemplateError(position(e.getLineNumber(), e.getColumnNumber()) + toUtf8(e.getMessage()));

@@ -4,6 +4,7 @@
 #include <memory>
 #include <new>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/framework/XMLPScanToken.hpp>
@@ -146,9 +147,7 @@ TransferHeaderReading readTransferHeader(std::string_view document) {
   // Scanned before the parse, whatever the encoding; one the scan cannot read is refused.
   const TransferMarkup markup(document);
   if (!markup.readable()) {
-    reading.fehler = position(1, 1) + "the host reads no transfer in the encoding '" +
-                     markup.encoding() +
-                     "', only in UTF-8, UTF-16 or an 8-bit encoding based on ASCII";
+    reading.fehler = position(1, 1) + markup.refusal();
     return reading;
   }
   // The parser decodes ahead of where it reads and would place a bad UTF-8 byte wherever it
@@ -171,10 +170,12 @@ TransferHeaderReading readTransferHeader(std::string_view document) {
     vopa::xmllimits::applyPlainReading(*parser, securityManager);
     parser->setContentHandler(&handler);
     parser->setErrorHandler(&handler);
-    MemBufInputSource source(reinterpret_cast<const XMLByte*>(document.data()), document.size(),
-                             "transfer");
+    MemBufInputSource source(reinterpret_cast<const XMLByte*>(markup.source().data()),
+                             markup.source().size(), "transfer");
     // Read in place: a copy would double what a large transfer costs before any parse.
     source.setCopyBufToStream(false);
+    // In the encoding the scan reads, which no declaration changes.
+    source.setEncoding(std::u16string(markup.encoding().begin(), markup.encoding().end()).c_str());
     // An element beyond the attribute bounds would cost the parser time growing with the square
     // of its attributes; it is refused where the reading would come to it, before its start tag
     // is read (or, in an entity's declaration, once it is read), and only then: what follows the

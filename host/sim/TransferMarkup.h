@@ -4,27 +4,37 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <xercesc/util/XMLUni.hpp>
 #include <xercesc/util/XercesDefs.hpp>
 
 #include "util/xml/XmlTextEncoding.h"
 
 namespace vopa::hostsim {
 
-// A transfer's markup as the attribute limits read it, in the encoding the parser finds for the
-// document by itself: UTF-8 and the 8-bit encodings based on ASCII as they are, UTF-16 one byte
-// per code unit, each beyond ASCII a letter. Any other encoding (UCS-4, EBCDIC, UTF-7, ...) could
-// write a markup character in bytes the limits do not see, so such a document is not readable.
+// A transfer's markup as the attribute limits read it, in the encoding its first bytes show:
+// UTF-8 and the 8-bit encodings based on ASCII as they are, UTF-16 one byte per code unit, each
+// beyond ASCII a letter. Any other encoding (UCS-4, EBCDIC, UTF-7, ...) could write a markup
+// character in bytes the limits do not see, so such a document is not readable; nor is UTF-16
+// declared in a byte order other than its first bytes', which the parser would switch to after
+// the declaration. The parser reads source() in encoding() whatever the declaration says, so it
+// sees the characters the limits see.
 class TransferMarkup final {
  public:
-  explicit TransferMarkup(std::string_view document) : text_(document) {
-    using namespace std::string_view_literals;
-    if (document.starts_with("\x00\x00\xFE\xFF"sv) || document.starts_with("\xFF\xFE\x00\x00"sv)) {
-      encoding_ = "UCS-4";
+  explicit TransferMarkup(std::string_view document) : text_(document), source_(document) {
+    using util::xml::FirstBytes;
+    const FirstBytes first = util::xml::firstBytes(document);
+    if (first == FirstBytes::kUntold) {
+      refusal_ =
+          "the transfer is no XML in an encoding the host can tell: a zero byte stands "
+          "among its first four bytes";
       return;
     }
-    const bool little = document.starts_with("\xFF\xFE"sv) || document.starts_with("<\0?\0"sv);
-    const bool big = document.starts_with("\xFE\xFF"sv) || document.starts_with("\0<\0?"sv);
-    if (little || big) {
+    if (first == FirstBytes::kUcs4 || first == FirstBytes::kEbcdic) {
+      refuseEncoding(util::xml::familyName(first));
+      return;
+    }
+    if (first == FirstBytes::kUtf16Little || first == FirstBytes::kUtf16Big) {
+      const bool little = first == FirstBytes::kUtf16Little;
       const std::size_t begin = document[0] == '<' || document[1] == '<' ? 0 : 2;
       projected_.reserve(document.size() / 2);
       for (std::size_t i = begin; i + 1 < document.size(); i += 2) {
@@ -34,55 +44,90 @@ class TransferMarkup final {
       }
       text_ = projected_;
       unit_ = 2;
+      encoding_ = util::xml::familyName(first);
       const std::string declared = util::xml::declaredEncoding(text_);
-      if (!declared.empty() && !startsWithName(declared, {"UTF-16", "UTF16", "UCS-2"})) {
-        encoding_ = declared;
+      if (declared.empty()) return;
+      if (!startsWithName(declared, {"UTF-16", "UTF16", "UCS-2"})) {
+        refuseEncoding(declared);
+      } else if (!keepsByteOrder(declared, little)) {
+        refusal_ = "the host reads no transfer in " + encoding_ + " that declares the encoding '" +
+                   declared + "', only one that declares UTF-16 or " + encoding_;
       }
       return;
     }
-    // Zero bytes among the first four are a wide encoding other than UTF-16.
-    if (document.substr(0, 4).find('\0') != std::string_view::npos) {
-      encoding_ = "UCS-4";
-      return;
-    }
-    if (document.starts_with("\x4C\x6F\xA7\x94"sv)) {
-      encoding_ = "EBCDIC";
-      return;
-    }
-    first_ = document.starts_with("\xEF\xBB\xBF"sv) ? 3 : 0;
-    const std::string declared = util::xml::declaredEncoding(text_.substr(first_));
+    // The parser reads what follows a byte-order mark of UTF-8: it would skip the mark only
+    // where it reads UTF-8.
+    first_ = document.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+    source_ = document.substr(first_);
+    const std::string declared = util::xml::declaredEncoding(source_);
     if (!declared.empty() &&
         !startsWithName(declared, {"UTF-8", "UTF8", "US-ASCII", "ASCII", "ISO-8859-", "ISO8859-",
                                    "ISO_8859-", "LATIN1", "WINDOWS-125", "CP125"})) {
-      encoding_ = declared;
+      refuseEncoding(declared);
+      return;
     }
+    encoding_ = declared.empty() ? "UTF-8" : declared;
   }
   TransferMarkup(const TransferMarkup&) = delete;
   TransferMarkup& operator=(const TransferMarkup&) = delete;
 
-  bool readable() const { return encoding_.empty(); }
-  // The encoding that makes the document not readable.
-  const std::string& encoding() const { return encoding_; }
+  bool readable() const { return refusal_.empty(); }
+  // Why the document is not readable.
+  const std::string& refusal() const { return refusal_; }
   std::string_view text() const { return text_; }
-  // The position in text() of the parser's source offset.
+  // What the parser is to read, and in which encoding.
+  std::string_view source() const { return source_; }
+  const std::string& encoding() const { return encoding_; }
+  // The position in text() of the parser's source offset in source().
   std::size_t at(XMLFilePos offset) const {
     return first_ + static_cast<std::size_t>(offset) / unit_;
   }
 
  private:
-  static bool startsWithName(std::string_view name,
-                             std::initializer_list<std::string_view> starts) {
+  static std::string upper(std::string_view name) {
     std::string upper;
     for (const char c : name) upper += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    return upper;
+  }
+
+  static bool startsWithName(std::string_view name,
+                             std::initializer_list<std::string_view> starts) {
+    const std::string upperName = upper(name);
     for (const std::string_view start : starts) {
-      if (std::string_view(upper).starts_with(start)) return true;
+      if (std::string_view(upperName).starts_with(start)) return true;
     }
     return false;
   }
 
+  // Whether the parser, left to itself, would go on in the byte order of the first bytes after
+  // a declaration of the name: it keeps that order for its names of UTF-16 as such and of that
+  // order, and hands any other name to the transcoding service, which may read the other order.
+  static bool keepsByteOrder(std::string_view name, bool little) {
+    using xercesc::XMLUni;
+    const std::string upperName = upper(name);
+    const std::u16string wide(upperName.begin(), upperName.end());
+    for (const XMLCh* kept :
+         {XMLUni::fgUTF16EncodingString, XMLUni::fgUTF16EncodingString2,
+          XMLUni::fgUTF16EncodingString3, XMLUni::fgUTF16EncodingString4,
+          XMLUni::fgUTF16EncodingString5, XMLUni::fgUTF16EncodingString6,
+          XMLUni::fgUTF16EncodingString7,
+          little ? XMLUni::fgUTF16LEncodingString : XMLUni::fgUTF16BEncodingString,
+          little ? XMLUni::fgUTF16LEncodingString2 : XMLUni::fgUTF16BEncodingString2}) {
+      if (wide == std::u16string_view(kept)) return true;
+    }
+    return false;
+  }
+
+  void refuseEncoding(std::string_view encoding) {
+    refusal_ = "the host reads no transfer in the encoding '" + std::string(encoding) +
+               "', only in UTF-8, UTF-16 or an 8-bit encoding based on ASCII";
+  }
+
   std::string projected_;
   std::string_view text_;
+  std::string_view source_;
   std::string encoding_;
+  std::string refusal_;
   std::size_t first_ = 0;
   std::size_t unit_ = 1;
 };

@@ -189,6 +189,27 @@ std::string ucs4(int count, bool byteOrderMark) {
   return wide;
 }
 
+// The text in UTF-16, little- or big-endian, one code unit per byte.
+std::string wide(const std::string& text, bool little) {
+  std::string bytes;
+  for (const char c : text) bytes += little ? std::string{c, '\0'} : std::string{'\0', c};
+  return bytes;
+}
+
+// The valid example with `count` namespace declarations and `children` empty elements on the
+// header, declared by `declaration`: the declaration in the byte order of the byte-order mark
+// before it, the rest in the other order, as the parser would read on after naming it.
+std::string declaredOtherOrder(const std::string& declaration, bool little, int count,
+                               int children) {
+  std::string elements;
+  for (int i = 0; i < children; ++i) elements += "<z/>";
+  const std::string text = replaced(withAttributes(valid(), kHeader, "xmlns:p", count),
+                                    "<DatenArt>", elements + "<DatenArt>");
+  const std::size_t end = text.find("?>") + 2;
+  return (little ? "\xFF\xFE" : "\xFE\xFF") + wide(declaration, little) +
+         wide(text.substr(end), !little);
+}
+
 struct Row {
   const char* name;
   std::string document;
@@ -619,6 +640,57 @@ TEST(HostileInput, NamesEntitiesAndDeclarationsAreBounded) {
        dataset,
        2,
        {kParseFehler, kZuVieleDeklarationen}},
+  };
+  expectOutcomes(rows);
+}
+
+// UTF-16 declared in the other byte order than its first bytes', and a text in no encoding the
+// host can tell, are refused before the host's parse, at once: the parser would have read on in
+// another order than the scan of the markup. The plug-in reads UTF-8 only.
+TEST(HostileInput, EncodingsTheScanCannotFollowAreRefused) {
+  const std::vector<std::string> dataset = {"--dataset", "KTTAnmeldungHH_3"};
+  const std::string bigEndian = "<?xml version=\"1.0\" encoding=\"UTF-16BE\"?>";
+  const Row rows[] = {
+      {"UTF-16BE after a little-endian mark, host",
+       declaredOtherOrder(bigEndian, true, 300, 0),
+       {},
+       2,
+       {"is not well-formed XML (line 1, column 1: the host reads no transfer in UTF-16LE that "
+        "declares the encoding 'UTF-16BE', only one that declares UTF-16 or UTF-16LE)"}},
+      {"UTF-16BE after a little-endian mark, plug-in",
+       declaredOtherOrder(bigEndian, true, 300, 0),
+       dataset,
+       2,
+       {kParseFehler,
+        "Falsches Encoding der XML-Daten: \"UTF-16BE\". Erwartetes Encoding ist \"UTF-8\""}},
+      {"UTF-16LE after a big-endian mark, host",
+       declaredOtherOrder("<?xml version=\"1.0\" encoding=\"UTF-16LE\"?>", false, 300, 0),
+       {},
+       2,
+       {"(line 1, column 1: the host reads no transfer in UTF-16BE that declares the encoding "
+        "'UTF-16LE'"}},
+      {"the other order by another name, 100,000 declarations over 600,000 elements, host",
+       declaredOtherOrder("<?xml version=\"1.0\" encoding=\"UTF16_OppositeEndian\"?>", true, 100000,
+                          600000),
+       {},
+       2,
+       {"(line 1, column 1: the host reads no transfer in UTF-16LE that declares the encoding "
+        "'UTF16_OppositeEndian'"}},
+      // The declared order read inside the version's value: the parser stays in the order of
+      // the mark, where the header is not XML.
+      {"a declaration hiding the order it declares, 100,000 declarations, host",
+       declaredOtherOrder("<?xml version=\"1.0encoding='UTF-16'\" encoding=\"UTF-16BE\"?>", true,
+                          100000, 600000),
+       {},
+       2,
+       {"is not well-formed XML (line 1, column "}},
+      {"a zero byte, host",
+       std::string(1, '\0'),
+       {},
+       2,
+       {"is not well-formed XML (line 1, column 1: the transfer is no XML in an encoding the host "
+        "can tell: a zero byte stands among its first four bytes)"}},
+      {"a zero byte, plug-in", std::string(1, '\0'), dataset, 2, {kParseFehler}},
   };
   expectOutcomes(rows);
 }

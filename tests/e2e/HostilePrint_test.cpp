@@ -16,6 +16,7 @@
 #include "tests/e2e/support/HostRun.h"
 #include "tests/e2e/support/PrintFixture.h"
 #include "tests/host/print2/PdfText.h"
+#include "tests/host/print2/TemplateText.h"
 
 namespace vopa::e2e {
 namespace {
@@ -98,6 +99,7 @@ struct HostileRow {
   std::size_t pages;                 // of the first of them
   std::vector<std::string> body;     // texts of the form its PDF holds
   std::string value;                 // the value that PDF holds whole; "" for none
+  std::string log = {};              // a message the host's output holds; "" for none
 };
 
 class HostilePrintTest : public PrintFixture {
@@ -117,6 +119,9 @@ class HostilePrintTest : public PrintFixture {
     const HostRun run = runHost(arguments);
     EXPECT_THAT(run.output, HasSubstr(row.printLine));
     EXPECT_EQ(run.status, row.status);
+    if (!row.log.empty()) {
+      EXPECT_THAT(run.output, HasSubstr(row.log));
+    }
     std::set<std::string> files;
     for (const auto& entry : fs::directory_iterator(out_)) {
       files.insert(entry.path().filename().string());
@@ -298,6 +303,129 @@ TEST_F(HostilePrintTest, TemplateSettingsThatNameNoReadableTemplatePrintTheEmbed
        2,
        kKttBody,
        ""},
+  };
+  for (const HostileRow& row : rows) expectRow(row);
+  fs::remove_all(folder);
+}
+
+// The template in UTF-16 after a byte-order mark, declared so.
+std::string utf16Template(std::string text) {
+  const std::string utf8 = "encoding=\"UTF-8\"";
+  const std::size_t declaration = text.find(utf8);
+  if (declaration != std::string::npos) {
+    text.replace(declaration, utf8.size(), "encoding=\"UTF-16\"");
+  }
+  return pdf::utf16(text);
+}
+
+// The template with `attributes` on its root and `children` empty layouts in it.
+std::string withRoot(const std::string& text, const std::string& attributes, int children) {
+  std::string result = text;
+  const std::size_t root = result.find("<vopaprint") + std::string("<vopaprint").size();
+  result.insert(root, attributes);
+  std::string layouts;
+  for (int i = 0; i < children; ++i) layouts += "<layout/>";
+  result.insert(result.find(">", root) + 1, layouts);
+  return result;
+}
+
+// `count` attributes `<name>0`, `<name>1`, ... of the value.
+std::string numbered(int count, const std::string& name, const std::string& value) {
+  std::string attributes;
+  for (int i = 0; i < count; ++i) {
+    attributes += " " + name + std::to_string(i) + "=\"" + value + "\"";
+  }
+  return attributes;
+}
+
+// The template is read in UTF-8 only: one in another encoding is refused before the parse,
+// where the scan of its markup would have read its bytes as ASCII and seen none or not all of
+// its attributes. The bundled template read from a file prints as the embedded one does.
+TEST_F(HostilePrintTest, TemplatesInAnotherEncodingAreRefusedBeforeTheParse) {
+  const std::string bundled = readFile(std::string(LM_SOURCE_DIR) +
+                                       "/resources/kttanmeldunghh_3/print/3_kttanmeldunghh.xml");
+  ASSERT_FALSE(bundled.empty());
+  const fs::path folder =
+      fs::temp_directory_path() / ("lm-hostile-encoding-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  const auto setting = [&folder](const std::string& name, const std::string& text) {
+    const std::string path = (folder / name).string();
+    std::ofstream(path, std::ios::binary) << text;
+    return std::vector<std::string>{"--log-level", "4", "--set", "vopa.print.druckvorlage=" + path};
+  };
+  const auto unchanged = [](const std::string& text) { return text; };
+  constexpr const char* kRefused = "print: 610501007 VOPA_PRINT_INITIALISIERUNG_FEHLERHAFT\n";
+  const HostileRow rows[] = {
+      {"the bundled template from a file",
+       "kttanmeldunghh_3",
+       unchanged,
+       setting("bundled.xml", bundled),
+       kOk,
+       0,
+       {"hostile.pdf"},
+       2,
+       kKttBody,
+       ""},
+      {"the bundled template in UTF-16",
+       "kttanmeldunghh_3",
+       unchanged,
+       setting("utf16.xml", utf16Template(bundled)),
+       kRefused,
+       2,
+       {},
+       0,
+       {},
+       "",
+       "Druckvorlage: Falsches Encoding \"UTF-16\". Erwartetes Encoding ist \"UTF-8\""},
+      // In UTF-16 "Ģ" (U+0122) is the bytes of '"' and 0x01: read as ASCII, every "=" stands
+      // inside quotes.
+      {"300 attributes with hidden \"=\" on the root in UTF-16",
+       "kttanmeldunghh_3",
+       unchanged,
+       setting("hidden.xml", utf16Template(withRoot(bundled, numbered(300, "Ģ", "Ģ"), 0))),
+       kRefused,
+       2,
+       {},
+       0,
+       {},
+       "",
+       "Druckvorlage: Falsches Encoding \"UTF-16\". Erwartetes Encoding ist \"UTF-8\""},
+      {"100,000 hidden namespace declarations over 300,000 children in UTF-16",
+       "kttanmeldunghh_3",
+       unchanged,
+       setting("declarations.xml",
+               utf16Template(withRoot(bundled, numbered(100000, "xmlns:Ģ", "Ģ"), 300000))),
+       kRefused,
+       2,
+       {},
+       0,
+       {},
+       "",
+       "Druckvorlage: Falsches Encoding \"UTF-16\". Erwartetes Encoding ist \"UTF-8\""},
+      {"100,000 namespace declarations over 300,000 children in IBM037",
+       "kttanmeldunghh_3",
+       unchanged,
+       setting("ebcdic.xml", pdf::ebcdic(withRoot("<?xml version=\"1.0\" encoding=\"IBM037\"?>\n"
+                                                  "<vopaprint name=\"e.xml\"><page/></vopaprint>",
+                                                  numbered(100000, "xmlns:p", "u"), 300000))),
+       kRefused,
+       2,
+       {},
+       0,
+       {},
+       "",
+       "Druckvorlage: Falsches Encoding \"EBCDIC\""},
+      {"a zero byte",
+       "kttanmeldunghh_3",
+       unchanged,
+       setting("zero.xml", std::string(1, '\0')),
+       kRefused,
+       2,
+       {},
+       0,
+       {},
+       "",
+       "Druckvorlage: kein XML in einem erkennbaren Encoding"},
   };
   for (const HostileRow& row : rows) expectRow(row);
   fs::remove_all(folder);

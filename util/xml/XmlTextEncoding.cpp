@@ -28,6 +28,38 @@ std::string encodingFromFirstBytes(std::string_view text) {
 
 }  // namespace
 
+FirstBytes firstBytes(std::string_view text) {
+  using namespace std::string_view_literals;
+  if (startsWith(text, "\x00\x00\xFE\xFF"sv) || startsWith(text, "\xFF\xFE\x00\x00"sv) ||
+      startsWith(text, "\x00\x00\x00<"sv) || startsWith(text, "<\x00\x00\x00"sv)) {
+    return FirstBytes::kUcs4;
+  }
+  if (startsWith(text, "\xFF\xFE"sv) || startsWith(text, "<\x00?\x00"sv)) {
+    return FirstBytes::kUtf16Little;
+  }
+  if (startsWith(text, "\xFE\xFF"sv) || startsWith(text, "\x00<\x00?"sv)) {
+    return FirstBytes::kUtf16Big;
+  }
+  if (startsWith(text, "\x4C\x6F\xA7\x94"sv)) return FirstBytes::kEbcdic;
+  if (text.substr(0, 4).find('\0') != std::string_view::npos) return FirstBytes::kUntold;
+  return FirstBytes::kAsciiBased;
+}
+
+std::string_view familyName(FirstBytes first) {
+  switch (first) {
+    case FirstBytes::kUtf16Little:
+      return "UTF-16LE";
+    case FirstBytes::kUtf16Big:
+      return "UTF-16BE";
+    case FirstBytes::kUcs4:
+      return "UCS-4";
+    case FirstBytes::kEbcdic:
+      return "EBCDIC";
+    default:
+      return {};
+  }
+}
+
 std::string declaredEncoding(std::string_view head) {
   if (!startsWith(head, "<?xml")) return {};
   const std::size_t end = head.find("?>");

@@ -7,6 +7,17 @@
 
 namespace vopa::util::xml {
 
+// What the first bytes of a text show of its encoding, as the parser tells it before it reads
+// any declaration: a byte-order mark, "<" in UCS-4, "<?" in UTF-16 or "<?xm" in EBCDIC, else an
+// encoding based on ASCII. kUntold: none of these, but a zero byte among the first four, which
+// no text in an encoding based on ASCII has there.
+enum class FirstBytes { kAsciiBased, kUtf16Little, kUtf16Big, kUcs4, kEbcdic, kUntold };
+
+FirstBytes firstBytes(std::string_view text);
+
+// The family's name: "UTF-16LE", "UTF-16BE", "UCS-4", "EBCDIC"; empty for the others.
+std::string_view familyName(FirstBytes first);
+
 // The encoding a document names in its declaration, else the one its first bytes show (a
 // byte-order mark or the UTF-16 form of "<?"); empty when neither tells. Read before the
 // parser sees the text, so that a document in another encoding is refused as such instead

@@ -6,10 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "tests/host/print2/TemplateText.h"
 #include "tests/support/CollidingNames.h"
 
 namespace vopa::print2 {
 namespace {
+
+using testing::ebcdic;
+using testing::utf16;
 
 std::string page(const std::string& body, const std::string& head = "") {
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><vopaprint name=\"t.xml\" version=\"1.0\">" +
@@ -74,6 +78,20 @@ TEST(PrintTemplate, ReadsEveryPartOfTheLanguage) {
   EXPECT_EQ(table.rows[0].cells[1].field, "X/Anz");
 }
 
+// However UTF-8 is told, by a byte-order mark, a declaration in any case or nothing, the
+// template reads the same.
+TEST(PrintTemplate, ReadsUtf8HoweverItIsTold) {
+  const std::string body = "<vopaprint name=\"ä.xml\"><page><field id=\"F\"/></page></vopaprint>";
+  for (const std::string& text :
+       {body, "\xEF\xBB\xBF" + body, "<?xml version=\"1.0\" encoding=\"utf-8\"?>" + body,
+        "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF8\"?>" + body}) {
+    const PrintTemplate parsed = parsePrintTemplate(text);
+    EXPECT_EQ(parsed.name, "ä.xml");
+    ASSERT_EQ(parsed.body.size(), 1u);
+    EXPECT_EQ(parsed.body[0].field, "F");
+  }
+}
+
 struct Refusal {
   std::string name;
   std::string text;
@@ -128,6 +146,14 @@ std::string collidingBlocks() {
   return text;
 }
 
+// `count` attributes on the root whose every "=" stands between bytes a reading as ASCII takes
+// for quotes.
+std::string hiddenEquals(int count) {
+  std::string attributes;
+  for (int i = 0; i < count; ++i) attributes += " Ģ" + std::to_string(i) + "=\"Ģ\"";
+  return "<vopaprint" + attributes + "><page/></vopaprint>";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Templates, PrintTemplateRefusal,
     ::testing::Values(
@@ -166,7 +192,32 @@ INSTANTIATE_TEST_SUITE_P(
                 "Hashwert"},
         Refusal{"TooManyAttributes", page("<field id=\"f\"" + attributes(300) + "/>"),
                 "Druckvorlage, Zeile 1, Spalte 83: Die XML-Daten haben ein Element mit mehr als "
-                "den erlaubten 256 Attributen"}),
+                "den erlaubten 256 Attributen"},
+        // Read as UTF-8 only, the encoding named from the first bytes or the declaration.
+        Refusal{"Utf16HidingEquals", utf16(hiddenEquals(300)),
+                "Druckvorlage: Falsches Encoding \"UTF-16\". Erwartetes Encoding ist \"UTF-8\""},
+        Refusal{"Utf16WithoutByteOrderMark",
+                utf16("<?xml version=\"1.0\" encoding=\"UTF-16\"?>" + hiddenEquals(300), false),
+                "Druckvorlage: Falsches Encoding \"UTF-16\""},
+        Refusal{"Utf16DeclaredUtf8",
+                utf16("<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + hiddenEquals(300)),
+                "Druckvorlage: Falsches Encoding \"UTF-16LE\""},
+        Refusal{"Utf16WithoutMarkOrDeclaration", utf16(hiddenEquals(300), false),
+                "Druckvorlage: kein XML in einem erkennbaren Encoding"},
+        Refusal{"Ebcdic",
+                ebcdic("<?xml version=\"1.0\" encoding=\"IBM037\"?><vopaprint><page/></vopaprint>"),
+                "Druckvorlage: Falsches Encoding \"EBCDIC\""},
+        Refusal{"Ucs4", std::string("\0\0\0<\0\0\0?", 8), "Falsches Encoding \"UCS-4\""},
+        Refusal{"Latin1",
+                "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><vopaprint><page/></vopaprint>",
+                "Druckvorlage: Falsches Encoding \"ISO-8859-1\""},
+        Refusal{"Latin1FarIntoTheDeclaration",
+                "\xEF\xBB\xBF<?xml version=\"1.0\"" + std::string(300, ' ') +
+                    "encoding=\"ISO-8859-1\"?><vopaprint><page/></vopaprint>",
+                "Druckvorlage: Falsches Encoding \"ISO-8859-1\""},
+        Refusal{"ZeroByte", std::string(1, '\0'),
+                "Druckvorlage: kein XML in einem erkennbaren Encoding (ein Null-Byte unter den "
+                "ersten vier Bytes). Erwartetes Encoding ist \"UTF-8\""}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

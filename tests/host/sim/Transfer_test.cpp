@@ -79,6 +79,13 @@ std::string utf16(const std::string& text) {
   return wide;
 }
 
+// The text in UTF-16, big-endian, without a byte-order mark.
+std::string utf16be(const std::string& text) {
+  std::string wide;
+  for (const char c : text) wide += std::string{'\0', c};
+  return wide;
+}
+
 // The host reads a transfer from outside under the plug-in's bounds: each of these documents
 // ends in a message, quickly and without a large allocation, never in an exception.
 TEST(TransferHeaderReader, RefusesHostileDocumentsWithTheirCause) {
@@ -156,6 +163,34 @@ TEST(TransferHeaderReader, RefusesHostileDocumentsWithTheirCause) {
        utf16("<?xml version=\"1.0\" encoding=\"UCS-4\"?><Kalvor>" + kopf +
              "</TransferHeader></Kalvor>"),
        "the encoding 'UCS-4'"},
+      // The parser would read on in the declared byte order, the scan in that of the first bytes.
+      {"little-endian UTF-16 declared big-endian",
+       utf16("<?xml version=\"1.0\" encoding=\"UTF-16BE\"?><Kalvor>" + kopf +
+             "</TransferHeader></Kalvor>"),
+       "line 1, column 1: the host reads no transfer in UTF-16LE that declares the encoding "
+       "'UTF-16BE', only one that declares UTF-16 or UTF-16LE"},
+      {"big-endian UTF-16 declared little-endian",
+       utf16be("<?xml version=\"1.0\" encoding=\"utf-16le\"?><Kalvor>" + kopf +
+               "</TransferHeader></Kalvor>"),
+       "line 1, column 1: the host reads no transfer in UTF-16BE that declares the encoding "
+       "'utf-16le', only one that declares UTF-16 or UTF-16BE"},
+      {"UTF-16 declared in the opposite order by another name",
+       utf16("<?xml version=\"1.0\" encoding=\"UTF16_OppositeEndian\"?><Kalvor>" + kopf +
+             "</TransferHeader></Kalvor>"),
+       "in UTF-16LE that declares the encoding 'UTF16_OppositeEndian'"},
+      // A zero byte among the first four bytes is in no encoding the parser tells apart.
+      {"a zero byte", std::string(1, '\0'),
+       "line 1, column 1: the transfer is no XML in an encoding the host can tell: a zero byte "
+       "stands among its first four bytes"},
+      {"UTF-16 without a byte-order mark or a declaration",
+       utf16be("<Kalvor>" + kopf + "</TransferHeader></Kalvor>"),
+       "the transfer is no XML in an encoding the host can tell"},
+      // The encoding pseudo-attribute read inside the version's value: the parser goes on in
+      // the order of the first bytes, where the declared one would have read this header.
+      {"a declaration hiding the byte order it declares",
+       utf16("<?xml version=\"1.0encoding='UTF-16'\" encoding=\"UTF-16BE\"?>")
+           .append(utf16be("<Kalvor>" + kopf + "</TransferHeader></Kalvor>")),
+       "line 1, column "},
   };
   for (const auto& row : rows) {
     const TransferHeaderReading reading = readTransferHeader(row.document);
@@ -167,7 +202,8 @@ TEST(TransferHeaderReader, RefusesHostileDocumentsWithTheirCause) {
 }
 
 // Only the header is read: what follows it is the plug-in's to judge, an element beyond the
-// attribute limit among it. A byte-order mark, an 8-bit encoding and UTF-16 read as any other.
+// attribute limit among it. A byte-order mark, an 8-bit encoding and UTF-16 declared in its own
+// byte order read as any other.
 TEST(TransferHeaderReader, ReadsOnlyAsFarAsTheHeader) {
   const std::string kopf =
       "<Kalvor><TransferHeader version=\"11\"><DatenArt>D</DatenArt><HerstellerID>7<x>4</x>"
@@ -177,7 +213,12 @@ TEST(TransferHeaderReader, ReadsOnlyAsFarAsTheHeader) {
   for (const std::string& document :
        {kopf + "<DatenTeil><kaputt></DatenTeil>", "\xEF\xBB\xBF" + kopf + "</Kalvor>",
         "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>" + kopf + "</Kalvor>",
-        utf16(kopf + "</Kalvor>"), kopf + "<DatenTeil" + attribute + "/></Kalvor>",
+        "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>" + kopf + "</Kalvor>",
+        utf16(kopf + "</Kalvor>"),
+        utf16("<?xml version=\"1.0\" encoding=\"UTF-16LE\"?>" + kopf + "</Kalvor>"),
+        utf16be("<?xml version=\"1.0\" encoding=\"UCS-2\"?>" + kopf + "</Kalvor>"),
+        "\xFE\xFF" + utf16be("<?xml version=\"1.0\" encoding=\"UTF-16BE\"?>" + kopf + "</Kalvor>"),
+        kopf + "<DatenTeil" + attribute + "/></Kalvor>",
         utf16(kopf + "<DatenTeil" + attribute + "/></Kalvor>")}) {
     const TransferHeaderReading reading = readTransferHeader(document);
     EXPECT_TRUE(reading.wellFormed) << reading.fehler;
