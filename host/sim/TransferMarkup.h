@@ -61,8 +61,9 @@ class TransferMarkup final {
     source_ = document.substr(first_);
     const std::string declared = util::xml::declaredEncoding(source_);
     if (!declared.empty() &&
-        !startsWithName(declared, {"UTF-8", "UTF8", "US-ASCII", "ASCII", "ISO-8859-", "ISO8859-",
-                                   "ISO_8859-", "LATIN1", "WINDOWS-125", "CP125"})) {
+        (!isEncodingName(declared) ||
+         !startsWithName(declared, {"UTF-8", "UTF8", "US-ASCII", "ASCII", "ISO-8859-", "ISO8859-",
+                                    "ISO_8859-", "LATIN1", "WINDOWS-125", "CP125"}))) {
       refuseEncoding(declared);
       return;
     }
@@ -97,6 +98,18 @@ class TransferMarkup final {
       if (std::string_view(upperName).starts_with(start)) return true;
     }
     return false;
+  }
+
+  // Whether the name has the form of an encoding's name, which the parser checks before it looks
+  // for the encoding; the transcoding service is not safe from a name of another form (one of
+  // many characters beyond ASCII overruns its buffer).
+  static bool isEncodingName(std::string_view name) {
+    const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    if (!letter(name.front())) return false;
+    for (const char c : name) {
+      if (!letter(c) && !(c >= '0' && c <= '9') && c != '.' && c != '_' && c != '-') return false;
+    }
+    return true;
   }
 
   // Whether the parser, left to itself, would go on in the byte order of the first bytes after

@@ -178,6 +178,16 @@ TEST(TransferHeaderReader, RefusesHostileDocumentsWithTheirCause) {
        utf16("<?xml version=\"1.0\" encoding=\"UTF16_OppositeEndian\"?><Kalvor>" + kopf +
              "</TransferHeader></Kalvor>"),
        "in UTF-16LE that declares the encoding 'UTF16_OppositeEndian'"},
+      // The parser reads the transfer in the declared encoding, so only a name of the form of
+      // one is read.
+      {"a declared name beyond ASCII",
+       "<?xml version=\"1.0\" encoding=\"UTF-8" + std::string(40, '\xFF') + "\"?><Kalvor>" + kopf +
+           "</TransferHeader></Kalvor>",
+       "line 1, column 1: the host reads no transfer in the encoding 'UTF-8\xFF"},
+      {"a declared name with a blank",
+       "<?xml version=\"1.0\" encoding=\"ISO-8859-1 x\"?><Kalvor>" + kopf +
+           "</TransferHeader></Kalvor>",
+       "line 1, column 1: the host reads no transfer in the encoding 'ISO-8859-1 x'"},
       // A zero byte among the first four bytes is in no encoding the parser tells apart.
       {"a zero byte", std::string(1, '\0'),
        "line 1, column 1: the transfer is no XML in an encoding the host can tell: a zero byte "
