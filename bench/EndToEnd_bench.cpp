@@ -59,6 +59,7 @@
 #include "host/sim/TransferHeaderReader.h"
 #include "resources/DatasetList.h"
 #include "tests/comp/vopaixu2/support/SchemaTestSupport.h"
+#include "tests/support/CollidingNames.h"
 #include "tests/support/TransferGenerator.h"
 #include "util/platform/XmlLimits.h"
 
@@ -432,6 +433,10 @@ void runManyAttributes(benchmark::State& state, const AttributeCase& kind) {
 // pass at its bound (argument 0) and a plain text of the same size (argument 1), read as the
 // host and the plug-in read them.
 constexpr int kNamesPerRoute = 32768;
+// The distinct names of a route, written again up to kNamesPerRoute: as many, in groups of
+// eight, as the bound on distinct names lets stand beside the example's own.
+constexpr int kDistinctPerRoute = 384;
+static_assert(kDistinctPerRoute + 128 <= vopa::xmllimits::kMaxDistinctNames);
 
 // `count` names of `length` characters after "n": in groups of eight of one hash value of the
 // parser, each group its own value (blocks "az" or "bT", which leave the hash as it is), or all
@@ -485,7 +490,17 @@ std::string plainOfSize(std::size_t bytes) {
 
 std::string elementNames(bool plain) {
   std::string elements;
-  for (const std::string& name : boundNames(kNamesPerRoute, !plain, "n")) elements += "<" + name + "/>";
+  const std::vector<std::string> names = boundNames(kDistinctPerRoute, !plain, "n");
+  for (int i = 0; i < kNamesPerRoute; ++i) elements += "<" + names[i % kDistinctPerRoute] + "/>";
+  return withSiblings(elements);
+}
+// Names of distinct values that the parser's tables, grown to 879 places by them, chain as one,
+// against as many of the same length (one place, each its own value).
+std::string chainedNames(bool plain) {
+  std::string elements;
+  const std::vector<std::string> names =
+      lm_test::chainedNames(kDistinctPerRoute, plain ? 1 : 879, "n");
+  for (int i = 0; i < kNamesPerRoute; ++i) elements += "<" + names[i % kDistinctPerRoute] + "/>";
   return withSiblings(elements);
 }
 // The eight names of one value, written again and again.
@@ -497,24 +512,28 @@ std::string repeatedNames(bool plain) {
 }
 std::string prefixNames(bool plain) {
   std::string elements;
-  for (const std::string& name : boundNames(kNamesPerRoute, !plain, "p")) {
+  // Each prefix brings its element's qualified name too.
+  const std::vector<std::string> names = boundNames(kDistinctPerRoute / 2, !plain, "p");
+  for (int i = 0; i < kNamesPerRoute; ++i) {
+    const std::string& name = names[i % (kDistinctPerRoute / 2)];
     elements += "<" + name + ":e xmlns:" + name + "='urn:x'/>";
   }
   return withSiblings(elements);
 }
 std::string namespaceNames(bool plain) {
   std::string elements;
-  for (const std::string& name : boundNames(kNamesPerRoute, !plain, "u")) {
-    elements += "<e xmlns='" + name + "'/>";
+  const std::vector<std::string> names = boundNames(kDistinctPerRoute, !plain, "u");
+  for (int i = 0; i < kNamesPerRoute; ++i) {
+    elements += "<e xmlns='" + names[i % kDistinctPerRoute] + "'/>";
   }
   return withSiblings(elements);
 }
-// As many entities as the declarations' bound allows, the first of them referred to.
+// As many entities as the bound on distinct names allows, the first of them referred to.
 std::string entityNames(bool plain) {
   std::string subset;
   std::string references;
   int referred = 0;
-  for (const std::string& name : boundNames(2040, !plain, "e")) {
+  for (const std::string& name : boundNames(kDistinctPerRoute, !plain, "e")) {
     subset += "<!ENTITY " + name + " 'x'>";
     // Within the parser's count of expansions.
     if (++referred <= 96) references += "&" + name + ";";
@@ -572,7 +591,8 @@ struct HostileCase {
   std::string (*text)(bool plain);
 };
 constexpr HostileCase kHostileCases[] = {
-    {"element-names", elementNames},     {"repeated-names", repeatedNames},
+    {"element-names", elementNames},     {"chained-names", chainedNames},
+    {"repeated-names", repeatedNames},
     {"prefixes", prefixNames},           {"namespaces", namespaceNames},
     {"entity-names", entityNames},       {"general-expansion", generalExpansion},
     {"parameter-expansion", parameterExpansion}, {"declarations", declarations},

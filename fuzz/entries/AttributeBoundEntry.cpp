@@ -30,7 +30,7 @@ using namespace xercesc;
 
 // Counts what the parser reports of each element: its attributes and the prefix mappings in
 // force, as the readers do within their depth limit; and, where `names`, the distinct element
-// names, prefixes and namespaces of each hash value of the parser.
+// names, prefixes and namespaces, of each hash value of the parser and all together.
 class BoundHandler final : public DefaultHandler {
  public:
   explicit BoundHandler(bool names) : names_(names) {}
@@ -62,9 +62,15 @@ class BoundHandler final : public DefaultHandler {
   void count(const XMLCh* const name) {
     if (!names_ || name == nullptr || *name == 0) return;
     std::set<std::u16string>& same = byHash_[XMLString::hash(name, ~XMLSize_t{0})];
-    same.emplace(reinterpret_cast<const char16_t*>(name));
+    if (same.emplace(reinterpret_cast<const char16_t*>(name)).second) ++distinct_;
     if (same.size() > static_cast<std::size_t>(xmllimits::kMaxNamesPerHash)) {
       std::fprintf(stderr, "name bound broken: %zu names of one hash value\n", same.size());
+      std::abort();
+    }
+    // The namespaces the scan cannot tell count against the bound of one hash value instead.
+    if (distinct_ > static_cast<std::size_t>(xmllimits::kMaxDistinctNames +
+                                             xmllimits::kMaxNamesPerHash)) {
+      std::fprintf(stderr, "name bound broken: %zu distinct names\n", distinct_);
       std::abort();
     }
   }
@@ -73,6 +79,7 @@ class BoundHandler final : public DefaultHandler {
   xmllimits::DepthGuard depth_;
   int inForce_ = 0;
   std::unordered_map<XMLSize_t, std::set<std::u16string>> byHash_;
+  std::size_t distinct_ = 0;
 };
 
 // Parses the text as the readers of outside text do, in the encoding they set; the names are

@@ -16,7 +16,9 @@
 namespace vopa::e2e {
 namespace {
 
+using lm_test::chainedNames;
 using lm_test::collidingNames;
+using lm_test::plainNames;
 
 constexpr const char* kParseFehler = "readNutzdaten: 610301006 VOPA_IO_PARSE_FEHLER\n";
 constexpr const char* kZuTief =
@@ -29,6 +31,8 @@ constexpr const char* kZuVieleNamensraeume =
     "Namensraum-Deklarationen";
 constexpr const char* kZuVieleGleicheHashwerte =
     "Die XML-Daten haben mehr als die erlaubten 8 verschiedenen Namen mit demselben Hashwert";
+constexpr const char* kZuVieleNamen =
+    "Die XML-Daten haben mehr als die erlaubten 512 verschiedenen Namen";
 constexpr const char* kZuGrosseExpansion =
     "Die Entitaeten der XML-Daten ergeben mehr als das erlaubte 2-fache ihrer Laenge";
 constexpr const char* kZuVieleDeklarationen =
@@ -312,16 +316,28 @@ TEST(HostileInput, EndsWithTheCauseAndItsExitStatus) {
        {},
        2,
        {kParseFehler, "in Zeile 23 Spalte 11", kZuVieleNamensraeume}},
+      // Each attribute's name counts among the distinct names too: those of many attributes
+      // are refused for them first.
+      {"an entity's element of 258 attributes, host",
+       entityWithAttributes(129),
+       {},
+       2,
+       {"is not well-formed XML (line 4, column 19: ", kZuVieleAttribute}},
+      {"an entity's element of 258 attributes, plug-in",
+       entityWithAttributes(129),
+       dataset,
+       2,
+       {kParseFehler, kZuVieleAttribute}},
       {"an entity's element of 10,000 attributes, host",
        entityWithAttributes(10000),
        {},
        2,
-       {"is not well-formed XML (line 4, column 19: ", kZuVieleAttribute}},
+       {"is not well-formed XML (line 4, column 1: ", kZuVieleNamen}},
       {"an entity's element of 10,000 attributes, plug-in",
        entityWithAttributes(10000),
        dataset,
        2,
-       {kParseFehler, kZuVieleAttribute}},
+       {kParseFehler, kZuVieleNamen}},
       {"attributes at the limit in the header",
        withAttributes(valid(), kHeader, "a", 255),
        {},
@@ -404,11 +420,16 @@ TEST(HostileInput, AttributesCountWhateverRouteTheyTake) {
        {},
        2,
        {"is not well-formed XML (line 4, column 19: ", kZuVieleAttribute}},
+      {"129 declarations in an entity in a parameter entity, plug-in",
+       entityInParameterEntity(129, true),
+       dataset,
+       2,
+       {kParseFehler, kZuVieleAttribute}},
       {"100,000 declarations in an entity in a parameter entity, plug-in",
        entityInParameterEntity(100000, true),
        dataset,
        2,
-       {kParseFehler, kZuVieleAttribute}},
+       {kParseFehler, kZuVieleNamen}},
       // Counted as if referred to where most are in force: in the Nutzdaten, whose root declares
       // a namespace besides the transfer's.
       {"nested entities' declarations at the limit",
@@ -437,11 +458,16 @@ TEST(HostileInput, AttributesCountWhateverRouteTheyTake) {
        {},
        2,
        {"is not well-formed XML (line 6, column 3: ", kZuVieleNamensraeume}},
+      {"300 declarations by default over 200,000 elements, plug-in",
+       defaultedDeclarations(300, 200000),
+       dataset,
+       2,
+       {kParseFehler, kZuVieleNamensraeume}},
       {"100,000 declarations by default over 200,000 elements, plug-in",
        defaultedDeclarations(100000, 200000),
        dataset,
        2,
-       {kParseFehler, kZuVieleNamensraeume}},
+       {kParseFehler, kZuVieleNamen}},
       // The host reads no encoding its limits cannot scan; the plug-in expects UTF-8.
       {"UCS-4 after a byte-order mark, host",
        ucs4(50000, true),
@@ -547,6 +573,28 @@ TEST(HostileInput, NamesEntitiesAndDeclarationsAreBounded) {
        {},
        2,
        {kParseFehler, kZuVieleGleicheHashwerte}},
+      // Names of distinct values, as many as the example's 62 let stand beside them; beyond,
+      // names a table of the parser chains by their value modulo its size would make one chain.
+      {"distinct element names at the limit",
+       inserted(written(plainNames(450, "n"), "<", "/>"), "</Nutzdaten>"),
+       {},
+       1,
+       {"readNutzdaten: 0 VOPA_OK\n", "process: 610001002 VOPA_GLOBAL_PRUEF_FEHLER\n"}},
+      {"distinct element names beyond the limit",
+       inserted(written(plainNames(451, "n"), "<", "/>"), "</Nutzdaten>"),
+       {},
+       2,
+       {kParseFehler, kZuVieleNamen}},
+      {"40,000 element names of one chain in the Nutzdaten",
+       inserted(written(chainedNames(40000, 56319, "e"), "<", "/>"), "</Nutzdaten>"),
+       {},
+       2,
+       {kParseFehler, kZuVieleNamen}},
+      {"40,000 element names of one chain in the header, host",
+       inserted(written(chainedNames(40000, 56319, "e"), "<", "/>"), "</TransferHeader>"),
+       {},
+       2,
+       {"is not well-formed XML (line 9, column ", kZuVieleNamen}},
       {"32,768 colliding element names in the header, host",
        inserted(written(colliding(32768, "n"), "<", "/>"), "</TransferHeader>"),
        {},

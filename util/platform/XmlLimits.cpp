@@ -494,7 +494,8 @@ class NameTable {
  public:
   NameTable() : key_(processKey()), slots_(64) {}
 
-  // Adds the name; false once its hash value has more distinct names than the bound.
+  // Adds the name; false once its hash value or the text has more distinct names than the
+  // bounds.
   bool add(std::string_view name) { return add(name, detail::parserHash(name)); }
 
   bool add(std::string_view name, std::uint64_t hash) {
@@ -504,7 +505,7 @@ class NameTable {
       if (slot.names == 0) {
         slot = Slot{hash, name, 1, kNone};
         if (++used_ * 2 > slots_.size()) grow();
-        return true;
+        return addDistinct();
       }
       if (slot.hash == hash) return addTo(slot, name);
       at = (at + 1) & (slots_.size() - 1);
@@ -513,6 +514,11 @@ class NameTable {
 
   // A name the table keeps, for names made from other text than the scanned one.
   std::string_view keep(std::string text) { return kept_.emplace_back(std::move(text)); }
+
+  // The bound the last refused name went beyond.
+  std::string message() const {
+    return tooMany_ ? distinctNamesMessage() : namesPerHashMessage();
+  }
 
  private:
   static constexpr std::uint32_t kNone = 0xFFFFFFFF;
@@ -538,7 +544,12 @@ class NameTable {
     }
     more_.push_back(More{name, slot.more});
     slot.more = static_cast<std::uint32_t>(more_.size() - 1);
-    return ++slot.names <= static_cast<std::uint32_t>(kMaxNamesPerHash);
+    return ++slot.names <= static_cast<std::uint32_t>(kMaxNamesPerHash) && addDistinct();
+  }
+
+  bool addDistinct() {
+    tooMany_ = ++distinct_ > static_cast<std::size_t>(kMaxDistinctNames);
+    return !tooMany_;
   }
 
   void grow() {
@@ -555,6 +566,8 @@ class NameTable {
   std::uint64_t key_;
   std::vector<Slot> slots_;
   std::size_t used_ = 0;
+  std::size_t distinct_ = 0;
+  bool tooMany_ = false;
   std::vector<More> more_;
   std::deque<std::string> kept_;
 };
@@ -1028,7 +1041,7 @@ class NameWalk {
   }
 
  private:
-  static std::string names() { return namesPerHashMessage(); }
+  std::string names() const { return names_.message(); }
 
   std::optional<AttributeExcess> fail(std::size_t at, std::string message) {
     excess_ = excessAt(text_, at, std::move(message));
@@ -1110,11 +1123,11 @@ class NameWalk {
       if (name.find("xmlns") != npos) {
         const std::size_t colon = name.find(':');
         if (colon != npos && !names_.add(name.substr(colon + 1))) {
-          fail(open, namesPerHashMessage());
+          fail(open, names());
           return npos;
         }
         if (!addValue(value)) {
-          fail(open, namesPerHashMessage());
+          fail(open, names());
           return npos;
         }
       }

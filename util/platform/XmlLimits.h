@@ -58,6 +58,19 @@ inline std::string namesPerHashMessage() {
          " verschiedenen Namen mit demselben Hashwert";
 }
 
+// Distinct names of one text, all values together: Xerces chains by the value modulo its
+// table's size, which follows from the count of names alone, so a sender can choose names of
+// distinct values that share one chain all the same. A transfer uses fewer than 200 (no
+// dataset's schemas declare 140 element names, the envelope's included), a print template a
+// few dozen; at this bound a tag of the longest chain, written again, costs about three times
+// a plain one.
+inline constexpr std::int32_t kMaxDistinctNames = 512;
+
+inline std::string distinctNamesMessage() {
+  return "Die XML-Daten haben mehr als die erlaubten " + std::to_string(kMaxDistinctNames) +
+         " verschiedenen Namen";
+}
+
 // What the entities of a document type may expand to, in characters, all references of the
 // text together: this factor times the text's length and the allowance besides, so that a
 // small document type keeps its reading. The expansion bound above counts general entities
@@ -95,7 +108,8 @@ struct AttributeExcess {
 // every "=" outside the values of a tag is an attribute, whatever white space separates them,
 // and a document type declaration adds at every element all that its internal subset could
 // bring, reported at the declaration where it alone goes beyond a bound; every name a start
-// tag, a namespace declaration or a document type brings counts for its hash value; the
+// tag, a namespace declaration or a document type brings counts for its hash value and for
+// the text's distinct names; the
 // entities count at every reference with all they expand to. For texts whose markup is ASCII
 // (UTF-8 among them). A text that is not well-formed is looked at up to its first fault, where
 // the parser stops too.

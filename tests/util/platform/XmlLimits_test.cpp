@@ -17,7 +17,9 @@
 namespace vopa::xmllimits {
 namespace {
 
+using lm_test::chainedNames;
 using lm_test::collidingNames;
+using lm_test::plainNames;
 
 std::string join(const std::vector<std::string>& names, const std::string& before,
                  const std::string& after) {
@@ -55,6 +57,15 @@ TEST(XmlLimits, HashesNamesAsTheParserDoes) {
   for (const std::string& name : colliding) {
     EXPECT_EQ(detail::parserHash(name), detail::parserHash(colliding.front())) << name;
   }
+  const std::vector<std::string> chained = chainedNames(40000, 56319, "c");
+  ASSERT_EQ(chained.size(), 40000u);
+  std::set<std::uint64_t> values;
+  for (const std::string& name : chained) {
+    values.insert(detail::parserHash(name));
+    EXPECT_EQ(detail::parserHash(name) % 56319, detail::parserHash(chained.front()) % 56319)
+        << name;
+  }
+  EXPECT_EQ(values.size(), chained.size());
 }
 
 // The bound lies far above what the datasets use: no two names of their schemas share a value.
@@ -123,13 +134,57 @@ TEST(XmlLimits, BoundsTheNamesOfOneHashValue) {
     EXPECT_EQ(messageOf(route.text(kMaxNamesPerHash + 1)), namesPerHashMessage());
     EXPECT_EQ(messageOf(route.text(65536)), namesPerHashMessage());
   }
-  // Names written again count once, however often; names of other values for their own.
+  // Names written again count once, however often; names of other values for their own, as
+  // many as the bound on distinct names lets stand beside them.
   std::string repeated = "<r>";
   for (int i = 0; i < 1000; ++i) repeated += join(collidingNames(kMaxNamesPerHash, "n"), "<", "/>");
-  for (int i = 0; i < 1000; ++i) {
+  for (int i = 0; i < kMaxDistinctNames / kMaxNamesPerHash - 2; ++i) {
     repeated += join(collidingNames(kMaxNamesPerHash, "m" + std::to_string(i)), "<", "/>");
   }
   EXPECT_EQ(messageOf(repeated + "</r>"), "");
+}
+
+// Names of distinct values count together, wherever they stand: those of one value modulo the
+// parser's table size share its chain as well. Each route writes `fixed` names of its own.
+TEST(XmlLimits, BoundsTheDistinctNamesOfAText) {
+  const auto elements = [](int count) {
+    return "<r>" + join(plainNames(count, "n"), "<", "/>") + "</r>";
+  };
+  const auto prefixes = [](int count) {
+    return "<r>" + join(plainNames(count, "p"), "<e xmlns:", "='urn:x'/>") + "</r>";
+  };
+  const auto namespaces = [](int count) {
+    return "<r>" + join(plainNames(count, "urn:"), "<e xmlns='", "'/>") + "</r>";
+  };
+  const auto entities = [](int count) {
+    return "<!DOCTYPE r [" + join(plainNames(count, "e"), "<!ENTITY ", " 'x'>") + "]><r/>";
+  };
+  // Names of distinct values that one chain of a table of 56,319 places holds, the size the
+  // parser's tables grow to with 40,000 names.
+  const auto chained = [](int count) {
+    return "<r>" + join(chainedNames(count, 56319, "c"), "<", "/>") + "</r>";
+  };
+  // Names written again, many times, count once.
+  const auto repeated = [](int count) {
+    std::string text = "<r>";
+    for (int i = 0; i < 10; ++i) text += join(plainNames(count, "n"), "<", "/>");
+    return text + "</r>";
+  };
+  const struct {
+    const char* name;
+    std::string (*text)(int);
+    int fixed;
+  } routes[] = {
+      {"element names", +elements, 1}, {"prefixes", +prefixes, 3},
+      {"namespaces", +namespaces, 2},  {"entity names", +entities, 4},
+      {"one chain", +chained, 1},      {"written again", +repeated, 1},
+  };
+  for (const auto& route : routes) {
+    SCOPED_TRACE(route.name);
+    EXPECT_EQ(messageOf(route.text(kMaxDistinctNames - route.fixed)), "");
+    EXPECT_EQ(messageOf(route.text(kMaxDistinctNames - route.fixed + 1)), distinctNamesMessage());
+    EXPECT_EQ(messageOf(route.text(65536)), distinctNamesMessage());
+  }
 }
 
 // The place of the first name beyond the bound is its tag's.
