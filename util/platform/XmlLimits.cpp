@@ -1040,10 +1040,15 @@ class NameWalk {
     return std::nullopt;
   }
 
+ // How far the walk read before it found the excess: a reading that stops there sees nothing
+  // beyond it.
+  std::size_t reached() const { return reached_; }
+
  private:
   std::string names() const { return names_.message(); }
 
   std::optional<AttributeExcess> fail(std::size_t at, std::string message) {
+    reached_ = std::max(reached_, at);
     excess_ = excessAt(text_, at, std::move(message));
     return excess_;
   }
@@ -1220,6 +1225,7 @@ class NameWalk {
       return text.size();
     };
     for (std::size_t i = open + 2; i < text.size(); ++i) {
+      reached_ = i;
       const char c = text[i];
       if (c == '"' || c == '\'') {
         std::size_t close = text.find(c, i + 1);
@@ -1310,6 +1316,7 @@ class NameWalk {
   std::vector<std::string_view> references_;  // the subset's parameter entity references
   std::int32_t untold_ = 0;
   std::optional<AttributeExcess> excess_;
+  std::size_t reached_ = 0;
 };
 
 }  // namespace
@@ -1350,10 +1357,17 @@ namespace {
 std::optional<AttributeExcess> findExcess(std::string_view text, bool names) {
   const bool documentType = hasDocumentType(text);
   std::optional<AttributeExcess> namesExcess;
-  if (names || documentType) namesExcess = NameWalk(text).run(documentType);
+  // Beyond a bound in the document type the attribute walk looks no further than the names'
+  // walk read, so that a long internal subset is not read to its end.
+  std::string_view before = text;
+  if (names || documentType) {
+    NameWalk walk(text);
+    namesExcess = walk.run(documentType);
+    if (namesExcess && namesExcess->inDocumentType) before = text.substr(0, walk.reached() + 1);
+  }
   // The first place beyond any bound, as a reading that stops there sees it.
   std::optional<AttributeExcess> attributes;
-  if (mayExceed(text, documentType)) attributes = findAttributeBoundExcess(text);
+  if (mayExceed(text, documentType)) attributes = findAttributeBoundExcess(before);
   if (!namesExcess) return attributes;
   if (attributes && attributes->offset <= namesExcess->offset) return attributes;
   return namesExcess;
