@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 #include <xercesc/util/XMLUni.hpp>
 #include <xercesc/util/XercesDefs.hpp>
 
@@ -12,8 +13,9 @@
 namespace vopa::hostsim {
 
 // A transfer's markup as the attribute limits read it, in the encoding its first bytes show:
-// UTF-8 and the 8-bit encodings based on ASCII as they are, UTF-16 one byte per code unit, each
-// beyond ASCII a letter. Any other encoding (UCS-4, EBCDIC, UTF-7, ...) could write a markup
+// UTF-8 and the 8-bit encodings based on ASCII as they are, UTF-16 in UTF-8, each code unit on
+// its own (a surrogate too), so that names stay as distinct as the parser's hash sees them. Any
+// other encoding (UCS-4, EBCDIC, UTF-7, ...) could write a markup
 // character in bytes the limits do not see, so such a document is not readable; nor is UTF-16
 // declared in a byte order other than its first bytes', which the parser would switch to after
 // the declaration. The parser reads source() in encoding() whatever the declaration says, so it
@@ -35,12 +37,12 @@ class TransferMarkup final {
     }
     if (first == FirstBytes::kUtf16Little || first == FirstBytes::kUtf16Big) {
       const bool little = first == FirstBytes::kUtf16Little;
-      const std::size_t begin = document[0] == '<' || document[1] == '<' ? 0 : 2;
+      little_ = little;
+      begin_ = document[0] == '<' || document[1] == '<' ? 0 : 2;
       projected_.reserve(document.size() / 2);
-      for (std::size_t i = begin; i + 1 < document.size(); i += 2) {
-        const auto low = static_cast<unsigned char>(document[little ? i : i + 1]);
-        const auto high = static_cast<unsigned char>(document[little ? i + 1 : i]);
-        projected_ += high == 0 && low < 0x80 ? static_cast<char>(low) : 'x';
+      for (std::size_t i = begin_, unit = 0; i + 1 < document.size(); i += 2, ++unit) {
+        if (unit % kStride == 0) strides_.push_back(projected_.size());
+        appendUnit(unitAt(i));
       }
       text_ = projected_;
       unit_ = 2;
@@ -81,10 +83,44 @@ class TransferMarkup final {
   const std::string& encoding() const { return encoding_; }
   // The position in text() of the parser's source offset in source().
   std::size_t at(XMLFilePos offset) const {
-    return first_ + static_cast<std::size_t>(offset) / unit_;
+    if (unit_ == 1) return first_ + static_cast<std::size_t>(offset);
+    const auto bytes = static_cast<std::size_t>(offset);
+    const std::size_t units = bytes > begin_ ? (bytes - begin_) / 2 : 0;
+    const std::size_t stride = units / kStride;
+    if (stride >= strides_.size()) return projected_.size();
+    std::size_t at = strides_[stride];
+    for (std::size_t unit = stride * kStride; unit < units && begin_ + 2 * unit + 1 < source_.size();
+         ++unit) {
+      at += width(unitAt(begin_ + 2 * unit));
+    }
+    return at;
   }
 
  private:
+  // Every so many code units the position of the next in the markup, for at().
+  static constexpr std::size_t kStride = 64;
+
+  char16_t unitAt(std::size_t i) const {
+    const auto low = static_cast<unsigned char>(source_[little_ ? i : i + 1]);
+    const auto high = static_cast<unsigned char>(source_[little_ ? i + 1 : i]);
+    return static_cast<char16_t>(high << 8 | low);
+  }
+
+  static std::size_t width(char16_t unit) { return unit < 0x80 ? 1 : unit < 0x800 ? 2 : 3; }
+
+  void appendUnit(char16_t unit) {
+    if (unit < 0x80) {
+      projected_ += static_cast<char>(unit);
+    } else if (unit < 0x800) {
+      projected_ += static_cast<char>(0xC0 | unit >> 6);
+      projected_ += static_cast<char>(0x80 | (unit & 0x3F));
+    } else {
+      projected_ += static_cast<char>(0xE0 | unit >> 12);
+      projected_ += static_cast<char>(0x80 | (unit >> 6 & 0x3F));
+      projected_ += static_cast<char>(0x80 | (unit & 0x3F));
+    }
+  }
+
   static std::string upper(std::string_view name) {
     std::string upper;
     for (const char c : name) upper += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
@@ -143,6 +179,10 @@ class TransferMarkup final {
   std::string refusal_;
   std::size_t first_ = 0;
   std::size_t unit_ = 1;
+  // UTF-16: its byte order, where its first unit stands, the positions every kStride units.
+  bool little_ = true;
+  std::size_t begin_ = 0;
+  std::vector<std::size_t> strides_;
 };
 
 }  // namespace vopa::hostsim

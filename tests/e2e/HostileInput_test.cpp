@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/e2e/support/HostRun.h"
+#include "tests/host/print2/TemplateText.h"
 #include "tests/support/CollidingNames.h"
 
 namespace vopa::e2e {
@@ -551,6 +552,14 @@ TEST(HostileInput, NamesEntitiesAndDeclarationsAreBounded) {
   const auto colliding = [](int count, const std::string& start) {
     return collidingNames(count, start);
   };
+  // The valid example in UTF-16 with `count` element names of one hash value in its header,
+  // of CJK characters: U+4E00 U+4E80 or U+4E01 U+4E5A.
+  const auto wideHeader = [&](int count) {
+    const std::string names = written(
+        collidingNames(count, "\u4E10", "\u4E00\u4E80", "\u4E01\u4E5A"), "<", "/>");
+    return vopa::print2::testing::utf16(replaced(inserted(names, "</TransferHeader>"),
+                                                 "encoding=\"UTF-8\"", "encoding=\"UTF-16\""));
+  };
   const Row rows[] = {
       // Elements the dataset does not know, after the Nutzdaten's root: read, then found.
       {"colliding element names at the limit",
@@ -605,6 +614,22 @@ TEST(HostileInput, NamesEntitiesAndDeclarationsAreBounded) {
        dataset,
        2,
        {kParseFehler, kZuVieleGleicheHashwerte}},
+      // In UTF-16 the host scans names beyond ASCII as they are: CJK blocks that collide alike.
+      {"8 colliding CJK element names in the header in UTF-16, host",
+       wideHeader(8),
+       {},
+       2,
+       {"readNutzdaten: 610301006", "Falsches Encoding der XML-Daten: \"UTF-16\""}},
+      {"9 of them, host",
+       wideHeader(9),
+       {},
+       2,
+       {"is not well-formed XML (line 9, column ", kZuVieleGleicheHashwerte}},
+      {"32,768 of them, host",
+       wideHeader(32768),
+       {},
+       2,
+       {"is not well-formed XML (line 9, column ", kZuVieleGleicheHashwerte}},
       {"colliding prefixes at the limit",
        inserted(written(colliding(8, "p"), "<e xmlns:", "='urn:x'/>"), "</Nutzdaten>"),
        {},
