@@ -717,6 +717,82 @@ TEST(HostileInput, NamesEntitiesAndDeclarationsAreBounded) {
   expectOutcomes(rows);
 }
 
+// The valid example with a document type of `declaration` before its root.
+std::string withDocumentType(const std::string& declaration) {
+  std::string document = valid();
+  return document.insert(document.find("<Kalvor"), declaration);
+}
+
+// The valid example with `count` ATTLIST declarations brought by one parameter entity.
+std::string listsOfAParameterEntity(int count) {
+  std::string lists;
+  for (int i = 0; i < count; ++i) lists += "<!ATTLIST TransferHeader version CDATA #IMPLIED>";
+  return withEntities("<!ENTITY % lists \"" + lists + "\">%lists;", "10001");
+}
+
+// Texts on which the scan once never ended or read parts again and again: each ends at once,
+// refused where the parser refuses it and read where it reads it.
+TEST(HostileInput, TheScanEndsOnEveryDocumentType) {
+  const std::vector<std::string> dataset = {"--dataset", "KTTAnmeldungHH_3"};
+  const std::string separator = "\xE2\x80\xA8";
+  const std::string nextLine = "\xC2\x85";
+  std::string tags;
+  for (int i = 0; i < 1000000; ++i) tags += "<x/>";
+  std::string defaults = "<!ATTLIST e0";
+  for (int i = 0; i < 200; ++i) {
+    defaults += " xmlns:p" + std::to_string(i) + " CDATA \"urn:p" + std::to_string(i) + "\"";
+  }
+  defaults += ">";
+  std::string defaulted;
+  for (int i = 0; i < 400000; ++i) defaulted += "<e0/>";
+  const Row rows[] = {
+      {"a line separator after the document type's name, host",
+       withDocumentType("<!DOCTYPE Kalvor" + separator + ">"),
+       {},
+       2,
+       {"is not well-formed XML (line 4, column 17: "}},
+      {"a line separator after the document type's name, plug-in",
+       withDocumentType("<!DOCTYPE Kalvor" + separator + ">"),
+       dataset,
+       2,
+       {kParseFehler}},
+      {"a next-line character in the subset, host",
+       withDocumentType("<!DOCTYPE Kalvor [" + nextLine + "]>"),
+       {},
+       2,
+       {"is not well-formed XML (line 4, column "}},
+      {"a next-line character in a transfer declared Latin-1, host",
+       replaced(withDocumentType("<!DOCTYPE Kalvor" + nextLine + ">"), "encoding=\"UTF-8\"",
+                "encoding=\"ISO-8859-1\""),
+       {},
+       2,
+       {"is not well-formed XML (line 4, column "}},
+      {"a declared entity before a million tags",
+       withEntities("<!ENTITY e \"x\">", "10001").insert(
+           withEntities("<!ENTITY e \"x\">", "10001").find("</Nutzdaten>"), tags),
+       {},
+       1,
+       {"readNutzdaten: 0 VOPA_OK\n", "process: 610001002 VOPA_GLOBAL_PRUEF_FEHLER\n"}},
+      {"200 namespace declarations by default over 400,000 tags",
+       withEntities(defaults, "10001").insert(withEntities(defaults, "10001").find("</Nutzdaten>"),
+                                              defaulted),
+       {},
+       2,
+       {kParseFehler, kZuGrosseExpansion}},
+      {"1,500 declarations of a parameter entity",
+       listsOfAParameterEntity(1500),
+       {},
+       0,
+       {"process: 0 VOPA_OK\n"}},
+      {"2,049 declarations of a parameter entity, host",
+       listsOfAParameterEntity(2049),
+       {},
+       2,
+       {"is not well-formed XML (line 4, column 1: ", kZuVieleDeklarationen}},
+  };
+  expectOutcomes(rows);
+}
+
 // UTF-16 declared in the other byte order than its first bytes', and a text in no encoding the
 // host can tell, are refused before the host's parse, at once: the parser would have read on in
 // another order than the scan of the markup. The plug-in reads UTF-8 only.

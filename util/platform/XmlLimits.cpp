@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <deque>
+#include <map>
 #include <random>
 #include <unordered_map>
 #include <xercesc/sax/Locator.hpp>
@@ -169,10 +170,13 @@ std::string_view plainName(std::string_view text, std::size_t at) {
 struct Defaults {
   std::size_t attributes = 0;
   std::size_t declarations = 0;
+  // The characters they bring each tag: names, values and what stands between them.
+  std::size_t characters = 0;
 
   Defaults& operator+=(const Defaults& other) {
     attributes += other.attributes;
     declarations += other.declarations;
+    characters += other.characters;
     return *this;
   }
 };
@@ -191,7 +195,8 @@ struct DocumentTypeBounds {
   std::size_t literalElements = 0;
   // Defaults of the lists declared in the subset itself, by element; of those in literals,
   // whose element cannot be told, for every element.
-  std::unordered_map<std::string_view, Defaults> named;
+  // Ordered: the names are the sender's, and a tag looks its name up here.
+  std::map<std::string_view, Defaults, std::less<>> named;
   Defaults mostNamed;
   Defaults anyElement;
 
@@ -232,18 +237,30 @@ struct DocumentTypeBounds {
           static_cast<std::size_t>(std::count(replaced.begin(), replaced.end(), '"') +
                                    std::count(replaced.begin(), replaced.end(), '\''));
       anyElement.declarations += declarations;
+      anyElement.characters += replaced.size();
     }
   }
 
-  // One default value of a list of the element (empty: any element's), the definition before
-  // it in `definition`.
-  void addDefault(std::string_view element, std::string_view definition) {
-    Defaults& defaults = element.empty() ? anyElement : named[element];
+  // The defaults of the element's lists (empty: any element's).
+  Defaults& listOf(std::string_view element) {
+    return element.empty() ? anyElement : named[element];
+  }
+
+  // One default value of `length` characters of a list, the definition before it in
+  // `definition`.
+  void addDefault(Defaults& defaults, std::string_view definition, std::size_t length) {
     ++defaults.attributes;
     if (definition.find("xmlns") != npos) ++defaults.declarations;
-    if (!element.empty()) {
+    std::size_t name = 0;
+    while (name < definition.size() && isSpace(definition[name])) ++name;
+    const std::size_t nameEnd =
+        std::min(definition.find_first_of(" \t\r\n", name), definition.size());
+    // A space, the name, "=" and the quotes.
+    defaults.characters += nameEnd - name + length + 4;
+    if (&defaults != &anyElement) {
       mostNamed.attributes = std::max(mostNamed.attributes, defaults.attributes);
       mostNamed.declarations = std::max(mostNamed.declarations, defaults.declarations);
+      mostNamed.characters = std::max(mostNamed.characters, defaults.characters);
     }
   }
 };
@@ -254,7 +271,7 @@ DocumentTypeBounds readDocumentType(std::string_view text, std::size_t at, std::
   // The attribute list declaration of the last default, its element and where the definition
   // of the next one begins.
   std::size_t listed = npos;
-  std::string_view element;
+  Defaults* list = nullptr;
   std::size_t since = 0;
   end = skipDeclaration(text, at, [&](std::string_view literal, std::size_t declaration) {
     const auto begin = static_cast<std::size_t>(literal.data() - text.data());
@@ -265,11 +282,13 @@ DocumentTypeBounds readDocumentType(std::string_view text, std::size_t at, std::
     if (listed != declaration) {
       std::size_t name = declaration + 9;
       while (name < text.size() && isSpace(text[name])) ++name;
-      element = plainName(text, name);
+      const std::string_view element = plainName(text, name);
+      list = &bounds.listOf(element);
       listed = declaration;
       since = name + element.size();
     }
-    bounds.addDefault(element, text.substr(since, begin - 1 - std::min(since, begin - 1)));
+    bounds.addDefault(*list, text.substr(since, begin - 1 - std::min(since, begin - 1)),
+                      literal.size());
     since = begin + literal.size() + 1;
   });
   return bounds;
@@ -384,6 +403,11 @@ std::optional<AttributeExcess> findAttributeBoundExcess(std::string_view text) {
   DocumentTypeBounds types;
   std::size_t entityDeclarations = 0;
   const std::size_t n = text.size();
+  // What the defaults bring the tags, against the budget of what entities expand to: each tag
+  // may receive many attributes in a few bytes.
+  const std::uint64_t budget = static_cast<std::uint64_t>(kMaxExpansionFactor) * n +
+                               static_cast<std::uint64_t>(kExpansionAllowance);
+  std::uint64_t landed = 0;
   std::size_t pos = 0;
   // The first "=" from `pos` on, or past it.
   std::size_t equals = text.find('=');
@@ -427,6 +451,8 @@ std::optional<AttributeExcess> findAttributeBoundExcess(std::string_view text) {
     if (end == npos) break;
     if (equals < pos) equals = text.find('=', pos);
     const Defaults defaults = types.hasDefaults() ? types.of(plainName(text, pos + 1)) : Defaults();
+    landed += defaults.characters;
+    if (landed > budget) return excessAt(text, pos, expansionMessage());
     std::size_t declarations = 0;
     if (equals < end || defaults.attributes > 0 || entityDeclarations > 0) {
       const StartTag tag = readStartTag(text, pos, inForce + entityDeclarations, defaults);
@@ -516,9 +542,7 @@ class NameTable {
   std::string_view keep(std::string text) { return kept_.emplace_back(std::move(text)); }
 
   // The bound the last refused name went beyond.
-  std::string message() const {
-    return tooMany_ ? distinctNamesMessage() : namesPerHashMessage();
-  }
+  std::string message() const { return tooMany_ ? distinctNamesMessage() : namesPerHashMessage(); }
 
  private:
   static constexpr std::uint32_t kNone = 0xFFFFFFFF;
@@ -577,7 +601,6 @@ class NameTable {
 // anything the plug-in keeps per thread would keep it loaded while the thread lives.
 class TagCache {
  public:
-
   // Whether the tag's bytes were counted in this scan. At least 32 bytes of the text stand
   // from `bytes` on.
   [[gnu::always_inline]] bool has(const char* bytes, std::size_t length) const {
@@ -630,10 +653,9 @@ class TagCache {
 
   // The first of the key's two places.
   static std::size_t place(const Key& key) {
-    const std::size_t at =
-        static_cast<std::size_t>(((key.head ^ key.length) * 0x9E3779B97F4A7C15ULL ^
-                                  key.tail * 0xC2B2AE3D27D4EB4FULL) >>
-                                 (64 - kBits));
+    const std::size_t at = static_cast<std::size_t>(
+        ((key.head ^ key.length) * 0x9E3779B97F4A7C15ULL ^ key.tail * 0xC2B2AE3D27D4EB4FULL) >>
+        (64 - kBits));
     return at & ~std::size_t{1};
   }
 
@@ -648,7 +670,8 @@ std::size_t findOpen(std::string_view text, std::size_t from) {
   for (; from + 16 <= text.size(); from += 16) {
     const int found = _mm_movemask_epi8(
         _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + from)), open));
-    if (found != 0) return from + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(found)));
+    if (found != 0)
+      return from + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(found)));
   }
 #endif
   return text.find('<', from);
@@ -674,7 +697,7 @@ std::size_t findOpen(std::string_view text, std::size_t from) {
 std::size_t tagEnd(std::string_view text, std::size_t at);
 
 [[gnu::always_inline]] inline std::size_t pastKnownTag(std::string_view text, std::size_t open,
-                                                      const TagCache& cache) {
+                                                       const TagCache& cache) {
   const char* const data = text.data();
   const char next = data[open + 1];
   if (next == '/') return open + 2;
@@ -800,6 +823,18 @@ std::size_t nameEnd(std::string_view text, std::size_t at) {
   return end;
 }
 
+// The end of the run of name bytes at `at`, which stops at the line ends beyond ASCII as
+// nameEnd does.
+std::size_t nameRunEnd(std::string_view text, std::size_t at) {
+  std::size_t end = at;
+  while (end < text.size() && isNameByte(text[end])) {
+    if (text[end] == '\xC2' && text.substr(end, 2) == "\xC2\x85") break;
+    if (text[end] == '\xE2' && text.substr(end, 3) == "\xE2\x80\xA8") break;
+    ++end;
+  }
+  return end;
+}
+
 bool isPredefined(std::string_view name) {
   return name == "lt" || name == "gt" || name == "amp" || name == "apos" || name == "quot";
 }
@@ -862,7 +897,14 @@ class Entities {
     declaration.first = first(of.offsets, begin);
     declaration.last = first(of.offsets, end);
     declaration.declarations = first(of.declarations, end) - first(of.declarations, begin);
-    names_[Key{std::string(name), parameter}].declarations.push_back(declaration);
+    // The literals of one declaration declare one name: looked up once.
+    if (last_ == nullptr || lastName_.data() != name.data() || lastName_.size() != name.size() ||
+        lastParameter_ != parameter) {
+      last_ = &names_[Key{std::string(name), parameter}];
+      lastName_ = name;
+      lastParameter_ = parameter;
+    }
+    last_->declarations.push_back(declaration);
     general_ = general_ || !parameter;
   }
 
@@ -888,9 +930,6 @@ class Entities {
     return total;
   }
   std::size_t references(std::size_t literal) const { return literals_[literal].offsets.size(); }
-  std::size_t declarations(std::size_t literal) const {
-    return literals_[literal].declarations.size();
-  }
 
   void setEdgeCap(std::uint64_t cap) { edgeCap_ = cap; }
 
@@ -954,6 +993,9 @@ class Entities {
   std::uint64_t edgeCap_ = 0;
   std::deque<Literal> literals_;
   std::unordered_map<Key, Name, KeyHash> names_;
+  Name* last_ = nullptr;  // of the last declaration, whose name is lastName_
+  std::string_view lastName_;
+  bool lastParameter_ = false;
   bool general_ = false;
 };
 
@@ -1040,7 +1082,7 @@ class NameWalk {
     return std::nullopt;
   }
 
- // How far the walk read before it found the excess: a reading that stops there sees nothing
+  // How far the walk read before it found the excess: a reading that stops there sees nothing
   // beyond it.
   std::size_t reached() const { return reached_; }
 
@@ -1077,7 +1119,10 @@ class NameWalk {
 
   // Counts what the references from `from` to `to` expand to; false beyond the bound.
   bool referencesWithin(std::size_t from, std::size_t to) {
-    for (std::size_t at = text_.find('&', from); at < to; at = text_.find('&', at + 1)) {
+    // Within the stretch only: a search on to the next "&" of the text would read the rest of
+    // it again at every stretch.
+    const std::string_view stretch = text_.substr(0, to);
+    for (std::size_t at = stretch.find('&', from); at != npos; at = stretch.find('&', at + 1)) {
       const std::size_t end = nameEnd(text_, at + 1);
       if (end >= text_.size() || text_[end] != ';' || end == at + 1) continue;
       if (!expand(entities_.of(text_.substr(at + 1, end - at - 1), false), at)) return false;
@@ -1210,15 +1255,45 @@ class NameWalk {
     return index;
   }
 
+  // What a markup declaration of the subset is, read once from its head up to `literal`, however
+  // many literals follow.
+  struct Head {
+    enum Kind { kOther, kEntity, kAttributeList } kind = kOther;
+    std::size_t of = npos;  // the declaration's "<"
+    std::string_view name;  // an entity's
+    bool parameter = false;
+  };
+
+  Head readHead(std::size_t declaration, std::size_t literal) const {
+    const std::string_view head = text_.substr(declaration, literal - declaration);
+    Head read;
+    read.of = declaration;
+    if (head.starts_with("<!ATTLIST")) {
+      read.kind = Head::kAttributeList;
+    } else if (head.starts_with("<!ENTITY")) {
+      read.kind = Head::kEntity;
+      std::size_t at = 8;
+      while (at < head.size() && isSpace(head[at])) ++at;
+      read.parameter = at < head.size() && head[at] == '%';
+      if (read.parameter) {
+        ++at;
+        while (at < head.size() && isSpace(head[at])) ++at;
+      }
+      read.name = head.substr(at, nameEnd(head, at) - at);
+    }
+    return read;
+  }
+
   // The document type at `open`: the names of its subset, its entities and declarations; what
   // its parameter entity references and attribute defaults expand to. Answers its end.
   std::size_t readDocumentType(std::size_t open) {
     const std::string_view text = text_;
-    std::size_t declarations = 0;  // written in the subset and its literals
-    Entities::Amount brought;      // by the subset's parameter entity references
+    std::size_t declarations = 0;       // written in the subset and its literals
+    Entities::Amount brought;           // by the subset's parameter entity references
     std::vector<std::size_t> defaults;  // literals of attribute lists
     bool subset = false;
     std::size_t declaration = open;
+    Head head;
     std::size_t end = text.size();
     const auto beyond = [&](std::string message) {
       fail(open, std::move(message));
@@ -1233,23 +1308,14 @@ class NameWalk {
         if (subset) {
           const std::size_t index = readLiteral(text.substr(i + 1, close - i - 1));
           if (index == npos) return beyond(names());
-          declarations += entities_.declarations(index);
-          const std::string_view head = text.substr(declaration, i - declaration);
-          if (head.starts_with("<!ENTITY")) {
-            std::size_t at = 8;
-            while (at < head.size() && isSpace(head[at])) ++at;
-            const bool parameter = at < head.size() && head[at] == '%';
-            if (parameter) {
-              ++at;
-              while (at < head.size() && isSpace(head[at])) ++at;
-            }
-            const std::size_t stop = nameEnd(head, at);
-            if (stop > at) {
-              entities_.declare(head.substr(at, stop - at), parameter, index, 0,
-                                entities_.text(index).size());
-            }
-          } else if (head.starts_with("<!ATTLIST")) {
+          // The declarations of a literal count where an entity reference brings them.
+          if (head.of != declaration) head = readHead(declaration, i);
+          if (head.kind == Head::kEntity && !head.name.empty()) {
+            entities_.declare(head.name, head.parameter, index, 0, entities_.text(index).size());
+          } else if (head.kind == Head::kAttributeList) {
             defaults.push_back(index);
+            // A default may declare a namespace, which the parser pools whole.
+            if (!addValue(text.substr(i + 1, close - i - 1))) return beyond(names());
           }
         } else if (!names_.add(text.substr(i + 1, close - i - 1))) {
           return beyond(names());
@@ -1287,9 +1353,9 @@ class NameWalk {
           references_.push_back(text.substr(i + 1, stop - i - 1));
         }
       } else if (isNameByte(c)) {
-        const std::size_t stop = std::min(nameEnd(text, i), text.size());
-        std::size_t run = i;
-        while (run < stop && isNameByte(text[run])) ++run;
+        const std::size_t run = nameRunEnd(text, i);
+        // A line end beyond ASCII is no name: passed over, as the parser stops at it.
+        if (run == i) continue;
         if (!names_.add(text.substr(i, run - i))) return beyond(names());
         i = run - 1;
       }
@@ -1297,7 +1363,8 @@ class NameWalk {
     if (declarations > static_cast<std::size_t>(kMaxDeclarations)) {
       return beyond(declarationsMessage());
     }
-    for (const std::string_view name : references_) entities_.add(brought, entities_.of(name, true));
+    for (const std::string_view name : references_)
+      entities_.add(brought, entities_.of(name, true));
     for (const std::size_t index : defaults) {
       entities_.add(brought, entities_.ofReferences(index, 0, entities_.references(index)));
     }
@@ -1403,11 +1470,11 @@ void applyPlainReading(xercesc::SAX2XMLReader& reader, xercesc::SecurityManager&
 void DepthGuard::refuse() const {
   XMLCh* message = xercesc::XMLString::transcode(depthMessage().c_str());
   const XMLCh empty[] = {0};
-  const xercesc::SAXParseException exception(
-      message, locator_ != nullptr ? locator_->getPublicId() : empty,
-      locator_ != nullptr ? locator_->getSystemId() : empty,
-      locator_ != nullptr ? locator_->getLineNumber() : 0,
-      locator_ != nullptr ? locator_->getColumnNumber() : 0);
+  const xercesc::SAXParseException exception(message,
+                                             locator_ != nullptr ? locator_->getPublicId() : empty,
+                                             locator_ != nullptr ? locator_->getSystemId() : empty,
+                                             locator_ != nullptr ? locator_->getLineNumber() : 0,
+                                             locator_ != nullptr ? locator_->getColumnNumber() : 0);
   xercesc::XMLString::release(&message);
   throw exception;
 }

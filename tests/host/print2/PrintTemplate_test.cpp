@@ -184,6 +184,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "<vopaprint><header><line>&d;&d;&d;&d;&d;&d;</line></header><page/></vopaprint>",
                 "Druckvorlage"},
         Refusal{"TooDeep", nested(300), "tiefer verschachtelt"},
+        Refusal{"LineSeparatorInTheDocumentType", "<!DOCTYPE x\xE2\x80\xA8>" + page(""),
+                "Druckvorlage, Zeile 1"},
         Refusal{"TenfoldParameterEntities", tenfold(7),
                 "Druckvorlage, Zeile 1, Spalte 1: Die Entitaeten der XML-Daten ergeben mehr als "
                 "das erlaubte 2-fache ihrer Laenge"},

@@ -41,11 +41,15 @@ TEST(XmlLimits, HashesNamesAsTheParserDoes) {
       {"a", u"a"},
       {"KTTAnmeldungHH", u"KTTAnmeldungHH"},
       {"Anmeldung_der_KTT.x-1:y", u"Anmeldung_der_KTT.x-1:y"},
-      {"Stra\xC3\x9F" "e", u"Stra\u00DFe"},
+      {"Stra\xC3\x9F"
+       "e",
+       u"Stra\u00DFe"},
       {"\xE1\x83\x90\xE1\x83\x91", u"\u10D0\u10D1"},
       {"x\xF0\x9F\x98\x80y", u"x\U0001F600y"},
       // Bytes that begin no UTF-8 sequence: the Latin-1 of an 8-bit transfer.
-      {"Stra\xDF" "e", u"Stra\u00DFe"},
+      {"Stra\xDF"
+       "e",
+       u"Stra\u00DFe"},
       {std::string(200, 'z'), std::u16string(200, u'z')},
   };
   for (const auto& row : rows) {
@@ -105,8 +109,7 @@ TEST(XmlLimits, BoundsTheNamesOfOneHashValue) {
     return "<r>" + join(collidingNames(count, "u"), "<e xmlns='", "'/>") + "</r>";
   };
   const auto entities = [](int count) {
-    return "<!DOCTYPE r [" + join(collidingNames(count, "e"), "<!ENTITY ", " 'x'>") +
-           "]><r/>";
+    return "<!DOCTYPE r [" + join(collidingNames(count, "e"), "<!ENTITY ", " 'x'>") + "]><r/>";
   };
   const auto qualified = [](int count) {
     return "<r xmlns:p='urn:p'>" + join(collidingNames(count, "p:n"), "<", "/>") + "</r>";
@@ -175,9 +178,8 @@ TEST(XmlLimits, BoundsTheDistinctNamesOfAText) {
     std::string (*text)(int);
     int fixed;
   } routes[] = {
-      {"element names", +elements, 1}, {"prefixes", +prefixes, 3},
-      {"namespaces", +namespaces, 2},  {"entity names", +entities, 4},
-      {"one chain", +chained, 1},      {"written again", +repeated, 1},
+      {"element names", +elements, 1}, {"prefixes", +prefixes, 3}, {"namespaces", +namespaces, 2},
+      {"entity names", +entities, 4},  {"one chain", +chained, 1}, {"written again", +repeated, 1},
   };
   for (const auto& route : routes) {
     SCOPED_TRACE(route.name);
@@ -251,7 +253,8 @@ TEST(XmlLimits, BoundsWhatTheEntitiesExpandTo) {
 TEST(XmlLimits, BoundsTheDeclarationsOfADocumentType) {
   const auto declarations = [](int count) {
     std::string text = "<!DOCTYPE r [";
-    for (int i = 0; i < count; ++i) text += "<!ATTLIST r a" + std::to_string(i % 100) + " CDATA #IMPLIED>";
+    for (int i = 0; i < count; ++i)
+      text += "<!ATTLIST r a" + std::to_string(i % 100) + " CDATA #IMPLIED>";
     return text + "]><r/>";
   };
   EXPECT_EQ(messageOf(declarations(kMaxDeclarations - 1)), "");
@@ -267,6 +270,109 @@ TEST(XmlLimits, BoundsTheDeclarationsOfADocumentType) {
   };
   EXPECT_EQ(messageOf(brought(19)), "");
   EXPECT_EQ(messageOf(brought(21)), declarationsMessage());
+  // Where a parameter entity is declared, its declarations are text: they count once per
+  // reference only, beside the entity's own declaration.
+  const auto once = [](int count) {
+    std::string text = "<!DOCTYPE r [<!ENTITY % d \"";
+    for (int i = 0; i < count; ++i) text += "<!ATTLIST r a CDATA #IMPLIED>";
+    return text + "\">%d;]><r/>";
+  };
+  EXPECT_EQ(messageOf(once(1500)), "");
+  EXPECT_EQ(messageOf(once(kMaxDeclarations - 1)), "");
+  EXPECT_EQ(messageOf(once(kMaxDeclarations)), declarationsMessage());
+}
+
+// Characters no name holds, where a name may start: each walk passes over them, or stops.
+TEST(XmlLimits, EndsOnEveryText) {
+  for (const std::string separator : {"\xE2\x80\xA8", "\xC2\x85"}) {
+    for (const std::string text : {
+             "<!DOCTYPE" + separator,
+             "<!DOCTYPE r" + separator + "><r/>",
+             "<!DOCTYPE " + separator + "r><r/>",
+             "<!DOCTYPE r PUBLIC 'p' 's'" + separator + "><r/>",
+             "<!DOCTYPE r [" + separator + "]><r/>",
+             "<!DOCTYPE r [<!ATTLIST a" + separator + " x CDATA 'y'>]><r/>",
+             "<!DOCTYPE r [<!ENTITY % p ''>%p" + separator + ";]><r/>",
+         }) {
+      SCOPED_TRACE(::testing::PrintToString(text));
+      EXPECT_EQ(messageOf(text), "");
+    }
+  }
+}
+
+// Walks that would read a stretch again at each name, literal, default or tag: at these sizes
+// each takes minutes when it does.
+TEST(XmlLimits, ReadsEachPartOfADocumentTypeOnce) {
+  const auto repeated = [](const std::string& part, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += part;
+    return text;
+  };
+  const struct {
+    const char* name;
+    std::string text;
+    std::string message;
+  } rows[] = {
+      {"a declared entity before many tags",
+       "<!DOCTYPE r [<!ENTITY e 'x'>]><r>" + repeated("<x/>", 1 << 20) + "</r>", ""},
+      {"references between many tags",
+       "<!DOCTYPE r [<!ENTITY e 'x'>]><r>" + repeated("<x/>&e;", 1 << 19) + "</r>", ""},
+      {"a choice of many names",
+       "<!DOCTYPE r [<!ELEMENT r (" + repeated("b|", 1 << 20) + "b)>]><r/>", ""},
+      {"an entity of a long name and many literals",
+       "<!DOCTYPE r [<!ENTITY " + std::string(1 << 20, 'n') + repeated(" 'x'", 1 << 19) + ">]><r/>",
+       ""},
+      {"a list of a long element name and many defaults",
+       "<!DOCTYPE r [<!ATTLIST " + std::string(1 << 20, 'e') + repeated(" a CDATA 'v'", 1 << 17) +
+           ">]><r/>",
+       ""},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(messageOf(row.text), row.message);
+  }
+}
+
+// A text of at least `length` bytes whose `tags` tags each receive one default of `size`
+// characters, which brings a tag its name, the value and four characters more.
+std::string defaulted(std::size_t size, int tags, std::size_t length) {
+  std::string text = "<!DOCTYPE r [<!ATTLIST e a CDATA '" + std::string(size, 'v') + "'>]><r>";
+  for (int i = 0; i < tags; ++i) text += "<e/>";
+  text += "</r>";
+  if (text.size() < length) text.insert(text.size() - 4, length - text.size(), ' ');
+  return text;
+}
+
+// Defaults arrive at every tag of their element: what they bring counts with what entities
+// expand to, and the namespaces they declare count as those of tags do.
+TEST(XmlLimits, CountsDefaultsWhereTheyLand) {
+  const std::size_t each = 1000 + 5;
+  const std::size_t length = (100000 * each - kExpansionAllowance) / 2;
+  ASSERT_EQ(expansionBound(length), 100000 * each);
+  EXPECT_EQ(messageOf(defaulted(1000, 100000, length)), "");
+  EXPECT_EQ(messageOf(defaulted(1000, 100000, length - 1)), expansionMessage());
+  // 200 namespace declarations by default for each of 400,000 tags.
+  std::string declarations = "<!DOCTYPE r [<!ATTLIST e";
+  for (int i = 0; i < 200; ++i) {
+    declarations += " xmlns:p" + std::to_string(i) + " CDATA 'urn:p" + std::to_string(i) + "'";
+  }
+  declarations += ">]><r>";
+  for (int i = 0; i < 400000; ++i) declarations += "<e/>";
+  EXPECT_EQ(messageOf(declarations + "</r>"), expansionMessage());
+  // Namespaces of one hash value given by default only.
+  const auto namespaces = [](int count) {
+    std::string text = "<!DOCTYPE r [";
+    int element = 0;
+    for (const std::string& name : collidingNames(count, "u")) {
+      text += "<!ATTLIST e" + std::to_string(element++) + " xmlns CDATA '" + name + "'>";
+    }
+    text += "]><r>";
+    for (int i = 0; i < element; ++i) text += "<e" + std::to_string(i) + "/>";
+    return text + "</r>";
+  };
+  EXPECT_EQ(messageOf(namespaces(kMaxNamesPerHash)), "");
+  EXPECT_EQ(messageOf(namespaces(kMaxNamesPerHash + 1)), namesPerHashMessage());
+  EXPECT_EQ(messageOf(namespaces(40000)), namesPerHashMessage());
 }
 
 // A small document type keeps its reading, and texts without one count only their names.
