@@ -415,9 +415,8 @@ void BM_DistinctSiblings(benchmark::State& state) {
   const int names = static_cast<int>(state.range(0));
   timeRead(state, distinctSiblingsTransferOf(names), iface::kVopaOk,
            "the reading does not succeed");
-  state.counters["per element"] =
-      benchmark::Counter(names, benchmark::Counter::kIsIterationInvariantRate |
-                                    benchmark::Counter::kInvert);
+  state.counters["per element"] = benchmark::Counter(
+      names, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // Reading a transfer with ever more attributes on one element: each is refused at the cost of
@@ -474,16 +473,13 @@ std::string withSubset(const std::string& subset, const std::string& siblings,
   return text;
 }
 
-// A plain text of `bytes`: the example with a document type of one short entity and empty
-// elements of one name after its tax office. A document type alone makes the reading take the
-// parser's general scanner instead of its well-formedness scanner, at several times the cost
-// per element; the plain text has one too, so that the rows show what the bounds let pass.
+// A plain text of `bytes`: the example with empty elements of one name after its tax office,
+// and no document type, so that a row shows all that a document type costs.
 std::string plainOfSize(std::size_t bytes) {
-  const std::string subset = "<!ENTITY g \"x\">";
-  const std::size_t base = withSubset(subset, "", "&g;").size();
+  const std::size_t base = withSiblings("").size();
   std::string elements;
   for (std::size_t size = base; size + 4 <= bytes; size += 4) elements += "<x/>";
-  std::string text = withSubset(subset, elements, "&g;");
+  std::string text = withSiblings(elements);
   text.insert(text.find("</Finanzamt>"), bytes - std::min(bytes, text.size()), ' ');
   return text;
 }
@@ -576,14 +572,59 @@ std::string parameterExpansion(bool plain) {
   for (std::size_t size = base; size + 4 <= kExpansionText; size += 4) filler += "<x/>";
   return withSubset(subset, filler);
 }
-// As many attribute-list declarations as the bound allows, each for an element of its own.
+// As many attribute-list declarations as the bound allows.
 std::string declarations(bool plain) {
   if (plain) return plainOfSize(declarations(false).size());
   std::string subset;
-  for (int i = 0; i < 2047; ++i) {
-    subset += "<!ATTLIST d" + std::to_string(i) + " a CDATA 'u'>";
-  }
+  for (int i = 0; i < 2047; ++i) subset += "<!ATTLIST d a CDATA 'u'>";
   return withSubset(subset, "");
+}
+// A subset of one entity that nothing refers to, and 1 MiB of empty elements.
+std::string declaredEntity(bool plain) {
+  if (plain) return plainOfSize(declaredEntity(false).size());
+  const std::string subset = "<!ENTITY g \"x\">";
+  std::string filler;
+  for (std::size_t size = withSubset(subset, "").size(); size + 4 <= kExpansionText; size += 4) {
+    filler += "<x/>";
+  }
+  return withSubset(subset, filler);
+}
+// A content model of one choice among names, 1 MiB long.
+std::string choiceOfNames(bool plain) {
+  if (plain) return plainOfSize(choiceOfNames(false).size());
+  std::string choice = "b";
+  while (choice.size() + 2 <= kExpansionText - 4096) choice += "|b";
+  return withSubset("<!ELEMENT a (" + choice + ")>", "");
+}
+// 200 defaults of one element, `declaring` namespaces or plain attributes, on as many tags of it
+// as what they bring may come to, in a text of 1 MiB made up with empty elements.
+std::string defaultsOnTags(bool declaring) {
+  std::string subset = "<!ATTLIST e";
+  std::size_t each = 0;
+  for (int i = 0; i < 200; ++i) {
+    const std::string n = std::to_string(i);
+    const std::string definition =
+        declaring ? " xmlns:p" + n + " CDATA 'urn:p" + n + "'" : " a" + n + " CDATA 'v'";
+    subset += definition;
+    each += (declaring ? 7 + n.size() + 5 + n.size() : 1 + n.size() + 1) + 4;
+  }
+  subset += ">";
+  std::string tags;
+  for (std::size_t landed = each; landed <= expansionBound(kExpansionText - 64); landed += each) {
+    tags += "<e/>";
+  }
+  std::string filler;
+  const std::size_t base = withSubset(subset, tags).size();
+  for (std::size_t size = base; size + 4 <= kExpansionText; size += 4) filler += "<x/>";
+  return withSubset(subset, tags + filler);
+}
+std::string attributeDefaults(bool plain) {
+  if (plain) return plainOfSize(defaultsOnTags(false).size());
+  return defaultsOnTags(false);
+}
+std::string namespaceDefaults(bool plain) {
+  if (plain) return plainOfSize(defaultsOnTags(true).size());
+  return defaultsOnTags(true);
 }
 
 struct HostileCase {
@@ -591,11 +632,19 @@ struct HostileCase {
   std::string (*text)(bool plain);
 };
 constexpr HostileCase kHostileCases[] = {
-    {"element-names", elementNames},     {"chained-names", chainedNames},
+    {"element-names", elementNames},
+    {"chained-names", chainedNames},
     {"repeated-names", repeatedNames},
-    {"prefixes", prefixNames},           {"namespaces", namespaceNames},
-    {"entity-names", entityNames},       {"general-expansion", generalExpansion},
-    {"parameter-expansion", parameterExpansion}, {"declarations", declarations},
+    {"prefixes", prefixNames},
+    {"namespaces", namespaceNames},
+    {"entity-names", entityNames},
+    {"general-expansion", generalExpansion},
+    {"parameter-expansion", parameterExpansion},
+    {"declarations", declarations},
+    {"declared-entity", declaredEntity},
+    {"choice-of-names", choiceOfNames},
+    {"attribute-defaults", attributeDefaults},
+    {"namespace-defaults", namespaceDefaults},
 };
 
 const std::string& hostileTextOf(const HostileCase& kind, bool plain) {
@@ -1039,8 +1088,8 @@ class SummaryReporter final : public benchmark::ConsoleReporter {
   // their times per byte.
   void reportHostile(std::ostream& out) {
     char line[256];
-    std::snprintf(line, sizeof line, "\n%-20s %9s %11s %9s %11s %10s\n", "route", "bytes",
-                  "worst", "bytes", "plain", "per byte");
+    std::snprintf(line, sizeof line, "\n%-20s %9s %11s %9s %11s %10s\n", "route", "bytes", "worst",
+                  "bytes", "plain", "per byte");
     out << line;
     for (const HostileCase& kind : kHostileCases) {
       const std::string name = std::string("BM_HostileText/") + kind.name;
