@@ -610,7 +610,7 @@ class TagCache {
       const Entry& entry = set[way];
       if (entry.bytes != nullptr && entry.head == key.head && entry.tail == key.tail &&
           entry.length == length &&
-          (length <= 16 || std::memcmp(entry.bytes + 8, bytes + 8, length - 16) == 0)) {
+          (length <= 16 || sameMiddle(entry.bytes, bytes, length))) {
         return true;
       }
     }
@@ -638,6 +638,22 @@ class TagCache {
     std::uint64_t tail = 0;
     std::size_t length = 0;
   };
+
+  // Whether the bytes between the first and the last eight are the same: in words where they are
+  // few, as most tags are short. At least 32 bytes stand from either on.
+  [[gnu::always_inline]] static bool sameMiddle(const char* one, const char* other,
+                                                std::size_t length) {
+    if (length > 32) return std::memcmp(one + 8, other + 8, length - 16) == 0;
+    std::uint64_t a = 0;
+    std::uint64_t b = 0;
+    std::memcpy(&a, one + 8, 8);
+    std::memcpy(&b, other + 8, 8);
+    if (a != b) return false;
+    if (length <= 24) return true;
+    std::memcpy(&a, one + 16, 8);
+    std::memcpy(&b, other + 16, 8);
+    return a == b;
+  }
 
   [[gnu::always_inline]] static Key keyOf(const char* bytes, std::size_t length) {
     Key key;
