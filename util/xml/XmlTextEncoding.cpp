@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace vopa::util::xml {
 
@@ -131,12 +134,21 @@ std::size_t sequenceLength(std::string_view text, std::size_t i) {
 }
 
 // The offset of the first byte that begins no well-formed sequence; npos when there is none.
-// Eight ASCII bytes at a time, as most of a document is.
+// Many ASCII bytes at a time, as most of a document is.
 std::size_t firstFault(std::string_view text) {
   constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
   const std::size_t n = text.size();
   std::size_t i = 0;
   while (i < n) {
+#if defined(__SSE2__)
+    if (i + 32 <= n) {
+      const auto* at = reinterpret_cast<const __m128i*>(text.data() + i);
+      if (_mm_movemask_epi8(_mm_or_si128(_mm_loadu_si128(at), _mm_loadu_si128(at + 1))) == 0) {
+        i += 32;
+        continue;
+      }
+    }
+#endif
     if (i + sizeof(std::uint64_t) <= n) {
       std::uint64_t word;
       std::memcpy(&word, text.data() + i, sizeof word);
