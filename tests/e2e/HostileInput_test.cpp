@@ -730,6 +730,16 @@ std::string listsOfAParameterEntity(int count) {
   return withEntities("<!ENTITY % lists \"" + lists + "\">%lists;", "10001");
 }
 
+// `count` attribute-list declarations of the header's namespace by default, of one hash value
+// of the parser: "u/" and blocks "az/" or "bT/".
+std::string namespaceDefaults(int count) {
+  std::string lists;
+  for (const std::string& name : collidingNames(count, "u/", "az/", "bT/")) {
+    lists += "<!ATTLIST TransferHeader xmlns:u CDATA '" + name + "'>";
+  }
+  return lists;
+}
+
 // Texts on which the scan once never ended or read parts again and again: each ends at once,
 // refused where the parser refuses it and read where it reads it.
 TEST(HostileInput, TheScanEndsOnEveryDocumentType) {
@@ -779,6 +789,16 @@ TEST(HostileInput, TheScanEndsOnEveryDocumentType) {
        {},
        2,
        {kParseFehler, kZuGrosseExpansion}},
+      {"namespaces of one hash value by default at the limit",
+       withEntities(namespaceDefaults(8), "10001"),
+       {},
+       0,
+       {"process: 0 VOPA_OK\n"}},
+      {"10,000 namespaces of one hash value by default, host",
+       withEntities(namespaceDefaults(10000), "10001"),
+       {},
+       2,
+       {"is not well-formed XML (line 4, column 1: ", kZuVieleGleicheHashwerte}},
       {"1,500 declarations of a parameter entity",
        listsOfAParameterEntity(1500),
        {},

@@ -359,11 +359,12 @@ TEST(XmlLimits, CountsDefaultsWhereTheyLand) {
   declarations += ">]><r>";
   for (int i = 0; i < 400000; ++i) declarations += "<e/>";
   EXPECT_EQ(messageOf(declarations + "</r>"), expansionMessage());
-  // Namespaces of one hash value given by default only.
+  // Namespaces of one hash value given by default only, whose names alone are few: "u", "az"
+  // and "bT".
   const auto namespaces = [](int count) {
     std::string text = "<!DOCTYPE r [";
     int element = 0;
-    for (const std::string& name : collidingNames(count, "u")) {
+    for (const std::string& name : collidingNames(count, "u/", "az/", "bT/")) {
       text += "<!ATTLIST e" + std::to_string(element++) + " xmlns CDATA '" + name + "'>";
     }
     text += "]><r>";
