@@ -1,6 +1,7 @@
 #include "host/cli/LindmoorHost.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -307,9 +308,10 @@ std::string requestedPdfName(const HostOptions& options) {
 
 // The --out folder of one print. The plug-in's write check creates and removes each PDF's file
 // while it processes the transfer, so the folder has to be there before the first PDF is
-// written; the levels this run made are removed again, innermost first, when no PDF went into
-// them, so that a failed print leaves no empty folder behind. A level that is there in any form,
-// a link that leads nowhere too, is the user's: it is neither made nor removed.
+// written. Its missing levels are made as mkdir -p makes them, and removed again, innermost
+// first, when no PDF went into the folder, so that a failed print leaves no empty folder behind.
+// A level that is there in any form, a link that leads nowhere too, is the user's: it is neither
+// made nor removed.
 class OutputFolder final {
  public:
   explicit OutputFolder(std::filesystem::path folder) {
@@ -324,6 +326,8 @@ class OutputFolder final {
     }
     // Made one by one, so that only what this run made is listed, not what another made meanwhile.
     for (auto level = missing.rbegin(); level != missing.rend(); ++level) {
+      // "a/." and "a/.." are there as soon as a is.
+      if (level->filename() == "." || level->filename() == "..") continue;
       std::error_code failed;
       if (!fs::create_directory(*level, failed)) {
         if (failed) {
@@ -335,21 +339,30 @@ class OutputFolder final {
     }
   }
   ~OutputFolder() {
+    if (kept_) return;
     for (const std::filesystem::path& level : made_) {
-      std::error_code notEmpty;  // one with a PDF, or with anything else, stays
+      std::error_code notEmpty;  // one that holds anything stays
       std::filesystem::remove(level, notEmpty);
     }
   }
   OutputFolder(const OutputFolder&) = delete;
   OutputFolder& operator=(const OutputFolder&) = delete;
 
+  // A PDF went into the folder: the levels made stay, as mkdir -p leaves them.
+  void keep() { kept_ = true; }
+
   // Why a level could not be made, with the system's reason; "" when none failed.
   const std::string& failure() const { return failure_; }
 
  private:
   std::vector<std::filesystem::path> made_;  // innermost first
+  bool kept_ = false;
   std::string failure_;
 };
+
+std::string cannotWritePdf(const std::string& name, const std::string& why) {
+  return "cannot write the PDF '" + name + "': " + why;
+}
 
 // Why no PDF can be written as `name` into the folder, with the system's reason, which the
 // plug-in's write check does not give; "" when the host finds none. It asks as that check does,
@@ -362,9 +375,18 @@ std::string whyNoPdfIsWritten(const OutputFolder& folder, const std::string& dir
   if (::access((directory + "/.").c_str(), W_OK | X_OK) != 0) {
     return "cannot write a PDF into the folder '" + directory + "': " + systemReason(errno);
   }
-  if (::access(name.c_str(), F_OK) != 0) return "";
+  if (::access(name.c_str(), F_OK) != 0) {
+    if (errno != ENOENT) return cannotWritePdf(name, systemReason(errno));  // a name too long
+    // The check cannot make a new file where a link stands, and a PDF is never written through
+    // one.
+    struct stat link {};
+    if (::lstat(name.c_str(), &link) == 0) {
+      return cannotWritePdf(name, "a link that leads nowhere stands at its name");
+    }
+    return "";
+  }
   const int file = ::open(name.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  if (file < 0) return "cannot write the PDF '" + name + "': " + systemReason(errno);
+  if (file < 0) return cannotWritePdf(name, systemReason(errno));
   ::close(file);
   return "";
 }
@@ -408,6 +430,12 @@ int print(const HostOptions& options, const PluginLibrary& plugin,
   if (!transform) {
     for (const std::string& file : engine.writtenFiles()) {
       out << "pdf: " << printable(file) << "\n";
+    }
+    if (!engine.writtenFiles().empty()) folder->keep();
+    const vopa::print2::PrintEngine::FailedWrite& failed = engine.failedWrite();
+    if (!failed.path.empty()) {
+      err << "lindmoor-host: " << printable(cannotWritePdf(failed.path, systemReason(failed.error)))
+          << "\n";
     }
   }
   if (code != iface::kVopaOk) return kExitFailure;
@@ -467,14 +495,19 @@ int schema(const HostOptions& options, const PluginLibrary& plugin,
   return kExitSuccess;
 }
 
-// Opens the plug-in of the options. When nobody named one and the host found none, the failure
-// says where it looked and how to name one.
+// Opens the plug-in of the options. A named one (--plugin, LINDMOOR_PLUGIN) is a path: a name
+// without a "/" is a file in the working folder, which the loader would look for on its search
+// path instead. When nobody named one and the host found none, the failure says where it looked
+// and how to name one.
 std::unique_ptr<PluginLibrary> openPlugin(const HostOptions& options,
                                           const PluginLocation& location) {
+  const bool named = options.pluginNamed || !location.onSearchPath;
+  const bool bare = options.pluginPath.find('/') == std::string::npos;
   try {
-    return std::make_unique<PluginLibrary>(options.pluginPath);
+    return std::make_unique<PluginLibrary>(named && bare ? "./" + options.pluginPath
+                                                         : options.pluginPath);
   } catch (const vopa::hostsim::PluginLoadError& e) {
-    if (options.pluginNamed || !location.onSearchPath) throw;
+    if (named) throw;
     throw HostFailure(e.what(), whereThePluginWasLookedFor(location));
   }
 }

@@ -1,3 +1,4 @@
+#include <csignal>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -33,6 +34,9 @@ int runHost(const std::vector<std::string>& arguments) {
 
 int main(int argc, char** argv) {
   vopa::hostcli::holdClosedStandardDescriptors();
+  // Beyond a file size limit a write fails with EFBIG, which the host reports and cleans up
+  // after, instead of ending the process in the middle of a PDF.
+  std::signal(SIGXFSZ, SIG_IGN);
   // Whatever the process writes to std::cout goes through the one buffer that knows whether it
   // arrived: a script is told the run failed when its output did not reach it.
   vopa::hostcli::StandardOutput output;

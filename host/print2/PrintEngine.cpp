@@ -1,8 +1,12 @@
 #include "host/print2/PrintEngine.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <cctype>
+#include <cerrno>
 #include <cstdint>
-#include <fstream>
 #include <utility>
 
 #include "host/print2/EngineLog.h"
@@ -34,6 +38,47 @@ std::string localPath(const std::string& directory, std::string name) {
   if (extension != ".pdf") name += ".pdf";
   if (directory.empty() || name.find('/') != std::string::npos) return name;
   return directory.back() == '/' ? directory + name : directory + "/" + name;
+}
+
+// A new file in the folder of `path` for its bytes until they are whole: beside it, so that the
+// rename stays within one file system. Answers the descriptor or -1 with errno set; `name` is
+// the file's name.
+int createPartFile(const std::string& path, std::string& name) {
+  static std::atomic<unsigned> made{0};
+  const auto slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    // Not made from the PDF's name: a PDF named as long as the folder allows still gets one.
+    name = folder + ".lindmoor-" + std::to_string(::getpid()) + "-" + std::to_string(made++) +
+           ".pdf.part";
+    const int file = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (file >= 0 || errno != EEXIST) return file;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+// Writes the bytes to a new file and renames it to `path` once they are all there, replacing
+// what stands at that name, a link too, never what a link leads to. Answers 0 or the errno of
+// the step that failed; the new file is removed then, so that what stood at `path` stays as it
+// was and no partial PDF is left.
+int writeWhole(const std::string& path, const std::vector<unsigned char>& bytes) {
+  std::string part;
+  const int file = createPartFile(path, part);
+  if (file < 0) return errno;
+  int error = 0;
+  for (std::size_t done = 0; done < bytes.size() && error == 0;) {
+    const ssize_t wrote = ::write(file, bytes.data() + done, bytes.size() - done);
+    if (wrote >= 0) {
+      done += static_cast<std::size_t>(wrote);
+    } else if (errno != EINTR) {
+      error = errno;
+    }
+  }
+  if (::close(file) != 0 && error == 0) error = errno;
+  if (error == 0 && ::rename(part.c_str(), path.c_str()) != 0) error = errno;
+  if (error != 0) ::unlink(part.c_str());
+  return error;
 }
 
 }  // namespace
@@ -79,12 +124,9 @@ iface::ResultCode PrintEngine::print(iface::ITransfer& transfer, iface::IPrintDa
     return kVopaPrintUngueltigerDateiPfad;
   }
   const std::string path = localPath(outputDirectory_, name);
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()),
-            static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  if (!out) {
+  if (const int error = writeWhole(path, bytes); error != 0) {
     logEngine(kLogError, "PDF-Datei kann nicht geschrieben werden: " + path);
+    failedWrite_ = {path, error};
     return kVopaPrintUngueltigerDateiPfad;
   }
   written_.push_back(path);

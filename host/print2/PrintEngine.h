@@ -19,6 +19,8 @@ class VOPA_PRINT2_API PrintEngine final : public plugin2::iface::IPrinter {
   // Answers 0, or: 610501007 for a page description that is no template, 610501010 when a print
   // class stops the print (PrintException), 610501001 when rendering fails, 610501004 when the
   // file cannot be written or the block names none. Other exceptions of the print classes pass.
+  // A PDF is written to a file of its own in its folder first and takes its name when whole: a
+  // failed write leaves what stood there.
   plugin2::iface::ResultCode print(plugin2::iface::ITransfer& transfer,
                                    plugin2::iface::IPrintDaten& daten, ObjectFactory& factory,
                                    const plugin2::iface::PropertyList& properties,
@@ -28,9 +30,18 @@ class VOPA_PRINT2_API PrintEngine final : public plugin2::iface::IPrinter {
   // The files written so far, in order.
   const std::vector<std::string>& writtenFiles() const { return written_; }
 
+  // A PDF that could not be written and the errno of the failure, which the log line does not
+  // give; the path is "" while no write failed.
+  struct FailedWrite {
+    std::string path;
+    int error = 0;
+  };
+  const FailedWrite& failedWrite() const { return failedWrite_; }
+
  private:
   std::string outputDirectory_;
   std::vector<std::string> written_;
+  FailedWrite failedWrite_;
 };
 
 }  // namespace vopa::print2

@@ -425,9 +425,9 @@ TEST(CommandLineHost, SaysWhenATransferMayNotBeRead) {
                             "': Permission denied\n");
 }
 
-// The --out folder is there once a PDF is written into it; a print that writes none leaves no
-// folder it made behind, nor removes anything that was there: a folder, or a link that leads
-// nowhere in place of the folder or of a level above it.
+// The --out folder is there once a PDF is written into it, its levels made as mkdir -p makes
+// them; a print that writes none leaves no folder it made behind, nor removes anything that was
+// there: a folder, or a link that leads nowhere in place of the folder or of a level above it.
 TEST(CommandLineHost, LeavesNoEmptyFolderAfterAFailedPrint) {
   // A ticket that names a file may hold no character a file list hides.
   std::string lineSeparator = readFile(examplePath("gueltig.xml"));
@@ -480,6 +480,35 @@ TEST(CommandLineHost, LeavesNoEmptyFolderAfterAFailedPrint) {
        "process: 610501004 VOPA_PRINT_UNGUELTIGER_DATEI_PFAD\n",
        2,
        false},
+      // The levels of a/./b and a/../b are made as mkdir -p makes them.
+      {"printed through neu/.",
+       "neu/./pdf",
+       {valid},
+       Before::kNothing,
+       "print: 0 VOPA_OK\n",
+       0,
+       true},
+      {"refused by the print engine, through neu/.",
+       "neu/./pdf",
+       {"--set", "vopa.print.druckvorlage=<?xml version=\"1.0\"?><druck/>", valid},
+       Before::kNothing,
+       "print: 610501007 VOPA_PRINT_INITIALISIERUNG_FEHLERHAFT\n",
+       2,
+       false},
+      {"printed through neu/..",
+       "neu/../pdf",
+       {valid},
+       Before::kNothing,
+       "print: 0 VOPA_OK\n",
+       0,
+       true},
+      {"refused by the processing, through neu/..",
+       "neu/../pdf",
+       {"--pdf-by-ticket", refused.path()},
+       Before::kNothing,
+       "process: 610301107 VOPA_IO_READER_FORMALE_FEHLER\n",
+       2,
+       false},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -499,7 +528,7 @@ TEST(CommandLineHost, LeavesNoEmptyFolderAfterAFailedPrint) {
       EXPECT_FALSE(fs::exists(folder.path() / "nowhere"));
       continue;
     }
-    EXPECT_EQ(fs::exists(out), row.foldersAfter);
+    EXPECT_EQ(fs::exists(out.lexically_normal()), row.foldersAfter);
     EXPECT_EQ(fs::exists(neu), row.foldersAfter);
   }
 }
@@ -509,7 +538,7 @@ std::vector<std::string> entriesBelow(const fs::path& folder) {
   std::vector<std::string> entries;
   for (auto it = fs::recursive_directory_iterator(folder); it != fs::recursive_directory_iterator();
        ++it) {
-    entries.push_back(fs::relative(it->path(), folder).string());
+    entries.push_back(it->path().lexically_relative(folder).string());
   }
   std::sort(entries.begin(), entries.end());
   return entries;
@@ -520,11 +549,111 @@ bool holdsLine(const std::string& text, const std::string& line) {
   return ("\n" + text).find("\n" + line + "\n") != std::string::npos;
 }
 
+// What stands at work/o/gueltig.pdf, the PDF's name, before a run of SaysWhyARunFailed.
+enum class AtThePdf { kNothing, kEarlierPdf, kLinkOutside, kLinkToNowhere };
+
+constexpr const char* kEarlierPdf = "%PDF-1.5\n% printed before\n";
+
+struct FailedRun {
+  const char* name;
+  std::vector<std::string> arguments;
+  OutputTo output;
+  int status;
+  // Whole lines of standard error; where standard output does not reach the test, all of it.
+  std::vector<std::string> errorLines;
+  std::vector<std::string> outputLines;  // whole lines of standard output
+  std::vector<std::string> written;      // below the folder
+  AtThePdf before = AtThePdf::kNothing;
+  int fileSizeLimit = 0;  // ulimit -f of the run, 0 none
+  bool withoutRoot = false;
+};
+
+std::string joinedLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
+// Runs the row in work/ of a folder that also holds a read-only folder, a file and a link that
+// leads nowhere, and expects it to write nothing in it but the row's files.
+void expectFailedRun(const FailedRun& row) {
+  SCOPED_TRACE(row.name);
+  const TempFolder folder("failed");
+  // Open to the user nobody, whatever the umask, but for the read-only folder.
+  fs::create_directories(folder.path() / "work" / "sub");
+  std::ofstream(folder.path() / "afile").close();
+  fs::create_symlink("nowhere", folder.path() / "link");
+  fs::create_directory(folder.path() / "ro");
+  const auto open = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                    fs::perms::others_read | fs::perms::others_exec;
+  for (const char* level : {"", "work", "work/sub"}) fs::permissions(folder.path() / level, open);
+  fs::permissions(folder.path() / "ro", open & ~fs::perms::owner_write);
+  const fs::path pdf = folder.path() / "work" / "o" / "gueltig.pdf";
+  if (row.before != AtThePdf::kNothing) fs::create_directories(pdf.parent_path());
+  switch (row.before) {
+    case AtThePdf::kNothing:
+      break;
+    case AtThePdf::kEarlierPdf:
+      std::ofstream(pdf, std::ios::binary) << kEarlierPdf;
+      break;
+    case AtThePdf::kLinkOutside:
+      fs::create_symlink("../../afile", pdf);
+      break;
+    case AtThePdf::kLinkToNowhere:
+      fs::create_symlink("../../nowhere", pdf);
+      break;
+  }
+
+  const HostStart start{row.output, row.withoutRoot, (folder.path() / "work").string(),
+                        row.fileSizeLimit, ""};
+  const HostRun run = runHostApart(row.arguments, start);
+  EXPECT_EQ(run.status, row.status) << run.output << run.errors;
+  if (row.output == OutputTo::kTest) {
+    for (const std::string& line : row.errorLines) {
+      EXPECT_TRUE(holdsLine(run.errors, line)) << line << "\n--- standard error:\n" << run.errors;
+    }
+    for (const std::string& line : row.outputLines) {
+      EXPECT_TRUE(holdsLine(run.output, line)) << line << "\n--- standard output:\n" << run.output;
+    }
+  } else {
+    // The failure is said once, and what could not be written went nowhere else.
+    EXPECT_EQ(run.errors, joinedLines(row.errorLines));
+  }
+  std::vector<std::string> expected = {"afile", "link", "ro", "work", "work/sub"};
+  expected.insert(expected.end(), row.written.begin(), row.written.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(entriesBelow(folder.path()), expected);
+  EXPECT_EQ(fs::file_size(folder.path() / "afile"), 0u);
+  EXPECT_EQ(fs::read_symlink(folder.path() / "link"), "nowhere");
+  switch (row.before) {
+    case AtThePdf::kNothing:
+      break;
+    case AtThePdf::kEarlierPdf:
+      EXPECT_EQ(readFile(pdf.string()), kEarlierPdf);
+      break;
+    case AtThePdf::kLinkOutside:
+      EXPECT_FALSE(fs::is_symlink(pdf));
+      EXPECT_EQ(readFile(pdf.string()).rfind("%PDF-", 0), 0u);
+      break;
+    case AtThePdf::kLinkToNowhere:
+      EXPECT_EQ(fs::read_symlink(pdf), "../../nowhere");
+      break;
+  }
+  fs::permissions(folder.path() / "ro", open);
+}
+
+// The German line of the plug-in's write check when it cannot make the PDF's file.
+std::string notCreated(const std::string& pdf) {
+  return "[ERROR] PDF-Datei fuer Ausdruck kann nicht angelegt werden: " + pdf;
+}
+
+constexpr const char* kRefusedByTheCheck = "process: 610501004 VOPA_PRINT_UNGUELTIGER_DATEI_PFAD";
+
 // A script is told when the host could not do what it was asked, and why: exit status 2 and a
 // line on standard error when the output did not reach its end, when --pdf-name would leave the
-// --out folder, when the folder cannot take the PDF, and when the file is no transfer. The run
-// starts in work/ of a folder that also holds a read-only folder, a file and a link that leads
-// nowhere; a run writes nothing in it but the row's files.
+// --out folder, when the folder or the PDF's name cannot take the PDF, when the PDF cannot be
+// written whole, and when the file is no transfer. A PDF that is not written whole leaves what
+// stood at its name as it was, and one that is replaces it, a link too, not what it leads to.
 TEST(CommandLineHost, SaysWhyARunFailed) {
   const std::string valid = examplePath("gueltig.xml");
   const TempFile noTransfer("no-transfer.xml", "<a/>");
@@ -535,6 +664,14 @@ TEST(CommandLineHost, SaysWhyARunFailed) {
   const std::string fullDisk =
       "lindmoor-host: cannot write standard output: No space left on device";
   const std::string closed = "lindmoor-host: cannot write standard output: Bad file descriptor";
+  // What a transform reports on standard error before it writes the document.
+  const std::vector<std::string> transformed = {"dataset: KTTAnmeldungHH_3",
+                                                "readNutzdaten: 0 VOPA_OK", "process: 0 VOPA_OK",
+                                                "transformNutzdaten: 0 VOPA_OK"};
+  const auto plus = [](std::vector<std::string> lines, const std::string& line) {
+    lines.push_back(line);
+    return lines;
+  };
   const auto refusedName = [](const std::string& name) {
     return "lindmoor-host: --pdf-name names a file in the --out folder, without a folder part or "
            "\"..\", got '" +
@@ -545,109 +682,80 @@ TEST(CommandLineHost, SaysWhyARunFailed) {
            "' is no transfer: it has no TransferHeader with a DatenArt; name the dataset with "
            "--dataset to hand it over";
   };
-  const auto notCreated = [](const std::string& pdf) {
-    return "[ERROR] PDF-Datei fuer Ausdruck kann nicht angelegt werden: " + pdf;
-  };
-  const std::string refusedByTheCheck = "process: 610501004 VOPA_PRINT_UNGUELTIGER_DATEI_PFAD";
-  const struct {
-    const char* name;
-    std::vector<std::string> arguments;
-    OutputTo output;
-    int status;
-    std::vector<std::string> errorLines;   // whole lines of standard error
-    std::vector<std::string> outputLines;  // whole lines of standard output
-    std::vector<std::string> written;      // below the folder
-    bool withoutRoot;
-  } rows[] = {
+  const std::string longName = std::string(296, 'n') + ".pdf";
+  const FailedRun rows[] = {
       {"transform into a full disk",
        {"transform", valid},
        OutputTo::kFullDevice,
        2,
-       {"transformNutzdaten: 0 VOPA_OK", fullDisk},
+       plus(transformed, fullDisk),
        {},
-       {},
-       false},
+       {}},
       {"transform into a closed output",
        {"transform", valid},
        OutputTo::kClosed,
        2,
-       {"transformNutzdaten: 0 VOPA_OK", closed},
+       plus(transformed, closed),
        {},
-       {},
-       false},
+       {}},
       {"process into a full disk",
        {"process", valid},
        OutputTo::kFullDevice,
        2,
        {fullDisk},
        {},
-       {},
-       false},
-      {"process into a closed output",
-       {"process", valid},
-       OutputTo::kClosed,
-       2,
-       {closed},
-       {},
-       {},
-       false},
+       {}},
+      {"process into a closed output", {"process", valid}, OutputTo::kClosed, 2, {closed}, {}, {}},
       {"process with errors into a full disk",
        {"process", examplePath("mit-fehlern.xml")},
        OutputTo::kFullDevice,
        2,
        {fullDisk},
        {},
-       {},
-       false},
+       {}},
       {"registration into a full disk",
        {"registration"},
        OutputTo::kFullDevice,
        2,
        {fullDisk},
        {},
-       {},
-       false},
+       {}},
       {"schema into a closed output",
        {"--dataset", "KTTAnmeldungHH_3", "schema"},
        OutputTo::kClosed,
        2,
        {closed},
        {},
-       {},
-       false},
+       {}},
       {"select-list into a full disk",
        {"--dataset", "KTTAnmeldungHH_3", "select-list"},
        OutputTo::kFullDevice,
        2,
        {fullDisk},
        {},
-       {},
-       false},
-      {"help into a closed output", {"--help"}, OutputTo::kClosed, 2, {closed}, {}, {}, false},
+       {}},
+      {"help into a closed output", {"--help"}, OutputTo::kClosed, 2, {closed}, {}, {}},
       {"print into a closed output writes the PDF but not its list",
        {"print", "--out", "o", valid},
        OutputTo::kClosed,
        2,
        {closed},
        {},
-       {"work/o", "work/o/gueltig.pdf"},
-       false},
+       {"work/o", "work/o/gueltig.pdf"}},
       {"--pdf-name above --out",
        {"print", "--out", "o", "--pdf-name", "../x.pdf", valid},
        OutputTo::kTest,
        2,
        {refusedName("../x.pdf"), "(see lindmoor-host --help)"},
        {},
-       {},
-       false},
+       {}},
       {"--pdf-name in a folder of its own",
        {"print", "--out", "o", "--pdf-name", "sub/x.pdf", valid},
        OutputTo::kTest,
        2,
        {refusedName("sub/x.pdf"), "(see lindmoor-host --help)"},
        {},
-       {},
-       false},
+       {}},
       {"--pdf-name with a backslash",
        {"print", "--pdf-name", "..\\x.pdf", valid},
        OutputTo::kTest,
@@ -655,139 +763,159 @@ TEST(CommandLineHost, SaysWhyARunFailed) {
        // Printed with its backslash escaped, as every name the host prints.
        {refusedName("..\\\\x.pdf"), "(see lindmoor-host --help)"},
        {},
-       {},
-       false},
+       {}},
       {"--pdf-name ..",
        {"print", "--pdf-name", "..", valid},
        OutputTo::kTest,
        2,
        {refusedName(".."), "(see lindmoor-host --help)"},
        {},
-       {},
-       false},
+       {}},
       {"--pdf-name is a file in --out",
        {"print", "--out", "o", "--pdf-name", "x.pdf", valid},
        OutputTo::kTest,
        0,
        {},
        {"print: 0 VOPA_OK", "pdf: o/x.pdf"},
-       {"work/o", "work/o/x.pdf"},
-       false},
+       {"work/o", "work/o/x.pdf"}},
       {"--pdf-name is a file in the working folder without --out",
        {"print", "--pdf-name", "x.pdf", valid},
        OutputTo::kTest,
        0,
        {},
        {"print: 0 VOPA_OK", "pdf: ./x.pdf"},
-       {"work/x.pdf"},
-       false},
+       {"work/x.pdf"}},
       {"--pdf-name with %t for each block",
        {"print", "--out", "o", "--pdf-name", "x-%t.pdf", twoBlocks.path()},
        OutputTo::kTest,
        0,
        {},
        {"print: 0 VOPA_OK", "pdf: o/x-T-0001.pdf", "pdf: o/x-T-0002.pdf"},
-       {"work/o", "work/o/x-T-0001.pdf", "work/o/x-T-0002.pdf"},
-       false},
-      {"print into a read-only folder",
-       {"--log-level", "4", "print", "--out", "../ro", valid},
+       {"work/o", "work/o/x-T-0001.pdf", "work/o/x-T-0002.pdf"}},
+      {"--pdf-name of 300 characters",
+       {"--log-level", "4", "print", "--out", "o", "--pdf-name", longName, valid},
        OutputTo::kTest,
        2,
-       {notCreated("../ro/gueltig.pdf"),
-        "lindmoor-host: cannot write a PDF into the folder '../ro': Permission denied"},
-       {refusedByTheCheck},
+       {notCreated("o/" + longName),
+        "lindmoor-host: cannot write the PDF 'o/" + longName + "': File name too long"},
+       {kRefusedByTheCheck},
+       {}},
+      {"print over a PDF beyond the file size limit",
+       {"--log-level", "4", "print", "--out", "o", valid},
+       OutputTo::kTest,
+       2,
+       {"[ERROR] PDF-Datei kann nicht geschrieben werden: o/gueltig.pdf",
+        "lindmoor-host: cannot write the PDF 'o/gueltig.pdf': File too large"},
+       {"process: 0 VOPA_OK", "print: 610501004 VOPA_PRINT_UNGUELTIGER_DATEI_PFAD"},
+       {"work/o", "work/o/gueltig.pdf"},
+       AtThePdf::kEarlierPdf,
+       8},
+      {"print over a link at the PDF's name that leads out of --out",
+       {"print", "--out", "o", valid},
+       OutputTo::kTest,
+       0,
        {},
-       true},
+       {"print: 0 VOPA_OK", "pdf: o/gueltig.pdf"},
+       {"work/o", "work/o/gueltig.pdf"},
+       AtThePdf::kLinkOutside},
+      {"print over a link at the PDF's name that leads nowhere",
+       {"--log-level", "4", "print", "--out", "o", valid},
+       OutputTo::kTest,
+       2,
+       {notCreated("o/gueltig.pdf"),
+        "lindmoor-host: cannot write the PDF 'o/gueltig.pdf': a link that leads nowhere stands at "
+        "its name"},
+       {kRefusedByTheCheck},
+       {"work/o", "work/o/gueltig.pdf"},
+       AtThePdf::kLinkToNowhere},
       {"print into a file",
        {"--log-level", "4", "print", "--out", "../afile", valid},
        OutputTo::kTest,
        2,
        {notCreated("../afile/gueltig.pdf"),
         "lindmoor-host: cannot write a PDF into the folder '../afile': Not a directory"},
-       {refusedByTheCheck},
-       {},
-       false},
+       {kRefusedByTheCheck},
+       {}},
       {"print into a link that leads nowhere",
        {"--log-level", "4", "print", "--out", "../link", valid},
        OutputTo::kTest,
        2,
        {notCreated("../link/gueltig.pdf"),
         "lindmoor-host: cannot write a PDF into the folder '../link': No such file or directory"},
-       {refusedByTheCheck},
-       {},
-       false},
+       {kRefusedByTheCheck},
+       {}},
       {"print below a link that leads nowhere",
        {"--log-level", "4", "print", "--out", "../link/pdf", valid},
        OutputTo::kTest,
        2,
        {notCreated("../link/pdf/gueltig.pdf"),
         "lindmoor-host: cannot make the folder '../link/pdf': No such file or directory"},
-       {refusedByTheCheck},
-       {},
-       false},
+       {kRefusedByTheCheck},
+       {}},
       {"process of <a/>",
        {"process", noTransfer.path()},
        OutputTo::kTest,
        2,
        {notATransfer(noTransfer)},
        {},
-       {},
-       false},
+       {}},
       {"print of <a/>",
        {"print", "--out", "o", noTransfer.path()},
        OutputTo::kTest,
        2,
        {notATransfer(noTransfer)},
        {},
-       {},
-       false},
+       {}},
       {"transform of a header without DatenArt",
        {"transform", noDatenArt.path()},
        OutputTo::kTest,
        2,
        {notATransfer(noDatenArt)},
        {},
-       {},
-       false},
+       {}},
   };
-  const bool withoutRootPossible = canRunWithoutRoot();
-  const std::vector<std::string> fixture = {"afile", "link", "ro", "work", "work/sub"};
+  for (const FailedRun& row : rows) expectFailedRun(row);
+}
+
+// Root writes into every folder whatever its mode, so the run is the user nobody's; without a
+// user that can run the host the case is skipped.
+TEST(CommandLineHost, SaysWhyAReadOnlyFolderTakesNoPdf) {
+  if (!canRunWithoutRoot()) GTEST_SKIP() << "the user nobody cannot run the host";
+  expectFailedRun({"print into a read-only folder",
+                   {"--log-level", "4", "print", "--out", "../ro", examplePath("gueltig.xml")},
+                   OutputTo::kTest,
+                   2,
+                   {notCreated("../ro/gueltig.pdf"),
+                    "lindmoor-host: cannot write a PDF into the folder '../ro': Permission denied"},
+                   {kRefusedByTheCheck},
+                   {},
+                   AtThePdf::kNothing,
+                   0,
+                   true});
+}
+
+// A plug-in named by a bare file name is the file in the working folder, not one the loader
+// finds on its search path.
+TEST(CommandLineHost, TakesABarePluginNameForAFileInTheWorkingFolder) {
+  const TempFolder folder("bare");
+  copyInto(fs::canonical(LM_PLUGIN_PATH), folder.path());
+  fs::rename(folder.path() / kPluginFile, folder.path() / "mine.so");
+  const struct {
+    const char* name;
+    std::vector<std::string> arguments;
+    const char* variable;
+  } rows[] = {
+      {"--plugin", {"--plugin", "mine.so", "registration"}, ""},
+      {"LINDMOOR_PLUGIN", {"registration"}, "mine.so"},
+  };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    if (row.withoutRoot && !withoutRootPossible) {
-      std::cout << "[  SKIPPED ] " << row.name << ": the user nobody cannot run the host\n";
-      continue;
-    }
-    const TempFolder folder("failed");
-    // Open to the user nobody, whatever the umask, but for the read-only folder.
-    fs::create_directories(folder.path() / "work" / "sub");
-    std::ofstream(folder.path() / "afile").close();
-    fs::create_symlink("nowhere", folder.path() / "link");
-    fs::create_directory(folder.path() / "ro");
-    const auto open = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                      fs::perms::others_read | fs::perms::others_exec;
-    for (const char* level : {"", "work", "work/sub"}) fs::permissions(folder.path() / level, open);
-    fs::permissions(folder.path() / "ro", open & ~fs::perms::owner_write);
-
-    const HostRun run = runHostApart(
-        row.arguments, {row.output, row.withoutRoot, (folder.path() / "work").string()});
-    EXPECT_EQ(run.status, row.status) << run.output << run.errors;
-    for (const std::string& line : row.errorLines) {
-      EXPECT_TRUE(holdsLine(run.errors, line)) << line << "\n--- standard error:\n" << run.errors;
-    }
-    if (row.output == OutputTo::kTest) {
-      for (const std::string& line : row.outputLines) {
-        EXPECT_TRUE(holdsLine(run.output, line)) << line << "\n--- standard output:\n"
-                                                 << run.output;
-      }
-    } else {
-      EXPECT_EQ(run.output, "");
-    }
-    std::vector<std::string> expected = fixture;
-    expected.insert(expected.end(), row.written.begin(), row.written.end());
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(entriesBelow(folder.path()), expected);
-    fs::permissions(folder.path() / "ro", open);
+    HostStart start;
+    start.workingFolder = folder.path().string();
+    start.pluginVariable = row.variable;
+    const HostRun run = runHostApart(row.arguments, start);
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(run.output.rfind("plug-in: ./mine.so\n", 0), 0u) << run.output;
   }
 }
 

@@ -54,6 +54,8 @@ HostRun runCommand(const std::string& host, const std::vector<std::string>& argu
                    ErrorStream errorStream = ErrorStream::kMerged, const HostStart& start = {}) {
   std::string command;
   if (!start.workingFolder.empty()) command += "cd " + quoted(start.workingFolder) + " && ";
+  if (start.fileSizeLimit > 0)
+    command += "ulimit -f " + std::to_string(start.fileSizeLimit) + " && ";
   if (start.withoutRoot && ::geteuid() == 0) command += kWithoutRoot;
   command += host + " --log-level 5";
   for (const std::string& argument : arguments) command += " " + quoted(argument);
@@ -122,6 +124,11 @@ HostRun runHostForDocument(const std::vector<std::string>& arguments) {
 }
 
 HostRun runHostApart(const std::vector<std::string>& arguments, const HostStart& start) {
+  if (!start.pluginVariable.empty()) {
+    return runCommand(
+        "env LINDMOOR_PLUGIN=" + quoted(start.pluginVariable) + " " + quoted(LM_HOST_PATH),
+        arguments, ErrorStream::kApart, start);
+  }
   return runCommand(quoted(LM_HOST_PATH), withBuiltPlugin(arguments), ErrorStream::kApart, start);
 }
 

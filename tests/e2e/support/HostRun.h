@@ -42,6 +42,9 @@ struct HostStart {
   // As the user nobody when the tests run as root, for whom no folder's mode refuses a file.
   bool withoutRoot = false;
   std::string workingFolder;  // "" the test's own
+  int fileSizeLimit = 0;      // the shell's ulimit -f for the run, in its blocks; 0 none
+  // LINDMOOR_PLUGIN of the run, which then names the plug-in instead of --plugin; "" unset.
+  std::string pluginVariable;
 };
 
 // runHost with standard output in `output` and standard error in `errors`, each alone.
