@@ -651,17 +651,6 @@ void registerHostileBenchmarks() {
   }
 }
 
-// BM_CollidingPaths/<fields>/0 the colliding paths, /1 the plain ones.
-void registerCollidingPathBenchmarks() {
-  for (const int fields : kCollidingFields) {
-    benchmark::RegisterBenchmark(("BM_CollidingPaths/" + std::to_string(fields)).c_str(),
-                                 [fields](benchmark::State& s) { runCollidingPaths(s, fields); })
-        ->Arg(0)
-        ->Arg(1)
-        ->Unit(benchmark::kMillisecond);
-  }
-}
-
 // The same bytes through a parser made per call, with a handler that does nothing.
 void floorSax2Parse(benchmark::State& state, const std::string& lower) {
   const int blocks = static_cast<int>(state.range(0));
@@ -685,6 +674,17 @@ void floorDeflate(benchmark::State& state, const std::string& lower) {
 int fixedIterations() {
   const char* text = std::getenv("LM_BENCH_ITERATIONS");
   return text == nullptr ? 0 : std::atoi(text);
+}
+
+// BM_CollidingPaths/<fields>/0 the colliding paths, /1 the plain ones.
+void registerCollidingPathBenchmarks() {
+  for (const int fields : kCollidingFields) {
+    auto* run = benchmark::RegisterBenchmark(
+        ("BM_CollidingPaths/" + std::to_string(fields)).c_str(),
+        [fields](benchmark::State& s) { runCollidingPaths(s, fields); });
+    run->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+    if (fixedIterations() > 0) run->Iterations(fixedIterations());
+  }
 }
 
 void sizes(benchmark::internal::Benchmark* benchmark) {
