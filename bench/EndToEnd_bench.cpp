@@ -139,6 +139,26 @@ const std::string& distinctSiblingsTransferOf(int names) {
   return it->second;
 }
 
+// Leaf fields of the tree of unknown elements in BM_CollidingPaths: a power of two.
+constexpr int kCollidingFields[] = {1024, 16384};
+
+// The example with a tree of unknown elements after its tax office whose leaf paths, `fields` of
+// them, share one std::hash value, or the plain twin of names of the same lengths.
+const std::string& collidingPathsTransferOf(int fields, bool colliding) {
+  static const std::string example = lm_test::readFileText(examplePath(kNestingDataset));
+  static std::map<std::pair<int, bool>, std::string> transfers;
+  auto [it, added] = transfers.try_emplace({fields, colliding});
+  if (!added) return it->second;
+  int levels = 0;
+  while ((1 << levels) < fields) ++levels;
+  const lm_test::CollidingTree tree =
+      lm_test::collidingTree("/Anmeldung_der_KTT", levels, !colliding);
+  it->second = example;
+  const std::size_t end = it->second.find("</Finanzamt>");
+  if (end != std::string::npos) it->second.insert(end + 12, tree.xml("1"));
+  return it->second;
+}
+
 // Where the attribute benchmark puts its attributes, and of what kind.
 struct AttributeCase {
   const char* name;
@@ -378,6 +398,14 @@ void BM_LongRufNr(benchmark::State& state) {
 
 void BM_ManyAttachments(benchmark::State& state) {
   timeTransfer(state, attachmentsTransferOf(static_cast<int>(state.range(0))));
+}
+
+// Unknown fields whose paths share one std::hash value (colliding), or as many plain ones: each
+// gets its finding, and a look-up by path costs the same either way.
+void runCollidingPaths(benchmark::State& state, int fields) {
+  const bool colliding = state.range(0) == 0;
+  timeTransfer(state, collidingPathsTransferOf(fields, colliding));
+  state.SetLabel(colliding ? "colliding" : "plain");
 }
 
 // What the host and the plug-in do to read a transfer: the host's header reading, then
@@ -697,6 +725,17 @@ int fixedIterations() {
   return text == nullptr ? 0 : std::atoi(text);
 }
 
+// BM_CollidingPaths/<fields>/0 the colliding paths, /1 the plain ones.
+void registerCollidingPathBenchmarks() {
+  for (const int fields : kCollidingFields) {
+    auto* run = benchmark::RegisterBenchmark(
+        ("BM_CollidingPaths/" + std::to_string(fields)).c_str(),
+        [fields](benchmark::State& s) { runCollidingPaths(s, fields); });
+    run->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+    if (fixedIterations() > 0) run->Iterations(fixedIterations());
+  }
+}
+
 void sizes(benchmark::internal::Benchmark* benchmark) {
   for (int blocks : kSizes) benchmark->Arg(blocks);
   benchmark->Unit(benchmark::kMicrosecond);
@@ -940,6 +979,7 @@ class SummaryReporter final : public benchmark::ConsoleReporter {
     reportBeyond(out, "BM_ManyAttachments", "attachments", kAttachmentCounts,
                  attachmentsTransferOf);
     reportHostile(out);
+    reportCollidingPaths(out);
     const std::string first = benchDatasets().empty() ? "" : benchDatasets().front();
     const Row& sax = rows_["BM_FloorSax2Parse/" + first][kSizes[0]];
     const Row& deflate = rows_["BM_FloorDeflate/" + first][kSizes[0]];
@@ -1107,6 +1147,26 @@ class SummaryReporter final : public benchmark::ConsoleReporter {
       out << line;
     }
   }
+  // Per count of unknown fields the colliding paths' time over the plain ones'.
+  void reportCollidingPaths(std::ostream& out) {
+    char line[256];
+    std::snprintf(line, sizeof line, "\n%-10s %9s %11s %11s %9s\n", "fields", "bytes", "colliding",
+                  "plain", "x plain");
+    out << line;
+    for (const int fields : kCollidingFields) {
+      const std::string name = "BM_CollidingPaths/" + std::to_string(fields);
+      const Row& colliding = rows_[name][0];
+      const Row& plain = rows_[name][1];
+      if (colliding.seconds <= 0 || plain.seconds <= 0) {
+        out << fields << "\tnot measured: " << colliding.message << plain.message << "\n";
+        continue;
+      }
+      std::snprintf(line, sizeof line, "%-10d %9zu %8.2f ms %8.2f ms %8.2fx\n", fields,
+                    collidingPathsTransferOf(fields, true).size(), colliding.seconds * 1e3,
+                    plain.seconds * 1e3, colliding.seconds / plain.seconds);
+      out << line;
+    }
+  }
   std::map<std::string, std::map<int, Row>> rows_;
 };
 
@@ -1125,6 +1185,7 @@ int main(int argc, char** argv) {
   registerDatasetBenchmarks();
   registerAttributeBenchmarks();
   registerHostileBenchmarks();
+  registerCollidingPathBenchmarks();
   benchmark::Initialize(&argc, argv);
   // The memory run adds iterations of its own; not while the iterations are fixed.
   lm_bench::HeapMemoryManager memory;

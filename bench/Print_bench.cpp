@@ -2,7 +2,8 @@
 // bundled ones with one field, one table cell and the header's name holding the value (with or
 // without blanks), and the whole `lindmoor-host print` of a return whose operator's name is the
 // value (read, processing, plug-in print classes, layout, PDF file), and the whole print of a
-// notification of ever more gaming devices, up to its schema's bound. Peak heap is counted for
+// notification of ever more gaming devices, up to its schema's bound, and of a return with a tree
+// of unknown fields whose paths share one std::hash value. Peak heap is counted for
 // the renderer; the host runs report their peak resident size as a counter.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -18,6 +19,7 @@
 #include "bench/ProcessRun.h"
 #include "host/print2/PdfRenderer.h"
 #include "host/print2/PrintDocument.h"
+#include "tests/support/CollidingNames.h"
 
 namespace {
 
@@ -171,6 +173,30 @@ BENCHMARK(BM_HostPrintDevices)
     ->Arg(7'920)
     ->Arg(15'840)
     ->Arg(19'602)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// The valid KTTAnmeldungHH_3 return with a tree of 16,384 unknown fields after its tax office:
+// leaf paths of one std::hash value, or the plain twin of names of the same lengths.
+std::string returnWithUnknownTree(bool colliding) {
+  std::ifstream in(std::string(LM_SOURCE_DIR) + "/examples/kttanmeldunghh_3/gueltig.xml");
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const lm_test::CollidingTree tree = lm_test::collidingTree("/Anmeldung_der_KTT", 14, !colliding);
+  const std::string after = "</Finanzamt>";
+  const std::size_t at = text.find(after);
+  if (at != std::string::npos) text.insert(at + after.size(), tree.xml("1"));
+  return text;
+}
+
+void BM_HostPrintCollidingPaths(benchmark::State& state) {
+  const bool colliding = state.range(0) != 0;
+  timeHostPrint(state, returnWithUnknownTree(colliding));
+  state.SetLabel(colliding ? "colliding" : "plain");
+}
+BENCHMARK(BM_HostPrintCollidingPaths)
+    ->Arg(0)
+    ->Arg(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);

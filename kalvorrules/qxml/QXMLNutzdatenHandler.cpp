@@ -1,7 +1,6 @@
 #include "kalvorrules/qxml/QXMLNutzdatenHandler.h"
 
 #include <algorithm>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <xercesc/sax/SAXParseException.hpp>
@@ -122,7 +121,7 @@ int QXMLNutzdatenHandler::countChild(std::string_view name) {
         zaehlerIndex_[zaehler_[i].platz] = i + 1;
       }
     }
-    hash = std::hash<std::string_view>{}(name) ^ (beginn * 0x9e3779b97f4a7c15U);
+    hash = hashName_(name) ^ (beginn * 0x9e3779b97f4a7c15U);
     const std::size_t maske = zaehlerIndex_.size() - 1;
     for (std::size_t platz = hash & maske; zaehlerIndex_[platz] != 0; platz = (platz + 1) & maske) {
       Zaehler& zaehler = zaehler_[zaehlerIndex_[platz] - 1];

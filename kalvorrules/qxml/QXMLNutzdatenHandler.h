@@ -9,6 +9,7 @@
 #include "kalvorrules/qxml/QXMLModelError.h"
 #include "kalvorrules/qxml/QXMLReadTargets.h"
 #include "kalvorrules/qxml/UniversalStringTranscoder.h"
+#include "util/KeyedHash.h"
 #include "util/platform/XmlLimits.h"
 
 namespace kalvorrules_54_0 {
@@ -98,6 +99,8 @@ class QXMLNutzdatenHandler final : public xercesc::DefaultHandler {
   // order of their creation, so freeing a slot undoes its insertion exactly and no slot is ever
   // marked deleted.
   std::vector<std::size_t> zaehlerIndex_;
+  // The element names are the sender's: hashed with the process's key.
+  vopa::util::KeyedHash hashName_;
   std::size_t zaehlerIndiziert_ = 0;
   // The path and indices of a leaf, kept to reuse their storage.
   std::string leafPfad_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -7,6 +8,7 @@
 
 #include "comp/vopaixu2/pipeline/INutzdatenProcessingStep.h"
 #include "kalvorrules/base/IMetaDatenartVZApp.h"
+#include "util/KeyedHash.h"
 
 namespace vopa::ixu2 {
 
@@ -31,8 +33,9 @@ class CheckEingefuegtKennzeichen final : public INutzdatenProcessingStep {
 
   const kalvorrules_54_0::IMetaDatenartVZApp& metadata_;
   // The answers so far: a step serves the blocks of one transfer, which deliver mostly the same
-  // fields, and the metadata does not change meanwhile.
-  std::unordered_map<std::string, Mark> marks_;
+  // fields, and the metadata does not change meanwhile. Keyed by every delivered path, unknown
+  // ones too, so hashed with the process's key.
+  std::unordered_map<std::string, Mark, util::KeyedHash, std::equal_to<>> marks_;
   // The field names of the block before, in its order, with their marks: a block that delivers
   // the same fields in the same order needs a comparison per value, no look-up.
   std::vector<std::pair<std::string, Mark>> previous_;

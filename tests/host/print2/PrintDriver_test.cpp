@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "host/print2/PrintException.h"
 #include "host/print2/PrintNames.h"
 #include "tests/host/print2/FakePrintDaten.h"
+#include "tests/support/CollidingNames.h"
 
 namespace vopa::print2 {
 namespace {
@@ -339,6 +341,36 @@ TEST_F(PrintDriverTest, RepeatsPickTheOccurrencesOfTheirNumbers) {
     }
     EXPECT_EQ(printed, c.texts);
   }
+}
+
+// Fields whose paths share one std::hash value, as a sender can build them, print as plain ones
+// do: each its own value, by its whole path and below a part's context.
+TEST_F(PrintDriverTest, PathsOfOneStdHashValuePrintAsPlainOnes) {
+  std::vector<std::vector<std::string>> printed;
+  for (const bool colliding : {true, false}) {
+    const lm_test::CollidingTree tree = lm_test::collidingTree("/C", 3, !colliding);
+    ASSERT_EQ(std::hash<std::string>{}(tree.path(0)) == std::hash<std::string>{}(tree.path(7)),
+              colliding);
+    FakePrintDaten daten;
+    std::string body;
+    for (std::size_t leaf = 0; leaf < tree.leaves(); ++leaf) {
+      daten.add(FakeIdentifier(tree.path(leaf), {1, 1}), "v" + std::to_string(leaf));
+      body =
+          "<field id=\"" + tree.path(leaf) + "\" label=\"" + std::to_string(leaf) + "\"/>" + body;
+    }
+    body += "<table context=\"/C/" + tree.align + "\"><column/><row><cell field=\"" +
+            tree.path(5).substr(tree.prefix.size() + tree.align.size() + 2) + "\"/></row></table>";
+    const PrintDocument document = layOutBlock(
+        parsePrintTemplate("<vopaprint name=\"t.xml\"><page>" + body + "</page></vopaprint>"),
+        daten, factory_, kPrintModeLive);
+    printed.push_back(texts(document));
+    for (const auto& row : document.items.back().rows) {
+      for (const std::string& cell : row) printed.back().push_back("|" + cell);
+    }
+  }
+  EXPECT_EQ(printed[0], printed[1]);
+  EXPECT_THAT(printed[0], ElementsAre("7=v7", "6=v6", "5=v5", "4=v4", "3=v3", "2=v2", "1=v1",
+                                      "0=v0", ::testing::_, "|v5"));
 }
 
 TEST_F(PrintDriverTest, ClassesTheFactoryLacksOrOfTheWrongKindStopThePrint) {

@@ -3,10 +3,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "tests/comp/vopaixu2/support/FakeMetadata.h"
 #include "tests/comp/vopaixu2/support/PipelineFixture.h"
+#include "tests/support/CollidingNames.h"
 
 namespace vopa::ixu2 {
 namespace {
@@ -19,6 +23,12 @@ using testing::PipelineFixture;
 std::string markedLine(const std::string& name) {
   return "4 Nutzdaten enthalten das Feld \"" + name +
          "\" mit dem Eingefuegt-Kennzeichen \"J\" oder \"P\"";
+}
+
+std::string unknownLine(const std::string& name) {
+  return "3 Unbekanntes Feld \"" + name +
+         "\" - Meta-Informationen nicht gefunden, evtl. ist der XML-Datensatz nicht korrekt "
+         "aufgebaut.";
 }
 
 struct EingefuegtFixture : PipelineFixture {
@@ -70,9 +80,7 @@ TEST(CheckEingefuegtKennzeichen, AnUnknownFieldIsOnlyAWarning) {
   EingefuegtFixture f;
   f.deliver("/A/Fremd");
   EXPECT_EQ(f.run(), 0);
-  EXPECT_THAT(f.log.lines(),
-              ElementsAre("3 Unbekanntes Feld \"/A/Fremd\" - Meta-Informationen nicht gefunden, "
-                          "evtl. ist der XML-Datensatz nicht korrekt aufgebaut."));
+  EXPECT_THAT(f.log.lines(), ElementsAre(unknownLine("/A/Fremd")));
 }
 
 TEST(CheckEingefuegtKennzeichen, AFailingMetadataLookUpIsAnInternalError) {
@@ -98,15 +106,43 @@ TEST(CheckEingefuegtKennzeichen, EveryBlockOfATransferIsCheckedInFull) {
   }
   second.addWert(IXUIdentifier("/A/Druck1", {1, 1}), "x");
   second.addWert(IXUIdentifier("/A/Fremd", {1, 1}), "x");
-  const std::string unknown =
-      "3 Unbekanntes Feld \"/A/Fremd\" - Meta-Informationen nicht gefunden, evtl. ist der "
-      "XML-Datensatz nicht korrekt aufgebaut.";
+  const std::string unknown = unknownLine("/A/Fremd");
   CheckEingefuegtKennzeichen step(f.meta);
   EXPECT_EQ(step.run(f.flags(), f.block, f.context, f.results), 610301106);
   EXPECT_EQ(step.run(f.flags(), second, f.context, f.results), 610301106);
   EXPECT_EQ(step.run(f.flags(), third, f.context, f.results), 0);
   EXPECT_THAT(f.log.lines(),
               ElementsAre(markedLine("/A/Druck1"), unknown, markedLine("/A/Druck1"), unknown));
+}
+
+// Unknown paths that share one std::hash value, as a sender can build them, are told apart as
+// plain ones are: each its own warning, the marked field among them found, in the first block and,
+// by the marks kept, in a second whose fields stand at other positions.
+TEST(CheckEingefuegtKennzeichen, PathsOfOneStdHashValueAreToldApartAsPlainOnes) {
+  for (const bool colliding : {true, false}) {
+    SCOPED_TRACE(colliding ? "colliding" : "plain");
+    const lm_test::CollidingTree tree = lm_test::collidingTree("/A", 3, !colliding);
+    std::vector<std::string> paths;
+    for (std::size_t leaf = 0; leaf < tree.leaves(); ++leaf) paths.push_back(tree.path(leaf));
+    std::sort(paths.begin(), paths.end());  // the block's order
+    ASSERT_EQ(std::hash<std::string>{}(paths[0]) == std::hash<std::string>{}(paths[7]), colliding);
+    EingefuegtFixture f;
+    IXUDaten& second = f.addBlock("T2");
+    f.deliver("/A/Druck1");  // before every path of the tree
+    std::vector<std::string> expected{markedLine("/A/Druck1")};
+    for (const std::string& path : paths) {
+      f.deliver(path);
+      expected.push_back(unknownLine(path));
+    }
+    for (std::size_t i = 1; i < paths.size(); ++i) {
+      second.addWert(IXUIdentifier(paths[i], {1, 1}), "x");
+      expected.push_back(unknownLine(paths[i]));
+    }
+    CheckEingefuegtKennzeichen step(f.meta);
+    EXPECT_EQ(step.run(f.flags(), f.block, f.context, f.results), 610301106);
+    EXPECT_EQ(step.run(f.flags(), second, f.context, f.results), 0);
+    EXPECT_EQ(f.log.lines(), expected);
+  }
 }
 
 }  // namespace
