@@ -436,7 +436,6 @@ constexpr int kNamesPerRoute = 32768;
 // The distinct names of a route, written again up to kNamesPerRoute: as many, in groups of
 // eight, as the bound on distinct names lets stand beside the example's own.
 constexpr int kDistinctPerRoute = 384;
-static_assert(kDistinctPerRoute + 128 <= vopa::xmllimits::kMaxDistinctNames);
 
 // `count` names of `length` characters after "n": in groups of eight of one hash value of the
 // parser, each group its own value (blocks "az" or "bT", which leave the hash as it is), or all

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/Attributes.hpp>
@@ -28,9 +29,41 @@ namespace {
 
 using namespace xercesc;
 
+// The names of one table of the parser by its chains, at every moment: its size follows from
+// its count as the parser grows it. At most `most` names may share a chain.
+class Chains {
+ public:
+  Chains(XMLSize_t modulus, std::size_t most) : modulus_(modulus), most_(most) {}
+
+  void add(const XMLCh* const name) {
+    if (!names_.emplace(reinterpret_cast<const char16_t*>(name)).second) return;
+    if (hashes_.size() >= modulus_ * 3 / 4) {
+      modulus_ = modulus_ * 2 + 1;
+      counts_.clear();
+      for (const XMLSize_t hash : hashes_) check(++counts_[hash % modulus_]);
+    }
+    hashes_.push_back(XMLString::hash(name, ~XMLSize_t{0}));
+    check(++counts_[hashes_.back() % modulus_]);
+  }
+
+ private:
+  void check(std::size_t names) const {
+    if (names <= most_) return;
+    std::fprintf(stderr, "name bound broken: %zu names of one chain of a table of %zu places\n",
+                 names, static_cast<std::size_t>(modulus_));
+    std::abort();
+  }
+
+  XMLSize_t modulus_;
+  std::size_t most_;
+  std::set<std::u16string> names_;
+  std::vector<XMLSize_t> hashes_;
+  std::unordered_map<XMLSize_t, std::size_t> counts_;
+};
+
 // Counts what the parser reports of each element: its attributes and the prefix mappings in
-// force, as the readers do within their depth limit; and, where `names`, the distinct element
-// names, prefixes and namespaces, of each hash value of the parser and all together.
+// force, as the readers do within their depth limit; and, where `names`, the chains that the
+// element names, prefixes and namespaces make in the parser's tables.
 class BoundHandler final : public DefaultHandler {
  public:
   explicit BoundHandler(bool names) : names_(names) {}
@@ -38,14 +71,18 @@ class BoundHandler final : public DefaultHandler {
   void setDocumentLocator(const Locator* const locator) override { depth_.setLocator(locator); }
   void startPrefixMapping(const XMLCh* const prefix, const XMLCh* const uri) override {
     ++inForce_;
-    count(prefix);
-    count(uri);
+    if (!names_) return;
+    prefixes_.add(prefix);
+    namespaces_.add(uri);
   }
   void endPrefixMapping(const XMLCh* const) override { --inForce_; }
   void startElement(const XMLCh* const, const XMLCh* const, const XMLCh* const qname,
                     const Attributes& attributes) override {
     depth_.enter();
-    count(qname);
+    if (names_) {
+      generalElements_.add(qname);
+      wellFormedElements_.add(qname);
+    }
     if (attributes.getLength() > static_cast<XMLSize_t>(xmllimits::kMaxAttributes) ||
         inForce_ > xmllimits::kMaxNamespaceDeclarations) {
       std::fprintf(stderr, "attribute bound broken: %zu attributes, %d declarations in force\n",
@@ -59,27 +96,16 @@ class BoundHandler final : public DefaultHandler {
   void fatalError(const SAXParseException& e) override { throw e; }
 
  private:
-  void count(const XMLCh* const name) {
-    if (!names_ || name == nullptr || *name == 0) return;
-    std::set<std::u16string>& same = byHash_[XMLString::hash(name, ~XMLSize_t{0})];
-    if (same.emplace(reinterpret_cast<const char16_t*>(name)).second) ++distinct_;
-    if (same.size() > static_cast<std::size_t>(xmllimits::kMaxNamesPerHash)) {
-      std::fprintf(stderr, "name bound broken: %zu names of one hash value\n", same.size());
-      std::abort();
-    }
-    // The namespaces the scan cannot tell count against the bound of one hash value instead.
-    if (distinct_ > static_cast<std::size_t>(xmllimits::kMaxDistinctNames +
-                                             xmllimits::kMaxNamesPerHash)) {
-      std::fprintf(stderr, "name bound broken: %zu distinct names\n", distinct_);
-      std::abort();
-    }
-  }
+  static constexpr std::size_t kChain = xmllimits::kMaxNamesPerHash;
 
   bool names_;
   xmllimits::DepthGuard depth_;
   int inForce_ = 0;
-  std::unordered_map<XMLSize_t, std::set<std::u16string>> byHash_;
-  std::size_t distinct_ = 0;
+  Chains generalElements_{29, kChain};
+  Chains wellFormedElements_{109, kChain};
+  Chains prefixes_{109, kChain};
+  // The namespaces the scan cannot tell count against a bound of their own, as many again.
+  Chains namespaces_{109, 2 * kChain};
 };
 
 // Parses the text as the readers of outside text do, in the encoding they set; the names are
@@ -110,7 +136,9 @@ void fuzzAttributeBound(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   if (!xmllimits::findAttributeExcess(text)) parse(text, u"UTF-8");
   const hostsim::TransferMarkup markup(text);
-  if (markup.readable() && !xmllimits::findAttributeExcess(markup.text())) {
+  if (markup.readable() && !xmllimits::findAttributeExcess(
+                               markup.text(), markup.singleByte() ? xmllimits::Units::kBytes
+                                                                  : xmllimits::Units::kUtf8)) {
     parse(markup.source(), std::u16string(markup.encoding().begin(), markup.encoding().end()));
   }
 }

@@ -60,4 +60,24 @@ inline std::vector<std::string> chainedNames(int count, std::uint64_t modulus,
   return names;
 }
 
+// Up to `count` distinct ASCII names of distinct hash values of the XML parser, all of the first
+// one's value modulo `modulus`: `start` and four letters. Of the 26^4 tries about 456,976 in
+// `modulus` succeed.
+inline std::vector<std::string> residueNames(int count, std::uint64_t modulus,
+                                             const std::string& start) {
+  std::vector<std::string> names;
+  std::uint64_t residue = 0;
+  for (int i = 0; static_cast<int>(names.size()) < count && i < 26 * 26 * 26 * 26; ++i) {
+    std::string name = start;
+    for (int k = 0, rest = i; k < 4; ++k, rest /= 26) name += static_cast<char>('a' + rest % 26);
+    std::uint64_t hash = static_cast<unsigned char>(name[0]);
+    for (std::size_t c = 1; c < name.size(); ++c) {
+      hash = hash * 38 + (hash >> 24) + static_cast<unsigned char>(name[c]);
+    }
+    if (names.empty()) residue = hash % modulus;
+    if (hash % modulus == residue) names.push_back(name);
+  }
+  return names;
+}
+
 }  // namespace lm_test

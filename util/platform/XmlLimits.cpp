@@ -4,6 +4,7 @@
 #include <cstring>
 #include <deque>
 #include <random>
+#include <span>
 #include <unordered_map>
 #include <xercesc/sax/Locator.hpp>
 #if defined(__SSE2__)
@@ -488,26 +489,114 @@ std::uint64_t processKey() {
   return key;
 }
 
-// The distinct names of one text by the parser's hash value: the chain each would make in the
-// parser's tables. Names are views into the text or into texts the table keeps.
+// One table of the parser by its chains: its size follows from its count, as Xerces grows a
+// table to twice its size and one more once three quarters of its places are used, and each
+// lookup walks the chain of the name's place, comparing it with each name there as far as they
+// agree. At every moment each name's walk, and the walk of a name added, stays within
+// kMaxComparisonsPerCharacter times its length and a tag's own cost; so a chain holds the
+// more names, the less they agree.
+class ChainTable {
+ public:
+  explicit ChainTable(std::uint64_t modulus) : modulus_(modulus), heads_(modulus, kNone) {}
+
+  // Adds a name the table did not hold; false once a walk costs more than the bound.
+  bool add(std::uint64_t hash, std::string_view name) {
+    bool within = true;
+    if (hashes_.size() >= modulus_ * 3 / 4) within = grow();
+    hashes_.push_back(hash);
+    names_.push_back(name);
+    costs_.push_back(0);
+    next_.push_back(kNone);
+    return link(static_cast<std::uint32_t>(hashes_.size() - 1)) && within;
+  }
+
+ private:
+  static constexpr std::uint32_t kNone = 0xFFFFFFFF;
+  // What comparing with one name costs the parser beyond the characters that agree, and what
+  // reading a tag costs beyond its name's characters, both in characters compared.
+  static constexpr std::uint64_t kPerName = 4;
+  static constexpr std::uint64_t kPerTag = 64;
+
+  std::uint64_t bound(std::uint32_t name) const {
+    return static_cast<std::uint64_t>(kMaxComparisonsPerCharacter) *
+           (names_[name].size() + kPerTag);
+  }
+
+  bool link(std::uint32_t name) {
+    const std::size_t place = hashes_[name] % modulus_;
+    bool within = true;
+    std::uint64_t own = 0;
+    for (std::uint32_t other = heads_[place]; other != kNone; other = next_[other]) {
+      const std::string_view a = names_[name];
+      const std::string_view b = names_[other];
+      const std::size_t shorter = std::min(a.size(), b.size());
+      const auto cost =
+          static_cast<std::uint64_t>(
+              std::mismatch(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(shorter), b.begin())
+                  .first -
+              a.begin()) +
+          kPerName;
+      own += cost;
+      costs_[other] += cost;
+      within = within && costs_[other] <= bound(other);
+    }
+    costs_[name] = own;
+    next_[name] = heads_[place];
+    heads_[place] = name;
+    return within && own <= bound(name);
+  }
+
+  // Names of distinct chains may share one of the larger table.
+  bool grow() {
+    modulus_ = modulus_ * 2 + 1;
+    heads_.assign(modulus_, kNone);
+    bool within = true;
+    for (std::uint32_t name = 0; name < hashes_.size(); ++name) {
+      costs_[name] = 0;
+      within = link(name) && within;
+    }
+    return within;
+  }
+
+  std::uint64_t modulus_;
+  std::vector<std::uint32_t> heads_;  // the last name of each place's chain
+  std::vector<std::uint64_t> hashes_;
+  std::vector<std::string_view> names_;
+  std::vector<std::uint64_t> costs_;  // of each name's walk
+  std::vector<std::uint32_t> next_;   // the name before in its chain
+};
+
+// The distinct names of one text by the parser's hash value, and the tables of the parser they
+// go to: element names (the general scanner's table of undeclared elements begins with 29
+// places, the well-formedness scanner's with 109), prefixes (the namespace stack's table, which
+// holds "", "xml" and "xmlns" from the start, and the SAX2 reader's) and namespaces (the pool
+// holds five from the start). The names of a document type stand in the tables of element
+// names too, for the element, entity, notation and attribute tables it fills. Names are views
+// into the text or into texts the table keeps.
 class NameTable {
  public:
-  NameTable() : key_(processKey()), slots_(64) {}
+  enum Kind : std::uint8_t { kElement = 1, kPrefix = 2, kNamespace = 4 };
 
-  // Adds the name; false once its hash value or the text has more distinct names than the
-  // bounds.
-  bool add(std::string_view name) { return add(name, detail::parserHash(name)); }
+  explicit NameTable(Units units) : units_(units), key_(processKey()), slots_(64) {
+    for (const std::string_view prefix : kStackPrefixes) stackPrefixes_.add(hash(prefix), prefix);
+    for (const std::string_view uri : kPooledNamespaces) namespaces_.add(hash(uri), uri);
+  }
 
-  bool add(std::string_view name, std::uint64_t hash) {
-    std::size_t at = place(hash);
+  // Adds a name of a document type; false once its hash value has more distinct names than the
+  // bound, or a walk of its table costs more.
+  bool add(std::string_view name) { return add(name, kElement); }
+
+  bool add(std::string_view name, Kind kind) {
+    const std::uint64_t value = hash(name);
+    std::size_t at = place(value);
     for (;;) {
       Slot& slot = slots_[at];
       if (slot.names == 0) {
-        slot = Slot{hash, name, 1, kNone};
+        slot = Slot{value, name, 1, kind, kNone};
         if (++used_ * 2 > slots_.size()) grow();
-        return addDistinct();
+        return enter(value, name, kind);
       }
-      if (slot.hash == hash) return addTo(slot, name);
+      if (slot.hash == value) return addTo(slot, name, kind);
       at = (at + 1) & (slots_.size() - 1);
     }
   }
@@ -516,40 +605,79 @@ class NameTable {
   std::string_view keep(std::string text) { return kept_.emplace_back(std::move(text)); }
 
   // The bound the last refused name went beyond.
-  std::string message() const {
-    return tooMany_ ? distinctNamesMessage() : namesPerHashMessage();
-  }
+  std::string message() const { return chained_ ? chainedNamesMessage() : namesPerHashMessage(); }
 
  private:
   static constexpr std::uint32_t kNone = 0xFFFFFFFF;
+  static constexpr std::string_view kStackPrefixes[] = {"", "xml", "xmlns"};
+  static constexpr std::string_view kPooledNamespaces[] = {
+      "", "http://apache.org/xml/UnknownNS", "http://www.w3.org/XML/1998/namespace",
+      "http://www.w3.org/2000/xmlns/", "http://www.w3.org/2001/XMLSchema-instance"};
+
   struct Slot {
     std::uint64_t hash = 0;
     std::string_view name;
     std::uint32_t names = 0;  // distinct names of the value
+    std::uint8_t kinds = 0;   // the tables the name is in
     std::uint32_t more = kNone;
   };
   struct More {
     std::string_view name;
+    std::uint8_t kinds;
     std::uint32_t next;
   };
+
+  std::uint64_t hash(std::string_view name) const { return detail::parserHash(name, units_); }
 
   std::size_t place(std::uint64_t hash) const {
     return static_cast<std::size_t>(mix(hash ^ key_)) & (slots_.size() - 1);
   }
 
-  bool addTo(Slot& slot, std::string_view name) {
-    if (slot.name == name) return true;
-    for (std::uint32_t m = slot.more; m != kNone; m = more_[m].next) {
-      if (more_[m].name == name) return true;
+  // A name of a value already met: a name of its own counts against the bound of the value;
+  // each name is entered in a table once.
+  bool addTo(Slot& slot, std::string_view name, Kind kind) {
+    std::uint8_t* kinds = nullptr;
+    if (slot.name == name) {
+      kinds = &slot.kinds;
+    } else {
+      for (std::uint32_t m = slot.more; m != kNone && kinds == nullptr; m = more_[m].next) {
+        if (more_[m].name == name) kinds = &more_[m].kinds;
+      }
     }
-    more_.push_back(More{name, slot.more});
-    slot.more = static_cast<std::uint32_t>(more_.size() - 1);
-    return ++slot.names <= static_cast<std::uint32_t>(kMaxNamesPerHash) && addDistinct();
+    if (kinds == nullptr) {
+      more_.push_back(More{name, kind, slot.more});
+      slot.more = static_cast<std::uint32_t>(more_.size() - 1);
+      chained_ = false;
+      if (++slot.names > static_cast<std::uint32_t>(kMaxNamesPerHash)) return false;
+      return enter(slot.hash, name, kind);
+    }
+    if ((*kinds & kind) != 0) return true;
+    *kinds |= kind;
+    return enter(slot.hash, name, kind);
   }
 
-  bool addDistinct() {
-    tooMany_ = ++distinct_ > static_cast<std::size_t>(kMaxDistinctNames);
-    return !tooMany_;
+  static bool among(std::string_view name, std::span<const std::string_view> names) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+  }
+
+  // Enters a name in the tables of its kind, each of them.
+  bool enter(std::uint64_t value, std::string_view name, Kind kind) {
+    bool within = true;
+    switch (kind) {
+      case kElement:
+        within = generalElements_.add(value, name);
+        within = wellFormedElements_.add(value, name) && within;
+        break;
+      case kPrefix:
+        within = readerPrefixes_.add(value, name);
+        if (!among(name, kStackPrefixes)) within = stackPrefixes_.add(value, name) && within;
+        break;
+      case kNamespace:
+        if (!among(name, kPooledNamespaces)) within = namespaces_.add(value, name);
+        break;
+    }
+    chained_ = !within;
+    return within;
   }
 
   void grow() {
@@ -563,13 +691,18 @@ class NameTable {
     }
   }
 
+  Units units_;
   std::uint64_t key_;
   std::vector<Slot> slots_;
   std::size_t used_ = 0;
-  std::size_t distinct_ = 0;
-  bool tooMany_ = false;
+  bool chained_ = false;
   std::vector<More> more_;
   std::deque<std::string> kept_;
+  ChainTable generalElements_{29};
+  ChainTable wellFormedElements_{109};
+  ChainTable stackPrefixes_{109};
+  ChainTable readerPrefixes_{109};
+  ChainTable namespaces_{109};
 };
 
 // The bytes of start tags already counted in the scan, so that a tag written again costs a look
@@ -960,11 +1093,13 @@ class Entities {
 // The walk over the text for the bounds of names, entities and declarations.
 class NameWalk {
  public:
-  explicit NameWalk(std::string_view text)
+  NameWalk(std::string_view text, Units units)
       : text_(text),
         expansionCap_(static_cast<std::uint64_t>(kMaxExpansionFactor) * text.size() +
                       static_cast<std::uint64_t>(kExpansionAllowance)),
-        entities_(expansionCap_ + 1) {
+        names_(units),
+        entities_(expansionCap_ + 1),
+        units_(units) {
     entities_.setEdgeCap(8 * static_cast<std::uint64_t>(text.size()) + 4096);
   }
 
@@ -1053,12 +1188,9 @@ class NameWalk {
     return excess_;
   }
 
-  bool addQualified(std::string_view name) {
-    if (!names_.add(name)) return false;
-    const std::size_t colon = name.find(':');
-    if (colon == npos) return true;
-    return names_.add(name.substr(0, colon)) && names_.add(name.substr(colon + 1));
-  }
+  // An element's name, which the parser's element tables key whole; its prefix it only looks
+  // up among those declared.
+  bool addQualified(std::string_view name) { return names_.add(name, NameTable::kElement); }
 
   // Every name in a text the parser may read as markup: each run of name characters.
   bool addAllNames(std::string_view text) {
@@ -1104,9 +1236,16 @@ class NameWalk {
       return npos;
     }
     std::size_t last = nameStop;  // where the text since the last value or "=" begins
+    attributes_.clear();
     for (std::size_t pos = nameStop; pos < text.size(); ++pos) {
       const char c = text[pos];
-      if (c == '>') return pos;
+      if (c == '>') {
+        const auto bound =
+            static_cast<std::uint64_t>(kMaxComparisonsPerCharacter) * (pos - open + 1);
+        if (attributesCompared() <= bound) return pos;
+        fail(open, attributeNamesMessage());
+        return npos;
+      }
       if (c == '<') return npos;
       if (c != '=') continue;
       // The name before the "=": back over white space to its run.
@@ -1115,6 +1254,7 @@ class NameWalk {
       std::size_t begin = end;
       while (begin > last && !isSpace(text[begin - 1])) --begin;
       const std::string_view name = text.substr(begin, end - begin);
+      attributes_.push_back(name);
       std::size_t quote = pos + 1;
       while (quote < text.size() && text[quote] != '"' && text[quote] != '\'') {
         if (text[quote] == '<' || text[quote] == '>') return npos;
@@ -1127,7 +1267,8 @@ class NameWalk {
       if (references && !referencesWithin(quote + 1, close)) return npos;
       if (name.find("xmlns") != npos) {
         const std::size_t colon = name.find(':');
-        if (colon != npos && !names_.add(name.substr(colon + 1))) {
+        const std::string_view prefix = colon == npos ? std::string_view() : name.substr(colon + 1);
+        if ((colon != npos || name == "xmlns") && !names_.add(prefix, NameTable::kPrefix)) {
           fail(open, names());
           return npos;
         }
@@ -1142,12 +1283,71 @@ class NameWalk {
     return npos;
   }
 
+  // The characters the parser compares to tell the names of the tag's attributes apart, at
+  // most, as far as every two names it compares agree. The well-formedness scanner compares
+  // the qualified names of one hash value modulo 109; both scanners then compare the local
+  // parts, each with all others of up to 100 attributes, beyond that with those of one place
+  // of a table of twice and one more places than the first such tag of the text has
+  // attributes. Up to 2 * kMaxComparisonsPerCharacter + 1 names stay within the bound
+  // whatever they are.
+  std::uint64_t attributesCompared() {
+    const std::size_t count = attributes_.size();
+    if (count <= static_cast<std::size_t>(2 * kMaxComparisonsPerCharacter + 1)) return 0;
+    const std::uint64_t qualified = sharedBeginnings(attributes_, 109);
+    for (std::string_view& name : attributes_) {
+      const std::size_t colon = name.find(':');
+      if (colon != npos) name.remove_prefix(colon + 1);
+    }
+    if (count > 100 && duplicatePlaces_ == 0) duplicatePlaces_ = 2 * count + 1;
+    return std::max(qualified, sharedBeginnings(attributes_, count > 100 ? duplicatePlaces_ : 1));
+  }
+
+  // What comparing every two of the names of one place of a table of `places` costs, each as
+  // far as they agree: of the names of a place in order, two agree as far as the least of the
+  // neighbours between them.
+  std::uint64_t sharedBeginnings(const std::vector<std::string_view>& names, std::uint64_t places) {
+    placed_.clear();
+    for (const std::string_view name : names) {
+      placed_.emplace_back(places == 1 ? 0 : detail::parserHash(name, units_) % places, name);
+    }
+    std::sort(placed_.begin(), placed_.end());
+    // The agreements of the pairs that end at the current name, by their least neighbour.
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> least;
+    std::uint64_t ending = 0;
+    std::uint64_t total = 0;
+    for (std::size_t k = 1; k < placed_.size(); ++k) {
+      if (placed_[k].first != placed_[k - 1].first) {
+        least.clear();
+        ending = 0;
+        continue;
+      }
+      const std::string_view a = placed_[k - 1].second;
+      const std::string_view b = placed_[k].second;
+      const std::size_t shorter = std::min(a.size(), b.size());
+      const auto agree = static_cast<std::uint64_t>(
+          std::mismatch(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(shorter), b.begin())
+              .first -
+          a.begin());
+      std::uint64_t pairs = 1;
+      while (!least.empty() && least.back().first >= agree) {
+        ending -= least.back().first * least.back().second;
+        pairs += least.back().second;
+        least.pop_back();
+      }
+      least.emplace_back(agree, pairs);
+      ending += agree * pairs;
+      total += ending;
+    }
+    return total;
+  }
+
   // A namespace as the parser keeps it: the value with its line ends and white space made
   // spaces and its character and predefined references replaced. One whose text other
   // entities bring, or whose line ends depend on the version, cannot be told: of those a text
   // may hold as many as names of one hash value.
   bool addValue(std::string_view value) {
-    if (value.find_first_of("&\t\r\n\xC2\xE2") == npos) return names_.add(value);
+    if (value.find_first_of("&\t\r\n\xC2\xE2") == npos)
+      return names_.add(value, NameTable::kNamespace);
     std::string normal;
     for (std::size_t i = 0; i < value.size(); ++i) {
       const char c = value[i];
@@ -1178,7 +1378,7 @@ class NameWalk {
         normal += c;
       }
     }
-    return names_.add(names_.keep(std::move(normal)));
+    return names_.add(names_.keep(std::move(normal)), NameTable::kNamespace);
   }
 
   // A literal of the internal subset: its names count, its text is kept for the entities.
@@ -1314,6 +1514,10 @@ class NameWalk {
   Entities entities_;
   Entities::Amount expanded_;
   std::vector<std::string_view> references_;  // the subset's parameter entity references
+  std::vector<std::string_view> attributes_;  // names of the tag being read
+  std::vector<std::pair<std::uint64_t, std::string_view>> placed_;  // and their places
+  std::uint64_t duplicatePlaces_ = 0;
+  Units units_;
   std::int32_t untold_ = 0;
   std::optional<AttributeExcess> excess_;
   std::size_t reached_ = 0;
@@ -1323,7 +1527,7 @@ class NameWalk {
 
 namespace detail {
 
-std::uint64_t parserHash(std::string_view name) {
+std::uint64_t parserHash(std::string_view name, Units units) {
   std::uint64_t hash = 0;
   bool first = true;
   const auto add = [&](std::uint32_t unit) {
@@ -1332,7 +1536,7 @@ std::uint64_t parserHash(std::string_view name) {
   };
   for (std::size_t i = 0; i < name.size();) {
     const auto b = static_cast<unsigned char>(name[i]);
-    if (b < 0x80) {
+    if (b < 0x80 || units == Units::kBytes) {
       add(b);
       ++i;
       continue;
@@ -1354,14 +1558,14 @@ std::uint64_t parserHash(std::string_view name) {
 
 namespace {
 
-std::optional<AttributeExcess> findExcess(std::string_view text, bool names) {
+std::optional<AttributeExcess> findExcess(std::string_view text, bool names, Units units) {
   const bool documentType = hasDocumentType(text);
   std::optional<AttributeExcess> namesExcess;
   // Beyond a bound in the document type the attribute walk looks no further than the names'
   // walk read, so that a long internal subset is not read to its end.
   std::string_view before = text;
   if (names || documentType) {
-    NameWalk walk(text);
+    NameWalk walk(text, units);
     namesExcess = walk.run(documentType);
     if (namesExcess && namesExcess->inDocumentType) before = text.substr(0, walk.reached() + 1);
   }
@@ -1375,12 +1579,12 @@ std::optional<AttributeExcess> findExcess(std::string_view text, bool names) {
 
 }  // namespace
 
-std::optional<AttributeExcess> findAttributeExcess(std::string_view text) {
-  return findExcess(text, true);
+std::optional<AttributeExcess> findAttributeExcess(std::string_view text, Units units) {
+  return findExcess(text, true, units);
 }
 
 std::optional<AttributeExcess> findAttributeExcessInPart(std::string_view part) {
-  return findExcess(part, false);
+  return findExcess(part, false, Units::kUtf8);
 }
 
 void applyLimits(xercesc::SAX2XMLReader& reader, xercesc::SecurityManager& securityManager) {
