@@ -497,17 +497,16 @@ std::uint64_t processKey() {
 // more names, the less they agree.
 class ChainTable {
  public:
-  explicit ChainTable(std::uint64_t modulus) : modulus_(modulus), heads_(modulus, kNone) {}
+  explicit ChainTable(std::uint64_t modulus) : modulus_(modulus), heads_(modulus, kNone) {
+    names_.reserve(modulus * 3 / 4);
+  }
 
   // Adds a name the table did not hold; false once a walk costs more than the bound.
   bool add(std::uint64_t hash, std::string_view name) {
     bool within = true;
-    if (hashes_.size() >= modulus_ * 3 / 4) within = grow();
-    hashes_.push_back(hash);
-    names_.push_back(name);
-    costs_.push_back(0);
-    next_.push_back(kNone);
-    return link(static_cast<std::uint32_t>(hashes_.size() - 1)) && within;
+    if (names_.size() >= modulus_ * 3 / 4) within = grow();
+    names_.push_back(Name{hash, name, 0, kNone});
+    return link(static_cast<std::uint32_t>(names_.size() - 1)) && within;
   }
 
  private:
@@ -517,53 +516,56 @@ class ChainTable {
   static constexpr std::uint64_t kPerName = 4;
   static constexpr std::uint64_t kPerTag = 64;
 
-  std::uint64_t bound(std::uint32_t name) const {
-    return static_cast<std::uint64_t>(kMaxComparisonsPerCharacter) *
-           (names_[name].size() + kPerTag);
+  struct Name {
+    std::uint64_t hash;
+    std::string_view text;
+    std::uint64_t cost;  // of its walk
+    std::uint32_t next;  // the name before in its chain
+  };
+
+  static bool within(const Name& name) {
+    return name.cost <=
+           static_cast<std::uint64_t>(kMaxComparisonsPerCharacter) * (name.text.size() + kPerTag);
   }
 
-  bool link(std::uint32_t name) {
-    const std::size_t place = hashes_[name] % modulus_;
-    bool within = true;
-    std::uint64_t own = 0;
-    for (std::uint32_t other = heads_[place]; other != kNone; other = next_[other]) {
-      const std::string_view a = names_[name];
-      const std::string_view b = names_[other];
-      const std::size_t shorter = std::min(a.size(), b.size());
-      const auto cost =
-          static_cast<std::uint64_t>(
-              std::mismatch(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(shorter), b.begin())
-                  .first -
-              a.begin()) +
-          kPerName;
-      own += cost;
-      costs_[other] += cost;
-      within = within && costs_[other] <= bound(other);
+  bool link(std::uint32_t index) {
+    Name& name = names_[index];
+    const std::size_t place = name.hash % modulus_;
+    bool all = true;
+    for (std::uint32_t other = heads_[place]; other != kNone; other = names_[other].next) {
+      Name& walked = names_[other];
+      const std::size_t shorter = std::min(name.text.size(), walked.text.size());
+      const auto cost = static_cast<std::uint64_t>(
+                            std::mismatch(name.text.begin(),
+                                          name.text.begin() + static_cast<std::ptrdiff_t>(shorter),
+                                          walked.text.begin())
+                                .first -
+                            name.text.begin()) +
+                        kPerName;
+      name.cost += cost;
+      walked.cost += cost;
+      all = all && within(walked);
     }
-    costs_[name] = own;
-    next_[name] = heads_[place];
-    heads_[place] = name;
-    return within && own <= bound(name);
+    name.next = heads_[place];
+    heads_[place] = index;
+    return all && within(name);
   }
 
   // Names of distinct chains may share one of the larger table.
   bool grow() {
     modulus_ = modulus_ * 2 + 1;
     heads_.assign(modulus_, kNone);
-    bool within = true;
-    for (std::uint32_t name = 0; name < hashes_.size(); ++name) {
-      costs_[name] = 0;
-      within = link(name) && within;
+    bool all = true;
+    for (std::uint32_t index = 0; index < names_.size(); ++index) {
+      names_[index].cost = 0;
+      all = link(index) && all;
     }
-    return within;
+    return all;
   }
 
   std::uint64_t modulus_;
   std::vector<std::uint32_t> heads_;  // the last name of each place's chain
-  std::vector<std::uint64_t> hashes_;
-  std::vector<std::string_view> names_;
-  std::vector<std::uint64_t> costs_;  // of each name's walk
-  std::vector<std::uint32_t> next_;   // the name before in its chain
+  std::vector<Name> names_;
 };
 
 // The distinct names of one text by the parser's hash value, and the tables of the parser they
@@ -824,8 +826,9 @@ std::size_t tagEnd(std::string_view text, std::size_t at);
 
 // From `from` on, past the end tags and the start tags that the scan counted already: the bulk
 // of an ordinary text. Answers the "<" of the first other markup, or
-// npos.
-std::size_t passKnownTags(std::string_view text, std::size_t from, const TagCache& cache) {
+// npos. Not inlined: in the walk it costs more instructions.
+[[gnu::noinline]] std::size_t passKnownTags(std::string_view text, std::size_t from,
+                                            const TagCache& cache) {
   const char* const data = text.data();
   const std::size_t n = text.size();
 #if defined(__SSE2__)
@@ -1528,6 +1531,14 @@ class NameWalk {
 namespace detail {
 
 std::uint64_t parserHash(std::string_view name, Units units) {
+  if (units == Units::kBytes) {
+    std::uint64_t hash = 0;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+      const auto unit = static_cast<unsigned char>(name[i]);
+      hash = i == 0 ? unit : hash * 38 + (hash >> 24) + unit;
+    }
+    return hash;
+  }
   std::uint64_t hash = 0;
   bool first = true;
   const auto add = [&](std::uint32_t unit) {
@@ -1536,7 +1547,7 @@ std::uint64_t parserHash(std::string_view name, Units units) {
   };
   for (std::size_t i = 0; i < name.size();) {
     const auto b = static_cast<unsigned char>(name[i]);
-    if (b < 0x80 || units == Units::kBytes) {
+    if (b < 0x80) {
       add(b);
       ++i;
       continue;
