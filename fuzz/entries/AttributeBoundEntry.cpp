@@ -29,36 +29,87 @@ namespace {
 
 using namespace xercesc;
 
+// The name in UTF-8, as the scan reads it.
+std::string utf8Of(const XMLCh* const name) {
+  std::string text;
+  for (const XMLCh* at = name; *at != 0; ++at) {
+    std::uint32_t code = *at;
+    if (code >= 0xD800 && code < 0xDC00 && at[1] >= 0xDC00 && at[1] < 0xE000) {
+      code = 0x10000 + ((code - 0xD800) << 10) + (*++at - 0xDC00);
+    }
+    if (code < 0x80) {
+      text += static_cast<char>(code);
+    } else if (code < 0x800) {
+      text += {static_cast<char>(0xC0 | code >> 6), static_cast<char>(0x80 | (code & 0x3F))};
+    } else if (code < 0x10000) {
+      text += {static_cast<char>(0xE0 | code >> 12), static_cast<char>(0x80 | (code >> 6 & 0x3F)),
+               static_cast<char>(0x80 | (code & 0x3F))};
+    } else {
+      text +=
+          {static_cast<char>(0xF0 | code >> 18), static_cast<char>(0x80 | (code >> 12 & 0x3F)),
+           static_cast<char>(0x80 | (code >> 6 & 0x3F)), static_cast<char>(0x80 | (code & 0x3F))};
+    }
+  }
+  return text;
+}
+
 // The names of one table of the parser by its chains, at every moment: its size follows from
-// its count as the parser grows it. At most `most` names may share a chain.
+// its count as the parser grows it. Each name's walk of its chain, every other name compared as
+// far as they agree and 4 characters more, costs at most `factor` times 8 characters per
+// character of the name and of a tag's 64, as the scan bounds it.
 class Chains {
  public:
-  Chains(XMLSize_t modulus, std::size_t most) : modulus_(modulus), most_(most) {}
+  Chains(XMLSize_t modulus, std::size_t factor) : modulus_(modulus), factor_(factor) {}
 
   void add(const XMLCh* const name) {
-    if (!names_.emplace(reinterpret_cast<const char16_t*>(name)).second) return;
-    if (hashes_.size() >= modulus_ * 3 / 4) {
+    if (!seen_.emplace(reinterpret_cast<const char16_t*>(name)).second) return;
+    if (names_.size() >= modulus_ * 3 / 4) {
       modulus_ = modulus_ * 2 + 1;
-      counts_.clear();
-      for (const XMLSize_t hash : hashes_) check(++counts_[hash % modulus_]);
+      for (Name& each : names_) each.cost = 0;
+      for (std::size_t i = 0; i < names_.size(); ++i) link(i);
     }
-    hashes_.push_back(XMLString::hash(name, ~XMLSize_t{0}));
-    check(++counts_[hashes_.back() % modulus_]);
+    names_.push_back(Name{XMLString::hash(name, ~XMLSize_t{0}), utf8Of(name), 0});
+    link(names_.size() - 1);
   }
 
  private:
-  void check(std::size_t names) const {
-    if (names <= most_) return;
-    std::fprintf(stderr, "name bound broken: %zu names of one chain of a table of %zu places\n",
-                 names, static_cast<std::size_t>(modulus_));
+  struct Name {
+    XMLSize_t hash;
+    std::string text;
+    std::size_t cost;
+  };
+
+  // Compares the name with those before it of its chain.
+  void link(std::size_t index) {
+    Name& name = names_[index];
+    for (std::size_t other = 0; other < index; ++other) {
+      Name& walked = names_[other];
+      if (walked.hash % modulus_ != name.hash % modulus_) continue;
+      std::size_t agree = 0;
+      while (agree < name.text.size() && agree < walked.text.size() &&
+             name.text[agree] == walked.text[agree]) {
+        ++agree;
+      }
+      name.cost += agree + 4;
+      walked.cost += agree + 4;
+      check(walked);
+    }
+    check(name);
+  }
+
+  void check(const Name& name) const {
+    if (name.cost <= factor_ * xmllimits::kMaxComparisonsPerCharacter * (name.text.size() + 64)) {
+      return;
+    }
+    std::fprintf(stderr, "name bound broken: a walk of %zu characters in a table of %zu places\n",
+                 name.cost, static_cast<std::size_t>(modulus_));
     std::abort();
   }
 
   XMLSize_t modulus_;
-  std::size_t most_;
-  std::set<std::u16string> names_;
-  std::vector<XMLSize_t> hashes_;
-  std::unordered_map<XMLSize_t, std::size_t> counts_;
+  std::size_t factor_;
+  std::set<std::u16string> seen_;
+  std::vector<Name> names_;
 };
 
 // Counts what the parser reports of each element: its attributes and the prefix mappings in
@@ -66,13 +117,27 @@ class Chains {
 // element names, prefixes and namespaces make in the parser's tables.
 class BoundHandler final : public DefaultHandler {
  public:
-  explicit BoundHandler(bool names) : names_(names) {}
+  explicit BoundHandler(bool names) : names_(names) {
+    // What the parser's tables hold from the start.
+    for (const XMLCh* const prefix :
+         {XMLUni::fgZeroLenString, XMLUni::fgXMLString, XMLUni::fgXMLNSString}) {
+      stackPrefixes_.add(prefix);
+    }
+    for (const XMLCh* const uri :
+         {XMLUni::fgZeroLenString, XMLUni::fgUnknownURIName, XMLUni::fgXMLURIName,
+          XMLUni::fgXMLNSURIName, reinterpret_cast<const XMLCh*>(kSchemaInstance)}) {
+      namespaces_.add(uri);
+    }
+  }
 
   void setDocumentLocator(const Locator* const locator) override { depth_.setLocator(locator); }
   void startPrefixMapping(const XMLCh* const prefix, const XMLCh* const uri) override {
     ++inForce_;
     if (!names_) return;
+    count(prefix);
+    count(uri);
     prefixes_.add(prefix);
+    stackPrefixes_.add(prefix);
     namespaces_.add(uri);
   }
   void endPrefixMapping(const XMLCh* const) override { --inForce_; }
@@ -80,6 +145,7 @@ class BoundHandler final : public DefaultHandler {
                     const Attributes& attributes) override {
     depth_.enter();
     if (names_) {
+      count(qname);
       generalElements_.add(qname);
       wellFormedElements_.add(qname);
     }
@@ -96,16 +162,28 @@ class BoundHandler final : public DefaultHandler {
   void fatalError(const SAXParseException& e) override { throw e; }
 
  private:
-  static constexpr std::size_t kChain = xmllimits::kMaxNamesPerHash;
+  void count(const XMLCh* const name) {
+    if (name == nullptr || *name == 0) return;
+    std::set<std::u16string>& same = byHash_[XMLString::hash(name, ~XMLSize_t{0})];
+    same.emplace(reinterpret_cast<const char16_t*>(name));
+    if (same.size() > static_cast<std::size_t>(xmllimits::kMaxNamesPerHash)) {
+      std::fprintf(stderr, "name bound broken: %zu names of one hash value\n", same.size());
+      std::abort();
+    }
+  }
 
   bool names_;
   xmllimits::DepthGuard depth_;
   int inForce_ = 0;
-  Chains generalElements_{29, kChain};
-  Chains wellFormedElements_{109, kChain};
-  Chains prefixes_{109, kChain};
-  // The namespaces the scan cannot tell count against a bound of their own, as many again.
-  Chains namespaces_{109, 2 * kChain};
+  std::unordered_map<XMLSize_t, std::set<std::u16string>> byHash_;
+  Chains generalElements_{29, 1};
+  Chains wellFormedElements_{109, 1};
+  static constexpr char16_t kSchemaInstance[] = u"http://www.w3.org/2001/XMLSchema-instance";
+
+  Chains prefixes_{109, 1};
+  Chains stackPrefixes_{109, 1};
+  // The namespaces the scan cannot tell, as many as names of one hash value, walk as much again.
+  Chains namespaces_{109, 2};
 };
 
 // Parses the text as the readers of outside text do, in the encoding they set; the names are
