@@ -134,8 +134,8 @@ class BoundHandler final : public DefaultHandler {
   void startPrefixMapping(const XMLCh* const prefix, const XMLCh* const uri) override {
     ++inForce_;
     if (!names_) return;
-    count(prefix);
-    count(uri);
+    count(prefixesByHash_, prefix, 1);
+    count(namespacesByHash_, uri, 2);
     prefixes_.add(prefix);
     stackPrefixes_.add(prefix);
     namespaces_.add(uri);
@@ -145,7 +145,7 @@ class BoundHandler final : public DefaultHandler {
                     const Attributes& attributes) override {
     depth_.enter();
     if (names_) {
-      count(qname);
+      count(elementsByHash_, qname, 1);
       generalElements_.add(qname);
       wellFormedElements_.add(qname);
     }
@@ -162,11 +162,15 @@ class BoundHandler final : public DefaultHandler {
   void fatalError(const SAXParseException& e) override { throw e; }
 
  private:
-  void count(const XMLCh* const name) {
+  using ByHash = std::unordered_map<XMLSize_t, std::set<std::u16string>>;
+  static constexpr char16_t kSchemaInstance[] = u"http://www.w3.org/2001/XMLSchema-instance";
+
+  // The distinct names of one table by their hash value: at most `factor` times the bound.
+  static void count(ByHash& byHash, const XMLCh* const name, std::size_t factor) {
     if (name == nullptr || *name == 0) return;
-    std::set<std::u16string>& same = byHash_[XMLString::hash(name, ~XMLSize_t{0})];
+    std::set<std::u16string>& same = byHash[XMLString::hash(name, ~XMLSize_t{0})];
     same.emplace(reinterpret_cast<const char16_t*>(name));
-    if (same.size() > static_cast<std::size_t>(xmllimits::kMaxNamesPerHash)) {
+    if (same.size() > factor * static_cast<std::size_t>(xmllimits::kMaxNamesPerHash)) {
       std::fprintf(stderr, "name bound broken: %zu names of one hash value\n", same.size());
       std::abort();
     }
@@ -175,11 +179,12 @@ class BoundHandler final : public DefaultHandler {
   bool names_;
   xmllimits::DepthGuard depth_;
   int inForce_ = 0;
-  std::unordered_map<XMLSize_t, std::set<std::u16string>> byHash_;
+  ByHash elementsByHash_;
+  ByHash prefixesByHash_;
+  // The namespaces the scan cannot tell, as many as names of one hash value, count twice over.
+  ByHash namespacesByHash_;
   Chains generalElements_{29, 1};
   Chains wellFormedElements_{109, 1};
-  static constexpr char16_t kSchemaInstance[] = u"http://www.w3.org/2001/XMLSchema-instance";
-
   Chains prefixes_{109, 1};
   Chains stackPrefixes_{109, 1};
   // The namespaces the scan cannot tell, as many as names of one hash value, walk as much again.

@@ -501,6 +501,21 @@ class ChainTable {
     names_.reserve(modulus * 3 / 4);
   }
 
+  enum class Found { kNew, kHeld, kBeyond };
+
+  // Whether the table holds the name, or beyond it as many names of its value as the bound.
+  Found find(std::uint64_t hash, std::string_view name) const {
+    std::int32_t ofValue = 0;
+    for (std::uint32_t other = heads_[hash % modulus_]; other != kNone;
+         other = names_[other].next) {
+      const Name& walked = names_[other];
+      if (walked.hash != hash) continue;
+      if (walked.text == name) return Found::kHeld;
+      ++ofValue;
+    }
+    return ofValue < kMaxNamesPerHash ? Found::kNew : Found::kBeyond;
+  }
+
   // Adds a name the table did not hold; false once a walk costs more than the bound.
   bool add(std::uint64_t hash, std::string_view name) {
     bool within = true;
@@ -568,39 +583,48 @@ class ChainTable {
   std::vector<Name> names_;
 };
 
-// The distinct names of one text by the parser's hash value, and the tables of the parser they
-// go to: element names (the general scanner's table of undeclared elements begins with 29
-// places, the well-formedness scanner's with 109), prefixes (the namespace stack's table, which
-// holds "", "xml" and "xmlns" from the start, and the SAX2 reader's) and namespaces (the pool
-// holds five from the start). The names of a document type stand in the tables of element
-// names too, for the element, entity, notation and attribute tables it fills. Names are views
-// into the text or into texts the table keeps.
+// The distinct names of one text in the tables of the parser they go to: element names (the
+// general scanner's table of undeclared elements begins with 29 places, the well-formedness
+// scanner's with 109), prefixes (the SAX2 reader's table, and the namespace stack's, which holds
+// "", "xml" and "xmlns" from the start) and namespaces (the pool holds five from the start).
+// The names of a document type stand in the tables of element names too, for the element,
+// entity, notation and attribute tables it fills. A name is looked for in the chain of a table
+// of its own, as the parser looks for it, so that a lookup walks no more than the bounds let the
+// parser walk. Names are views into the text or into texts the table keeps.
 class NameTable {
  public:
-  enum Kind : std::uint8_t { kElement = 1, kPrefix = 2, kNamespace = 4 };
+  enum Kind : std::uint8_t { kElement, kPrefix, kNamespace };
 
-  explicit NameTable(Units units) : units_(units), key_(processKey()), slots_(64) {
+  explicit NameTable(Units units) : units_(units) {
     for (const std::string_view prefix : kStackPrefixes) stackPrefixes_.add(hash(prefix), prefix);
     for (const std::string_view uri : kPooledNamespaces) namespaces_.add(hash(uri), uri);
   }
 
-  // Adds a name of a document type; false once its hash value has more distinct names than the
-  // bound, or a walk of its table costs more.
+  // Adds a name of a document type; false once its table holds more names of its hash value
+  // than the bound, or a walk of the table costs more.
   bool add(std::string_view name) { return add(name, kElement); }
 
   bool add(std::string_view name, Kind kind) {
     const std::uint64_t value = hash(name);
-    std::size_t at = place(value);
-    for (;;) {
-      Slot& slot = slots_[at];
-      if (slot.names == 0) {
-        slot = Slot{value, name, 1, kind, kNone};
-        if (++used_ * 2 > slots_.size()) grow();
-        return enter(value, name, kind);
-      }
-      if (slot.hash == value) return addTo(slot, name, kind);
-      at = (at + 1) & (slots_.size() - 1);
+    ChainTable& own = kind == kElement  ? wellFormedElements_
+                      : kind == kPrefix ? readerPrefixes_
+                                        : namespaces_;
+    const ChainTable::Found found = own.find(value, name);
+    if (found == ChainTable::Found::kHeld) return true;
+    chained_ = found == ChainTable::Found::kNew;
+    if (!chained_) return false;
+    bool within = own.add(value, name);
+    if (kind == kElement) within = generalElements_.add(value, name) && within;
+    if (kind == kPrefix && !among(name, kStackPrefixes)) {
+      within = stackPrefixes_.add(value, name) && within;
     }
+    return within;
+  }
+
+  // A namespace that cannot be told: of those a text may hold as many as names of one value.
+  bool addUntold() {
+    chained_ = false;
+    return ++untold_ <= kMaxNamesPerHash;
   }
 
   // A name the table keeps, for names made from other text than the scanned one.
@@ -610,100 +634,25 @@ class NameTable {
   std::string message() const { return chained_ ? chainedNamesMessage() : namesPerHashMessage(); }
 
  private:
-  static constexpr std::uint32_t kNone = 0xFFFFFFFF;
   static constexpr std::string_view kStackPrefixes[] = {"", "xml", "xmlns"};
   static constexpr std::string_view kPooledNamespaces[] = {
       "", "http://apache.org/xml/UnknownNS", "http://www.w3.org/XML/1998/namespace",
       "http://www.w3.org/2000/xmlns/", "http://www.w3.org/2001/XMLSchema-instance"};
 
-  struct Slot {
-    std::uint64_t hash = 0;
-    std::string_view name;
-    std::uint32_t names = 0;  // distinct names of the value
-    std::uint8_t kinds = 0;   // the tables the name is in
-    std::uint32_t more = kNone;
-  };
-  struct More {
-    std::string_view name;
-    std::uint8_t kinds;
-    std::uint32_t next;
-  };
-
   std::uint64_t hash(std::string_view name) const { return detail::parserHash(name, units_); }
-
-  std::size_t place(std::uint64_t hash) const {
-    return static_cast<std::size_t>(mix(hash ^ key_)) & (slots_.size() - 1);
-  }
-
-  // A name of a value already met: a name of its own counts against the bound of the value;
-  // each name is entered in a table once.
-  bool addTo(Slot& slot, std::string_view name, Kind kind) {
-    std::uint8_t* kinds = nullptr;
-    if (slot.name == name) {
-      kinds = &slot.kinds;
-    } else {
-      for (std::uint32_t m = slot.more; m != kNone && kinds == nullptr; m = more_[m].next) {
-        if (more_[m].name == name) kinds = &more_[m].kinds;
-      }
-    }
-    if (kinds == nullptr) {
-      more_.push_back(More{name, kind, slot.more});
-      slot.more = static_cast<std::uint32_t>(more_.size() - 1);
-      chained_ = false;
-      if (++slot.names > static_cast<std::uint32_t>(kMaxNamesPerHash)) return false;
-      return enter(slot.hash, name, kind);
-    }
-    if ((*kinds & kind) != 0) return true;
-    *kinds |= kind;
-    return enter(slot.hash, name, kind);
-  }
 
   static bool among(std::string_view name, std::span<const std::string_view> names) {
     return std::find(names.begin(), names.end(), name) != names.end();
   }
 
-  // Enters a name in the tables of its kind, each of them.
-  bool enter(std::uint64_t value, std::string_view name, Kind kind) {
-    bool within = true;
-    switch (kind) {
-      case kElement:
-        within = generalElements_.add(value, name);
-        within = wellFormedElements_.add(value, name) && within;
-        break;
-      case kPrefix:
-        within = readerPrefixes_.add(value, name);
-        if (!among(name, kStackPrefixes)) within = stackPrefixes_.add(value, name) && within;
-        break;
-      case kNamespace:
-        if (!among(name, kPooledNamespaces)) within = namespaces_.add(value, name);
-        break;
-    }
-    chained_ = !within;
-    return within;
-  }
-
-  void grow() {
-    std::vector<Slot> old(slots_.size() * 2);
-    old.swap(slots_);
-    for (const Slot& slot : old) {
-      if (slot.names == 0) continue;
-      std::size_t at = place(slot.hash);
-      while (slots_[at].names != 0) at = (at + 1) & (slots_.size() - 1);
-      slots_[at] = slot;
-    }
-  }
-
   Units units_;
-  std::uint64_t key_;
-  std::vector<Slot> slots_;
-  std::size_t used_ = 0;
   bool chained_ = false;
-  std::vector<More> more_;
+  std::int32_t untold_ = 0;
   std::deque<std::string> kept_;
   ChainTable generalElements_{29};
   ChainTable wellFormedElements_{109};
-  ChainTable stackPrefixes_{109};
   ChainTable readerPrefixes_{109};
+  ChainTable stackPrefixes_{109};
   ChainTable namespaces_{109};
 };
 
@@ -1358,7 +1307,7 @@ class NameWalk {
       if (c == '\t' || c == '\r' || c == '\n') {
         normal += ' ';
       } else if (value.substr(i, 2) == "\xC2\x85" || value.substr(i, 3) == "\xE2\x80\xA8") {
-        return ++untold_ <= kMaxNamesPerHash;
+        return names_.addUntold();
       } else if (c == '&') {
         const std::size_t end = value.find(';', i);
         if (end == npos) return true;  // not well-formed
@@ -1374,7 +1323,7 @@ class NameWalk {
                     : reference == "apos" ? '\''
                                           : '"';
         } else {
-          return ++untold_ <= kMaxNamesPerHash;
+          return names_.addUntold();
         }
         i = end;
       } else {
@@ -1521,7 +1470,6 @@ class NameWalk {
   std::vector<std::pair<std::uint64_t, std::string_view>> placed_;  // and their places
   std::uint64_t duplicatePlaces_ = 0;
   Units units_;
-  std::int32_t untold_ = 0;
   std::optional<AttributeExcess> excess_;
   std::size_t reached_ = 0;
 };
