@@ -568,6 +568,14 @@ TEST(HostileInput, NamesEntitiesAndDeclarationsAreBounded) {
         lm_test::residueNames(440, places, std::string(200, 'k'));
     return written(names, "<", "/>") + written({names.front()}, "<", "/>", 100000);
   };
+  // `count` namespace declarations, each of a prefix and a namespace of its own.
+  const auto ownDeclarations = [](int count) {
+    std::string declarations;
+    for (int i = 0; i < count; ++i) {
+      declarations += " xmlns:q" + std::to_string(i) + "=\"urn:lindmoor:" + std::to_string(i) + "\"";
+    }
+    return declarations;
+  };
   // The example declared ISO-8859-1 with `count` element names in its header of one hash value
   // of the parser in bytes, of the blocks C2 B7 or C1 DD.
   const auto eightBitHeader = [](int count) {
@@ -626,6 +634,13 @@ TEST(HostileInput, NamesEntitiesAndDeclarationsAreBounded) {
        {},
        2,
        {"is not well-formed XML (line 9, column ", kZuAehnlicheNamen}},
+      // Names of distinct chains, however many: 255 declarations on the header, each of a prefix
+      // and a namespace of its own, 256 in force with the transfer's.
+      {"256 namespace declarations of their own prefixes and namespaces",
+       replaced(valid(), kHeader, kHeader + ownDeclarations(255)),
+       {},
+       0,
+       {"process: 0 VOPA_OK\n"}},
       // Declared 8-bit, each byte is a character of the name to the parser's hash.
       {"8 element names of one hash value in bytes in the header, host",
        eightBitHeader(8),

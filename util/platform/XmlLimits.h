@@ -118,9 +118,10 @@ struct AttributeExcess {
 // and a document type declaration adds at every element all that its internal subset could
 // bring, reported at the declaration where it alone goes beyond a bound; every name a start
 // tag, a namespace declaration or a document type brings counts in the chain it makes in the
-// parser's tables at the moment it comes; the entities count at every reference with all they
-// expand to. For texts whose markup is ASCII (UTF-8 among them). A text that is not
-// well-formed is looked at up to its first fault, where the parser stops too.
+// parser's tables at the moment it comes, hashed in `units`, and the attribute names of a start
+// tag as the parser compares them; the entities count at every reference with all they expand
+// to. For texts whose markup is ASCII (UTF-8 and the 8-bit encodings among them). A text that
+// is not well-formed is looked at up to its first fault, where the parser stops too.
 std::optional<AttributeExcess> findAttributeExcess(std::string_view text,
                                                    Units units = Units::kUtf8);
 
