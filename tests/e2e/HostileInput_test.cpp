@@ -572,7 +572,8 @@ TEST(HostileInput, NamesEntitiesAndDeclarationsAreBounded) {
   const auto ownDeclarations = [](int count) {
     std::string declarations;
     for (int i = 0; i < count; ++i) {
-      declarations += " xmlns:q" + std::to_string(i) + "=\"urn:lindmoor:" + std::to_string(i) + "\"";
+      declarations +=
+          " xmlns:q" + std::to_string(i) + "=\"urn:lindmoor:" + std::to_string(i) + "\"";
     }
     return declarations;
   };
