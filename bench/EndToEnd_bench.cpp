@@ -38,6 +38,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -463,7 +464,6 @@ constexpr int kNamesPerRoute = 32768;
 // The distinct names of a route, written again up to kNamesPerRoute: as many, in groups of
 // eight, as the bound on distinct names lets stand beside the example's own.
 constexpr int kDistinctPerRoute = 384;
-static_assert(kDistinctPerRoute + 128 <= vopa::xmllimits::kMaxDistinctNames);
 
 // `count` names of `length` characters after "n": in groups of eight of one hash value of the
 // parser, each group its own value (blocks "az" or "bT", which leave the hash as it is), or all
@@ -515,15 +515,6 @@ std::string plainOfSize(std::size_t bytes) {
 std::string elementNames(bool plain) {
   std::string elements;
   const std::vector<std::string> names = boundNames(kDistinctPerRoute, !plain, "n");
-  for (int i = 0; i < kNamesPerRoute; ++i) elements += "<" + names[i % kDistinctPerRoute] + "/>";
-  return withSiblings(elements);
-}
-// Names of distinct values that the parser's tables, grown to 879 places by them, chain as one,
-// against as many of the same length (one place, each its own value).
-std::string chainedNames(bool plain) {
-  std::string elements;
-  const std::vector<std::string> names =
-      lm_test::chainedNames(kDistinctPerRoute, plain ? 1 : 879, "n");
   for (int i = 0; i < kNamesPerRoute; ++i) elements += "<" + names[i % kDistinctPerRoute] + "/>";
   return withSiblings(elements);
 }
@@ -655,24 +646,66 @@ std::string namespaceDefaults(bool plain) {
   return defaultsOnTags(true);
 }
 
+// Long names of the well-formedness scanner's table, grown to 879 places, or of the general
+// scanner's, grown to 959 (a document type makes the reading take it, the plain text has the
+// same one): 400 names of 204 characters in other chains, then as many of one chain as its walk
+// lets stand, and the first of them, which the parser finds at the chain's end, written again;
+// against as many names of the same length in chains of their own.
+std::string longChain(bool plain, std::uint64_t places) {
+  const std::string run(200, 'k');
+  const std::vector<std::string> chain = lm_test::residueNames(11, places, run);
+  const std::uint64_t residue = lm_test::byteParserHash(chain.front()) % places;
+  std::vector<std::string> names;
+  std::set<std::uint64_t> used;
+  for (int i = 0; names.size() < (plain ? 411u : 400u); ++i) {
+    char number[16];
+    std::snprintf(number, sizeof number, "%04d", i);
+    const std::string name = run + number;
+    const std::uint64_t place = lm_test::byteParserHash(name) % places;
+    if (place == residue || (plain && !used.insert(place).second)) continue;
+    names.push_back(name);
+  }
+  if (!plain) names.insert(names.end(), chain.begin(), chain.end());
+  std::string elements;
+  for (const std::string& name : names) elements += "<" + name + "/>";
+  const std::string again = "<" + names[plain ? 0 : 400] + "/>";
+  while (elements.size() + again.size() <= (std::size_t{1} << 21)) elements += again;
+  return places == 879 ? withSiblings(elements) : withSubset("<!ENTITY g \"x\">", elements, "&g;");
+}
+std::string wellFormedChain(bool plain) { return longChain(plain, 879); }
+std::string generalChain(bool plain) { return longChain(plain, 959); }
+// Start tags of 17 attributes whose names share a run of 1,000 letters, as many as the bound
+// lets stand whatever their names, against 17 names of as many letters each beginning otherwise.
+// The dataset knows no such attributes: both readings end in the same error once read.
+std::string attributeNames(bool plain) {
+  std::string tag = "<e";
+  for (int i = 0; i < 17; ++i) {
+    tag += " " +
+           (plain ? std::string(1, static_cast<char>('a' + i)) + std::string(1000, 'x')
+                  : std::string(1000, 'a') + "n") +
+           std::to_string(i + 10) + "=''";
+  }
+  tag += "/>";
+  std::string elements;
+  while (elements.size() + tag.size() <= (std::size_t{1} << 21)) elements += tag;
+  return withSiblings(elements);
+}
+
 struct HostileCase {
   const char* name;
   std::string (*text)(bool plain);
+  iface::ResultCode read = iface::kVopaOk;  // how both readings end
 };
 constexpr HostileCase kHostileCases[] = {
     {"element-names", elementNames},
-    {"chained-names", chainedNames},
     {"repeated-names", repeatedNames},
-    {"prefixes", prefixNames},
-    {"namespaces", namespaceNames},
-    {"entity-names", entityNames},
-    {"general-expansion", generalExpansion},
-    {"parameter-expansion", parameterExpansion},
-    {"declarations", declarations},
-    {"declared-entity", declaredEntity},
-    {"choice-of-names", choiceOfNames},
-    {"attribute-defaults", attributeDefaults},
-    {"namespace-defaults", namespaceDefaults},
+    {"prefixes", prefixNames},           {"namespaces", namespaceNames},
+    {"entity-names", entityNames},       {"general-expansion", generalExpansion},
+    {"parameter-expansion", parameterExpansion}, {"declarations", declarations},
+    {"chain-879", wellFormedChain},      {"chain-959", generalChain},
+    {"attribute-names", attributeNames, 610301006},
+    {"declared-entity", declaredEntity},         {"choice-of-names", choiceOfNames},
+    {"attribute-defaults", attributeDefaults},   {"namespace-defaults", namespaceDefaults},
 };
 
 const std::string& hostileTextOf(const HostileCase& kind, bool plain) {
@@ -684,7 +717,7 @@ const std::string& hostileTextOf(const HostileCase& kind, bool plain) {
 
 void runHostileText(benchmark::State& state, const HostileCase& kind) {
   const bool plain = state.range(0) != 0;
-  timeRead(state, hostileTextOf(kind, plain), iface::kVopaOk,
+  timeRead(state, hostileTextOf(kind, plain), kind.read,
            "the limits do not let the text pass, or the reading fails");
   state.counters["bytes"] = static_cast<double>(hostileTextOf(kind, plain).size());
 }

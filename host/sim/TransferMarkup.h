@@ -81,6 +81,8 @@ class TransferMarkup final {
   // What the parser is to read, and in which encoding.
   std::string_view source() const { return source_; }
   const std::string& encoding() const { return encoding_; }
+  // Whether the parser reads each byte of text() as one character: an 8-bit encoding.
+  bool singleByte() const { return unit_ == 1 && util::xml::isSingleByteEncoding(encoding_); }
   // The position in text() of the parser's source offset in source().
   std::size_t at(XMLFilePos offset) const {
     if (unit_ == 1) return first_ + static_cast<std::size_t>(offset);

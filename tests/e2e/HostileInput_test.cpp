@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <sstream>
 #include <string>
@@ -13,6 +14,7 @@
 #include "tests/e2e/support/HostRun.h"
 #include "tests/host/print2/TemplateText.h"
 #include "tests/support/CollidingNames.h"
+#include "tests/support/TransferGenerator.h"
 
 namespace vopa::e2e {
 namespace {
@@ -32,8 +34,9 @@ constexpr const char* kZuVieleNamensraeume =
     "Namensraum-Deklarationen";
 constexpr const char* kZuVieleGleicheHashwerte =
     "Die XML-Daten haben mehr als die erlaubten 8 verschiedenen Namen mit demselben Hashwert";
-constexpr const char* kZuVieleNamen =
-    "Die XML-Daten haben mehr als die erlaubten 512 verschiedenen Namen";
+constexpr const char* kZuAehnlicheNamen =
+    "Die XML-Daten haben Namen, die einander in den Tabellen des Parsers mehr als das erlaubte "
+    "8-fache ihrer Laenge gleichen";
 constexpr const char* kZuGrosseExpansion =
     "Die Entitaeten der XML-Daten ergeben mehr als das erlaubte 2-fache ihrer Laenge";
 constexpr const char* kZuVieleDeklarationen =
@@ -317,8 +320,6 @@ TEST(HostileInput, EndsWithTheCauseAndItsExitStatus) {
        {},
        2,
        {kParseFehler, "in Zeile 23 Spalte 11", kZuVieleNamensraeume}},
-      // Each attribute's name counts among the distinct names too: those of many attributes
-      // are refused for them first.
       {"an entity's element of 258 attributes, host",
        entityWithAttributes(129),
        {},
@@ -333,12 +334,12 @@ TEST(HostileInput, EndsWithTheCauseAndItsExitStatus) {
        entityWithAttributes(10000),
        {},
        2,
-       {"is not well-formed XML (line 4, column 1: ", kZuVieleNamen}},
+       {"is not well-formed XML (line 4, column 1: ", kZuAehnlicheNamen}},
       {"an entity's element of 10,000 attributes, plug-in",
        entityWithAttributes(10000),
        dataset,
        2,
-       {kParseFehler, kZuVieleNamen}},
+       {kParseFehler, kZuAehnlicheNamen}},
       {"attributes at the limit in the header",
        withAttributes(valid(), kHeader, "a", 255),
        {},
@@ -430,7 +431,7 @@ TEST(HostileInput, AttributesCountWhateverRouteTheyTake) {
        entityInParameterEntity(100000, true),
        dataset,
        2,
-       {kParseFehler, kZuVieleNamen}},
+       {kParseFehler, kZuAehnlicheNamen}},
       // Counted as if referred to where most are in force: in the Nutzdaten, whose root declares
       // a namespace besides the transfer's.
       {"nested entities' declarations at the limit",
@@ -468,7 +469,7 @@ TEST(HostileInput, AttributesCountWhateverRouteTheyTake) {
        defaultedDeclarations(100000, 200000),
        dataset,
        2,
-       {kParseFehler, kZuVieleNamen}},
+       {kParseFehler, kZuVieleNamensraeume}},
       // The host reads no encoding its limits cannot scan; the plug-in expects UTF-8.
       {"UCS-4 after a byte-order mark, host",
        ucs4(50000, true),
@@ -555,10 +556,33 @@ TEST(HostileInput, NamesEntitiesAndDeclarationsAreBounded) {
   // The valid example in UTF-16 with `count` element names of one hash value in its header,
   // of CJK characters: U+4E00 U+4E80 or U+4E01 U+4E5A.
   const auto wideHeader = [&](int count) {
-    const std::string names = written(
-        collidingNames(count, "\u4E10", "\u4E00\u4E80", "\u4E01\u4E5A"), "<", "/>");
+    const std::string names =
+        written(collidingNames(count, "\u4E10", "\u4E00\u4E80", "\u4E01\u4E5A"), "<", "/>");
     return vopa::print2::testing::utf16(replaced(inserted(names, "</TransferHeader>"),
                                                  "encoding=\"UTF-8\"", "encoding=\"UTF-16\""));
+  };
+  // 440 names of 204 characters of one residue modulo `places`, and the first of them 100,000
+  // times more.
+  const auto longChain = [](std::uint64_t places) {
+    const std::vector<std::string> names =
+        lm_test::residueNames(440, places, std::string(200, 'k'));
+    return written(names, "<", "/>") + written({names.front()}, "<", "/>", 100000);
+  };
+  // `count` namespace declarations, each of a prefix and a namespace of its own.
+  const auto ownDeclarations = [](int count) {
+    std::string declarations;
+    for (int i = 0; i < count; ++i) {
+      declarations +=
+          " xmlns:q" + std::to_string(i) + "=\"urn:lindmoor:" + std::to_string(i) + "\"";
+    }
+    return declarations;
+  };
+  // The example declared ISO-8859-1 with `count` element names in its header of one hash value
+  // of the parser in bytes, of the blocks C2 B7 or C1 DD.
+  const auto eightBitHeader = [](int count) {
+    return replaced(inserted(written(collidingNames(count, "n", "\xC2\xB7", "\xC1\xDD"), "<", "/>"),
+                             "</TransferHeader>"),
+                    "encoding=\"UTF-8\"", "encoding=\"ISO-8859-1\"");
   };
   const Row rows[] = {
       // Elements the dataset does not know, after the Nutzdaten's root: read, then found.
@@ -582,28 +606,53 @@ TEST(HostileInput, NamesEntitiesAndDeclarationsAreBounded) {
        {},
        2,
        {kParseFehler, kZuVieleGleicheHashwerte}},
-      // Names of distinct values, as many as the example's 62 let stand beside them; beyond,
-      // names a table of the parser chains by their value modulo its size would make one chain.
-      {"distinct element names at the limit",
-       inserted(written(plainNames(450, "n"), "<", "/>"), "</Nutzdaten>"),
+      // Names of distinct values, as many as a text holds; those a table of the parser chains
+      // by their value modulo its size, once it has grown to that size, make one chain.
+      {"20,000 distinct element names",
+       inserted(written(plainNames(20000, "n"), "<", "/>"), "</Nutzdaten>"),
        {},
        1,
        {"readNutzdaten: 0 VOPA_OK\n", "process: 610001002 VOPA_GLOBAL_PRUEF_FEHLER\n"}},
-      {"distinct element names beyond the limit",
-       inserted(written(plainNames(451, "n"), "<", "/>"), "</Nutzdaten>"),
-       {},
-       2,
-       {kParseFehler, kZuVieleNamen}},
       {"40,000 element names of one chain in the Nutzdaten",
        inserted(written(chainedNames(40000, 56319, "e"), "<", "/>"), "</Nutzdaten>"),
        {},
        2,
-       {kParseFehler, kZuVieleNamen}},
+       {kParseFehler, kZuAehnlicheNamen}},
       {"40,000 element names of one chain in the header, host",
        inserted(written(chainedNames(40000, 56319, "e"), "<", "/>"), "</TransferHeader>"),
        {},
        2,
-       {"is not well-formed XML (line 9, column ", kZuVieleNamen}},
+       {"is not well-formed XML (line 9, column ", kZuAehnlicheNamen}},
+      // Long names of one chain of a table of 879 places (the well-formedness scanner's) or
+      // 959 (the general scanner's), then 100,000 tags of the name at the chain's end.
+      {"440 long element names of one chain in the Nutzdaten",
+       inserted(longChain(879), "</Nutzdaten>"),
+       {},
+       2,
+       {kParseFehler, kZuAehnlicheNamen}},
+      {"440 long element names of one chain in the header, host",
+       inserted(longChain(959), "</TransferHeader>"),
+       {},
+       2,
+       {"is not well-formed XML (line 9, column ", kZuAehnlicheNamen}},
+      // Names of distinct chains, however many: 255 declarations on the header, each of a prefix
+      // and a namespace of its own, 256 in force with the transfer's.
+      {"256 namespace declarations of their own prefixes and namespaces",
+       replaced(valid(), kHeader, kHeader + ownDeclarations(255)),
+       {},
+       0,
+       {"process: 0 VOPA_OK\n"}},
+      // Declared 8-bit, each byte is a character of the name to the parser's hash.
+      {"8 element names of one hash value in bytes in the header, host",
+       eightBitHeader(8),
+       {},
+       2,
+       {"readNutzdaten: 610301006", "Falsches Encoding der XML-Daten: \"ISO-8859-1\""}},
+      {"256 of them, host",
+       eightBitHeader(256),
+       {},
+       2,
+       {"is not well-formed XML (line 9, column ", kZuVieleGleicheHashwerte}},
       {"32,768 colliding element names in the header, host",
        inserted(written(colliding(32768, "n"), "<", "/>"), "</TransferHeader>"),
        {},
@@ -811,6 +860,59 @@ TEST(HostileInput, TheScanEndsOnEveryDocumentType) {
        {"is not well-formed XML (line 4, column 1: ", kZuVieleDeklarationen}},
   };
   expectOutcomes(rows);
+}
+
+// The transfer with each block's Nutzdaten in a namespace prefix of its own, "ns1", "ns2", ...,
+// as namespace-repairing writers number them, instead of the default namespace.
+std::string prefixedBlocks(const std::string& transfer) {
+  std::string text;
+  std::size_t pos = 0;
+  int block = 0;
+  for (std::size_t at = transfer.find("<Nutzdaten>"); at != std::string::npos;
+       at = transfer.find("<Nutzdaten>", pos)) {
+    const std::size_t begin = at + 11;
+    const std::size_t end = transfer.find("</Nutzdaten>", begin);
+    text += transfer.substr(pos, begin - pos);
+    const std::string prefix = "ns" + std::to_string(++block);
+    std::string body = transfer.substr(begin, end - begin);
+    for (std::size_t found = body.find(" xmlns=\""); found != std::string::npos;
+         found = body.find(" xmlns=\"", found)) {
+      body.replace(found, 6, " xmlns:" + prefix);
+    }
+    for (std::size_t i = 0; i < body.size(); ++i) {
+      text += body[i];
+      if (body[i] != '<' || body[i + 1] == '!' || body[i + 1] == '?') continue;
+      if (body[i + 1] == '/') text += body[++i];
+      text += prefix + ":";
+    }
+    pos = end;
+  }
+  return text + transfer.substr(pos);
+}
+
+// Blocks that bind their dataset's namespace to a prefix of their own give the findings the
+// same blocks give in the default namespace: each prefix, and each qualified name, is one name
+// more in the parser's tables, of no chain of its own.
+TEST(HostileInput, APrefixPerBlockReadsAsTheDefaultNamespace) {
+  for (const char* folder : {"vgnanmeldungbe_2", "kttanmeldunghh_3"}) {
+    SCOPED_TRACE(folder);
+    const std::string plain =
+        lm_test::makeSammelTransfer(readFile(examplePath(folder, "mit-fehlern.xml")), 100, "T");
+    const std::string prefixed = prefixedBlocks(plain);
+    ASSERT_NE(prefixed.find("<ns100:"), std::string::npos);
+    ASSERT_NE(prefixed.find("xmlns:ns100=\""), std::string::npos);
+    const TempFile plainFile("plain.xml", plain);
+    const TempFile prefixedFile("prefixed.xml", prefixed);
+    const ProcessRun expected = processTransfer(plainFile.path());
+    const ProcessRun run = processTransfer(prefixedFile.path());
+    EXPECT_EQ(expected.readCode, "0 VOPA_OK");
+    EXPECT_FALSE(expected.findings.empty());
+    EXPECT_EQ(run.host.status, expected.host.status) << run.host.output;
+    EXPECT_EQ(run.readCode, expected.readCode);
+    EXPECT_EQ(run.processCode, expected.processCode);
+    EXPECT_EQ(run.tickets, expected.tickets);
+    EXPECT_EQ(run.findings, expected.findings);
+  }
 }
 
 // UTF-16 declared in the other byte order than its first bytes', and a text in no encoding the

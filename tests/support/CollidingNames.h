@@ -9,6 +9,15 @@
 
 namespace lm_test {
 
+// The XML parser's hash value of a name of one byte per character, before its modulus.
+inline std::uint64_t byteParserHash(const std::string& name) {
+  std::uint64_t hash = name.empty() ? 0 : static_cast<unsigned char>(name[0]);
+  for (std::size_t c = 1; c < name.size(); ++c) {
+    hash = hash * 38 + (hash >> 24) + static_cast<unsigned char>(name[c]);
+  }
+  return hash;
+}
+
 // `count` distinct names of one hash value of the XML parser: `start` and blocks, each `one` or
 // `other` ("az" or "bT": the second unit 38 below the first's, after one above), which leave the
 // parser's hash as it is from any value but a rare few.
@@ -45,10 +54,7 @@ inline std::vector<std::string> chainedNames(int count, std::uint64_t modulus,
     std::string name = start;
     for (int k = 0, rest = i; k < 4; ++k, rest /= 26) name += static_cast<char>('a' + rest % 26);
     name += "qwertyuiop";
-    std::uint64_t hash = static_cast<unsigned char>(name[0]);
-    for (std::size_t c = 1; c < name.size(); ++c) {
-      hash = hash * 38 + (hash >> 24) + static_cast<unsigned char>(name[c]);
-    }
+    const std::uint64_t hash = byteParserHash(name);
     const std::uint64_t next = hash * 38 + (hash >> 24);
     // The least code unit from U+4E00 on that makes the value 7 modulo `modulus`.
     const std::uint64_t need = (7 + modulus - next % modulus) % modulus;
@@ -172,6 +178,23 @@ inline CollidingTree collidingTree(const std::string& prefix, int levels, bool p
     state = target;
   }
   return tree;
+}
+
+// Up to `count` distinct ASCII names of distinct hash values of the XML parser, all of the first
+// one's value modulo `modulus`: `start` and four letters. Of the 26^4 tries about 456,976 in
+// `modulus` succeed.
+inline std::vector<std::string> residueNames(int count, std::uint64_t modulus,
+                                             const std::string& start) {
+  std::vector<std::string> names;
+  std::uint64_t residue = 0;
+  for (int i = 0; static_cast<int>(names.size()) < count && i < 26 * 26 * 26 * 26; ++i) {
+    std::string name = start;
+    for (int k = 0, rest = i; k < 4; ++k, rest /= 26) name += static_cast<char>('a' + rest % 26);
+    const std::uint64_t hash = byteParserHash(name);
+    if (names.empty()) residue = hash % modulus;
+    if (hash % modulus == residue) names.push_back(name);
+  }
+  return names;
 }
 
 }  // namespace lm_test

@@ -5,6 +5,7 @@
 #include <deque>
 #include <map>
 #include <random>
+#include <span>
 #include <unordered_map>
 #include <xercesc/sax/Locator.hpp>
 #if defined(__SSE2__)
@@ -514,86 +515,171 @@ std::uint64_t processKey() {
   return key;
 }
 
-// The distinct names of one text by the parser's hash value: the chain each would make in the
-// parser's tables. Names are views into the text or into texts the table keeps.
+// One table of the parser by its chains: its size follows from its count, as Xerces grows a
+// table to twice its size and one more once three quarters of its places are used, and each
+// lookup walks the chain of the name's place, comparing it with each name there as far as they
+// agree. At every moment each name's walk, and the walk of a name added, stays within
+// kMaxComparisonsPerCharacter times its length and a tag's own cost; so a chain holds the
+// more names, the less they agree.
+class ChainTable {
+ public:
+  explicit ChainTable(std::uint64_t modulus) : modulus_(modulus), heads_(modulus, kNone) {
+    names_.reserve(modulus * 3 / 4);
+  }
+
+  enum class Found { kNew, kHeld, kBeyond };
+
+  // Whether the table holds the name, or beyond it as many names of its value as the bound.
+  Found find(std::uint64_t hash, std::string_view name) const {
+    std::int32_t ofValue = 0;
+    for (std::uint32_t other = heads_[hash % modulus_]; other != kNone;
+         other = names_[other].next) {
+      const Name& walked = names_[other];
+      if (walked.hash != hash) continue;
+      if (walked.text == name) return Found::kHeld;
+      ++ofValue;
+    }
+    return ofValue < kMaxNamesPerHash ? Found::kNew : Found::kBeyond;
+  }
+
+  // Adds a name the table did not hold; false once a walk costs more than the bound.
+  bool add(std::uint64_t hash, std::string_view name) {
+    bool within = true;
+    if (names_.size() >= modulus_ * 3 / 4) within = grow();
+    names_.push_back(Name{hash, name, 0, kNone});
+    return link(static_cast<std::uint32_t>(names_.size() - 1)) && within;
+  }
+
+ private:
+  static constexpr std::uint32_t kNone = 0xFFFFFFFF;
+  // What comparing with one name costs the parser beyond the characters that agree, and what
+  // reading a tag costs beyond its name's characters, both in characters compared.
+  static constexpr std::uint64_t kPerName = 4;
+  static constexpr std::uint64_t kPerTag = 64;
+
+  struct Name {
+    std::uint64_t hash;
+    std::string_view text;
+    std::uint64_t cost;  // of its walk
+    std::uint32_t next;  // the name before in its chain
+  };
+
+  static bool within(const Name& name) {
+    return name.cost <=
+           static_cast<std::uint64_t>(kMaxComparisonsPerCharacter) * (name.text.size() + kPerTag);
+  }
+
+  bool link(std::uint32_t index) {
+    Name& name = names_[index];
+    const std::size_t place = name.hash % modulus_;
+    bool all = true;
+    for (std::uint32_t other = heads_[place]; other != kNone; other = names_[other].next) {
+      Name& walked = names_[other];
+      const std::size_t shorter = std::min(name.text.size(), walked.text.size());
+      const auto cost = static_cast<std::uint64_t>(
+                            std::mismatch(name.text.begin(),
+                                          name.text.begin() + static_cast<std::ptrdiff_t>(shorter),
+                                          walked.text.begin())
+                                .first -
+                            name.text.begin()) +
+                        kPerName;
+      name.cost += cost;
+      walked.cost += cost;
+      all = all && within(walked);
+    }
+    name.next = heads_[place];
+    heads_[place] = index;
+    return all && within(name);
+  }
+
+  // Names of distinct chains may share one of the larger table.
+  bool grow() {
+    modulus_ = modulus_ * 2 + 1;
+    heads_.assign(modulus_, kNone);
+    bool all = true;
+    for (std::uint32_t index = 0; index < names_.size(); ++index) {
+      names_[index].cost = 0;
+      all = link(index) && all;
+    }
+    return all;
+  }
+
+  std::uint64_t modulus_;
+  std::vector<std::uint32_t> heads_;  // the last name of each place's chain
+  std::vector<Name> names_;
+};
+
+// The distinct names of one text in the tables of the parser they go to: element names (the
+// general scanner's table of undeclared elements begins with 29 places, the well-formedness
+// scanner's with 109), prefixes (the SAX2 reader's table, and the namespace stack's, which holds
+// "", "xml" and "xmlns" from the start) and namespaces (the pool holds five from the start).
+// The names of a document type stand in the tables of element names too, for the element,
+// entity, notation and attribute tables it fills. A name is looked for in the chain of a table
+// of its own, as the parser looks for it, so that a lookup walks no more than the bounds let the
+// parser walk. Names are views into the text or into texts the table keeps.
 class NameTable {
  public:
-  NameTable() : key_(processKey()), slots_(64) {}
+  enum Kind : std::uint8_t { kElement, kPrefix, kNamespace };
 
-  // Adds the name; false once its hash value or the text has more distinct names than the
-  // bounds.
-  bool add(std::string_view name) { return add(name, detail::parserHash(name)); }
+  explicit NameTable(Units units) : units_(units) {
+    for (const std::string_view prefix : kStackPrefixes) stackPrefixes_.add(hash(prefix), prefix);
+    for (const std::string_view uri : kPooledNamespaces) namespaces_.add(hash(uri), uri);
+  }
 
-  bool add(std::string_view name, std::uint64_t hash) {
-    std::size_t at = place(hash);
-    for (;;) {
-      Slot& slot = slots_[at];
-      if (slot.names == 0) {
-        slot = Slot{hash, name, 1, kNone};
-        if (++used_ * 2 > slots_.size()) grow();
-        return addDistinct();
-      }
-      if (slot.hash == hash) return addTo(slot, name);
-      at = (at + 1) & (slots_.size() - 1);
+  // Adds a name of a document type; false once its table holds more names of its hash value
+  // than the bound, or a walk of the table costs more.
+  bool add(std::string_view name) { return add(name, kElement); }
+
+  bool add(std::string_view name, Kind kind) {
+    const std::uint64_t value = hash(name);
+    ChainTable& own = kind == kElement  ? wellFormedElements_
+                      : kind == kPrefix ? readerPrefixes_
+                                        : namespaces_;
+    const ChainTable::Found found = own.find(value, name);
+    if (found == ChainTable::Found::kHeld) return true;
+    chained_ = found == ChainTable::Found::kNew;
+    if (!chained_) return false;
+    bool within = own.add(value, name);
+    if (kind == kElement) within = generalElements_.add(value, name) && within;
+    if (kind == kPrefix && !among(name, kStackPrefixes)) {
+      within = stackPrefixes_.add(value, name) && within;
     }
+    return within;
+  }
+
+  // A namespace that cannot be told: of those a text may hold as many as names of one value.
+  bool addUntold() {
+    chained_ = false;
+    return ++untold_ <= kMaxNamesPerHash;
   }
 
   // A name the table keeps, for names made from other text than the scanned one.
   std::string_view keep(std::string text) { return kept_.emplace_back(std::move(text)); }
 
   // The bound the last refused name went beyond.
-  std::string message() const { return tooMany_ ? distinctNamesMessage() : namesPerHashMessage(); }
+  std::string message() const { return chained_ ? chainedNamesMessage() : namesPerHashMessage(); }
 
  private:
-  static constexpr std::uint32_t kNone = 0xFFFFFFFF;
-  struct Slot {
-    std::uint64_t hash = 0;
-    std::string_view name;
-    std::uint32_t names = 0;  // distinct names of the value
-    std::uint32_t more = kNone;
-  };
-  struct More {
-    std::string_view name;
-    std::uint32_t next;
-  };
+  static constexpr std::string_view kStackPrefixes[] = {"", "xml", "xmlns"};
+  static constexpr std::string_view kPooledNamespaces[] = {
+      "", "http://apache.org/xml/UnknownNS", "http://www.w3.org/XML/1998/namespace",
+      "http://www.w3.org/2000/xmlns/", "http://www.w3.org/2001/XMLSchema-instance"};
 
-  std::size_t place(std::uint64_t hash) const {
-    return static_cast<std::size_t>(mix(hash ^ key_)) & (slots_.size() - 1);
+  std::uint64_t hash(std::string_view name) const { return detail::parserHash(name, units_); }
+
+  static bool among(std::string_view name, std::span<const std::string_view> names) {
+    return std::find(names.begin(), names.end(), name) != names.end();
   }
 
-  bool addTo(Slot& slot, std::string_view name) {
-    if (slot.name == name) return true;
-    for (std::uint32_t m = slot.more; m != kNone; m = more_[m].next) {
-      if (more_[m].name == name) return true;
-    }
-    more_.push_back(More{name, slot.more});
-    slot.more = static_cast<std::uint32_t>(more_.size() - 1);
-    return ++slot.names <= static_cast<std::uint32_t>(kMaxNamesPerHash) && addDistinct();
-  }
-
-  bool addDistinct() {
-    tooMany_ = ++distinct_ > static_cast<std::size_t>(kMaxDistinctNames);
-    return !tooMany_;
-  }
-
-  void grow() {
-    std::vector<Slot> old(slots_.size() * 2);
-    old.swap(slots_);
-    for (const Slot& slot : old) {
-      if (slot.names == 0) continue;
-      std::size_t at = place(slot.hash);
-      while (slots_[at].names != 0) at = (at + 1) & (slots_.size() - 1);
-      slots_[at] = slot;
-    }
-  }
-
-  std::uint64_t key_;
-  std::vector<Slot> slots_;
-  std::size_t used_ = 0;
-  std::size_t distinct_ = 0;
-  bool tooMany_ = false;
-  std::vector<More> more_;
+  Units units_;
+  bool chained_ = false;
+  std::int32_t untold_ = 0;
   std::deque<std::string> kept_;
+  ChainTable generalElements_{29};
+  ChainTable wellFormedElements_{109};
+  ChainTable readerPrefixes_{109};
+  ChainTable stackPrefixes_{109};
+  ChainTable namespaces_{109};
 };
 
 // The bytes of start tags already counted in the scan, so that a tag written again costs a look
@@ -730,8 +816,9 @@ std::size_t tagEnd(std::string_view text, std::size_t at);
 
 // From `from` on, past the end tags and the start tags that the scan counted already: the bulk
 // of an ordinary text. Answers the "<" of the first other markup, or
-// npos.
-std::size_t passKnownTags(std::string_view text, std::size_t from, const TagCache& cache) {
+// npos. Not inlined: in the walk it costs more instructions.
+[[gnu::noinline]] std::size_t passKnownTags(std::string_view text, std::size_t from,
+                                            const TagCache& cache) {
   const char* const data = text.data();
   const std::size_t n = text.size();
 #if defined(__SSE2__)
@@ -1018,11 +1105,13 @@ class Entities {
 // The walk over the text for the bounds of names, entities and declarations.
 class NameWalk {
  public:
-  explicit NameWalk(std::string_view text)
+  NameWalk(std::string_view text, Units units)
       : text_(text),
         expansionCap_(static_cast<std::uint64_t>(kMaxExpansionFactor) * text.size() +
                       static_cast<std::uint64_t>(kExpansionAllowance)),
-        entities_(expansionCap_ + 1) {
+        names_(units),
+        entities_(expansionCap_ + 1),
+        units_(units) {
     entities_.setEdgeCap(8 * static_cast<std::uint64_t>(text.size()) + 4096);
   }
 
@@ -1111,12 +1200,9 @@ class NameWalk {
     return excess_;
   }
 
-  bool addQualified(std::string_view name) {
-    if (!names_.add(name)) return false;
-    const std::size_t colon = name.find(':');
-    if (colon == npos) return true;
-    return names_.add(name.substr(0, colon)) && names_.add(name.substr(colon + 1));
-  }
+  // An element's name, which the parser's element tables key whole; its prefix it only looks
+  // up among those declared.
+  bool addQualified(std::string_view name) { return names_.add(name, NameTable::kElement); }
 
   // Every name in a text the parser may read as markup: each run of name characters.
   bool addAllNames(std::string_view text) {
@@ -1165,9 +1251,16 @@ class NameWalk {
       return npos;
     }
     std::size_t last = nameStop;  // where the text since the last value or "=" begins
+    attributes_.clear();
     for (std::size_t pos = nameStop; pos < text.size(); ++pos) {
       const char c = text[pos];
-      if (c == '>') return pos;
+      if (c == '>') {
+        const auto bound =
+            static_cast<std::uint64_t>(kMaxComparisonsPerCharacter) * (pos - open + 1);
+        if (attributesCompared() <= bound) return pos;
+        fail(open, attributeNamesMessage());
+        return npos;
+      }
       if (c == '<') return npos;
       if (c != '=') continue;
       // The name before the "=": back over white space to its run.
@@ -1176,6 +1269,7 @@ class NameWalk {
       std::size_t begin = end;
       while (begin > last && !isSpace(text[begin - 1])) --begin;
       const std::string_view name = text.substr(begin, end - begin);
+      attributes_.push_back(name);
       std::size_t quote = pos + 1;
       while (quote < text.size() && text[quote] != '"' && text[quote] != '\'') {
         if (text[quote] == '<' || text[quote] == '>') return npos;
@@ -1188,7 +1282,8 @@ class NameWalk {
       if (references && !referencesWithin(quote + 1, close)) return npos;
       if (name.find("xmlns") != npos) {
         const std::size_t colon = name.find(':');
-        if (colon != npos && !names_.add(name.substr(colon + 1))) {
+        const std::string_view prefix = colon == npos ? std::string_view() : name.substr(colon + 1);
+        if ((colon != npos || name == "xmlns") && !names_.add(prefix, NameTable::kPrefix)) {
           fail(open, names());
           return npos;
         }
@@ -1203,12 +1298,71 @@ class NameWalk {
     return npos;
   }
 
+  // The characters the parser compares to tell the names of the tag's attributes apart, at
+  // most, as far as every two names it compares agree. The well-formedness scanner compares
+  // the qualified names of one hash value modulo 109; both scanners then compare the local
+  // parts, each with all others of up to 100 attributes, beyond that with those of one place
+  // of a table of twice and one more places than the first such tag of the text has
+  // attributes. Up to 2 * kMaxComparisonsPerCharacter + 1 names stay within the bound
+  // whatever they are.
+  std::uint64_t attributesCompared() {
+    const std::size_t count = attributes_.size();
+    if (count <= static_cast<std::size_t>(2 * kMaxComparisonsPerCharacter + 1)) return 0;
+    const std::uint64_t qualified = sharedBeginnings(attributes_, 109);
+    for (std::string_view& name : attributes_) {
+      const std::size_t colon = name.find(':');
+      if (colon != npos) name.remove_prefix(colon + 1);
+    }
+    if (count > 100 && duplicatePlaces_ == 0) duplicatePlaces_ = 2 * count + 1;
+    return std::max(qualified, sharedBeginnings(attributes_, count > 100 ? duplicatePlaces_ : 1));
+  }
+
+  // What comparing every two of the names of one place of a table of `places` costs, each as
+  // far as they agree: of the names of a place in order, two agree as far as the least of the
+  // neighbours between them.
+  std::uint64_t sharedBeginnings(const std::vector<std::string_view>& names, std::uint64_t places) {
+    placed_.clear();
+    for (const std::string_view name : names) {
+      placed_.emplace_back(places == 1 ? 0 : detail::parserHash(name, units_) % places, name);
+    }
+    std::sort(placed_.begin(), placed_.end());
+    // The agreements of the pairs that end at the current name, by their least neighbour.
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> least;
+    std::uint64_t ending = 0;
+    std::uint64_t total = 0;
+    for (std::size_t k = 1; k < placed_.size(); ++k) {
+      if (placed_[k].first != placed_[k - 1].first) {
+        least.clear();
+        ending = 0;
+        continue;
+      }
+      const std::string_view a = placed_[k - 1].second;
+      const std::string_view b = placed_[k].second;
+      const std::size_t shorter = std::min(a.size(), b.size());
+      const auto agree = static_cast<std::uint64_t>(
+          std::mismatch(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(shorter), b.begin())
+              .first -
+          a.begin());
+      std::uint64_t pairs = 1;
+      while (!least.empty() && least.back().first >= agree) {
+        ending -= least.back().first * least.back().second;
+        pairs += least.back().second;
+        least.pop_back();
+      }
+      least.emplace_back(agree, pairs);
+      ending += agree * pairs;
+      total += ending;
+    }
+    return total;
+  }
+
   // A namespace as the parser keeps it: the value with its line ends and white space made
   // spaces and its character and predefined references replaced. One whose text other
   // entities bring, or whose line ends depend on the version, cannot be told: of those a text
   // may hold as many as names of one hash value.
   bool addValue(std::string_view value) {
-    if (value.find_first_of("&\t\r\n\xC2\xE2") == npos) return names_.add(value);
+    if (value.find_first_of("&\t\r\n\xC2\xE2") == npos)
+      return names_.add(value, NameTable::kNamespace);
     std::string normal;
     for (std::size_t i = 0; i < value.size(); ++i) {
       const char c = value[i];
@@ -1216,7 +1370,7 @@ class NameWalk {
       if (c == '\t' || c == '\r' || c == '\n') {
         normal += ' ';
       } else if (value.substr(i, 2) == "\xC2\x85" || value.substr(i, 3) == "\xE2\x80\xA8") {
-        return ++untold_ <= kMaxNamesPerHash;
+        return names_.addUntold();
       } else if (c == '&') {
         const std::size_t end = value.find(';', i);
         if (end == npos) return true;  // not well-formed
@@ -1232,14 +1386,14 @@ class NameWalk {
                     : reference == "apos" ? '\''
                                           : '"';
         } else {
-          return ++untold_ <= kMaxNamesPerHash;
+          return names_.addUntold();
         }
         i = end;
       } else {
         normal += c;
       }
     }
-    return names_.add(names_.keep(std::move(normal)));
+    return names_.add(names_.keep(std::move(normal)), NameTable::kNamespace);
   }
 
   // A literal of the internal subset: its names count, its text is kept for the entities.
@@ -1397,7 +1551,10 @@ class NameWalk {
   Entities entities_;
   Entities::Amount expanded_;
   std::vector<std::string_view> references_;  // the subset's parameter entity references
-  std::int32_t untold_ = 0;
+  std::vector<std::string_view> attributes_;  // names of the tag being read
+  std::vector<std::pair<std::uint64_t, std::string_view>> placed_;  // and their places
+  std::uint64_t duplicatePlaces_ = 0;
+  Units units_;
   std::optional<AttributeExcess> excess_;
   std::size_t reached_ = 0;
 };
@@ -1406,7 +1563,15 @@ class NameWalk {
 
 namespace detail {
 
-std::uint64_t parserHash(std::string_view name) {
+std::uint64_t parserHash(std::string_view name, Units units) {
+  if (units == Units::kBytes) {
+    std::uint64_t hash = 0;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+      const auto unit = static_cast<unsigned char>(name[i]);
+      hash = i == 0 ? unit : hash * 38 + (hash >> 24) + unit;
+    }
+    return hash;
+  }
   std::uint64_t hash = 0;
   bool first = true;
   const auto add = [&](std::uint32_t unit) {
@@ -1437,14 +1602,14 @@ std::uint64_t parserHash(std::string_view name) {
 
 namespace {
 
-std::optional<AttributeExcess> findExcess(std::string_view text, bool names) {
+std::optional<AttributeExcess> findExcess(std::string_view text, bool names, Units units) {
   const bool documentType = hasDocumentType(text);
   std::optional<AttributeExcess> namesExcess;
   // Beyond a bound in the document type the attribute walk looks no further than the names'
   // walk read, so that a long internal subset is not read to its end.
   std::string_view before = text;
   if (names || documentType) {
-    NameWalk walk(text);
+    NameWalk walk(text, units);
     namesExcess = walk.run(documentType);
     if (namesExcess && namesExcess->inDocumentType) before = text.substr(0, walk.reached() + 1);
   }
@@ -1458,12 +1623,12 @@ std::optional<AttributeExcess> findExcess(std::string_view text, bool names) {
 
 }  // namespace
 
-std::optional<AttributeExcess> findAttributeExcess(std::string_view text) {
-  return findExcess(text, true);
+std::optional<AttributeExcess> findAttributeExcess(std::string_view text, Units units) {
+  return findExcess(text, true, units);
 }
 
 std::optional<AttributeExcess> findAttributeExcessInPart(std::string_view part) {
-  return findExcess(part, false);
+  return findExcess(part, false, Units::kUtf8);
 }
 
 void applyLimits(xercesc::SAX2XMLReader& reader, xercesc::SecurityManager& securityManager) {

@@ -58,17 +58,22 @@ inline std::string namesPerHashMessage() {
          " verschiedenen Namen mit demselben Hashwert";
 }
 
-// Distinct names of one text, all values together: Xerces chains by the value modulo its
-// table's size, which follows from the count of names alone, so a sender can choose names of
-// distinct values that share one chain all the same. A transfer uses fewer than 200 (no
-// dataset's schemas declare 140 element names, the envelope's included), a print template a
-// few dozen; at this bound a tag of the longest chain, written again, costs about three times
-// a plain one.
-inline constexpr std::int32_t kMaxDistinctNames = 512;
+// The characters the parser compares to find a name among others, per character of what it
+// reads: in the chain of a table (names of distinct values too share one, by their value modulo
+// the table's size, which follows from the count of names alone), and among the attributes of
+// a start tag, which it compares each with those before it. It compares two names as far as
+// they agree: names that begin alike for long cost as many comparisons as characters each.
+inline constexpr std::int32_t kMaxComparisonsPerCharacter = 8;
 
-inline std::string distinctNamesMessage() {
-  return "Die XML-Daten haben mehr als die erlaubten " + std::to_string(kMaxDistinctNames) +
-         " verschiedenen Namen";
+inline std::string chainedNamesMessage() {
+  return "Die XML-Daten haben Namen, die einander in den Tabellen des Parsers mehr als das "
+         "erlaubte " +
+         std::to_string(kMaxComparisonsPerCharacter) + "-fache ihrer Laenge gleichen";
+}
+
+inline std::string attributeNamesMessage() {
+  return "Die XML-Daten haben ein Element, dessen Attributnamen einander mehr als das erlaubte " +
+         std::to_string(kMaxComparisonsPerCharacter) + "-fache seiner Laenge gleichen";
 }
 
 // What the entities of a document type may expand to, in characters, all references of the
@@ -92,6 +97,10 @@ inline std::string declarationsMessage() {
          std::to_string(kMaxDeclarations) + " Deklarationen";
 }
 
+// How the parser reads the bytes beyond ASCII of a text, and so hashes its names: as UTF-8, or
+// each byte as one character, as in an 8-bit encoding.
+enum class Units { kUtf8, kBytes };
+
 // The first place of a text beyond one of the bounds above.
 struct AttributeExcess {
   std::size_t offset;  // of the tag's "<", of a document type's or of an entity reference's "&"
@@ -108,12 +117,13 @@ struct AttributeExcess {
 // every "=" outside the values of a tag is an attribute, whatever white space separates them,
 // and a document type declaration adds at every element all that its internal subset could
 // bring, reported at the declaration where it alone goes beyond a bound; every name a start
-// tag, a namespace declaration or a document type brings counts for its hash value and for
-// the text's distinct names; the
-// entities count at every reference with all they expand to. For texts whose markup is ASCII
-// (UTF-8 among them). A text that is not well-formed is looked at up to its first fault, where
-// the parser stops too.
-std::optional<AttributeExcess> findAttributeExcess(std::string_view text);
+// tag, a namespace declaration or a document type brings counts in the chain it makes in the
+// parser's tables at the moment it comes, hashed in `units`, and the attribute names of a start
+// tag as the parser compares them; the entities count at every reference with all they expand
+// to. For texts whose markup is ASCII (UTF-8 and the 8-bit encodings among them). A text that
+// is not well-formed is looked at up to its first fault, where the parser stops too.
+std::optional<AttributeExcess> findAttributeExcess(std::string_view text,
+                                                   Units units = Units::kUtf8);
 
 // As findAttributeExcess, for a part cut from a text that findAttributeExcess let pass (a block
 // of a transfer), with at most a known element of its own around it: its names are among those
@@ -123,8 +133,9 @@ std::optional<AttributeExcess> findAttributeExcessInPart(std::string_view part);
 
 namespace detail {
 // The hash value Xerces gives the name (XMLString::hash before its modulus): over its UTF-16
-// code units, the UTF-8 of the name decoded, a byte that begins no sequence read as Latin-1.
-std::uint64_t parserHash(std::string_view name);
+// code units, the UTF-8 of the name decoded, a byte that begins no sequence read as Latin-1;
+// in bytes, each byte one unit.
+std::uint64_t parserHash(std::string_view name, Units units = Units::kUtf8);
 }  // namespace detail
 
 // Sets the parser to read text from outside: no external entity or DTD is ever fetched, and

@@ -414,9 +414,15 @@ std::optional<XmlResultSet> checkEncoding(const char* text, std::size_t length,
 
 // Refuses a document with an element beyond the attribute bounds before the parser reads it: the
 // parser would spend time growing with their square on it before any handler is called.
-std::optional<XmlResultSet> checkAttributes(const char* text, std::size_t length) {
-  const std::optional<xmllimits::AttributeExcess> excess =
-      xmllimits::findAttributeExcess(std::string_view(text, length));
+std::optional<XmlResultSet> checkAttributes(const char* text, std::size_t length,
+                                            const std::string& expectedEncoding) {
+  const std::string_view document(text, length);
+  // The parser reads in the expected encoding, else in the one the document announces.
+  const std::string encoding =
+      expectedEncoding.empty() ? announcedEncoding(document) : expectedEncoding;
+  const std::optional<xmllimits::AttributeExcess> excess = xmllimits::findAttributeExcess(
+      document,
+      isSingleByteEncoding(encoding) ? xmllimits::Units::kBytes : xmllimits::Units::kUtf8);
   if (!excess) return std::nullopt;
   return XmlResultSet(XmlResultSet::kNotWellFormed, positionText(excess->line, excess->column) +
                                                         ". Nachricht: \"" + excess->message + "\"");
@@ -441,7 +447,7 @@ XmlResultSet runPass(const char* text, std::size_t length, const XmlQuery& query
   if (newReader) {
     std::optional<XmlResultSet> refusal;
     if (!expectedEncoding.empty()) refusal = checkEncoding(text, length, expectedEncoding);
-    if (!refusal) refusal = checkAttributes(text, length);
+    if (!refusal) refusal = checkAttributes(text, length, expectedEncoding);
     if (refusal) return std::move(*refusal);
   }
   XmlReaderHandler handler(state, text, length, query, stopPath, registry, output,

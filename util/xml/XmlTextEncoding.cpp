@@ -95,14 +95,32 @@ std::string announcedEncoding(std::string_view text) {
   return declared.empty() ? byFirstBytes : declared;
 }
 
-bool isUtf8Encoding(std::string_view name) {
+namespace {
+
+// The name without surrounding white space, in capitals.
+std::string upperName(std::string_view name) {
   const std::size_t begin = name.find_first_not_of(" \t\r\n");
-  if (begin == std::string_view::npos) return false;
+  if (begin == std::string_view::npos) return {};
   name = name.substr(begin, name.find_last_not_of(" \t\r\n") + 1 - begin);
-  if (name.size() != 5 && name.size() != 4) return false;
   std::string upper;
   for (const char c : name) upper += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+  return upper;
+}
+
+}  // namespace
+
+bool isUtf8Encoding(std::string_view name) {
+  const std::string upper = upperName(name);
   return upper == "UTF-8" || upper == "UTF8";
+}
+
+bool isSingleByteEncoding(std::string_view name) {
+  const std::string upper = upperName(name);
+  for (const std::string_view start :
+       {"ISO-8859-", "ISO8859-", "ISO_8859-", "LATIN", "WINDOWS-125", "CP125"}) {
+    if (std::string_view(upper).starts_with(start)) return true;
+  }
+  return false;
 }
 
 namespace {

@@ -31,6 +31,11 @@ std::string declaredEncoding(std::string_view head);
 // The name is one of UTF-8's, without regard to case and surrounding white space.
 bool isUtf8Encoding(std::string_view name);
 
+// The name is one of an 8-bit encoding based on ASCII (ISO-8859-x, Latin-x, windows-125x),
+// without regard to case and surrounding white space: the parser reads each byte as one
+// character.
+bool isSingleByteEncoding(std::string_view name);
+
 // Where a text stops being UTF-8: the byte offset and the line and column the parser would
 // give (both 1-based, columns counted in characters).
 struct Utf8Fault {

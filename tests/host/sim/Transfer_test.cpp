@@ -142,7 +142,6 @@ TEST(TransferHeaderReader, RefusesHostileDocumentsWithTheirCause) {
              kopf + "</TransferHeader></Kalvor>"),
        "line 2, column 9: Die XML-Daten haben an einem Element mehr als die erlaubten 256 "
        "geltenden Namensraum-Deklarationen"},
-      // The attributes' names count among the distinct names too.
       {"an entity's element of 300 attributes",
        "<!DOCTYPE Kalvor [<!ENTITY e '<x" + attribute.substr(0, attribute.find(" a300=")) +
            "/>'>]><Kalvor>" + kopf + "<HerstellerID>&e;</HerstellerID></TransferHeader></Kalvor>",
@@ -151,7 +150,8 @@ TEST(TransferHeaderReader, RefusesHostileDocumentsWithTheirCause) {
       {"an entity's element of 100,000 attributes",
        "<!DOCTYPE Kalvor [<!ENTITY e '<x" + attribute + "/>'>]><Kalvor>" + kopf +
            "<HerstellerID>&e;</HerstellerID></TransferHeader></Kalvor>",
-       "line 1, column 1: Die XML-Daten haben mehr als die erlaubten 512 verschiedenen Namen"},
+       "line 1, column 19: Die XML-Daten haben ein Element mit mehr als den erlaubten 256 "
+       "Attributen"},
       {"bad UTF-8 after the header", "<Kalvor>" + kopf + "</TransferHeader>\n<DatenTeil>\xFF",
        "line 2, column 12: invalid UTF-8 byte sequence at byte 89"},
       // Encodings in which a markup character need not be its ASCII byte are not scanned, so not

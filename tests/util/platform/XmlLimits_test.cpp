@@ -57,6 +57,15 @@ TEST(XmlLimits, HashesNamesAsTheParserDoes) {
     const auto* units = reinterpret_cast<const XMLCh*>(row.units.c_str());
     EXPECT_EQ(detail::parserHash(row.utf8), xercesc::XMLString::hash(units, ~XMLSize_t{0}));
   }
+  // In bytes, as the parser reads an 8-bit encoding: each byte one character.
+  for (const std::string bytes : {"Stra\xC3\x9Fx", "\xC2\xB7", "\xC1\xDD", "\xFF\x80x"}) {
+    SCOPED_TRACE(bytes);
+    std::u16string latin1;
+    for (const char c : bytes) latin1 += static_cast<char16_t>(static_cast<unsigned char>(c));
+    EXPECT_EQ(
+        detail::parserHash(bytes, Units::kBytes),
+        xercesc::XMLString::hash(reinterpret_cast<const XMLCh*>(latin1.c_str()), ~XMLSize_t{0}));
+  }
   const std::vector<std::string> colliding = collidingNames(16, "n");
   for (const std::string& name : colliding) {
     EXPECT_EQ(detail::parserHash(name), detail::parserHash(colliding.front())) << name;
@@ -137,56 +146,158 @@ TEST(XmlLimits, BoundsTheNamesOfOneHashValue) {
     EXPECT_EQ(messageOf(route.text(kMaxNamesPerHash + 1)), namesPerHashMessage());
     EXPECT_EQ(messageOf(route.text(65536)), namesPerHashMessage());
   }
-  // Names written again count once, however often; names of other values for their own, as
-  // many as the bound on distinct names lets stand beside them.
+  // Names written again count once, however often.
   std::string repeated = "<r>";
   for (int i = 0; i < 1000; ++i) repeated += join(collidingNames(kMaxNamesPerHash, "n"), "<", "/>");
-  for (int i = 0; i < kMaxDistinctNames / kMaxNamesPerHash - 2; ++i) {
-    repeated += join(collidingNames(kMaxNamesPerHash, "m" + std::to_string(i)), "<", "/>");
-  }
   EXPECT_EQ(messageOf(repeated + "</r>"), "");
 }
 
-// Names of distinct values count together, wherever they stand: those of one value modulo the
-// parser's table size share its chain as well. Each route writes `fixed` names of its own.
-TEST(XmlLimits, BoundsTheDistinctNamesOfAText) {
-  const auto elements = [](int count) {
-    return "<r>" + join(plainNames(count, "n"), "<", "/>") + "</r>";
+// `count` names of one chain of a table of `places` places, of distinct values, `start` and
+// four letters, after 400 names that bring a table that starts with 109 or 29 places to that
+// size and stand in other chains: the names of one residue.
+std::vector<std::string> oneChainAfterOthers(int count, std::uint64_t places,
+                                             const std::string& start) {
+  std::vector<std::string> names = lm_test::residueNames(count, places, start);
+  const std::uint64_t residue = detail::parserHash(names.front()) % places;
+  std::vector<std::string> others;
+  for (int i = 0; others.size() < 400; ++i) {
+    const std::string other = "f" + std::to_string(i);
+    if (detail::parserHash(other) % places != residue) others.push_back(other);
+  }
+  names.insert(names.begin(), others.begin(), others.end());
+  return names;
+}
+
+// Names of distinct values that the parser's tables chain together by their residue modulo the
+// table's size, which follows from the count of names: each walk of a chain stays within its
+// bound, at every size a table grows to, however many names of other chains a text holds.
+// Names of a long common run cost their length at each comparison; short ones little, up to
+// the chain's bound in number.
+TEST(XmlLimits, BoundsTheWalksOfOneChain) {
+  const std::string run(200, 'k');
+  // 400 names and more bring the well-formedness scanner's table to 879 places, the general
+  // scanner's table of undeclared elements to 959.
+  const auto elements = [](std::uint64_t places, int count, const std::string& start) {
+    return "<r>" + join(oneChainAfterOthers(count, places, start), "<", "/>") + "</r>";
   };
-  const auto prefixes = [](int count) {
-    return "<r>" + join(plainNames(count, "p"), "<e xmlns:", "='urn:x'/>") + "</r>";
+  const auto prefixes = [](std::uint64_t places, int count, const std::string& start) {
+    return "<r>" + join(oneChainAfterOthers(count, places, start), "<e xmlns:", "='urn:x'/>") +
+           "</r>";
   };
-  const auto namespaces = [](int count) {
-    return "<r>" + join(plainNames(count, "urn:"), "<e xmlns='", "'/>") + "</r>";
+  const auto namespaces = [](std::uint64_t places, int count, const std::string& start) {
+    return "<r>" + join(oneChainAfterOthers(count, places, start), "<e xmlns='", "'/>") + "</r>";
   };
-  const auto entities = [](int count) {
-    return "<!DOCTYPE r [" + join(plainNames(count, "e"), "<!ENTITY ", " 'x'>") + "]><r/>";
-  };
-  // Names of distinct values that one chain of a table of 56,319 places holds, the size the
-  // parser's tables grow to with 40,000 names.
-  const auto chained = [](int count) {
-    return "<r>" + join(chainedNames(count, 56319, "c"), "<", "/>") + "</r>";
-  };
-  // Names written again, many times, count once.
-  const auto repeated = [](int count) {
-    std::string text = "<r>";
-    for (int i = 0; i < 10; ++i) text += join(plainNames(count, "n"), "<", "/>");
-    return text + "</r>";
+  const auto entities = [](std::uint64_t places, int count, const std::string& start) {
+    return "<!DOCTYPE r [" + join(oneChainAfterOthers(count, places, start), "<!ENTITY ", " 'x'>") +
+           "]><r/>";
   };
   const struct {
     const char* name;
-    std::string (*text)(int);
-    int fixed;
+    std::string (*text)(std::uint64_t, int, const std::string&);
+    std::uint64_t places;
   } routes[] = {
-      {"element names", +elements, 1}, {"prefixes", +prefixes, 3}, {"namespaces", +namespaces, 2},
-      {"entity names", +entities, 4},  {"one chain", +chained, 1}, {"written again", +repeated, 1},
+      {"well-formedness scanner's elements", +elements, 879},
+      {"general scanner's elements", +elements, 959},
+      {"prefixes", +prefixes, 879},
+      {"namespaces", +namespaces, 879},
+      {"entity names", +entities, 879},
   };
   for (const auto& route : routes) {
     SCOPED_TRACE(route.name);
-    EXPECT_EQ(messageOf(route.text(kMaxDistinctNames - route.fixed)), "");
-    EXPECT_EQ(messageOf(route.text(kMaxDistinctNames - route.fixed + 1)), distinctNamesMessage());
-    EXPECT_EQ(messageOf(route.text(65536)), distinctNamesMessage());
+    // Each comparison of two of these names costs about 204 characters: eleven stay within
+    // eight times a name's 204 and a tag's 64, twelve go beyond.
+    EXPECT_EQ(messageOf(route.text(route.places, 11, run)), "");
+    EXPECT_EQ(messageOf(route.text(route.places, 12, run)), chainedNamesMessage());
+    EXPECT_EQ(messageOf(route.text(route.places, 250, run)), chainedNamesMessage());
+    // Short names of one chain cost little each, but a walk of the chain all the same.
+    EXPECT_EQ(messageOf(route.text(route.places, 32, "s")), "");
+    EXPECT_EQ(messageOf(route.text(route.places, 250, "s")), chainedNamesMessage());
   }
+  // Names of one residue modulo a size the table reaches only later share a chain from then on:
+  // 440 long names of one residue modulo 879, and a tag of the name at the chain's end written
+  // 100,000 times, which took the parser twenty times a plain text's time.
+  const std::vector<std::string> late = lm_test::residueNames(440, 879, run);
+  ASSERT_EQ(late.size(), 440u);
+  std::string repeated = "<r>" + join(late, "<", "/>");
+  for (int i = 0; i < 100000; ++i) repeated += "<" + late.front() + "/>";
+  const auto excess = findAttributeExcess(repeated + "</r>");
+  ASSERT_TRUE(excess);
+  EXPECT_EQ(excess->message, chainedNamesMessage());
+  // The 329th name, the 330th with the root's, grows the table to 879 places.
+  EXPECT_EQ(repeated.substr(excess->offset, late[328].size() + 2), "<" + late[328] + "/");
+  // Names of distinct chains, however many: no bound on their number.
+  for (const std::string& text :
+       {"<r>" + join(plainNames(60000, "n"), "<", "/>") + "</r>",
+        "<r>" + join(plainNames(20000, "p"), "<e xmlns:", "='urn:x'/>") +
+            join(plainNames(20000, "urn:"), "<e xmlns='", "'/>") + "</r>"}) {
+    EXPECT_EQ(messageOf(text), "");
+  }
+}
+
+// The parser compares each attribute name of a tag with those before it as far as they agree:
+// names that begin alike for long cost as many comparisons as characters, up to the square of
+// their number.
+TEST(XmlLimits, BoundsTheComparisonsOfAttributeNames) {
+  // `count` attributes, each `before`, the same run of `common` letters and a number.
+  const auto tag = [](int count, int common, const std::string& before, std::size_t value) {
+    std::string text = "<r><e";
+    for (int i = 0; i < count; ++i) {
+      text += " " + before + (before.empty() ? "" : std::to_string(i) + ":") +
+              std::string(static_cast<std::size_t>(common), 'a') + "n" + std::to_string(i) + "='" +
+              std::string(value, 'v') + "'";
+    }
+    if (!before.empty()) {
+      for (int i = 0; i < count; ++i) text += " xmlns:" + before + std::to_string(i) + "='urn:x'";
+    }
+    return text + "/></r>";
+  };
+  // `count` attributes of a common run of 100 whose names share one place of the well-formedness
+  // scanner's 109 and of the table of 513 of a tag of 256 attributes.
+  const auto ofOnePlace = [](int count) {
+    std::string text = "<r><e";
+    for (const std::string& name : chainedNames(count, 109 * 513, std::string(100, 'a'))) {
+      text += " " + name + "=''";
+    }
+    return text + "/></r>";
+  };
+  const struct {
+    const char* name;
+    std::string text;
+    bool refused;
+  } rows[] = {
+      {"17 attributes of a long common run", tag(17, 1000, "", 0), false},
+      {"18 attributes of a long common run", tag(18, 1000, "", 0), true},
+      {"256 short names", tag(256, 0, "", 0), false},
+      // Of distinct places of the parser's tables, compared with few others each.
+      {"256 names of a common run of 100", tag(256, 100, "", 0), false},
+      {"256 of one place of both tables", ofOnePlace(256), true},
+      {"50 local names of a common run of 100, each of its own prefix", tag(50, 100, "p", 0), true},
+      {"100 names of a common run of 100, long values", tag(100, 100, "", 1000), false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(messageOf(row.text), row.refused ? attributeNamesMessage() : "");
+  }
+  // Written again, the tag counts once more.
+  std::string repeated = "<r>";
+  for (int i = 0; i < 1000; ++i) repeated += "<e a='1' b='2'/>";
+  EXPECT_EQ(messageOf(repeated + "</r>"), "");
+}
+
+// In an 8-bit encoding the parser hashes each byte as one character: blocks of two bytes that
+// UTF-8 reads as one character or two collide all the same.
+TEST(XmlLimits, HashesEachByteOfAnEightBitText) {
+  const auto text = [](int count) {
+    return "<r>" + join(collidingNames(count, "n", "\xC2\xB7", "\xC1\xDD"), "<", "/>") + "</r>";
+  };
+  const auto message = [](const std::string& text, Units units) {
+    const auto excess = findAttributeExcess(text, units);
+    return excess ? excess->message : std::string();
+  };
+  EXPECT_EQ(message(text(kMaxNamesPerHash), Units::kBytes), "");
+  EXPECT_EQ(message(text(kMaxNamesPerHash + 1), Units::kBytes), namesPerHashMessage());
+  EXPECT_EQ(message(text(256), Units::kBytes), namesPerHashMessage());
+  EXPECT_EQ(message(text(256), Units::kUtf8), "");
 }
 
 // The place of the first name beyond the bound is its tag's.

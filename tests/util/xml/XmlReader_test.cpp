@@ -209,6 +209,27 @@ TEST(XmlReaderTest, ReadsTextInTheExpectedEncoding) {
   EXPECT_EQ(raw(set, 0), "\xE4");  // raw bytes, not transcoded
 }
 
+// In an 8-bit encoding, expected or declared, the parser hashes each byte of a name as one
+// character: names of the blocks C2 B7 and C1 DD share its hash value, and nine of them are
+// beyond the bound, which names of that value read as UTF-8 would not be.
+TEST(XmlReaderTest, BoundsTheNamesOfAnEightBitTextByTheirBytes) {
+  std::string names;
+  for (int i = 0; i < 9; ++i) {
+    std::string name = "n";
+    for (int b = 3; b >= 0; --b) name += ((i >> b) & 1) != 0 ? "\xC1\xDD" : "\xC2\xB7";
+    names += "<" + name + "/>";
+  }
+  const std::string text = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r>" + names + "</r>";
+  const std::string refusal =
+      "Nachricht: \"Die XML-Daten haben mehr als die erlaubten 8 verschiedenen Namen mit "
+      "demselben Hashwert\"";
+  for (const char* expected : {"", "ISO-8859-1"}) {
+    SCOPED_TRACE(expected);
+    const XmlResultSet set = query(text, XmlQuery("r"), {}, expected);
+    EXPECT_NE(set.getErrorMessage().find(refusal), std::string::npos) << set.getErrorMessage();
+  }
+}
+
 TEST(XmlReaderTest, BadInputEndsInResultCodes) {
   const struct {
     std::string text;
