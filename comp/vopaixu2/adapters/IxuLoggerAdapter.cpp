@@ -16,16 +16,18 @@ const plugin2::iface::ISettings* fetchSettings(plugin2::iface::IHostContext* con
 
 void log(int level, const std::string& text) { writeLog(level, "IXU  " + text); }
 
-// The setting's key as the settings take it, made once: the level is asked for every value read.
-const std::string& loggingKey() {
-  static const std::string key(plugin2::iface::kSettingIxuLogging);
-  return key;
+bool loggingEnabled(const plugin2::iface::ISettings* settings) {
+  if (settings == nullptr) return false;
+  bool enabled = false;
+  return settings->getBool(plugin2::iface::kSettingIxuLogging, enabled) ==
+             plugin2::iface::kSettingFound &&
+         enabled;
 }
 
 }  // namespace
 
 IxuLoggerAdapter::IxuLoggerAdapter(plugin2::iface::IHostContext* context)
-    : settings_(fetchSettings(context)) {}
+    : debugEnabled_(loggingEnabled(fetchSettings(context))) {}
 
 IxuLoggerAdapter::~IxuLoggerAdapter() = default;
 
@@ -35,11 +37,5 @@ void IxuLoggerAdapter::trace(const std::string& text) { log(plugin2::iface::kLog
 void IxuLoggerAdapter::warn(const std::string& text) { log(plugin2::iface::kLogWarning, text); }
 void IxuLoggerAdapter::error(const std::string& text) { log(plugin2::iface::kLogError, text); }
 void IxuLoggerAdapter::fatal(const std::string& text) { log(plugin2::iface::kLogError, text); }
-
-bool IxuLoggerAdapter::isDebugEnabled() const {
-  if (settings_ == nullptr) return false;
-  bool enabled = false;
-  return settings_->getBool(loggingKey(), enabled) == plugin2::iface::kSettingFound && enabled;
-}
 
 }  // namespace vopa::ixu2

@@ -9,7 +9,8 @@
 namespace vopa::ixu2 {
 
 // The rules runtime's log over the host logger: every line gets the prefix "IXU  "; debug and
-// trace lines are asked for only when the host's runtime-logging setting is on.
+// trace lines are asked for only when the host's runtime-logging setting is on. The setting is
+// read once, when the adapter is made for a run: the runtime asks for it at every value it reads.
 class IxuLoggerAdapter final : public kalvorrules_54_0::ILogger {
  public:
   // Fetches the settings of the context (not owned; none when the host offers none).
@@ -26,7 +27,7 @@ class IxuLoggerAdapter final : public kalvorrules_54_0::ILogger {
   void fatal(const std::string& text) override;
 
   // The host's boolean runtime-logging setting; false without settings or a usable value.
-  bool isDebugEnabled() const override;
+  bool isDebugEnabled() const override { return debugEnabled_; }
   bool isInfoEnabled() const override { return true; }
   bool isTraceEnabled() const override { return isDebugEnabled(); }
   bool isWarnEnabled() const override { return true; }
@@ -34,7 +35,7 @@ class IxuLoggerAdapter final : public kalvorrules_54_0::ILogger {
   bool isFatalEnabled() const override { return true; }
 
  private:
-  const plugin2::iface::ISettings* settings_;
+  bool debugEnabled_;
 };
 
 }  // namespace vopa::ixu2
