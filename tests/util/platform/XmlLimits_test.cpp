@@ -396,7 +396,7 @@ TEST(XmlLimits, BoundsTheDeclarationsOfADocumentType) {
 // Characters no name holds, where a name may start: each walk passes over them, or stops.
 TEST(XmlLimits, EndsOnEveryText) {
   for (const std::string separator : {"\xE2\x80\xA8", "\xC2\x85"}) {
-    for (const std::string text : {
+    for (const std::string& text : {
              "<!DOCTYPE" + separator,
              "<!DOCTYPE r" + separator + "><r/>",
              "<!DOCTYPE " + separator + "r><r/>",
