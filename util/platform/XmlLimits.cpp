@@ -4,7 +4,6 @@
 #include <cstring>
 #include <deque>
 #include <map>
-#include <random>
 #include <span>
 #include <unordered_map>
 #include <xercesc/sax/Locator.hpp>
@@ -17,12 +16,22 @@
 #include <xercesc/util/XMLString.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
+#include "util/KeyedHash.h"
+
 namespace vopa::xmllimits {
 namespace {
 
 constexpr std::size_t npos = std::string_view::npos;
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// How many characters two names agree in from their start: what the parser compares of them.
+std::size_t agreeing(std::string_view a, std::string_view b) {
+  const std::size_t shorter = std::min(a.size(), b.size());
+  return static_cast<std::size_t>(
+      std::mismatch(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(shorter), b.begin()).first -
+      a.begin());
+}
 
 // Just past the end of the markup declaration at `at`, or the end of the text. A document type
 // declaration has an internal subset, whose literals, comments and processing instructions may
@@ -497,24 +506,6 @@ std::size_t decode(std::string_view text, std::size_t at, std::uint32_t& code) {
   return length;
 }
 
-std::uint64_t mix(std::uint64_t value) {
-  value ^= value >> 33;
-  value *= 0xFF51AFD7ED558CCDULL;
-  value ^= value >> 33;
-  value *= 0xC4CEB9FE1A85EC53ULL;
-  return value ^ (value >> 33);
-}
-
-// A key of the process the table below places hash values by, so that no text can choose
-// values that crowd one place of it.
-std::uint64_t processKey() {
-  static const std::uint64_t key = [] {
-    std::random_device device;
-    return (static_cast<std::uint64_t>(device()) << 32) ^ device();
-  }();
-  return key;
-}
-
 // One table of the parser by its chains: its size follows from its count, as Xerces grows a
 // table to twice its size and one more once three quarters of its places are used, and each
 // lookup walks the chain of the name's place, comparing it with each name there as far as they
@@ -575,14 +566,7 @@ class ChainTable {
     bool all = true;
     for (std::uint32_t other = heads_[place]; other != kNone; other = names_[other].next) {
       Name& walked = names_[other];
-      const std::size_t shorter = std::min(name.text.size(), walked.text.size());
-      const auto cost = static_cast<std::uint64_t>(
-                            std::mismatch(name.text.begin(),
-                                          name.text.begin() + static_cast<std::ptrdiff_t>(shorter),
-                                          walked.text.begin())
-                                .first -
-                            name.text.begin()) +
-                        kPerName;
+      const auto cost = static_cast<std::uint64_t>(agreeing(name.text, walked.text)) + kPerName;
       name.cost += cost;
       walked.cost += cost;
       all = all && within(walked);
@@ -695,8 +679,7 @@ class TagCache {
     for (int way = 0; way < 2; ++way) {
       const Entry& entry = set[way];
       if (entry.bytes != nullptr && entry.head == key.head && entry.tail == key.tail &&
-          entry.length == length &&
-          (length <= 16 || sameMiddle(entry.bytes, bytes, length))) {
+          entry.length == length && (length <= 16 || sameMiddle(entry.bytes, bytes, length))) {
         return true;
       }
     }
@@ -909,6 +892,12 @@ std::size_t tagEnd(std::string_view text, std::size_t at) {
   return npos;
 }
 
+// Whether an XML 1.1 line end beyond ASCII (U+0085, U+2028) stands at `at`.
+bool lineEndBeyondAsciiAt(std::string_view text, std::size_t at) {
+  return (text[at] == '\xC2' && text.substr(at, 2) == "\xC2\x85") ||
+         (text[at] == '\xE2' && text.substr(at, 3) == "\xE2\x80\xA8");
+}
+
 // The end of the name at `at`: at white space of any kind the parser knows (XML 1.1 line ends
 // among it), markup or the end of a reference.
 std::size_t nameEnd(std::string_view text, std::size_t at) {
@@ -919,8 +908,7 @@ std::size_t nameEnd(std::string_view text, std::size_t at) {
         c == ';' || c == '&' || c == '%') {
       break;
     }
-    if (c == '\xC2' && text.substr(end, 2) == "\xC2\x85") break;
-    if (c == '\xE2' && text.substr(end, 3) == "\xE2\x80\xA8") break;
+    if (lineEndBeyondAsciiAt(text, end)) break;
     ++end;
   }
   return end;
@@ -930,11 +918,7 @@ std::size_t nameEnd(std::string_view text, std::size_t at) {
 // nameEnd does.
 std::size_t nameRunEnd(std::string_view text, std::size_t at) {
   std::size_t end = at;
-  while (end < text.size() && isNameByte(text[end])) {
-    if (text[end] == '\xC2' && text.substr(end, 2) == "\xC2\x85") break;
-    if (text[end] == '\xE2' && text.substr(end, 3) == "\xE2\x80\xA8") break;
-    ++end;
-  }
+  while (end < text.size() && isNameByte(text[end]) && !lineEndBeyondAsciiAt(text, end)) ++end;
   return end;
 }
 
@@ -1067,10 +1051,10 @@ class Entities {
       return parameter == other.parameter && name == other.name;
     }
   };
+  // The names are the sender's.
   struct KeyHash {
     std::size_t operator()(const Key& key) const {
-      return static_cast<std::size_t>(mix(processKey() ^ detail::parserHash(key.name)) ^
-                                      static_cast<std::uint64_t>(key.parameter));
+      return util::KeyedHash()(key.name) ^ static_cast<std::size_t>(key.parameter);
     }
   };
 
@@ -1336,13 +1320,8 @@ class NameWalk {
         ending = 0;
         continue;
       }
-      const std::string_view a = placed_[k - 1].second;
-      const std::string_view b = placed_[k].second;
-      const std::size_t shorter = std::min(a.size(), b.size());
-      const auto agree = static_cast<std::uint64_t>(
-          std::mismatch(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(shorter), b.begin())
-              .first -
-          a.begin());
+      const auto agree =
+          static_cast<std::uint64_t>(agreeing(placed_[k - 1].second, placed_[k].second));
       std::uint64_t pairs = 1;
       while (!least.empty() && least.back().first >= agree) {
         ending -= least.back().first * least.back().second;
@@ -1369,7 +1348,7 @@ class NameWalk {
       if (c == '\r' && i + 1 < value.size() && value[i + 1] == '\n') continue;
       if (c == '\t' || c == '\r' || c == '\n') {
         normal += ' ';
-      } else if (value.substr(i, 2) == "\xC2\x85" || value.substr(i, 3) == "\xE2\x80\xA8") {
+      } else if (lineEndBeyondAsciiAt(value, i)) {
         return names_.addUntold();
       } else if (c == '&') {
         const std::size_t end = value.find(';', i);
@@ -1458,7 +1437,7 @@ class NameWalk {
   // its parameter entity references and attribute defaults expand to. Answers its end.
   std::size_t readDocumentType(std::size_t open) {
     const std::string_view text = text_;
-    std::size_t declarations = 0;       // written in the subset and its literals
+    std::size_t declarations = 0;       // written in the subset
     Entities::Amount brought;           // by the subset's parameter entity references
     std::vector<std::size_t> defaults;  // literals of attribute lists
     bool subset = false;

@@ -310,13 +310,20 @@ TEST(XmlLimits, PlacesTheExcessAtTheTagOfTheNameBeyond) {
   EXPECT_EQ(text.substr(excess->offset, 2), "<n");
 }
 
-// A text of `length` bytes whose references expand to `references` times `size` characters.
-std::string expanding(std::size_t size, int references, std::size_t length) {
-  std::string text = "<!DOCTYPE r [<!ENTITY e \"" + std::string(size, 'x') + "\">]><r>";
-  for (int i = 0; i < references; ++i) text += "&e;";
+// A document of the subset whose root holds `part` `times` over, padded with spaces to at least
+// `length` bytes.
+std::string inRoot(const std::string& subset, const std::string& part, int times,
+                   std::size_t length) {
+  std::string text = "<!DOCTYPE r [" + subset + "]><r>";
+  for (int i = 0; i < times; ++i) text += part;
   text += "</r>";
   if (text.size() < length) text.insert(text.size() - 4, length - text.size(), ' ');
   return text;
+}
+
+// A text of `length` bytes whose references expand to `references` times `size` characters.
+std::string expanding(std::size_t size, int references, std::size_t length) {
+  return inRoot("<!ENTITY e \"" + std::string(size, 'x') + "\">", "&e;", references, length);
 }
 
 // The characters the entities may expand to of a text of `length` bytes.
@@ -447,11 +454,7 @@ TEST(XmlLimits, ReadsEachPartOfADocumentTypeOnce) {
 // A text of at least `length` bytes whose `tags` tags each receive one default of `size`
 // characters, which brings a tag its name, the value and four characters more.
 std::string defaulted(std::size_t size, int tags, std::size_t length) {
-  std::string text = "<!DOCTYPE r [<!ATTLIST e a CDATA '" + std::string(size, 'v') + "'>]><r>";
-  for (int i = 0; i < tags; ++i) text += "<e/>";
-  text += "</r>";
-  if (text.size() < length) text.insert(text.size() - 4, length - text.size(), ' ');
-  return text;
+  return inRoot("<!ATTLIST e a CDATA '" + std::string(size, 'v') + "'>", "<e/>", tags, length);
 }
 
 // Defaults arrive at every tag of their element: what they bring counts with what entities
