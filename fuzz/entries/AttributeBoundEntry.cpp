@@ -219,9 +219,7 @@ void fuzzAttributeBound(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   if (!xmllimits::findAttributeExcess(text)) parse(text, u"UTF-8");
   const hostsim::TransferMarkup markup(text);
-  if (markup.readable() && !xmllimits::findAttributeExcess(
-                               markup.text(), markup.singleByte() ? xmllimits::Units::kBytes
-                                                                  : xmllimits::Units::kUtf8)) {
+  if (markup.readable() && !xmllimits::findAttributeExcess(markup.text(), markup.decoding())) {
     parse(markup.source(), std::u16string(markup.encoding().begin(), markup.encoding().end()));
   }
 }

@@ -181,9 +181,7 @@ TransferHeaderReading readTransferHeader(std::string_view document) {
     // is read (or, in an entity's declaration, once it is read), and only then: what follows the
     // header is the plug-in's to judge.
     const std::optional<vopa::xmllimits::AttributeExcess> excess =
-        vopa::xmllimits::findAttributeExcess(markup.text(), markup.singleByte()
-                                                                ? vopa::xmllimits::Units::kBytes
-                                                                : vopa::xmllimits::Units::kUtf8);
+        vopa::xmllimits::findAttributeExcess(markup.text(), markup.decoding());
     // The parser's first step reads the whole prolog, a document type with all that its
     // entities bring: an excess there is refused before it.
     if (excess && excess->inDocumentType) {

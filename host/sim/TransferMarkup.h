@@ -2,12 +2,14 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 #include <xercesc/util/XMLUni.hpp>
 #include <xercesc/util/XercesDefs.hpp>
 
+#include "util/platform/xmllimits/Decoding.h"
 #include "util/xml/XmlTextEncoding.h"
 
 namespace vopa::hostsim {
@@ -70,6 +72,16 @@ class TransferMarkup final {
       return;
     }
     encoding_ = declared.empty() ? "UTF-8" : declared;
+    if (util::xml::isSingleByteEncoding(encoding_)) {
+      // Names are hashed as the parser's transcoder decodes the bytes; an encoding it has none
+      // for, or one that does not keep ASCII, the scan cannot follow.
+      const std::optional<xmllimits::Decoding> decoding = xmllimits::Decoding::eightBit(encoding_);
+      if (!decoding) {
+        refuseEncoding(declared);
+        return;
+      }
+      decoding_ = *decoding;
+    }
   }
   TransferMarkup(const TransferMarkup&) = delete;
   TransferMarkup& operator=(const TransferMarkup&) = delete;
@@ -81,8 +93,8 @@ class TransferMarkup final {
   // What the parser is to read, and in which encoding.
   std::string_view source() const { return source_; }
   const std::string& encoding() const { return encoding_; }
-  // Whether the parser reads each byte of text() as one character: an 8-bit encoding.
-  bool singleByte() const { return unit_ == 1 && util::xml::isSingleByteEncoding(encoding_); }
+  // How the parser decodes text(): UTF-8 (UTF-16 is projected to it), or an 8-bit encoding.
+  const xmllimits::Decoding& decoding() const { return decoding_; }
   // The position in text() of the parser's source offset in source().
   std::size_t at(XMLFilePos offset) const {
     if (unit_ == 1) return first_ + static_cast<std::size_t>(offset);
@@ -91,8 +103,8 @@ class TransferMarkup final {
     const std::size_t stride = units / kStride;
     if (stride >= strides_.size()) return projected_.size();
     std::size_t at = strides_[stride];
-    for (std::size_t unit = stride * kStride; unit < units && begin_ + 2 * unit + 1 < source_.size();
-         ++unit) {
+    for (std::size_t unit = stride * kStride;
+         unit < units && begin_ + 2 * unit + 1 < source_.size(); ++unit) {
       at += width(unitAt(begin_ + 2 * unit));
     }
     return at;
@@ -174,6 +186,7 @@ class TransferMarkup final {
                "', only in UTF-8, UTF-16 or an 8-bit encoding based on ASCII";
   }
 
+  xmllimits::Decoding decoding_ = xmllimits::Decoding::utf8();
   std::string projected_;
   std::string_view text_;
   std::string_view source_;

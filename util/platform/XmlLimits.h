@@ -5,10 +5,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 #include <xercesc/sax/Locator.hpp>
 #include <xercesc/util/XercesDefs.hpp>
+
+#include "util/platform/xmllimits/Decoding.h"
 
 XERCES_CPP_NAMESPACE_BEGIN
 class SAX2XMLReader;
@@ -88,8 +88,8 @@ inline std::string expansionMessage() {
          std::to_string(kMaxExpansionFactor) + "-fache ihrer Laenge";
 }
 
-// The markup declarations of a document type, those its parameter entities bring included:
-// each costs the parser about a kilobyte, many times its length.
+// The entity declarations of a document type: each costs the parser about a kilobyte, many
+// times its length.
 inline constexpr std::int32_t kMaxDeclarations = 2048;
 
 inline std::string declarationsMessage() {
@@ -97,14 +97,52 @@ inline std::string declarationsMessage() {
          std::to_string(kMaxDeclarations) + " Deklarationen";
 }
 
-// How the parser reads the bytes beyond ASCII of a text, and so hashes its names: as UTF-8, or
-// each byte as one character, as in an 8-bit encoding.
-enum class Units { kUtf8, kBytes };
+// What a document type may hold beyond general entities with literal values, and is refused
+// for: each reaches routes of the parser that cost beyond the length of the text, and the
+// reading of a transfer needs none of them.
+enum class DocumentTypeContent {
+  kAttributeList,
+  kElement,
+  kNotation,
+  kParameterEntity,
+  kParameterEntityReference,
+  kConditionalSection,
+  kExternalEntity,
+};
+
+inline std::string documentTypeMessage(DocumentTypeContent content) {
+  const char* what = "";
+  switch (content) {
+    case DocumentTypeContent::kAttributeList:
+      what = "eine Attributlisten-Deklaration";
+      break;
+    case DocumentTypeContent::kElement:
+      what = "eine Elementtyp-Deklaration";
+      break;
+    case DocumentTypeContent::kNotation:
+      what = "eine Notations-Deklaration";
+      break;
+    case DocumentTypeContent::kParameterEntity:
+      what = "eine Parameter-Entitaet";
+      break;
+    case DocumentTypeContent::kParameterEntityReference:
+      what = "einen Verweis auf eine Parameter-Entitaet";
+      break;
+    case DocumentTypeContent::kConditionalSection:
+      what = "einen bedingten Abschnitt";
+      break;
+    case DocumentTypeContent::kExternalEntity:
+      what = "eine externe Entitaet";
+      break;
+  }
+  return std::string("Die Dokumenttyp-Deklaration der XML-Daten enthaelt ") + what +
+         "; erlaubt sind nur allgemeine Entitaeten mit einem Literal als Wert";
+}
 
 // The first place of a text beyond one of the bounds above.
 struct AttributeExcess {
-  std::size_t offset;  // of the tag's "<", of a document type's or of an entity reference's "&"
-  std::size_t line;    // line and character of it, from 1, counted as the parser counts
+  std::size_t offset;  // of the tag's "<", of a declaration's or of an entity reference's "&"
+  std::size_t line;    // line and column of it, from 1, counted as the parser counts
   std::size_t column;
   std::string message;
   // Whether it lies in the document type declaration, which the parser reads as a whole before
@@ -113,30 +151,23 @@ struct AttributeExcess {
 };
 
 // Finds, before any parser reads the text, the first place beyond the bounds, in time and
-// memory linear in the text's length. What it counts is never below what the parser sees:
-// every "=" outside the values of a tag is an attribute, whatever white space separates them,
-// and a document type declaration adds at every element all that its internal subset could
-// bring, reported at the declaration where it alone goes beyond a bound; every name a start
-// tag, a namespace declaration or a document type brings counts in the chain it makes in the
-// parser's tables at the moment it comes, hashed in `units`, and the attribute names of a start
+// memory linear in the text's length. What it counts is never below what the parser sees: a
+// document type may hold general entities with literal values only; every "=" outside the
+// values of a tag is an attribute, whatever white space separates them, and elements in
+// entities count with all their literals could bring; every name a start tag, a namespace
+// declaration or a document type brings counts in the chain it makes in the parser's tables
+// at the moment it comes, hashed as `decoding` decodes it, and the attribute names of a start
 // tag as the parser compares them; the entities count at every reference with all they expand
 // to. For texts whose markup is ASCII (UTF-8 and the 8-bit encodings among them). A text that
 // is not well-formed is looked at up to its first fault, where the parser stops too.
 std::optional<AttributeExcess> findAttributeExcess(std::string_view text,
-                                                   Units units = Units::kUtf8);
+                                                   const Decoding& decoding = Decoding::utf8());
 
-// As findAttributeExcess, for a part cut from a text that findAttributeExcess let pass (a block
-// of a transfer), with at most a known element of its own around it: its names are among those
-// the whole was looked at for, so they are looked at again only where the part has a document
-// type of its own.
+// As findAttributeExcess, for a part cut from a UTF-8 text that findAttributeExcess let pass (a
+// block of a transfer), with at most a known element of its own around it: its names are among
+// those the whole was looked at for, so they are looked at again only where the part has a
+// document type of its own.
 std::optional<AttributeExcess> findAttributeExcessInPart(std::string_view part);
-
-namespace detail {
-// The hash value Xerces gives the name (XMLString::hash before its modulus): over its UTF-16
-// code units, the UTF-8 of the name decoded, a byte that begins no sequence read as Latin-1;
-// in bytes, each byte one unit.
-std::uint64_t parserHash(std::string_view name, Units units = Units::kUtf8);
-}  // namespace detail
 
 // Sets the parser to read text from outside: no external entity or DTD is ever fetched, and
 // internal entity expansion is bounded. The security manager must outlive the parser's use.

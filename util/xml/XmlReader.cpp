@@ -420,9 +420,16 @@ std::optional<XmlResultSet> checkAttributes(const char* text, std::size_t length
   // The parser reads in the expected encoding, else in the one the document announces.
   const std::string encoding =
       expectedEncoding.empty() ? announcedEncoding(document) : expectedEncoding;
-  const std::optional<xmllimits::AttributeExcess> excess = xmllimits::findAttributeExcess(
-      document,
-      isSingleByteEncoding(encoding) ? xmllimits::Units::kBytes : xmllimits::Units::kUtf8);
+  std::optional<xmllimits::Decoding> decoding = xmllimits::Decoding::utf8();
+  if (isSingleByteEncoding(encoding)) decoding = xmllimits::Decoding::eightBit(encoding);
+  if (!decoding) {
+    // No transcoder of the parser's reads it as the scan does: its markup could hide from it.
+    return XmlResultSet(
+        XmlResultSet::kWrongEncoding,
+        "Das Encoding der XML-Daten kann nicht gelesen werden: \"" + encoding + "\"");
+  }
+  const std::optional<xmllimits::AttributeExcess> excess =
+      xmllimits::findAttributeExcess(document, *decoding);
   if (!excess) return std::nullopt;
   return XmlResultSet(XmlResultSet::kNotWellFormed, positionText(excess->line, excess->column) +
                                                         ". Nachricht: \"" + excess->message + "\"");

@@ -187,8 +187,12 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"LineSeparatorInTheDocumentType", "<!DOCTYPE x\xE2\x80\xA8>" + page(""),
                 "Druckvorlage, Zeile 1"},
         Refusal{"TenfoldParameterEntities", tenfold(7),
-                "Druckvorlage, Zeile 1, Spalte 1: Die Entitaeten der XML-Daten ergeben mehr als "
-                "das erlaubte 2-fache ihrer Laenge"},
+                "Druckvorlage, Zeile 1, Spalte 22: Die Dokumenttyp-Deklaration der XML-Daten "
+                "enthaelt eine Parameter-Entitaet"},
+        Refusal{"AttributeListInTheDocumentType",
+                "<!DOCTYPE vopaprint [<!ATTLIST field x CDATA 'y'>]>" + page(""),
+                "Druckvorlage, Zeile 1, Spalte 22: Die Dokumenttyp-Deklaration der XML-Daten "
+                "enthaelt eine Attributlisten-Deklaration"},
         Refusal{"CollidingNames", page(collidingBlocks()),
                 "Die XML-Daten haben mehr als die erlaubten 8 verschiedenen Namen mit demselben "
                 "Hashwert"},

@@ -28,6 +28,9 @@ std::string join(const std::vector<std::string>& names, const std::string& befor
   return text;
 }
 
+// ISO-8859-1 as the parser's transcoder decodes it: each byte the character of its value.
+Decoding latin1() { return *Decoding::eightBit("ISO-8859-1"); }
+
 std::string messageOf(const std::string& text) {
   const auto excess = findAttributeExcess(text);
   return excess ? excess->message : std::string();
@@ -55,28 +58,27 @@ TEST(XmlLimits, HashesNamesAsTheParserDoes) {
   for (const auto& row : rows) {
     SCOPED_TRACE(row.utf8);
     const auto* units = reinterpret_cast<const XMLCh*>(row.units.c_str());
-    EXPECT_EQ(detail::parserHash(row.utf8), xercesc::XMLString::hash(units, ~XMLSize_t{0}));
+    EXPECT_EQ(parserHash(row.utf8), xercesc::XMLString::hash(units, ~XMLSize_t{0}));
   }
   // In bytes, as the parser reads an 8-bit encoding: each byte one character.
   for (const std::string bytes : {"Stra\xC3\x9Fx", "\xC2\xB7", "\xC1\xDD", "\xFF\x80x"}) {
     SCOPED_TRACE(bytes);
-    std::u16string latin1;
-    for (const char c : bytes) latin1 += static_cast<char16_t>(static_cast<unsigned char>(c));
+    std::u16string units;
+    for (const char c : bytes) units += static_cast<char16_t>(static_cast<unsigned char>(c));
     EXPECT_EQ(
-        detail::parserHash(bytes, Units::kBytes),
-        xercesc::XMLString::hash(reinterpret_cast<const XMLCh*>(latin1.c_str()), ~XMLSize_t{0}));
+        parserHash(bytes, latin1()),
+        xercesc::XMLString::hash(reinterpret_cast<const XMLCh*>(units.c_str()), ~XMLSize_t{0}));
   }
   const std::vector<std::string> colliding = collidingNames(16, "n");
   for (const std::string& name : colliding) {
-    EXPECT_EQ(detail::parserHash(name), detail::parserHash(colliding.front())) << name;
+    EXPECT_EQ(parserHash(name), parserHash(colliding.front())) << name;
   }
   const std::vector<std::string> chained = chainedNames(40000, 56319, "c");
   ASSERT_EQ(chained.size(), 40000u);
   std::set<std::uint64_t> values;
   for (const std::string& name : chained) {
-    values.insert(detail::parserHash(name));
-    EXPECT_EQ(detail::parserHash(name) % 56319, detail::parserHash(chained.front()) % 56319)
-        << name;
+    values.insert(parserHash(name));
+    EXPECT_EQ(parserHash(name) % 56319, parserHash(chained.front()) % 56319) << name;
   }
   EXPECT_EQ(values.size(), chained.size());
 }
@@ -98,7 +100,7 @@ TEST(XmlLimits, NoSchemaOfTheDatasetsHasTwoNamesOfOneHashValue) {
       const std::size_t end = schema.find('"', at + 6);
       if (end == std::string::npos) break;
       const std::string name = schema.substr(at + 6, end - at - 6);
-      byHash[detail::parserHash(name)].insert(name);
+      byHash[parserHash(name)].insert(name);
     }
   }
   EXPECT_GT(schemas, 10u);
@@ -146,6 +148,14 @@ TEST(XmlLimits, BoundsTheNamesOfOneHashValue) {
     EXPECT_EQ(messageOf(route.text(kMaxNamesPerHash + 1)), namesPerHashMessage());
     EXPECT_EQ(messageOf(route.text(65536)), namesPerHashMessage());
   }
+  // Full groups of other values beside the one group beyond: only that one counts.
+  std::string groups = "<r>";
+  for (int group = 0; group < 62; ++group) {
+    groups += join(collidingNames(kMaxNamesPerHash, "g" + std::to_string(group)), "<", "/>");
+  }
+  EXPECT_EQ(messageOf(groups + "</r>"), "");
+  EXPECT_EQ(messageOf(groups + join(collidingNames(kMaxNamesPerHash + 1, "n"), "<", "/>") + "</r>"),
+            namesPerHashMessage());
   // Names written again count once, however often.
   std::string repeated = "<r>";
   for (int i = 0; i < 1000; ++i) repeated += join(collidingNames(kMaxNamesPerHash, "n"), "<", "/>");
@@ -158,11 +168,11 @@ TEST(XmlLimits, BoundsTheNamesOfOneHashValue) {
 std::vector<std::string> oneChainAfterOthers(int count, std::uint64_t places,
                                              const std::string& start) {
   std::vector<std::string> names = lm_test::residueNames(count, places, start);
-  const std::uint64_t residue = detail::parserHash(names.front()) % places;
+  const std::uint64_t residue = parserHash(names.front()) % places;
   std::vector<std::string> others;
   for (int i = 0; others.size() < 400; ++i) {
     const std::string other = "f" + std::to_string(i);
-    if (detail::parserHash(other) % places != residue) others.push_back(other);
+    if (parserHash(other) % places != residue) others.push_back(other);
   }
   names.insert(names.begin(), others.begin(), others.end());
   return names;
@@ -290,14 +300,14 @@ TEST(XmlLimits, HashesEachByteOfAnEightBitText) {
   const auto text = [](int count) {
     return "<r>" + join(collidingNames(count, "n", "\xC2\xB7", "\xC1\xDD"), "<", "/>") + "</r>";
   };
-  const auto message = [](const std::string& text, Units units) {
-    const auto excess = findAttributeExcess(text, units);
+  const auto message = [](const std::string& text, const Decoding& decoding) {
+    const auto excess = findAttributeExcess(text, decoding);
     return excess ? excess->message : std::string();
   };
-  EXPECT_EQ(message(text(kMaxNamesPerHash), Units::kBytes), "");
-  EXPECT_EQ(message(text(kMaxNamesPerHash + 1), Units::kBytes), namesPerHashMessage());
-  EXPECT_EQ(message(text(256), Units::kBytes), namesPerHashMessage());
-  EXPECT_EQ(message(text(256), Units::kUtf8), "");
+  EXPECT_EQ(message(text(kMaxNamesPerHash), latin1()), "");
+  EXPECT_EQ(message(text(kMaxNamesPerHash + 1), latin1()), namesPerHashMessage());
+  EXPECT_EQ(message(text(256), latin1()), namesPerHashMessage());
+  EXPECT_EQ(message(text(256), Decoding::utf8()), "");
 }
 
 // The place of the first name beyond the bound is its tag's.
@@ -347,15 +357,15 @@ TEST(XmlLimits, BoundsWhatTheEntitiesExpandTo) {
     }
     return text + "%p" + std::to_string(levels) + ";]><r/>";
   };
-  EXPECT_EQ(messageOf(tenfold(2)), "");
-  EXPECT_EQ(messageOf(tenfold(7)), expansionMessage());
+  EXPECT_EQ(messageOf(tenfold(2)), documentTypeMessage(DocumentTypeContent::kParameterEntity));
+  EXPECT_EQ(messageOf(tenfold(7)), documentTypeMessage(DocumentTypeContent::kParameterEntity));
   // Entities that refer to each other cannot be counted: the parser refuses them too.
   EXPECT_EQ(messageOf("<!DOCTYPE r [<!ENTITY a '&b;'><!ENTITY b '&a;'>]><r>&a;</r>"),
             expansionMessage());
   // One long parameter entity and one long general entity, each often.
   std::string big = "<!DOCTYPE r [<!ENTITY % big \"<!--" + std::string(1 << 20, 'A') + "-->\">";
   for (int i = 0; i < 1000; ++i) big += "%big;";
-  EXPECT_EQ(messageOf(big + "]><r/>"), expansionMessage());
+  EXPECT_EQ(messageOf(big + "]><r/>"), documentTypeMessage(DocumentTypeContent::kParameterEntity));
   std::string elements;
   for (int i = 0; i < 250000; ++i) elements += "<x/>";
   std::string general = "<!DOCTYPE r [<!ENTITY e \"" + elements + "\">]><r>";
@@ -375,9 +385,18 @@ TEST(XmlLimits, BoundsTheDeclarationsOfADocumentType) {
       text += "<!ATTLIST r a" + std::to_string(i % 100) + " CDATA #IMPLIED>";
     return text + "]><r/>";
   };
-  EXPECT_EQ(messageOf(declarations(kMaxDeclarations - 1)), "");
-  EXPECT_EQ(messageOf(declarations(kMaxDeclarations + 1)), declarationsMessage());
-  EXPECT_EQ(messageOf(declarations(1000000)), declarationsMessage());
+  const std::string lists = documentTypeMessage(DocumentTypeContent::kAttributeList);
+  EXPECT_EQ(messageOf(declarations(kMaxDeclarations - 1)), lists);
+  EXPECT_EQ(messageOf(declarations(kMaxDeclarations + 1)), lists);
+  EXPECT_EQ(messageOf(declarations(1000000)), lists);
+  const auto entities = [](int count) {
+    std::string text = "<!DOCTYPE r [";
+    for (int i = 0; i < count; ++i) text += "<!ENTITY e" + std::to_string(i) + " 'x'>";
+    return text + "]><r/>";
+  };
+  EXPECT_EQ(messageOf(entities(kMaxDeclarations)), "");
+  EXPECT_EQ(messageOf(entities(kMaxDeclarations + 1)), declarationsMessage());
+  EXPECT_EQ(messageOf(entities(1000000)), declarationsMessage());
   // Those a parameter entity brings count at each of its references.
   const auto brought = [](int references) {
     std::string text = "<!DOCTYPE r [<!ENTITY % d \"";
@@ -386,8 +405,9 @@ TEST(XmlLimits, BoundsTheDeclarationsOfADocumentType) {
     for (int i = 0; i < references; ++i) text += "%d;";
     return text + "]><r/>";
   };
-  EXPECT_EQ(messageOf(brought(19)), "");
-  EXPECT_EQ(messageOf(brought(21)), declarationsMessage());
+  const std::string parameter = documentTypeMessage(DocumentTypeContent::kParameterEntity);
+  EXPECT_EQ(messageOf(brought(19)), parameter);
+  EXPECT_EQ(messageOf(brought(21)), parameter);
   // Where a parameter entity is declared, its declarations are text: they count once per
   // reference only, beside the entity's own declaration.
   const auto once = [](int count) {
@@ -395,25 +415,32 @@ TEST(XmlLimits, BoundsTheDeclarationsOfADocumentType) {
     for (int i = 0; i < count; ++i) text += "<!ATTLIST r a CDATA #IMPLIED>";
     return text + "\">%d;]><r/>";
   };
-  EXPECT_EQ(messageOf(once(1500)), "");
-  EXPECT_EQ(messageOf(once(kMaxDeclarations - 1)), "");
-  EXPECT_EQ(messageOf(once(kMaxDeclarations)), declarationsMessage());
+  EXPECT_EQ(messageOf(once(1500)), parameter);
+  EXPECT_EQ(messageOf(once(kMaxDeclarations - 1)), parameter);
+  EXPECT_EQ(messageOf(once(kMaxDeclarations)), parameter);
 }
 
 // Characters no name holds, where a name may start: each walk passes over them, or stops.
 TEST(XmlLimits, EndsOnEveryText) {
   for (const std::string separator : {"\xE2\x80\xA8", "\xC2\x85"}) {
-    for (const std::string& text : {
-             "<!DOCTYPE" + separator,
-             "<!DOCTYPE r" + separator + "><r/>",
-             "<!DOCTYPE " + separator + "r><r/>",
-             "<!DOCTYPE r PUBLIC 'p' 's'" + separator + "><r/>",
-             "<!DOCTYPE r [" + separator + "]><r/>",
-             "<!DOCTYPE r [<!ATTLIST a" + separator + " x CDATA 'y'>]><r/>",
-             "<!DOCTYPE r [<!ENTITY % p ''>%p" + separator + ";]><r/>",
-         }) {
-      SCOPED_TRACE(::testing::PrintToString(text));
-      EXPECT_EQ(messageOf(text), "");
+    const struct {
+      std::string text;
+      std::string message;
+    } rows[] = {
+        {"<!DOCTYPE" + separator, ""},
+        {"<!DOCTYPE r" + separator + "><r/>", ""},
+        {"<!DOCTYPE " + separator + "r><r/>", ""},
+        {"<!DOCTYPE r PUBLIC 'p' 's'" + separator + "><r/>", ""},
+        {"<!DOCTYPE r [" + separator + "]><r/>", ""},
+        {"<!DOCTYPE r [<!ATTLIST a" + separator + " x CDATA 'y'>]><r/>",
+         documentTypeMessage(DocumentTypeContent::kAttributeList)},
+        {"<!DOCTYPE r [<!ENTITY % p ''>%p" + separator + ";]><r/>",
+         documentTypeMessage(DocumentTypeContent::kParameterEntity)},
+        {"<!DOCTYPE r [<!ENTITY" + separator + "e" + separator + "'x'" + separator + ">]><r/>", ""},
+    };
+    for (const auto& row : rows) {
+      SCOPED_TRACE(::testing::PrintToString(row.text));
+      EXPECT_EQ(messageOf(row.text), row.message);
     }
   }
 }
@@ -435,15 +462,22 @@ TEST(XmlLimits, ReadsEachPartOfADocumentTypeOnce) {
        "<!DOCTYPE r [<!ENTITY e 'x'>]><r>" + repeated("<x/>", 1 << 20) + "</r>", ""},
       {"references between many tags",
        "<!DOCTYPE r [<!ENTITY e 'x'>]><r>" + repeated("<x/>&e;", 1 << 19) + "</r>", ""},
+      // A search for the next reference that ran on past its stretch would read to the end at
+      // every tag.
+      {"references after many tags",
+       "<!DOCTYPE r [<!ENTITY e 'x'>]><r>" + repeated("<x/>", 1 << 19) + repeated("&e;", 8) +
+           "</r>",
+       ""},
       {"a choice of many names",
-       "<!DOCTYPE r [<!ELEMENT r (" + repeated("b|", 1 << 20) + "b)>]><r/>", ""},
+       "<!DOCTYPE r [<!ELEMENT r (" + repeated("b|", 1 << 20) + "b)>]><r/>",
+       documentTypeMessage(DocumentTypeContent::kElement)},
       {"an entity of a long name and many literals",
        "<!DOCTYPE r [<!ENTITY " + std::string(1 << 20, 'n') + repeated(" 'x'", 1 << 19) + ">]><r/>",
        ""},
       {"a list of a long element name and many defaults",
        "<!DOCTYPE r [<!ATTLIST " + std::string(1 << 20, 'e') + repeated(" a CDATA 'v'", 1 << 17) +
            ">]><r/>",
-       ""},
+       documentTypeMessage(DocumentTypeContent::kAttributeList)},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -457,14 +491,15 @@ std::string defaulted(std::size_t size, int tags, std::size_t length) {
   return inRoot("<!ATTLIST e a CDATA '" + std::string(size, 'v') + "'>", "<e/>", tags, length);
 }
 
-// Defaults arrive at every tag of their element: what they bring counts with what entities
-// expand to, and the namespaces they declare count as those of tags do.
+// Defaults would arrive at every tag of their element, as many as the lists give: a document
+// type with attribute lists is refused, however little they give.
 TEST(XmlLimits, CountsDefaultsWhereTheyLand) {
   const std::size_t each = 1000 + 5;
   const std::size_t length = (100000 * each - kExpansionAllowance) / 2;
   ASSERT_EQ(expansionBound(length), 100000 * each);
-  EXPECT_EQ(messageOf(defaulted(1000, 100000, length)), "");
-  EXPECT_EQ(messageOf(defaulted(1000, 100000, length - 1)), expansionMessage());
+  const std::string lists = documentTypeMessage(DocumentTypeContent::kAttributeList);
+  EXPECT_EQ(messageOf(defaulted(1000, 100000, length)), lists);
+  EXPECT_EQ(messageOf(defaulted(1000, 100000, length - 1)), lists);
   // 200 namespace declarations by default for each of 400,000 tags.
   std::string declarations = "<!DOCTYPE r [<!ATTLIST e";
   for (int i = 0; i < 200; ++i) {
@@ -472,7 +507,7 @@ TEST(XmlLimits, CountsDefaultsWhereTheyLand) {
   }
   declarations += ">]><r>";
   for (int i = 0; i < 400000; ++i) declarations += "<e/>";
-  EXPECT_EQ(messageOf(declarations + "</r>"), expansionMessage());
+  EXPECT_EQ(messageOf(declarations + "</r>"), lists);
   // Namespaces of one hash value given by default only, whose names alone are few: "u", "az"
   // and "bT".
   const auto namespaces = [](int count) {
@@ -485,20 +520,26 @@ TEST(XmlLimits, CountsDefaultsWhereTheyLand) {
     for (int i = 0; i < element; ++i) text += "<e" + std::to_string(i) + "/>";
     return text + "</r>";
   };
-  EXPECT_EQ(messageOf(namespaces(kMaxNamesPerHash)), "");
-  EXPECT_EQ(messageOf(namespaces(kMaxNamesPerHash + 1)), namesPerHashMessage());
-  EXPECT_EQ(messageOf(namespaces(40000)), namesPerHashMessage());
+  EXPECT_EQ(messageOf(namespaces(kMaxNamesPerHash)), lists);
+  EXPECT_EQ(messageOf(namespaces(kMaxNamesPerHash + 1)), lists);
+  EXPECT_EQ(messageOf(namespaces(40000)), lists);
 }
 
 // A small document type keeps its reading, and texts without one count only their names.
 TEST(XmlLimits, LetsOrdinaryTextsPass) {
-  for (const std::string text : {
-           "<!DOCTYPE r [<!ENTITY own \"x\">]><r><a>&own;&own;&lt;</a></r>",
-           "<!DOCTYPE r [<!ENTITY % p \"<!ENTITY e 'x'>\">%p;<!ATTLIST a x CDATA 'u'>]><r>&e;</r>",
-           "<?xml version=\"1.0\"?><!--c--><r xmlns='urn:r' xmlns:p='urn:p'><p:a>1</p:a><b/></r>",
-       }) {
-    EXPECT_EQ(messageOf(text), "") << text;
-  }
+  const struct {
+    std::string text;
+    std::string message;
+  } rows[] = {
+      {"<!DOCTYPE r [<!ENTITY own \"x\">]><r><a>&own;&own;&lt;</a></r>", ""},
+      {"<!DOCTYPE r [ <!-- c --> <?p i?>\n<!ENTITY a 'x&#60;y'> <!ENTITY b \"<e>&a;</e>\">\n]>"
+       "<r>&b;&a;</r>",
+       ""},
+      {"<!DOCTYPE r [<!ENTITY % p \"<!ENTITY e 'x'>\">%p;<!ATTLIST a x CDATA 'u'>]><r>&e;</r>",
+       documentTypeMessage(DocumentTypeContent::kParameterEntity)},
+      {"<?xml version=\"1.0\"?><!--c--><r xmlns='urn:r' xmlns:p='urn:p'><p:a>1</p:a><b/></r>", ""},
+  };
+  for (const auto& row : rows) EXPECT_EQ(messageOf(row.text), row.message) << row.text;
 }
 
 }  // namespace

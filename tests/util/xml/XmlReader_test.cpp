@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "util/platform/XmlLimits.h"
+
 namespace vopa::util::xml {
 namespace {
 
@@ -304,15 +306,23 @@ TEST(XmlReaderTest, ReportsFaultsWhereTheGeneralScannerFindsThem) {
   }
 }
 
-// A document type declaration after comments and processing instructions still applies: here
-// its attribute default declares a namespace of every hit.
+// A document type declaration after comments and processing instructions is read as one
+// before them: its entity declarations pass, and an attribute default that would declare a
+// namespace of every hit is refused there.
 TEST(XmlReaderTest, DocumentTypeAfterTheProlog) {
-  const std::string text =
-      "<?xml version=\"1.0\"?>\n<!-- c --><?p x?>\n"
-      "<!DOCTYPE r [<!ATTLIST a xmlns:p CDATA \"urn:p\">]><r><a>1</a></r>";
-  const XmlResultSet set = query(text, XmlQuery("r/a"));
+  const std::string prolog = "<?xml version=\"1.0\"?>\n<!-- c --><?p x?>\n";
+  const XmlResultSet set =
+      query(prolog + "<!DOCTYPE r [<!ENTITY e \"1\">]><r><a>1</a></r>", XmlQuery("r/a"));
   ASSERT_FALSE(set.hasError()) << set.getErrorMessage();
-  EXPECT_EQ(set.getNamespaces(0), std::vector<NamespaceMap>({{{"p", "urn:p"}}}));
+  EXPECT_EQ(set.getValue(0), "1");
+  const XmlResultSet refused =
+      query(prolog + "<!DOCTYPE r [<!ATTLIST a xmlns:p CDATA \"urn:p\">]><r><a>1</a></r>",
+            XmlQuery("r/a"));
+  EXPECT_EQ(refused.getErrorCode(), XmlResultSet::kNotWellFormed);
+  EXPECT_EQ(refused.getErrorMessage(),
+            "Fehler beim Einlesen der XML-Daten in Zeile 3 Spalte 14. Nachricht: \"" +
+                xmllimits::documentTypeMessage(xmllimits::DocumentTypeContent::kAttributeList) +
+                "\"");
 }
 
 // A failure the parser tells before it reads the document, whether or not the requests let the
@@ -366,7 +376,11 @@ std::string attributes(const std::string& name, int count, char quote = '"') {
 // `count` attributes a0, a1, ... of one start tag, each after a line separator.
 std::string separated(int count) {
   std::string text = "<a";
-  for (int i = 0; i < count; ++i) text += "\xE2\x80\xA8" "a" + std::to_string(i) + "=\"1\"";
+  for (int i = 0; i < count; ++i)
+    text +=
+        "\xE2\x80\xA8"
+        "a" +
+        std::to_string(i) + "=\"1\"";
   return text + "/>";
 }
 
@@ -393,6 +407,12 @@ TEST(XmlReaderTest, RefusesAttributesBeyondTheLimits) {
   const std::string tooManyInForce =
       "Nachricht: \"Die XML-Daten haben an einem Element mehr als die erlaubten 256 geltenden "
       "Namensraum-Deklarationen\"";
+  const auto refusedAt14 = [](xmllimits::DocumentTypeContent content) {
+    return "Fehler beim Einlesen der XML-Daten in Zeile 1 Spalte 14. Nachricht: \"" +
+           xmllimits::documentTypeMessage(content) + "\"";
+  };
+  const std::string lists = refusedAt14(xmllimits::DocumentTypeContent::kAttributeList);
+  const std::string parameter = refusedAt14(xmllimits::DocumentTypeContent::kParameterEntity);
   const struct {
     const char* name;
     std::string text;
@@ -428,21 +448,22 @@ TEST(XmlReaderTest, RefusesAttributesBeyondTheLimits) {
       {"an entity's element written by references to references",
        "<!DOCTYPE r [<!ENTITY % p \"<!ENTITY e '<b c&#38;#61;&#34;1&#34;" +
            byReferences(attributes("a", 256)) + "/>'>\">%p;]><r>&e;<a>1</a></r>",
-       "Fehler beim Einlesen der XML-Daten in Zeile 1 Spalte 14. " + tooMany},
+       parameter},
       {"a default of the element's attribute list",
        "<!DOCTYPE r [<!ATTLIST a x CDATA \"1\">]><r><a" + attributes("a", 256) + ">1</a></r>",
-       "Fehler beim Einlesen der XML-Daten in Zeile 1 Spalte 43. " + tooMany},
+       lists},
       {"a default of another element's attribute list",
-       "<!DOCTYPE r [<!ATTLIST b x CDATA \"1\">]><r><a" + attributes("a", 256) + ">1</a></r>", ""},
+       "<!DOCTYPE r [<!ATTLIST b x CDATA \"1\">]><r><a" + attributes("a", 256) + ">1</a></r>",
+       lists},
       // Where an attribute list stands in an entity, its element is not told.
       {"a default of an attribute list in a parameter entity",
        "<!DOCTYPE r [<!ENTITY % p \"<!ATTLIST b x CDATA 'u'>\">%p;]><r><a" + attributes("a", 255) +
            ">1</a></r>",
-       "Fehler beim Einlesen der XML-Daten in Zeile 1 Spalte 62. " + tooMany},
+       parameter},
       {"declarations by default at each level",
        "<!DOCTYPE r [<!ATTLIST b" + defaults("xmlns:p", 100) +
            ">]><r><b><b><b/></b></b><a>1</a></r>",
-       "Fehler beim Einlesen der XML-Daten in Zeile 1 Spalte 2027. " + tooManyInForce},
+       lists},
       {"declarations of nested entities",
        "<!DOCTYPE r [<!ENTITY e \"<b" + attributes("xmlns:p", 128, '\'') +
            ">&f;</b>\"><!ENTITY f \"<c" + attributes("xmlns:q", 129, '\'') +
@@ -821,7 +842,9 @@ TEST(XmlReaderTest, NeverLoadsExternalEntitiesOrDtds) {
       "<!DOCTYPE r [<!ENTITY x SYSTEM \"" + file + "\">]><r><a>&x;</a><b>2</b></r>";
   const XmlResultSet refused = query(entity, XmlQuery("r/a"));
   EXPECT_EQ(refused.getErrorCode(), XmlResultSet::kNotWellFormed);
-  EXPECT_NE(refused.getErrorMessage().find("unable to open external entity"), std::string::npos)
+  EXPECT_NE(refused.getErrorMessage().find(
+                xmllimits::documentTypeMessage(xmllimits::DocumentTypeContent::kExternalEntity)),
+            std::string::npos)
       << refused.getErrorMessage();
 
   const std::string dtd = "<!DOCTYPE r SYSTEM \"" + file + "\"><r><a>1</a></r>";

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "util/platform/xmllimits/Decoding.h"
+
+namespace vopa::xmllimits {
+
+// The attribute names of one start tag as the parser's duplicate checks compare them, each as
+// far as two agree: the well-formedness scanner compares the qualified names of one hash value
+// modulo 109; both scanners then compare the local parts, each with all others of up to 100
+// attributes, beyond that with those of one place of a table of twice and one more places than
+// the first such tag of the text has attributes; the general scanner also registers each name
+// of a tag in a table of 7 places that grows to eight times and one more once it holds four
+// names per place, and keeps its size from tag to tag (and, as a parser is reused, from text
+// to text: each size it may have counts).
+class AttributeNames {
+ public:
+  explicit AttributeNames(const Decoding& decoding) : decoding_(decoding) {}
+
+  void clear() { names_.clear(); }
+  void add(std::string_view name) { names_.push_back(name); }
+  std::size_t size() const { return names_.size(); }
+
+  // Whether every check compares at most `bound` characters of the names added since clear().
+  bool within(std::uint64_t bound);
+
+ private:
+  std::uint64_t sharedBeginnings(const std::vector<std::string_view>& names, std::uint64_t places);
+  bool registered(const std::vector<std::string_view>& names, std::uint64_t& places,
+                  std::uint64_t bound);
+
+  Decoding decoding_;
+  std::vector<std::string_view> names_;
+  std::vector<std::string_view> localParts_;
+  std::vector<std::pair<std::uint64_t, std::string_view>> placed_;
+  std::vector<std::uint64_t> hashes_;
+  std::vector<std::uint32_t> heads_;
+  std::vector<std::uint32_t> next_;
+  std::uint64_t duplicatePlaces_ = 0;
+  // The sizes the registry of each kind of key has, from each size it may begin with.
+  std::uint64_t registryPlaces_[2][3] = {{7, 57, 457}, {7, 57, 457}};
+};
+
+}  // namespace vopa::xmllimits

@@ -1,0 +1,111 @@
+#include "util/platform/xmllimits/ParserTables.h"
+
+#include <algorithm>
+#include <span>
+
+#include "util/platform/XmlLimits.h"
+#include "util/platform/xmllimits/Markup.h"
+
+namespace vopa::xmllimits {
+
+ChainTable::Found ChainTable::find(std::uint64_t hash, std::string_view name) const {
+  std::int32_t ofValue = 0;
+  for (std::uint32_t other = heads_[hash % places_]; other != kNone; other = names_[other].next) {
+    const Name& walked = names_[other];
+    if (walked.hash != hash) continue;
+    if (walked.text == name) return Found::kHeld;
+    ++ofValue;
+  }
+  return ofValue < kMaxNamesPerHash ? Found::kNew : Found::kBeyond;
+}
+
+bool ChainTable::add(std::uint64_t hash, std::string_view name) {
+  bool allWithin = true;
+  if (names_.size() >= places_ * 3 / 4) allWithin = grow();
+  names_.push_back(Name{hash, name, 0, kNone});
+  return link(static_cast<std::uint32_t>(names_.size() - 1)) && allWithin;
+}
+
+bool ChainTable::within(const Name& name) {
+  return name.walked <=
+         static_cast<std::uint64_t>(kMaxComparisonsPerCharacter) * (name.text.size() + kTagCost);
+}
+
+bool ChainTable::link(std::uint32_t index) {
+  Name& name = names_[index];
+  const std::size_t place = name.hash % places_;
+  bool allWithin = true;
+  for (std::uint32_t other = heads_[place]; other != kNone; other = names_[other].next) {
+    Name& walked = names_[other];
+    const auto cost =
+        static_cast<std::uint64_t>(agreeing(name.text, walked.text)) + kComparisonCost;
+    name.walked += cost;
+    walked.walked += cost;
+    allWithin = allWithin && within(walked);
+  }
+  name.next = heads_[place];
+  heads_[place] = index;
+  return allWithin && within(name);
+}
+
+// Names of distinct chains may share one of the larger table.
+bool ChainTable::grow() {
+  places_ = places_ * 2 + 1;
+  heads_.assign(places_, kNone);
+  bool allWithin = true;
+  for (std::uint32_t index = 0; index < names_.size(); ++index) {
+    names_[index].walked = 0;
+    allWithin = link(index) && allWithin;
+  }
+  return allWithin;
+}
+
+namespace {
+
+constexpr std::string_view kStackPrefixes[] = {"", "xml", "xmlns"};
+constexpr std::string_view kPooledNamespaces[] = {
+    "", "http://apache.org/xml/UnknownNS", "http://www.w3.org/XML/1998/namespace",
+    "http://www.w3.org/2000/xmlns/", "http://www.w3.org/2001/XMLSchema-instance"};
+
+bool among(std::string_view name, std::span<const std::string_view> names) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+}  // namespace
+
+ParserTables::ParserTables(const Decoding& decoding) : decoding_(decoding) {
+  for (const std::string_view prefix : kStackPrefixes) {
+    stackPrefixes_.add(parserHash(prefix, decoding_), prefix);
+  }
+  for (const std::string_view uri : kPooledNamespaces) {
+    namespaces_.add(parserHash(uri, decoding_), uri);
+  }
+}
+
+bool ParserTables::add(std::string_view name, Kind kind) {
+  const std::uint64_t hash = parserHash(name, decoding_);
+  ChainTable& own = kind == kElement  ? wellFormedElements_
+                    : kind == kPrefix ? readerPrefixes_
+                                      : namespaces_;
+  const ChainTable::Found found = own.find(hash, name);
+  if (found == ChainTable::Found::kHeld) return true;
+  refusedByWalk_ = found == ChainTable::Found::kNew;
+  if (!refusedByWalk_) return false;
+  bool within = own.add(hash, name);
+  if (kind == kElement) within = generalElements_.add(hash, name) && within;
+  if (kind == kPrefix && !among(name, kStackPrefixes)) {
+    within = stackPrefixes_.add(hash, name) && within;
+  }
+  return within;
+}
+
+bool ParserTables::addUntold() {
+  refusedByWalk_ = false;
+  return ++untoldNamespaces_ <= kMaxNamesPerHash;
+}
+
+std::string ParserTables::refusal() const {
+  return refusedByWalk_ ? chainedNamesMessage() : namesPerHashMessage();
+}
+
+}  // namespace vopa::xmllimits
