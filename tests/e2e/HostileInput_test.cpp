@@ -37,6 +37,9 @@ constexpr const char* kZuVieleGleicheHashwerte =
 constexpr const char* kZuAehnlicheNamen =
     "Die XML-Daten haben Namen, die einander in den Tabellen des Parsers mehr als das erlaubte "
     "8-fache ihrer Laenge gleichen";
+constexpr const char* kZuAehnlicheAttributnamen =
+    "Die XML-Daten haben ein Element, dessen Attributnamen einander mehr als das erlaubte 8-fache "
+    "seiner Laenge gleichen";
 constexpr const char* kZuGrosseExpansion =
     "Die Entitaeten der XML-Daten ergeben mehr als das erlaubte 2-fache ihrer Laenge";
 constexpr const char* kAttributliste =
@@ -542,6 +545,13 @@ std::string manyElementsEntity(int references) {
   return withEntities("<!ENTITY g \"" + elements + "\">", text);
 }
 
+// `count` entity declarations, each of its own name.
+std::string entityDeclarations(int count) {
+  std::string entities;
+  for (int i = 0; i < count; ++i) entities += "<!ENTITY e" + std::to_string(i) + " 'x'>";
+  return withEntities(entities, "10001");
+}
+
 // `count` attribute-list declarations of the TransferHeader's version.
 std::string attributeLists(int count) {
   std::string lists;
@@ -772,6 +782,21 @@ TEST(HostileInput, NamesEntitiesAndDeclarationsAreBounded) {
        dataset,
        2,
        {kParseFehler, kAttributliste}},
+      {"entity declarations at the limit",
+       entityDeclarations(2048),
+       {},
+       0,
+       {"process: 0 VOPA_OK\n"}},
+      {"entity declarations beyond the limit, host",
+       entityDeclarations(2049),
+       {},
+       2,
+       {"is not well-formed XML (line 4, column 1: ", kZuVieleDeklarationen}},
+      {"1,000,000 entity declarations, plug-in",
+       entityDeclarations(1000000),
+       dataset,
+       2,
+       {kParseFehler, kZuVieleDeklarationen}},
   };
   expectOutcomes(rows);
 }
@@ -923,6 +948,132 @@ TEST(HostileInput, APrefixPerBlockReadsAsTheDefaultNamespace) {
     EXPECT_EQ(run.tickets, expected.tickets);
     EXPECT_EQ(run.findings, expected.findings);
   }
+}
+
+// A document type of entities only reads as the transfer without it: a block of each dataset
+// folder's transfer of 100 blocks gives the same findings.
+TEST(HostileInput, ADocumentTypeOfEntitiesReadsAsWithout) {
+  for (const char* folder : {"vgnanmeldungbe_2", "kttanmeldunghh_3"}) {
+    SCOPED_TRACE(folder);
+    const std::string plain =
+        lm_test::makeSammelTransfer(readFile(examplePath(folder, "mit-fehlern.xml")), 100, "T");
+    std::string declared = plain;
+    declared.insert(declared.find("<Kalvor"),
+                    "<!DOCTYPE Kalvor [<!ENTITY a 'x'> <!-- c --> <!ENTITY b \"<y/>&a;\">]>\n");
+    const TempFile plainFile("plain.xml", plain);
+    const TempFile declaredFile("declared.xml", declared);
+    const ProcessRun expected = processTransfer(plainFile.path());
+    const ProcessRun run = processTransfer(declaredFile.path());
+    EXPECT_EQ(expected.readCode, "0 VOPA_OK");
+    EXPECT_FALSE(expected.findings.empty());
+    EXPECT_EQ(run.host.status, expected.host.status) << run.host.output;
+    EXPECT_EQ(run.readCode, expected.readCode);
+    EXPECT_EQ(run.processCode, expected.processCode);
+    EXPECT_EQ(run.findings, expected.findings);
+  }
+}
+
+// `count` names of one hash value of the parser as `one` and `other` decode, each in a tag of its
+// own followed by `after`, in the header of the example declared `declaration`.
+std::string decodedHeader(const std::string& declaration, int count, const std::string& one,
+                          const std::string& other, const std::string& after) {
+  return replaced(
+      inserted(written(collidingNames(count, "n", one, other), "<", after), "</TransferHeader>"),
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>", declaration);
+}
+
+// The routes a document type, an 8-bit encoding or a tag's attribute names opened to the
+// parser's work beyond the length of the text: each is refused at once, through the host and
+// through the plug-in alike, at a size that takes the parser seconds where it is not.
+TEST(HostileInput, RoutesBeyondLinearAreClosed) {
+  const std::vector<std::string> dataset = {"--dataset", "KTTAnmeldungHH_3"};
+  const auto inHeader = [](const std::string& elements) {
+    return inserted(elements, "</TransferHeader>");
+  };
+  // 10,000 attributes of X without defaults, and 40,000 X in the header.
+  std::string definitions;
+  for (int i = 0; i < 10000; ++i)
+    definitions += " a" + std::to_string(1000000 + i) + " CDATA #IMPLIED";
+  const std::string undefaulted =
+      replaced(withEntities("<!ATTLIST X" + definitions + ">", "10001"), "</TransferHeader>",
+               written({"X"}, "<", "/>", 40000) + "</TransferHeader>");
+  // A default of 80,000 characters on each of 20,000 elements an entity brings, twice.
+  const std::string landing =
+      withEntities("<!ATTLIST e a CDATA '" + std::string(80000, 'v') + "'><!ENTITY x '" +
+                       written({"e"}, "<", "/>", 20000) + "'>",
+                   "&x;&x;");
+  // An empty parameter entity referred to a million times.
+  std::string references = "<!ENTITY % e \"\">";
+  for (int i = 0; i < 1000000; ++i) references += "%e;";
+  const std::string parameterReferences = withEntities(references, "10001");
+  // In windows-1252 the bytes 8A and 9A are U+0160 and U+0161, of one hash value with z and T.
+  const std::string windows1252 = decodedHeader("<?xml version=\"1.0\" encoding=\"windows-1252\"?>",
+                                                1 << 15, "\x8Az", "\x9AT", "/>");
+  // In XML 1.1 the byte 85 of ISO-8859-1 is a line end, which ends the name before it.
+  const std::string nextLines =
+      decodedHeader("<?xml version=\"1.1\" encoding=\"ISO-8859-1\"?>", 1 << 15, "az", "bT",
+                    "\x85"
+                    "a=\"1\"/>");
+  // 228 attributes of one place of the general scanner's registry, of a prefix of 5,000 letters.
+  const std::string prefix(5000, 'p');
+  std::string registered = "<Registry xmlns:" + prefix + "=\"urn:p\"";
+  for (const std::string& name : lm_test::residueNames(228, 57, prefix + ":a")) {
+    registered += " " + name + "=\"1\"";
+  }
+  const std::string registry = inHeader(written({registered}, "", "/>", 4));
+  const Row rows[] = {
+      {"10,000 attributes without defaults over 40,000 tags, host",
+       undefaulted,
+       {},
+       2,
+       {"is not well-formed XML (line 4, column 19: ", kAttributliste}},
+      {"10,000 attributes without defaults over 40,000 tags, plug-in",
+       undefaulted,
+       dataset,
+       2,
+       {kParseFehler, kAttributliste}},
+      {"defaults landing on elements an entity brings, host",
+       landing,
+       {},
+       2,
+       {"is not well-formed XML (line 4, column 19: ", kAttributliste}},
+      {"defaults landing on elements an entity brings, plug-in",
+       landing,
+       dataset,
+       2,
+       {kParseFehler, kAttributliste}},
+      {"an empty parameter entity referred to a million times, host",
+       parameterReferences,
+       {},
+       2,
+       {"is not well-formed XML (line 4, column 19: ", kParameterEntitaet}},
+      {"an empty parameter entity referred to a million times, plug-in",
+       parameterReferences,
+       dataset,
+       2,
+       {kParseFehler, kParameterEntitaet}},
+      {"32,768 names of one decoded hash value in windows-1252, host",
+       windows1252,
+       {},
+       2,
+       {"is not well-formed XML (line 9, column ", kZuVieleGleicheHashwerte}},
+      {"32,768 names before XML 1.1 line ends in ISO-8859-1, host",
+       nextLines,
+       {},
+       2,
+       {"is not well-formed XML (line 17, column 8: ", kZuVieleGleicheHashwerte}},
+      {"228 long attribute names of one place of the registry, host",
+       registry,
+       {},
+       2,
+       {"is not well-formed XML (line 9, column ", kZuAehnlicheAttributnamen}},
+      {"228 long attribute names of one place of the registry, plug-in",
+       registry,
+       dataset,
+       2,
+       {kParseFehler, kZuAehnlicheAttributnamen}},
+  };
+  expectOutcomes(rows);
 }
 
 // UTF-16 declared in the other byte order than its first bytes', and a text in no encoding the

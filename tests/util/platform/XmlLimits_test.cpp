@@ -6,10 +6,19 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
+#include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/sax/SAXParseException.hpp>
+#include <xercesc/sax2/DefaultHandler.hpp>
+#include <xercesc/sax2/SAX2XMLReader.hpp>
+#include <xercesc/sax2/XMLReaderFactory.hpp>
+#include <xercesc/util/SecurityManager.hpp>
 #include <xercesc/util/XMLString.hpp>
 
 #include "tests/support/CollidingNames.h"
@@ -540,6 +549,195 @@ TEST(XmlLimits, LetsOrdinaryTextsPass) {
       {"<?xml version=\"1.0\"?><!--c--><r xmlns='urn:r' xmlns:p='urn:p'><p:a>1</p:a><b/></r>", ""},
   };
   for (const auto& row : rows) EXPECT_EQ(messageOf(row.text), row.message) << row.text;
+}
+
+}  // namespace
+}  // namespace vopa::xmllimits
+
+namespace vopa::xmllimits {
+namespace {
+
+// A document type may hold general entities with literal values, comments, processing
+// instructions and the identifier of an external subset, which is never loaded; anything else is
+// refused where it stands.
+TEST(XmlLimits, AdmitsADocumentTypeOfLiteralEntitiesOnly) {
+  const struct {
+    const char* name;
+    std::string subset;
+    std::optional<DocumentTypeContent> refused;
+    std::string at;  // where the refusal stands
+  } rows[] = {
+      {"entities, a comment, an instruction", "<!ENTITY a 'x'><!-- <!ATTLIST --><?p <!ELEMENT?>",
+       std::nullopt, ""},
+      {"an attribute list", "<!ENTITY a 'x'> <!ATTLIST r a CDATA #IMPLIED>",
+       DocumentTypeContent::kAttributeList, "<!ATTLIST"},
+      {"an element", "<!ELEMENT r ANY>", DocumentTypeContent::kElement, "<!ELEMENT"},
+      {"a notation", "<!NOTATION n SYSTEM 'n'>", DocumentTypeContent::kNotation, "<!NOTATION"},
+      {"a parameter entity", "<!ENTITY % p ''>", DocumentTypeContent::kParameterEntity,
+       "<!ENTITY %"},
+      {"a parameter entity referred to", "%p;", DocumentTypeContent::kParameterEntityReference,
+       "%p;"},
+      {"a parameter entity referred to in a literal", "<!ENTITY a 'x%p;'>",
+       DocumentTypeContent::kParameterEntityReference, "%p;'"},
+      {"a conditional section", "<![INCLUDE[<!ENTITY a 'x'>]]>",
+       DocumentTypeContent::kConditionalSection, "<![INCLUDE"},
+      {"an external entity", "<!ENTITY a SYSTEM 'file:///etc/passwd'>",
+       DocumentTypeContent::kExternalEntity, "<!ENTITY a SYSTEM"},
+      {"an unparsed entity", "<!ENTITY a PUBLIC 'p' 's' NDATA n>",
+       DocumentTypeContent::kExternalEntity, "<!ENTITY a PUBLIC"},
+  };
+  for (const std::string head :
+       {"<!DOCTYPE r [", "<!DOCTYPE r SYSTEM 'r.dtd' [", "<!DOCTYPE r PUBLIC 'p' 'r.dtd' ["}) {
+    for (const auto& row : rows) {
+      SCOPED_TRACE(head + row.name);
+      const std::string text = head + row.subset + "]>\n<r>&lt;</r>";
+      const auto excess = findAttributeExcess(text);
+      if (!row.refused) {
+        EXPECT_FALSE(excess) << excess->message;
+        continue;
+      }
+      ASSERT_TRUE(excess);
+      EXPECT_EQ(excess->message, documentTypeMessage(*row.refused));
+      EXPECT_TRUE(excess->inDocumentType);
+      EXPECT_EQ(text.substr(excess->offset, row.at.size()), row.at);
+      EXPECT_EQ(excess->column, excess->offset + 1);
+    }
+  }
+}
+
+// `count` names of one hash value as the encoding's transcoder decodes them, each in a tag of
+// its own followed by `after`.
+std::string decodedCollisions(int count, const std::string& one, const std::string& other,
+                              const std::string& after = "/>") {
+  return "<r>" + join(collidingNames(count, "n", one, other), "<", after) + "</r>";
+}
+
+// Each byte of an 8-bit text is the character the parser's transcoder makes of it: in
+// windows-1252 the bytes 8A and 9A are U+0160 and U+0161, which the parser's hash makes one
+// value of with "z" and "T", whatever they are as bytes.
+TEST(XmlLimits, HashesNamesAsTheTranscoderDecodesThem) {
+  const std::optional<Decoding> windows1252 = Decoding::eightBit("windows-1252");
+  ASSERT_TRUE(windows1252);
+  EXPECT_EQ(windows1252->unitOf(0x8A), u'\u0160');
+  EXPECT_EQ(windows1252->unitOf(0x80), u'\u20AC');
+  EXPECT_EQ(parserHash("\x8Az", *windows1252), parserHash("\x9AT", *windows1252));
+  const auto message = [](const std::string& text, const Decoding& decoding) {
+    const auto excess = findAttributeExcess(text, decoding);
+    return excess ? excess->message : std::string();
+  };
+  EXPECT_EQ(message(decodedCollisions(kMaxNamesPerHash, "\x8Az", "\x9AT"), *windows1252), "");
+  EXPECT_EQ(message(decodedCollisions(kMaxNamesPerHash + 1, "\x8Az", "\x9AT"), *windows1252),
+            namesPerHashMessage());
+  EXPECT_EQ(message(decodedCollisions(1 << 15, "\x8Az", "\x9AT"), latin1()), "");
+  // In XML 1.1 the parser reads NEL (85 in ISO-8859-1) as white space: the name ends there.
+  const std::string nextLines = "<?xml version='1.1' encoding='ISO-8859-1'?>" +
+                                decodedCollisions(kMaxNamesPerHash + 1, "az", "bT",
+                                                  "\x85"
+                                                  "a='1'/>");
+  EXPECT_EQ(message(nextLines, latin1()), namesPerHashMessage());
+  // Encodings the parser has no transcoder for, or not one byte per character, are none.
+  EXPECT_FALSE(Decoding::eightBit("x-unknown-8bit"));
+  EXPECT_FALSE(Decoding::eightBit("UTF-16"));
+}
+
+// Where the parser stops at a fault of the text, read in `encoding`.
+Position parserFaultAt(const std::string& text, const char16_t* encoding) {
+  struct Stop : xercesc::DefaultHandler {
+    void fatalError(const xercesc::SAXParseException& e) override { throw e; }
+  } handler;
+  xercesc::SecurityManager securityManager;
+  const std::unique_ptr<xercesc::SAX2XMLReader> parser(
+      xercesc::XMLReaderFactory::createXMLReader());
+  applyPlainReading(*parser, securityManager);
+  parser->setContentHandler(&handler);
+  parser->setErrorHandler(&handler);
+  xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(text.data()), text.size(),
+                                    "text");
+  source.setEncoding(reinterpret_cast<const XMLCh*>(encoding));
+  try {
+    parser->parse(source);
+  } catch (const xercesc::SAXParseException& e) {
+    return Position{static_cast<std::size_t>(e.getLineNumber()),
+                    static_cast<std::size_t>(e.getColumnNumber())};
+  }
+  return Position{0, 0};
+}
+
+// A refusal's line and column are the parser's: each UTF-16 unit of a line one column. The
+// parser tells where it stopped at a fault put where the refused tag stands; beside characters
+// of plain ASCII it stands as far from the scan's place as beside others.
+TEST(XmlLimits, CountsLinesAndColumnsAsTheParserDoes) {
+  const struct {
+    const char* name;
+    std::string declaration;
+    std::string before;  // characters before the refused tag on its line
+    const char16_t* encoding;
+    std::optional<Decoding> decoding;
+  } rows[] = {
+      {"ISO-8859-1", "<?xml version='1.0' encoding='ISO-8859-1'?>\n", "\xB0\xA7\xBD\xAB",
+       u"ISO-8859-1", Decoding::eightBit("ISO-8859-1")},
+      {"UTF-8 beyond U+FFFF", "<?xml version='1.0' encoding='UTF-8'?>\n",
+       "\xF0\x9F\x98\x80\xC3\xA4\xE2\x82\xAC", u"UTF-8", Decoding::utf8()},
+      {"XML 1.1 line ends in ISO-8859-1", "<?xml version='1.1' encoding='ISO-8859-1'?>\n",
+       "a\x85\x85z\r\x85q", u"ISO-8859-1", Decoding::eightBit("ISO-8859-1")},
+      {"XML 1.1 line ends in UTF-8", "<?xml version='1.1' encoding='UTF-8'?>\n",
+       "a\xC2\x85z\xE2\x80\xA8q\r\xC2\x85w", u"UTF-8", Decoding::utf8()},
+  };
+  std::vector<std::string> colliding = collidingNames(kMaxNamesPerHash + 1, "n");
+  const std::string refused = "<" + colliding.back() + "/>";
+  colliding.pop_back();
+  const std::string names = join(colliding, "<", "/>");
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    ASSERT_TRUE(row.decoding);
+    const auto distance = [&](const std::string& before) {
+      const std::string start = row.declaration + "<r>" + names + "\n" + before;
+      const auto excess = findAttributeExcess(start + refused + "</r>", *row.decoding);
+      EXPECT_TRUE(excess);
+      if (!excess) return std::pair<long, long>{};
+      // A name cannot begin with a digit: the parser stops right after the "<".
+      const Position fault = parserFaultAt(start + "<1/></r>", row.encoding);
+      return std::pair<long, long>{
+          static_cast<long>(fault.line) - static_cast<long>(excess->line),
+          static_cast<long>(fault.column) - static_cast<long>(excess->column)};
+    };
+    EXPECT_EQ(distance(row.before), distance(std::string(8, 'x')));
+  }
+}
+
+// The general scanner registers each attribute of a tag in a table that keeps its size: names
+// of one place of it that agree for long cost their length at each comparison.
+TEST(XmlLimits, BoundsTheRegistryOfUndeclaredAttributes) {
+  const std::string prefix(5000, 'p');
+  const auto tag = [&](int count) {
+    std::string text = "<r xmlns:" + prefix + "='urn:p'><e";
+    for (const std::string& name : lm_test::residueNames(count, 57, prefix + ":a")) {
+      text += " " + name + "='1'";
+    }
+    return text + "/></r>";
+  };
+  EXPECT_EQ(messageOf(tag(17)), "");
+  EXPECT_EQ(messageOf(tag(228)), attributeNamesMessage());
+}
+
+// A tag is refused at the attribute beyond the bound: the rest of it is not read into any table.
+TEST(XmlLimits, RefusesATagAtTheFirstAttributeBeyond) {
+  const auto tag = [](const std::string& name, int count) {
+    std::string text = "<r>\n<e";
+    for (int i = 0; i < count; ++i)
+      text += " " + name + std::to_string(i) + "='urn:" + std::to_string(i) + "'";
+    return text + "/></r>";
+  };
+  for (const auto& [name, message] :
+       {std::pair{std::string("a"), attributesMessage()},
+        std::pair{std::string("xmlns:p"), namespaceDeclarationsMessage()}}) {
+    SCOPED_TRACE(name);
+    const auto excess = findAttributeExcess(tag(name, 50000));
+    ASSERT_TRUE(excess);
+    EXPECT_EQ(excess->message, message);
+    EXPECT_EQ(excess->line, 2u);
+    EXPECT_EQ(excess->column, 1u);
+  }
 }
 
 }  // namespace
