@@ -691,21 +691,118 @@ std::string attributeNames(bool plain) {
   return withSiblings(elements);
 }
 
+// A start tag in the header with `count` attributes `name`0, `name`1, ...
+std::string oneTagOf(const std::string& name, int count) {
+  std::string tag = "<Many";
+  for (int i = 0; i < count; ++i) {
+    tag += " " + name + std::to_string(i) + "='urn:" + std::to_string(i) + "'";
+  }
+  return withSiblings(tag + "/>");
+}
+std::string manyAttributes(bool plain) {
+  if (plain) return plainOfSize(manyAttributes(false).size());
+  return oneTagOf("a", 50000);
+}
+std::string manyDeclarations(bool plain) {
+  if (plain) return plainOfSize(manyDeclarations(false).size());
+  return oneTagOf("xmlns:p", 50000);
+}
+// 10,000 attributes of one element without defaults, and 40,000 tags of it.
+std::string undefaultedAttributes(bool plain) {
+  if (plain) return plainOfSize(undefaultedAttributes(false).size());
+  std::string list = "<!ATTLIST X";
+  for (int i = 0; i < 10000; ++i) list += " a" + std::to_string(1000000 + i) + " CDATA #IMPLIED";
+  std::string tags;
+  for (int i = 0; i < 40000; ++i) tags += "<X/>";
+  return withSubset(list + ">", tags);
+}
+// A default of 80,000 characters on each of 20,000 elements an entity brings, twice.
+std::string landingDefaults(bool plain) {
+  if (plain) return plainOfSize(landingDefaults(false).size());
+  std::string tags;
+  for (int i = 0; i < 20000; ++i) tags += "<e/>";
+  return withSubset(
+      "<!ATTLIST e a CDATA '" + std::string(80000, 'v') + "'><!ENTITY x '" + tags + "'>", "",
+      "&x;&x;");
+}
+// An empty parameter entity referred to a million times.
+std::string parameterReferences(bool plain) {
+  if (plain) return plainOfSize(parameterReferences(false).size());
+  std::string subset = "<!ENTITY % e \"\">";
+  for (int i = 0; i < 1000000; ++i) subset += "%e;";
+  return withSubset(subset, "");
+}
+// 2^15 element names of one hash value of the parser, as the declared 8-bit encoding decodes
+// them, each followed by `after`; the plain text's names are of as many bytes, of distinct
+// values. The plug-in reads UTF-8 only: both end in its refusal of the encoding.
+std::string decodedNames(bool plain, const std::string& declaration, const std::string& one,
+                         const std::string& other, const std::string& after) {
+  std::string elements;
+  for (const std::string& name : lm_test::collidingNames(1 << 15, "n", one, plain ? "qx" : other)) {
+    elements += "<" + name + after;
+  }
+  std::string text = withSiblings(elements);
+  const std::size_t end = text.find("?>");
+  return declaration + text.substr(end + 2);
+}
+std::string windows1252Names(bool plain) {
+  return decodedNames(plain, "<?xml version=\"1.0\" encoding=\"windows-1252\"?>", "\x8Az", "\x9AT",
+                      "/>");
+}
+std::string nextLineNames(bool plain) {
+  return decodedNames(plain, "<?xml version=\"1.1\" encoding=\"ISO-8859-1\"?>", "az", "bT",
+                      "\x85"
+                      "a=\"1\"/>");
+}
+// Tags of 228 attributes of one place of the general scanner's registry, of a prefix of 5,000
+// letters.
+std::string registryNames(bool plain) {
+  if (plain) return plainOfSize(registryNames(false).size());
+  const std::string prefix(5000, 'p');
+  std::string tag = "<Registry xmlns:" + prefix + "=\"urn:p\"";
+  for (const std::string& name : lm_test::residueNames(228, 57, prefix + ":a")) {
+    tag += " " + name + "=\"1\"";
+  }
+  tag += "/>";
+  std::string elements;
+  for (int k = 0; k < 4; ++k) elements += tag;
+  return withSiblings(elements);
+}
+
 struct HostileCase {
   const char* name;
   std::string (*text)(bool plain);
-  iface::ResultCode read = iface::kVopaOk;  // how both readings end
+  iface::ResultCode read = iface::kVopaOk;   // how the hostile reading ends
+  iface::ResultCode plain = iface::kVopaOk;  // and the plain one
 };
+constexpr iface::ResultCode kRefused = 610301006;
 constexpr HostileCase kHostileCases[] = {
     {"element-names", elementNames},
     {"repeated-names", repeatedNames},
-    {"prefixes", prefixNames},           {"namespaces", namespaceNames},
-    {"entity-names", entityNames},       {"general-expansion", generalExpansion},
-    {"parameter-expansion", parameterExpansion}, {"declarations", declarations},
-    {"chain-879", wellFormedChain},      {"chain-959", generalChain},
-    {"attribute-names", attributeNames, 610301006},
-    {"declared-entity", declaredEntity},         {"choice-of-names", choiceOfNames},
-    {"attribute-defaults", attributeDefaults},   {"namespace-defaults", namespaceDefaults},
+    {"prefixes", prefixNames},
+    {"namespaces", namespaceNames},
+    {"entity-names", entityNames},
+    {"general-expansion", generalExpansion},
+    {"parameter-expansion", parameterExpansion, kRefused},
+    {"declarations", declarations, kRefused},
+    {"chain-879", wellFormedChain},
+    {"chain-959", generalChain},
+    {"attribute-names", attributeNames, kRefused, kRefused},
+    {"declared-entity", declaredEntity},
+    // Refused by what the document type holds.
+    {"choice-of-names", choiceOfNames, kRefused},
+    {"attribute-defaults", attributeDefaults, kRefused},
+    {"namespace-defaults", namespaceDefaults, kRefused},
+    {"undefaulted-attributes", undefaultedAttributes, kRefused},
+    {"landing-defaults", landingDefaults, kRefused},
+    {"parameter-references", parameterReferences, kRefused},
+    // Refused by the host's scan as the parser decodes the names.
+    {"windows-1252-names", windows1252Names, kRefused, kRefused},
+    {"next-line-names", nextLineNames, kRefused, kRefused},
+    {"registry-names", registryNames, kRefused},
+    // Refused at the attribute beyond the bound.
+    {"many-attributes", manyAttributes, kRefused},
+    {"many-declarations", manyDeclarations, kRefused},
 };
 
 const std::string& hostileTextOf(const HostileCase& kind, bool plain) {
@@ -717,8 +814,8 @@ const std::string& hostileTextOf(const HostileCase& kind, bool plain) {
 
 void runHostileText(benchmark::State& state, const HostileCase& kind) {
   const bool plain = state.range(0) != 0;
-  timeRead(state, hostileTextOf(kind, plain), kind.read,
-           "the limits do not let the text pass, or the reading fails");
+  timeRead(state, hostileTextOf(kind, plain), plain ? kind.plain : kind.read,
+           "the reading does not end as the route's does");
   state.counters["bytes"] = static_cast<double>(hostileTextOf(kind, plain).size());
 }
 
