@@ -1,5 +1,8 @@
 #include "host/print2/MadeFolders.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -7,7 +10,36 @@
 
 namespace vopa::print2 {
 
+namespace {
+
+// Whether the descriptor is the folder that stands at the path now.
+bool standsAt(int descriptor, const std::string& path) {
+  struct stat held {};
+  struct stat there {};
+  return ::fstat(descriptor, &held) == 0 && ::stat(path.c_str(), &there) == 0 &&
+         held.st_dev == there.st_dev && held.st_ino == there.st_ino;
+}
+
+}  // namespace
+
 MadeFolders::MadeFolders(const std::string& folder) {
+  // Another run that made the folder removes it only while no run holds it (a shared lock), so
+  // that a print never loses its folder to one that failed beside it; a folder removed before it
+  // was held is made again.
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    makeMissing(folder);
+    if (!failedLevel_.empty()) return;
+    const int held = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (held < 0) continue;
+    if (::flock(held, LOCK_SH) == 0 && standsAt(held, folder)) {
+      held_ = held;
+      return;
+    }
+    ::close(held);
+  }
+}
+
+void MadeFolders::makeMissing(const std::string& folder) {
   namespace fs = std::filesystem;
   fs::path whole = folder;
   if (!whole.has_filename()) whole = whole.parent_path();
@@ -37,10 +69,15 @@ MadeFolders::MadeFolders(const std::string& folder) {
 }
 
 MadeFolders::~MadeFolders() {
-  for (auto level = made_.rbegin(); level != made_.rend(); ++level) {
-    // Only a folder, and only while empty: what took its place or went into it is another's.
-    ::rmdir(level->path.c_str());
+  // A folder another run holds stays, and so does every level around it.
+  const bool heldByAnother = held_ >= 0 && ::flock(held_, LOCK_EX | LOCK_NB) != 0;
+  if (!heldByAnother) {
+    for (auto level = made_.rbegin(); level != made_.rend(); ++level) {
+      // Only a folder, and only while empty: what took its place or went into it is another's.
+      ::rmdir(level->path.c_str());
+    }
   }
+  if (held_ >= 0) ::close(held_);
 }
 
 void MadeFolders::keep() { made_.clear(); }

@@ -13,7 +13,8 @@ namespace vopa::print2 {
 // ("a/./b", "a/../b" too). A level that is there in any form, a link that leads nowhere too, is
 // neither made nor removed. Unless kept, the levels made are removed again when the object
 // goes, innermost first and only while empty, so that nothing another print put there is lost;
-// a signal that stops the process removes them the same way (removePendingOnSignal).
+// a signal that stops the process removes them the same way (removePendingOnSignal). While the
+// object lives the folder is held: no other run's MadeFolders removes it.
 class VOPA_PRINT2_API MadeFolders final {
  public:
   explicit MadeFolders(const std::string& folder);
@@ -29,6 +30,8 @@ class VOPA_PRINT2_API MadeFolders final {
   int error() const { return error_; }
 
  private:
+  void makeMissing(const std::string& folder);
+
   struct Level {
     std::string path;
     std::unique_ptr<PendingRemoval> pending;
@@ -36,6 +39,7 @@ class VOPA_PRINT2_API MadeFolders final {
   std::vector<Level> made_;  // outermost first
   std::string failedLevel_;
   int error_ = 0;
+  int held_ = -1;  // the folder, under a shared lock while the object lives
 };
 
 }  // namespace vopa::print2
