@@ -15,6 +15,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "host/cli/PluginLocation.h"
 #include "host/iface/PluginExports.h"
 #include "host/iface/ServiceType.h"
+#include "host/print2/MadeFolders.h"
 #include "host/print2/PrintEngine.h"
 #include "host/sim/HostEnvironment.h"
 #include "host/sim/HostLogger.h"
@@ -297,66 +299,37 @@ int process(const HostOptions& options, const PluginLibrary& plugin,
   return processExit(processTransfer(*run, out));
 }
 
-// The requested PDF name in the --out folder: the option, else the transfer file's name with
-// ".pdf".
+// The requested PDF name in the --out folder: the option, else the transfer file's name, with
+// ".pdf" added where it lacks it, so that the plug-in's write check looks at the file the print
+// writes.
 std::string requestedPdfName(const HostOptions& options) {
   const std::string name = !options.pdfName.empty()
-                               ? options.pdfName
+                               ? vopa::print2::withPdfExtension(options.pdfName)
                                : std::filesystem::path(options.argument).stem().string() + ".pdf";
   return (std::filesystem::path(options.outputDirectory) / name).string();
 }
 
 // The --out folder of one print. The plug-in's write check creates and removes each PDF's file
 // while it processes the transfer, so the folder has to be there before the first PDF is
-// written. Its missing levels are made as mkdir -p makes them, and removed again, innermost
-// first, when no PDF went into the folder, so that a failed print leaves no empty folder behind.
-// A level that is there in any form, a link that leads nowhere too, is the user's: it is neither
-// made nor removed.
+// written. Its missing levels are made as mkdir -p makes them, and removed again when no PDF
+// went into the folder, so that a failed print leaves no empty folder behind.
 class OutputFolder final {
  public:
-  explicit OutputFolder(std::filesystem::path folder) {
-    namespace fs = std::filesystem;
-    if (!folder.has_filename()) folder = folder.parent_path();
-    std::vector<fs::path> missing;  // innermost first
-    for (fs::path level = folder; !level.empty(); level = level.parent_path()) {
-      std::error_code unknown;
-      if (fs::symlink_status(level, unknown).type() != fs::file_type::not_found) break;
-      missing.push_back(level);
-      if (level == level.parent_path()) break;
-    }
-    // Made one by one, so that only what this run made is listed, not what another made meanwhile.
-    for (auto level = missing.rbegin(); level != missing.rend(); ++level) {
-      // "a/." and "a/.." are there as soon as a is.
-      if (level->filename() == "." || level->filename() == "..") continue;
-      std::error_code failed;
-      if (!fs::create_directory(*level, failed)) {
-        if (failed) {
-          failure_ = "cannot make the folder '" + level->string() + "': " + failed.message();
-        }
-        break;
-      }
-      made_.insert(made_.begin(), *level);
+  explicit OutputFolder(const std::string& folder) : levels_(folder) {
+    if (!levels_.failedLevel().empty()) {
+      failure_ = "cannot make the folder '" + levels_.failedLevel() +
+                 "': " + systemReason(levels_.error());
     }
   }
-  ~OutputFolder() {
-    if (kept_) return;
-    for (const std::filesystem::path& level : made_) {
-      std::error_code notEmpty;  // one that holds anything stays
-      std::filesystem::remove(level, notEmpty);
-    }
-  }
-  OutputFolder(const OutputFolder&) = delete;
-  OutputFolder& operator=(const OutputFolder&) = delete;
 
   // A PDF went into the folder: the levels made stay, as mkdir -p leaves them.
-  void keep() { kept_ = true; }
+  void keep() { levels_.keep(); }
 
   // Why a level could not be made, with the system's reason; "" when none failed.
   const std::string& failure() const { return failure_; }
 
  private:
-  std::vector<std::filesystem::path> made_;  // innermost first
-  bool kept_ = false;
+  vopa::print2::MadeFolders levels_;
   std::string failure_;
 };
 
@@ -366,17 +339,19 @@ std::string cannotWritePdf(const std::string& name, const std::string& why) {
 
 // Why no PDF can be written as `name` into the folder, with the system's reason, which the
 // plug-in's write check does not give; "" when the host finds none. It asks as that check does,
-// for a new file in the folder, then for the file there, and writes nothing. Of several blocks
-// `name` is only the pattern of their names; the folder is theirs all the same.
+// for a new file in the folder, then for the file there, and writes nothing. A PDF that may be
+// written in a folder that takes no new file is written in place.
 std::string whyNoPdfIsWritten(const OutputFolder& folder, const std::string& directory,
                               const std::string& name) {
   if (!folder.failure().empty()) return folder.failure();
-  // "/." asks for the folder itself: a file in its place answers "Not a directory".
-  if (::access((directory + "/.").c_str(), W_OK | X_OK) != 0) {
-    return "cannot write a PDF into the folder '" + directory + "': " + systemReason(errno);
-  }
   if (::access(name.c_str(), F_OK) != 0) {
-    if (errno != ENOENT) return cannotWritePdf(name, systemReason(errno));  // a name too long
+    if (errno != ENOENT && errno != ENOTDIR) {
+      return cannotWritePdf(name, systemReason(errno));  // a name too long
+    }
+    // "/." asks for the folder itself: a file in its place answers "Not a directory".
+    if (::access((directory + "/.").c_str(), W_OK | X_OK) != 0) {
+      return "cannot write a PDF into the folder '" + directory + "': " + systemReason(errno);
+    }
     // The check cannot make a new file where a link stands, and a PDF is never written through
     // one.
     struct stat link {};
@@ -388,6 +363,47 @@ std::string whyNoPdfIsWritten(const OutputFolder& folder, const std::string& dir
   const int file = ::open(name.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   if (file < 0) return cannotWritePdf(name, systemReason(errno));
   ::close(file);
+  return "";
+}
+
+// Why no PDF can be written as `name`, asked as the plug-in's write check asks: the file there
+// must open for writing, else a new one must be made there (and is removed at once). "" when it
+// can be written.
+std::string whyThisPdfCannotBeWritten(const OutputFolder& folder, const std::string& directory,
+                                      const std::string& name) {
+  if (!folder.failure().empty()) return folder.failure();
+  int error = 0;
+  if (::access(name.c_str(), F_OK) == 0) {
+    const int file = ::open(name.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (file >= 0) {
+      ::close(file);
+      return "";
+    }
+    error = errno;
+  } else {
+    const int file = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (file >= 0) {
+      ::close(file);
+      ::unlink(name.c_str());
+      return "";
+    }
+    error = errno;
+  }
+  const std::string why = whyNoPdfIsWritten(folder, directory, name);
+  return why.empty() ? cannotWritePdf(name, systemReason(error)) : why;
+}
+
+// The plug-in's write check leaves out PDFs named after their tickets; the host checks them
+// the same way before the processing. Answers why the first of them cannot be written, or "".
+std::string whyATicketPdfCannotBeWritten(const OutputFolder& folder, const HostOptions& options,
+                                         const vopa::print2::PrintEngine& engine,
+                                         std::string_view document) {
+  if (!folder.failure().empty()) return folder.failure();
+  for (const std::string& ticket : vopa::hostsim::readNutzdatenTickets(document)) {
+    const std::string name = engine.pathOf(ticket.empty() ? "Uebertragungsprotokoll" : ticket);
+    std::string why = whyThisPdfCannotBeWritten(folder, options.outputDirectory, name);
+    if (!why.empty()) return why;
+  }
   return "";
 }
 
@@ -412,14 +428,24 @@ int print(const HostOptions& options, const PluginLibrary& plugin,
     request.pdfName = requestedPdfName(options);
     folder.emplace(options.outputDirectory);
   }
+  vopa::print2::PrintEngine engine(options.outputDirectory);
+  if (folder && options.pdfNachTicket) {
+    const std::string why =
+        whyATicketPdfCannotBeWritten(*folder, options, engine, transfer.getDocument());
+    if (!why.empty()) {
+      err << "lindmoor-host: " << printable(why) << "\n";
+      return kExitFailure;
+    }
+  }
   const iface::ResultCode processCode = processTransfer(*run, report);
   const int processed = processExit(processCode);
   if (processCode == vopa::util::kVopaPrintUngueltigerDateiPfad && folder) {
-    const std::string why = whyNoPdfIsWritten(*folder, options.outputDirectory, request.pdfName);
+    // The check stops at the first name it cannot write, one block's of several.
+    const std::string why =
+        whyNoPdfIsWritten(*folder, options.outputDirectory, environment.lastNamedFile());
     if (!why.empty()) err << "lindmoor-host: " << printable(why) << "\n";
   }
   if (processed == kExitFailure) return kExitFailure;
-  vopa::print2::PrintEngine engine(options.outputDirectory);
   // The print value: tax numbers in their state's display form, tax office names.
   vopa::hostsim::SteuernummerDefinitionen definitionen;
   vopa::hostsim::PrintParameters printValue(definitionen);

@@ -8,8 +8,27 @@
 #include "host/cli/InputFile.h"
 #include "host/cli/LindmoorHost.h"
 #include "host/cli/StandardOutput.h"
+#include "host/print2/PendingRemoval.h"
 
 namespace {
+
+// A print stopped by the user or the system leaves neither the hidden file it was writing nor
+// the --out levels it made; the process then ends as the signal would have ended it.
+void removeWhatThePrintMadeAndStop(int signal) {
+  vopa::print2::removePendingOnSignal();
+  ::raise(signal);  // the handler is reset and the signal not blocked: this ends the process
+}
+
+void stopCleanlyOn(int signal) {
+  struct sigaction action {};
+  action.sa_handler = &removeWhatThePrintMadeAndStop;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESETHAND | SA_NODEFER;
+  // A signal ignored when the host was started (nohup) stays ignored.
+  struct sigaction before {};
+  if (::sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) return;
+  ::sigaction(signal, &action, nullptr);
+}
 
 // The host owns the one Xerces initialisation of the process; the plug-in uses it.
 class XercesScope {
@@ -37,6 +56,7 @@ int main(int argc, char** argv) {
   // Beyond a file size limit a write fails with EFBIG, which the host reports and cleans up
   // after, instead of ending the process in the middle of a PDF.
   std::signal(SIGXFSZ, SIG_IGN);
+  for (int signal : {SIGINT, SIGTERM, SIGHUP}) stopCleanlyOn(signal);
   // Whatever the process writes to std::cout goes through the one buffer that knows whether it
   // arrived: a script is told the run failed when its output did not reach it.
   vopa::hostcli::StandardOutput output;

@@ -8,6 +8,10 @@
 
 namespace vopa::print2 {
 
+// The name with the extension ".pdf" (in any case) kept, else added: the name a PDF is written
+// under.
+VOPA_PRINT2_API std::string withPdfExtension(std::string name);
+
 // The host's print interface: reads the page description (docs/PRINT.md), lays the block out
 // with the print classes of the factory and renders the PDF. A preview request prints in
 // preview mode, any other in live mode.
@@ -27,6 +31,10 @@ class VOPA_PRINT2_API PrintEngine final : public plugin2::iface::IPrinter {
                                    const std::string& pageDescription, bool mehrereBloecke,
                                    std::vector<unsigned char>* pdf, bool abschluss) override;
 
+  // The file a block's PDF name is written to: backslashes are folders, ".pdf" is added where
+  // it lacks, a bare name goes into the output directory.
+  std::string pathOf(const std::string& pdfName) const;
+
   // The files written so far, in order.
   const std::vector<std::string>& writtenFiles() const { return written_; }
 
@@ -39,6 +47,8 @@ class VOPA_PRINT2_API PrintEngine final : public plugin2::iface::IPrinter {
   const FailedWrite& failedWrite() const { return failedWrite_; }
 
  private:
+  int writeWhole(const std::string& path, const std::vector<unsigned char>& bytes);
+
   std::string outputDirectory_;
   std::vector<std::string> written_;
   FailedWrite failedWrite_;

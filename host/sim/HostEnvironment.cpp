@@ -28,6 +28,16 @@ void HostEnvironment::setOffered(std::int32_t factoryId, bool offered) {
   }
 }
 
+void HostEnvironment::noteNamedFile(const std::string& path) {
+  const std::lock_guard lock(namedFileGuard_);
+  lastNamedFile_ = path;
+}
+
+std::string HostEnvironment::lastNamedFile() const {
+  const std::lock_guard lock(namedFileGuard_);
+  return lastNamedFile_;
+}
+
 bool HostEnvironment::isOffered(std::int32_t factoryId) const {
   switch (factoryId) {
     case iface::kFactorySettings:

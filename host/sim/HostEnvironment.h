@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
+#include <string>
 #include <vector>
 
 #include "host/iface/IHostContext.h"
@@ -32,6 +34,11 @@ class LINDMOOR_HOSTSIM_API HostEnvironment final {
   void setOffered(std::int32_t factoryId, bool offered);
   bool isOffered(std::int32_t factoryId) const;
 
+  // The path last given to a file-system object of this environment; "" before any. A check
+  // that stops at a file it cannot write stops there, so the host can tell why.
+  void noteNamedFile(const std::string& path);
+  std::string lastNamedFile() const;
+
   // A new context for one service; the environment must outlive it.
   std::unique_ptr<vopa::plugin2::iface::IHostContext> createContext();
 
@@ -42,6 +49,8 @@ class LINDMOOR_HOSTSIM_API HostEnvironment final {
   bool fileSystemOffered_ = true;
   bool progressOffered_ = true;
   bool publicKeyCheckerOffered_ = true;
+  mutable std::mutex namedFileGuard_;  // file-system objects of several threads note paths
+  std::string lastNamedFile_;
 };
 
 // The host's context object: it only knows its environment.

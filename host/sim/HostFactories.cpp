@@ -31,8 +31,8 @@ iface::ISettings* createSettings(iface::IHostContext* context) {
 }
 
 iface::IFileSystem* createFileSystem(iface::IHostContext* context) {
-  if (offeringEnvironment(context, iface::kFactoryFileSystem) == nullptr) return nullptr;
-  return new PosixFileSystem();
+  HostEnvironment* environment = offeringEnvironment(context, iface::kFactoryFileSystem);
+  return environment == nullptr ? nullptr : new PosixFileSystem(environment);
 }
 
 iface::IProgressSink* createProgressSink(iface::IHostContext* context) {

@@ -8,6 +8,8 @@
 #include <new>
 #include <stdexcept>
 
+#include "host/sim/HostEnvironment.h"
+
 namespace vopa::hostsim {
 
 int readToEnd(int fd, std::string& text, std::size_t limit) {
@@ -38,10 +40,13 @@ std::string nativePath(const std::string& path) {
 
 }  // namespace
 
-PosixFileSystem::PosixFileSystem() = default;
+PosixFileSystem::PosixFileSystem(HostEnvironment* environment) : environment_(environment) {}
 PosixFileSystem::~PosixFileSystem() = default;
 
-void PosixFileSystem::setPath(const std::string& path) { path_ = path; }
+void PosixFileSystem::setPath(const std::string& path) {
+  path_ = path;
+  if (environment_ != nullptr) environment_->noteNamedFile(path);
+}
 
 const std::string& PosixFileSystem::getPath() const { return path_; }
 

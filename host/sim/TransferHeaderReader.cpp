@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/framework/XMLPScanToken.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
@@ -61,13 +62,19 @@ bool isNamed(const XMLCh* name, std::u16string_view expected) {
   return name != nullptr && std::u16string_view(name) == expected;
 }
 
+// A reading that may end before the document does.
+class ReadingHandler : public DefaultHandler {
+ public:
+  virtual bool isDone() const = 0;
+};
+
 // Follows the document only as far as the header: Kalvor at level 1, its first TransferHeader
 // at level 2, the fields at level 3 with all the text below them.
-class HeaderHandler final : public DefaultHandler {
+class HeaderHandler final : public ReadingHandler {
  public:
   explicit HeaderHandler(TransferHeaderData& header) : header_(header) {}
 
-  bool isDone() const { return done_; }
+  bool isDone() const override { return done_; }
 
   void setDocumentLocator(const Locator* const locator) override { depth_.setLocator(locator); }
 
@@ -136,32 +143,76 @@ class HeaderHandler final : public DefaultHandler {
   bool done_ = false;
 };
 
+// Kalvor/DatenTeil/Nutzdatenblock at levels 1 to 3, the text of each block's first
+// NutzdatenHeader/NutzdatenTicket below it.
+class TicketHandler final : public ReadingHandler {
+ public:
+  explicit TicketHandler(std::vector<std::string>& tickets) : tickets_(tickets) {}
+
+  bool isDone() const override { return false; }
+
+  void setDocumentLocator(const Locator* const locator) override { depth_.setLocator(locator); }
+
+  void startElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const,
+                    const Attributes&) override {
+    depth_.enter();
+    static constexpr std::u16string_view kPath[] = {u"Kalvor", u"DatenTeil", u"Nutzdatenblock",
+                                                    u"NutzdatenHeader", u"NutzdatenTicket"};
+    const std::int32_t level = depth_.depth();
+    if (level > 5 || level - 1 != onPath_ || !isNamed(localname, kPath[level - 1])) return;
+    if (level == 3) {
+      tickets_.emplace_back();
+      headerSeen_ = false;
+    } else if (level == 4 && headerSeen_) {
+      return;
+    } else if (level == 4) {
+      headerSeen_ = true;
+      ticketSeen_ = false;
+    } else if (level == 5 && ticketSeen_) {
+      return;
+    } else if (level == 5) {
+      ticketSeen_ = true;
+    }
+    onPath_ = level;
+  }
+
+  void endElement(const XMLCh* const, const XMLCh* const, const XMLCh* const) override {
+    if (depth_.depth() == onPath_) --onPath_;
+    depth_.leave();
+  }
+
+  void characters(const XMLCh* const chars, const XMLSize_t length) override {
+    if (onPath_ == 5) tickets_.back() += toUtf8(chars, length);
+  }
+
+  void fatalError(const SAXParseException& e) override { throw e; }
+
+ private:
+  std::vector<std::string>& tickets_;
+  vopa::xmllimits::DepthGuard depth_;
+  std::int32_t onPath_ = 0;  // the depth down to which the open elements follow the path
+  bool headerSeen_ = false;
+  bool ticketSeen_ = false;
+};
+
 std::string position(XMLFileLoc line, XMLFileLoc column) {
   return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": ";
 }
 
-}  // namespace
-
-TransferHeaderReading readTransferHeader(std::string_view document) {
-  TransferHeaderReading reading;
+// Reads the document with the handler until it is done; answers "" or why the reading failed.
+std::string readWith(std::string_view document, ReadingHandler& handler) {
   // Scanned before the parse, whatever the encoding; one the scan cannot read is refused.
   const TransferMarkup markup(document);
-  if (!markup.readable()) {
-    reading.fehler = position(1, 1) + markup.refusal();
-    return reading;
-  }
+  if (!markup.readable()) return position(1, 1) + markup.refusal();
   // The parser decodes ahead of where it reads and would place a bad UTF-8 byte wherever it
   // happened to stand; the check names the byte's own line and column.
   const std::string announced = vopa::util::xml::announcedEncoding(document);
   if (announced.empty() || vopa::util::xml::isUtf8Encoding(announced)) {
     if (const auto fault = vopa::util::xml::findUtf8Fault(document)) {
-      reading.fehler = position(fault->line, fault->column) +
-                       "invalid UTF-8 byte sequence at byte " + std::to_string(fault->offset + 1);
-      return reading;
+      return position(fault->line, fault->column) + "invalid UTF-8 byte sequence at byte " +
+             std::to_string(fault->offset + 1);
     }
   }
-  TransferHeaderData header;
-  HeaderHandler handler(header);
   // The same bounds as the plug-in's: nothing is ever loaded, entity expansion and nesting
   // are limited. Declared before the parser, which uses it until it is deleted.
   SecurityManager securityManager;
@@ -184,39 +235,50 @@ TransferHeaderReading readTransferHeader(std::string_view document) {
         vopa::xmllimits::findAttributeExcess(markup.text(), markup.decoding());
     // The parser's first step reads the whole prolog, a document type with all that its
     // entities bring: an excess there is refused before it.
-    if (excess && excess->inDocumentType) {
-      reading.fehler = position(excess->line, excess->column) + excess->message;
-      return reading;
-    }
+    if (excess && excess->inDocumentType)
+      return position(excess->line, excess->column) + excess->message;
     if (excess) parser->setFeature(XMLUni::fgXercesCalculateSrcOfs, true);
-    // Read step by step and only until the header has ended.
+    // Read step by step and only until the handler is done.
     XMLPScanToken token;
     bool more = parser->parseFirst(source, token);
     while (more && !handler.isDone()) {
       if (excess && markup.text().find('<', markup.at(parser->getSrcOffset())) >= excess->offset) {
         parser->parseReset(token);
-        reading.fehler = position(excess->line, excess->column) + excess->message;
-        return reading;
+        return position(excess->line, excess->column) + excess->message;
       }
       more = parser->parseNext(token);
     }
     if (more) parser->parseReset(token);
   } catch (const SAXParseException& e) {
-    reading.fehler = position(e.getLineNumber(), e.getColumnNumber()) + toUtf8(e.getMessage());
-    return reading;
+    return position(e.getLineNumber(), e.getColumnNumber()) + toUtf8(e.getMessage());
   } catch (const XMLException& e) {
-    reading.fehler = toUtf8(e.getMessage());
-    return reading;
+    return toUtf8(e.getMessage());
   } catch (const OutOfMemoryException&) {
-    reading.fehler = "out of memory while reading the transfer header";
-    return reading;
+    return "out of memory while reading the transfer";
   } catch (const std::bad_alloc&) {
-    reading.fehler = "out of memory while reading the transfer header";
-    return reading;
+    return "out of memory while reading the transfer";
   }
+  return "";
+}
+
+}  // namespace
+
+TransferHeaderReading readTransferHeader(std::string_view document) {
+  TransferHeaderReading reading;
+  TransferHeaderData header;
+  HeaderHandler handler(header);
+  reading.fehler = readWith(document, handler);
+  if (!reading.fehler.empty()) return reading;
   reading.wellFormed = true;
   reading.header = std::move(header);
   return reading;
+}
+
+std::vector<std::string> readNutzdatenTickets(std::string_view document) {
+  std::vector<std::string> tickets;
+  TicketHandler handler(tickets);
+  if (!readWith(document, handler).empty()) tickets.clear();
+  return tickets;
 }
 
 }  // namespace vopa::hostsim

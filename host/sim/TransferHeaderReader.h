@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/sim/HostSimApi.h"
 #include "host/sim/RequestFlags.h"
@@ -19,5 +20,10 @@ struct TransferHeaderReading {
 // Zeitstempel, HashCode, Versandart, Signiert) by local names. Missing parts stay empty. Needs
 // Xerces initialised; never throws for bad input.
 LINDMOOR_HOSTSIM_API TransferHeaderReading readTransferHeader(std::string_view document);
+
+// The Nutzdatentickets of Kalvor/DatenTeil/Nutzdatenblock, each block's first
+// NutzdatenHeader/NutzdatenTicket ("" for a block without), in document order; none for a
+// document that does not read. Needs Xerces initialised; never throws for bad input.
+LINDMOOR_HOSTSIM_API std::vector<std::string> readNutzdatenTickets(std::string_view document);
 
 }  // namespace vopa::hostsim

@@ -3,12 +3,17 @@
 // printing into a folder that is not there yet or cannot take a PDF, and run from a script that
 // reads its exit status and its standard output, which may not reach its end.
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -892,6 +897,271 @@ TEST(CommandLineHost, SaysWhyAReadOnlyFolderTakesNoPdf) {
                    AtThePdf::kNothing,
                    0,
                    true});
+}
+
+// A print in a prepared folder: what the row lays out in the folder before, the run in it, and
+// what it expects of the folder after.
+struct ReprintRow {
+  const char* name;
+  std::function<void(const fs::path&)> layOut;
+  std::vector<std::string> arguments;
+  int status;
+  std::vector<std::string> errorLines;  // whole lines of standard error
+  std::function<void(const fs::path&)> expectAfter;
+  bool processed = true;  // the processing ran: a check of the host refuses before it
+};
+
+bool isPdf(const fs::path& file) {
+  return fs::is_regular_file(fs::symlink_status(file)) &&
+         readFile(file.string()).rfind("%PDF-", 0) == 0 && readFile(file.string()) != kEarlierPdf;
+}
+
+void writeEarlierPdf(const fs::path& file, fs::perms mode) {
+  fs::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << kEarlierPdf;
+  fs::permissions(file, mode);
+}
+
+void expectReprint(const ReprintRow& row, bool withoutRoot) {
+  SCOPED_TRACE(row.name);
+  const TempFolder folder("reprint");
+  fs::permissions(folder.path(), fs::perms::all);
+  row.layOut(folder.path());
+  HostStart start;
+  start.withoutRoot = withoutRoot;
+  start.workingFolder = folder.path().string();
+  const HostRun run = runHostApart(row.arguments, start);
+  EXPECT_EQ(run.status, row.status) << run.output << run.errors;
+  for (const std::string& line : row.errorLines) {
+    EXPECT_TRUE(holdsLine(run.errors, line)) << line << "\n--- standard error:\n" << run.errors;
+  }
+  EXPECT_EQ(run.output.find("process: ") != std::string::npos, row.processed) << run.output;
+  row.expectAfter(folder.path());
+  std::vector<std::string> left;
+  for (const std::string& entry : entriesBelow(folder.path())) {
+    if (entry.find(".lindmoor-") != std::string::npos) left.push_back(entry);
+  }
+  EXPECT_THAT(left, ::testing::IsEmpty());
+  fs::permissions(folder.path(), fs::perms::all, fs::perm_options::add);
+  for (const auto& entry : fs::recursive_directory_iterator(folder.path())) {
+    if (entry.is_directory() && !entry.is_symlink()) {
+      fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add);
+    }
+  }
+}
+
+// A reprint changes the PDF's content and nothing a user relies on, and every check and reason
+// is about the file the print writes: the PDF name with ".pdf", each block's own name, each
+// ticket's name.
+TEST(CommandLineHost, AReprintKeepsWhatItReplacesAndChecksTheFileItWrites) {
+  const std::string valid = examplePath("gueltig.xml");
+  const TempFile twoBlocks("two.xml", lm_test::makeSammelTransfer(readFile(valid), 2, "T"));
+  const auto linkToNowhere = [](const char* at) {
+    return [at](const fs::path& folder) {
+      fs::create_directories((folder / at).parent_path());
+      fs::create_symlink("nowhere", folder / at);
+    };
+  };
+  const auto linkStays = [](const char* at) {
+    return [at](const fs::path& folder) {
+      EXPECT_EQ(fs::read_symlink(folder / at), "nowhere");
+      EXPECT_FALSE(fs::exists(folder / "o" / "nowhere"));
+    };
+  };
+  const std::string danglingReport =
+      "lindmoor-host: cannot write the PDF 'o/report.pdf': a link that leads nowhere stands at "
+      "its name";
+  const ReprintRow rows[] = {
+      {"a reprint over a PDF only its owner may read",
+       [](const fs::path& folder) {
+         writeEarlierPdf(folder / "o" / "gueltig.pdf",
+                         fs::perms::owner_read | fs::perms::owner_write);
+       },
+       {"print", "--out", "o", valid},
+       0,
+       {},
+       [](const fs::path& folder) {
+         const fs::path pdf = folder / "o" / "gueltig.pdf";
+         EXPECT_TRUE(isPdf(pdf));
+         EXPECT_EQ(fs::status(pdf).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+       }},
+      {"--pdf-name report beside a folder report",
+       [](const fs::path& folder) { fs::create_directories(folder / "o" / "report"); },
+       {"print", "--out", "o", "--pdf-name", "report", valid},
+       0,
+       {},
+       [](const fs::path& folder) {
+         EXPECT_TRUE(isPdf(folder / "o" / "report.pdf"));
+         EXPECT_TRUE(fs::is_directory(folder / "o" / "report"));
+       }},
+      {"--pdf-name report beside a read-only file report",
+       [](const fs::path& folder) { writeEarlierPdf(folder / "o" / "report", fs::perms::none); },
+       {"print", "--out", "o", "--pdf-name", "report", valid},
+       0,
+       {},
+       [](const fs::path& folder) {
+         EXPECT_TRUE(isPdf(folder / "o" / "report.pdf"));
+         EXPECT_EQ(fs::file_size(folder / "o" / "report"), std::string(kEarlierPdf).size());
+       }},
+      {"a link that leads nowhere at report.pdf, --pdf-name report",
+       linkToNowhere("o/report.pdf"),
+       {"--log-level", "4", "print", "--out", "o", "--pdf-name", "report", valid},
+       2,
+       {notCreated("o/report.pdf"), danglingReport},
+       linkStays("o/report.pdf")},
+      {"a link that leads nowhere at report.pdf, --pdf-name report.pdf",
+       linkToNowhere("o/report.pdf"),
+       {"--log-level", "4", "print", "--out", "o", "--pdf-name", "report.pdf", valid},
+       2,
+       {notCreated("o/report.pdf"), danglingReport},
+       linkStays("o/report.pdf")},
+      {"a link that leads nowhere at a ticket's name",
+       linkToNowhere("o/KTT-2025-Q1-0001.pdf"),
+       {"print", "--pdf-by-ticket", "--out", "o", valid},
+       2,
+       {"lindmoor-host: cannot write the PDF 'o/KTT-2025-Q1-0001.pdf': a link that leads nowhere "
+        "stands at its name"},
+       linkStays("o/KTT-2025-Q1-0001.pdf"),
+       false},
+      {"a folder at the second block's name",
+       [](const fs::path& folder) { fs::create_directories(folder / "o" / "two_T-0002.pdf"); },
+       {"--log-level", "4", "print", "--out", "o", "--pdf-name", "two", twoBlocks.path()},
+       2,
+       {"[ERROR] PDF-Datei fuer Ausdruck kann nicht beschrieben werden: o/two_T-0002.pdf",
+        "lindmoor-host: cannot write the PDF 'o/two_T-0002.pdf': Is a directory"},
+       [](const fs::path& folder) {
+         EXPECT_TRUE(fs::is_directory(folder / "o" / "two_T-0002.pdf"));
+         EXPECT_FALSE(fs::exists(folder / "o" / "two_T-0001.pdf"));
+       }},
+      {"a link that leads nowhere at the first block's name",
+       linkToNowhere("o/two_T-0001.pdf"),
+       {"print", "--out", "o", "--pdf-name", "two.pdf", twoBlocks.path()},
+       2,
+       {"lindmoor-host: cannot write the PDF 'o/two_T-0001.pdf': a link that leads nowhere stands "
+        "at its name"},
+       linkStays("o/two_T-0001.pdf")},
+  };
+  for (const ReprintRow& row : rows) expectReprint(row, false);
+}
+
+// Root writes into every folder whatever its mode, so these runs are the user nobody's.
+TEST(CommandLineHost, AFolderThatTakesNoNewFileKeepsItsWritablePdf) {
+  if (!canRunWithoutRoot()) GTEST_SKIP() << "the user nobody cannot run the host";
+  const std::string valid = examplePath("gueltig.xml");
+  const fs::perms readOnly = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                             fs::perms::group_exec | fs::perms::others_read |
+                             fs::perms::others_exec;
+  const ReprintRow rows[] = {
+      {"a writable PDF in a read-only folder",
+       [&](const fs::path& folder) {
+         writeEarlierPdf(folder / "ro" / "gueltig.pdf", fs::perms::all & ~fs::perms::owner_exec &
+                                                            ~fs::perms::group_exec &
+                                                            ~fs::perms::others_exec);
+         fs::permissions(folder / "ro", readOnly);
+       },
+       {"print", "--out", "ro", valid},
+       0,
+       {},
+       [](const fs::path& folder) { EXPECT_TRUE(isPdf(folder / "ro" / "gueltig.pdf")); }},
+      {"PDFs after their tickets below a read-only folder",
+       [&](const fs::path& folder) {
+         fs::create_directory(folder / "ro");
+         fs::permissions(folder / "ro", readOnly);
+       },
+       {"print", "--pdf-by-ticket", "--out", "ro/new", valid},
+       2,
+       {"lindmoor-host: cannot make the folder 'ro/new': Permission denied"},
+       [](const fs::path& folder) { EXPECT_TRUE(fs::is_empty(folder / "ro")); },
+       false},
+  };
+  for (const ReprintRow& row : rows) expectReprint(row, true);
+}
+
+// Starts the host with the built plug-in, its output and log nowhere; answers its process id.
+pid_t startHost(const std::vector<std::string>& arguments) {
+  std::vector<std::string> all = {LM_HOST_PATH, "--plugin", LM_PLUGIN_PATH, "--log-level", "5"};
+  all.insert(all.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& argument : all) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid = -1;
+  if (::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = -1;
+  posix_spawn_file_actions_destroy(&actions);
+  return pid;
+}
+
+int waitFor(pid_t pid) {
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  return status;
+}
+
+// A print stopped by a signal while it writes its PDF leaves neither the hidden file it wrote
+// into nor the --out level it made, and ends as that signal ends a process.
+TEST(CommandLineHost, APrintStoppedWhileItWritesLeavesNothingOfItsOwn) {
+  // A PDF of some hundred pages, whose write lasts long enough to be caught.
+  std::string longName = readFile(examplePath("gueltig.xml"));
+  const std::size_t name = longName.find("<Name>");
+  ASSERT_NE(name, std::string::npos);
+  longName.insert(name + 6, std::string(100000, 'x'));
+  const TempFile transfer("long-name.xml", longName);
+  for (const int signal : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(signal);
+    bool caught = false;
+    for (int round = 0; round < 10 && !caught; ++round) {
+      const TempFolder folder("stopped");
+      const fs::path out = folder.path() / "new";
+      const pid_t host = startHost({"print", "--out", out.string(), transfer.path()});
+      ASSERT_GT(host, 0);
+      for (int status = 0; !caught && ::waitpid(host, &status, WNOHANG) == 0;) {
+        std::error_code none;
+        for (auto it = fs::directory_iterator(out, none); it != fs::directory_iterator();
+             it.increment(none)) {
+          if (it->path().filename().string().rfind(".lindmoor-", 0) == 0) {
+            ::kill(host, signal);
+            caught = true;
+            break;
+          }
+        }
+        if (caught) {
+          const int status = waitFor(host);
+          ASSERT_TRUE(WIFSIGNALED(status)) << status;
+          EXPECT_EQ(WTERMSIG(status), signal);
+          EXPECT_FALSE(fs::exists(out));
+          EXPECT_THAT(entriesBelow(folder.path()), ::testing::IsEmpty());
+        }
+      }
+      if (!caught) waitFor(host);
+    }
+    if (!caught) GTEST_SKIP() << "no write stood long enough to be caught";
+  }
+}
+
+// Two prints into the same new --out, one failing: the failing one may remove the folder it
+// made only while nothing of the other is in it, and the valid one always gets its PDF.
+TEST(CommandLineHost, APrintBesideAFailingOneAlwaysGetsItsPdf) {
+  const std::string valid = examplePath("gueltig.xml");
+  for (int round = 0; round < 10; ++round) {
+    SCOPED_TRACE(round);
+    const TempFolder folder("side-by-side");
+    const fs::path out = folder.path() / "new";
+    const pid_t failing = startHost({"--set", "vopa.print.druckvorlage=<?xml version=\"1.0\"?><x/>",
+                                     "print", "--out", out.string(), "--pdf-name", "a", valid});
+    const pid_t printing = startHost({"print", "--out", out.string(), "--pdf-name", "b", valid});
+    ASSERT_GT(failing, 0);
+    ASSERT_GT(printing, 0);
+    const int printed = waitFor(printing);
+    const int failed = waitFor(failing);
+    ASSERT_TRUE(WIFEXITED(printed));
+    EXPECT_EQ(WEXITSTATUS(printed), 0);
+    EXPECT_TRUE(WIFEXITED(failed) && WEXITSTATUS(failed) == 2);
+    EXPECT_EQ(entriesBelow(folder.path()), (std::vector<std::string>{"new", "new/b.pdf"}));
+  }
 }
 
 // A plug-in named by a bare file name is the file in the working folder, not one the loader

@@ -22,8 +22,8 @@ bool isPdfWanted(const plugin2::iface::IRequestFlags& flags) {
 }
 
 // Opens the existing file for reading and writing and closes it at once.
-bool canOpenForWriting(const std::string& name) {
-  const int fd = ::open(util::platform::nativePath(name).c_str(), O_RDWR | O_CLOEXEC);
+bool canOpenForWriting(const std::string& file) {
+  const int fd = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
   if (fd < 0) return false;
   ::close(fd);
   return true;
@@ -55,18 +55,20 @@ ResultCode checkPrintWriteAccess(plugin2::iface::IHostContext* context,
                "Vollstaendiger PDF-Dateiname kann nicht bestimmt werden");
       return kVopaGlobalInternerFehler;
     }
-    fileSystem->setPath(name);
+    // The file as this system names it, in the checks and in the messages alike.
+    const std::string file = util::platform::nativePath(name);
+    fileSystem->setPath(file);
     if (fileSystem->test(plugin2::iface::kFileExists)) {
-      if (!fileSystem->test(plugin2::iface::kFileWritable) || !canOpenForWriting(name)) {
+      if (!fileSystem->test(plugin2::iface::kFileWritable) || !canOpenForWriting(file)) {
         writeLog(plugin2::iface::kLogError,
-                 "PDF-Datei fuer Ausdruck kann nicht beschrieben werden: " + name);
+                 "PDF-Datei fuer Ausdruck kann nicht beschrieben werden: " + file);
         return kVopaPrintUngueltigerDateiPfad;
       }
     } else if (fileSystem->create()) {
       fileSystem->remove();
     } else {
       writeLog(plugin2::iface::kLogError,
-               "PDF-Datei fuer Ausdruck kann nicht angelegt werden: " + name);
+               "PDF-Datei fuer Ausdruck kann nicht angelegt werden: " + file);
       return kVopaPrintUngueltigerDateiPfad;
     }
   }

@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -85,9 +84,9 @@ TEST(CheckPrintWriteAccess, APdfThatCannotBeWrittenFails) {
   // A directory in the place of the PDF cannot be opened for writing, whoever runs the test.
   fs::create_directory(f.dir / "erklaerung_B.pdf");
   EXPECT_EQ(f.run(), 610501004);
-  // The name of a block's PDF is a Windows path, which the host's file system takes as well.
-  std::string name = f.dir / "erklaerung_B.pdf";
-  std::replace(name.begin(), name.end(), '/', '\\');
+  // The name of a block's PDF is a Windows path; the line names the file as this system does,
+  // as that of a single block's PDF.
+  const std::string name = f.dir / "erklaerung_B.pdf";
   EXPECT_THAT(f.log.lines(),
               ElementsAre("4 PDF-Datei fuer Ausdruck kann nicht beschrieben werden: " + name));
 }

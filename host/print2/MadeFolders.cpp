@@ -1,0 +1,85 @@
+#include "host/print2/MadeFolders.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <system_error>
+
+namespace vopa::print2 {
+
+namespace {
+
+// Whether the descriptor is the folder that stands at the path now.
+bool standsAt(int descriptor, const std::string& path) {
+  struct stat held {};
+  struct stat there {};
+  return ::fstat(descriptor, &held) == 0 && ::stat(path.c_str(), &there) == 0 &&
+         held.st_dev == there.st_dev && held.st_ino == there.st_ino;
+}
+
+}  // namespace
+
+MadeFolders::MadeFolders(const std::string& folder) {
+  // Another run that made the folder removes it only while no run holds it (a shared lock), so
+  // that a print never loses its folder to one that failed beside it; a folder removed before it
+  // was held is made again.
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    makeMissing(folder);
+    if (!failedLevel_.empty()) return;
+    const int held = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (held < 0) continue;
+    if (::flock(held, LOCK_SH) == 0 && standsAt(held, folder)) {
+      held_ = held;
+      return;
+    }
+    ::close(held);
+  }
+}
+
+void MadeFolders::makeMissing(const std::string& folder) {
+  namespace fs = std::filesystem;
+  fs::path whole = folder;
+  if (!whole.has_filename()) whole = whole.parent_path();
+  std::vector<fs::path> missing;  // innermost first
+  for (fs::path level = whole; !level.empty(); level = level.parent_path()) {
+    std::error_code unknown;
+    if (fs::symlink_status(level, unknown).type() != fs::file_type::not_found) break;
+    missing.push_back(level);
+    if (level == level.parent_path()) break;
+  }
+  // Made one by one, so that only what this object made is listed, not what another made
+  // meanwhile.
+  for (auto level = missing.rbegin(); level != missing.rend(); ++level) {
+    // "a/." and "a/.." are there as soon as a is.
+    if (level->filename() == "." || level->filename() == "..") continue;
+    std::error_code failed;
+    if (!fs::create_directory(*level, failed)) {
+      if (failed) {
+        failedLevel_ = level->string();
+        error_ = failed.value();
+      }
+      break;
+    }
+    made_.push_back({level->string(), std::make_unique<PendingRemoval>(
+                                          level->string(), PendingRemoval::Kind::kFolder)});
+  }
+}
+
+MadeFolders::~MadeFolders() {
+  // A folder another run holds stays, and so does every level around it.
+  const bool heldByAnother = held_ >= 0 && ::flock(held_, LOCK_EX | LOCK_NB) != 0;
+  if (!heldByAnother) {
+    for (auto level = made_.rbegin(); level != made_.rend(); ++level) {
+      // Only a folder, and only while empty: what took its place or went into it is another's.
+      ::rmdir(level->path.c_str());
+    }
+  }
+  if (held_ >= 0) ::close(held_);
+}
+
+void MadeFolders::keep() { made_.clear(); }
+
+}  // namespace vopa::print2
