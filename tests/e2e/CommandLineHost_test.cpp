@@ -1132,6 +1132,18 @@ TEST(CommandLineHost, APrintStoppedWhileItWritesLeavesNothingOfItsOwn) {
           const int status = waitFor(host);
           ASSERT_TRUE(WIFSIGNALED(status)) << status;
           EXPECT_EQ(WTERMSIG(status), signal);
+          // The write may have ended between the look and the signal: the PDF is whole then,
+          // and the round caught nothing.
+          std::error_code none;
+          bool whole = false;
+          for (auto it = fs::directory_iterator(out, none); it != fs::directory_iterator();
+               it.increment(none)) {
+            whole = whole || it->path().extension() == ".pdf";
+          }
+          if (whole) {
+            caught = false;
+            break;
+          }
           EXPECT_FALSE(fs::exists(out));
           EXPECT_THAT(entriesBelow(folder.path()), ::testing::IsEmpty());
         }

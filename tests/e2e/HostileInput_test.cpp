@@ -40,6 +40,9 @@ constexpr const char* kZuAehnlicheNamen =
 constexpr const char* kZuAehnlicheAttributnamen =
     "Die XML-Daten haben ein Element, dessen Attributnamen einander mehr als das erlaubte 8-fache "
     "seiner Laenge gleichen";
+constexpr const char* kZuLangeSuche =
+    "Die XML-Daten haben Elemente, fuer deren Namensraeume und Attribute der Parser mehr als das "
+    "erlaubte 8-fache ihrer Laenge durchsucht";
 constexpr const char* kZuGrosseExpansion =
     "Die Entitaeten der XML-Daten ergeben mehr als das erlaubte 2-fache ihrer Laenge";
 constexpr const char* kAttributliste =
@@ -1021,6 +1024,15 @@ TEST(HostileInput, RoutesBeyondLinearAreClosed) {
     registered += " " + name + "=\"1\"";
   }
   const std::string registry = inHeader(written({registered}, "", "/>", 4));
+  // A tag of 250 attributes, then 40,000 prefixed tags below 248 levels that declare a prefix
+  // each: every name's namespace walks them all, and every tag sweeps the grown registry.
+  std::string walks = "<Big";
+  for (int i = 0; i < 250; ++i) walks += " a" + std::to_string(i) + "=\"1\"";
+  walks += "/>";
+  for (int i = 0; i < 248; ++i) walks += "<l xmlns:q" + std::to_string(i) + "=\"urn:q\">";
+  walks += written({"<b q0:a=\"\"/>"}, "", "", 40000);
+  for (int i = 0; i < 248; ++i) walks += "</l>";
+  const std::string deepWalks = inHeader(walks);
   const Row rows[] = {
       {"10,000 attributes without defaults over 40,000 tags, host",
        undefaulted,
@@ -1067,6 +1079,16 @@ TEST(HostileInput, RoutesBeyondLinearAreClosed) {
        {},
        2,
        {"is not well-formed XML (line 9, column ", kZuAehnlicheAttributnamen}},
+      {"prefixed tags deep below declarations after a grown registry, host",
+       deepWalks,
+       {},
+       2,
+       {"is not well-formed XML (line 9, column ", kZuLangeSuche}},
+      {"prefixed tags deep below declarations after a grown registry, plug-in",
+       deepWalks,
+       dataset,
+       2,
+       {kParseFehler, kZuLangeSuche}},
       {"228 long attribute names of one place of the registry, plug-in",
        registry,
        dataset,

@@ -76,6 +76,16 @@ inline std::string attributeNamesMessage() {
          std::to_string(kMaxComparisonsPerCharacter) + "-fache seiner Laenge gleichen";
 }
 
+// What the parser's walks at each tag may cost, all tags of the text together, per character of
+// it: resolving a name's namespace walks the open elements and compares the declarations in
+// force, and once a tag grew the registry of undeclared attributes every later tag with
+// attributes sweeps it. Ordinary texts cost less than one per character.
+inline std::string walksMessage() {
+  return "Die XML-Daten haben Elemente, fuer deren Namensraeume und Attribute der Parser mehr als "
+         "das erlaubte " +
+         std::to_string(kMaxComparisonsPerCharacter) + "-fache ihrer Laenge durchsucht";
+}
+
 // What the entities of a document type may expand to, in characters, all references of the
 // text together: this factor times the text's length and the allowance besides, so that a
 // small document type keeps its reading. The expansion bound above counts general entities

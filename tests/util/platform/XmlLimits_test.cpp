@@ -742,3 +742,42 @@ TEST(XmlLimits, RefusesATagAtTheFirstAttributeBeyond) {
 
 }  // namespace
 }  // namespace vopa::xmllimits
+
+namespace vopa::xmllimits {
+namespace {
+
+// Resolving a name's namespace walks the open elements and compares the declarations in force,
+// and once a tag of 229 attributes grew the registry of undeclared attributes to 457 places,
+// every later tag with attributes sweeps it: what these walks cost all tags together is bounded
+// by the text's length, where a text's "=" or its document type let the scan count them.
+TEST(XmlLimits, BoundsTheParsersWalksAtEachTag) {
+  // `leaves` tags `leaf` below `levels` elements declaring a prefix each, after a tag of 250
+  // attributes.
+  const auto nest = [](int levels, int leaves, const std::string& leaf) {
+    std::string text = "<r xmlns:p='urn:p'><big";
+    for (int i = 0; i < 250; ++i) text += " a" + std::to_string(i) + "=''";
+    text += "/>";
+    for (int i = 0; i < levels; ++i) text += "<l xmlns:q" + std::to_string(i) + "='urn:q'>";
+    for (int i = 0; i < leaves; ++i) text += leaf;
+    for (int i = 0; i < levels; ++i) text += "</l>";
+    return text + "</r>";
+  };
+  const struct {
+    const char* name;
+    std::string text;
+    std::string message;
+  } rows[] = {
+      {"prefixed leaves deep below declarations", nest(248, 40000, "<b p:a=''/>"), walksMessage()},
+      {"leaves with an attribute after the registry grew", nest(2, 40000, "<b a=''/>"),
+       walksMessage()},
+      {"leaves without attributes", nest(2, 40000, "<b/>"), ""},
+      {"few prefixed leaves deep below declarations", nest(248, 100, "<b p:a=''/>"), ""},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(messageOf(row.text), row.message);
+  }
+}
+
+}  // namespace
+}  // namespace vopa::xmllimits
