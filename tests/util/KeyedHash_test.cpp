@@ -5,16 +5,20 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "tests/support/CollidingNames.h"
 
 namespace vopa::util {
 namespace {
 
-std::string probeOutput() {
-  FILE* pipe = ::popen(LM_KEYED_HASH_PROBE, "r");
+// arguments: the probe's, "" for none.
+std::string probeOutput(const std::string& arguments = "") {
+  FILE* pipe = ::popen((std::string(LM_KEYED_HASH_PROBE) + " " + arguments).c_str(), "r");
   if (pipe == nullptr) return {};
   std::string out;
   char buffer[64];
@@ -91,6 +95,45 @@ TEST(KeyedHash, MatchesTheReferenceVectors) {
   for (const std::uint64_t expected : kVectors) {
     EXPECT_EQ(sipHash13(key, message), expected) << message.size() << " bytes";
     message.push_back(static_cast<char>(message.size()));
+  }
+}
+
+KeyedHashKey failingSource() { throw std::runtime_error("no source"); }
+KeyedHashKey firstSource() { return {1, 2}; }
+KeyedHashKey secondSource() { return {3, 4}; }
+
+// The key is the first source's that gives one; without any there is none.
+TEST(KeyedHash, TakesTheKeyOfTheFirstSourceThatGivesOne) {
+  struct Case {
+    std::vector<HashKeySource> sources;
+    std::optional<std::uint64_t> k0;
+  };
+  const Case cases[] = {
+      {{firstSource, secondSource}, 1},
+      {{failingSource, secondSource}, 3},
+      {{failingSource, failingSource, firstSource}, 1},
+      {{failingSource, failingSource}, std::nullopt},
+      {{}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sources.size());
+    if (c.k0) {
+      EXPECT_EQ(drawHashKey(c.sources).k0, *c.k0);
+    } else {
+      EXPECT_THROW(drawHashKey(c.sources), std::runtime_error);
+    }
+  }
+}
+
+// Where std::random_device throws, and getrandom(2) fails as well, a process still hashes under a
+// key of its own.
+TEST(KeyedHash, EachProcessHasAKeyOfItsOwnWhereItsFirstSourcesFail) {
+  for (const char* failing : {"1", "2"}) {
+    SCOPED_TRACE(failing);
+    const std::string first = probeOutput(failing);
+    const std::string second = probeOutput(failing);
+    ASSERT_FALSE(first.empty());
+    EXPECT_NE(first, second);
   }
 }
 
