@@ -40,6 +40,17 @@ function(lm_add_library target)
   endif()
 endfunction()
 
+# lm_discover_tests(<target>)
+# Makes each test of a GoogleTest executable a CTest test of its own. A test that does not end
+# fails after LM_TEST_TIMEOUT seconds instead of holding up the suite: several times the slowest
+# test's time under the sanitizers, so that only a test that hangs reaches it.
+set(LM_TEST_TIMEOUT 300)
+function(lm_discover_tests target)
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} DISCOVERY_TIMEOUT 60
+    PROPERTIES TIMEOUT ${LM_TEST_TIMEOUT})
+endfunction()
+
 # lm_add_tests(<target> DIRS <dir>... [DEPS <target>...])
 # One test executable per layer, from every .cpp below the given test folders.
 function(lm_add_tests target)
@@ -56,8 +67,7 @@ function(lm_add_tests target)
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} lm_test_support GTest::gtest GTest::gmock)
   target_compile_definitions(${target} PRIVATE
     LM_SOURCE_DIR="${CMAKE_SOURCE_DIR}" LM_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
-    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} DISCOVERY_TIMEOUT 60)
+  lm_discover_tests(${target})
 endfunction()
 
 # lm_read_datasets(<all> <validated>)

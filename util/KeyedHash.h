@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -11,16 +13,26 @@ namespace vopa::util {
 // The hash of every table keyed by text that a transfer chooses (field paths, element names,
 // values, tickets). An unkeyed hash such as std::hash, whose function and seed anyone can read,
 // lets a sender work out in advance texts of one value and pile a transfer's keys into one
-// chain. Here SipHash-1-3 under a key drawn once per process from std::random_device: without the
-// key a sender cannot tell which texts share a value, and no seed-independent collisions of it are
-// known, as they are of MurmurHash. A table whose keys a transfer does not choose needs none of
-// this.
+// chain. Here SipHash-1-3 under a key drawn once per process: without the key a sender cannot
+// tell which texts share a value, and no seed-independent collisions of it are known, as they are
+// of MurmurHash. A table whose keys a transfer does not choose needs none of this.
 struct KeyedHashKey {
   std::uint64_t k0;
   std::uint64_t k1;
 };
 
-// This process's key, drawn on the first call.
+// A source of a key; throws when it has none to give.
+using HashKeySource = KeyedHashKey (*)();
+
+// Where processHashKey draws from, in order: std::random_device; getrandom(2); a key derived from
+// the random bytes the kernel gives each process at its start (AT_RANDOM). A process without the
+// device's source still hashes under a key of its own rather than refusing every transfer.
+extern const std::array<HashKeySource, 3> kHashKeySources;
+
+// The key of the first of the sources that gives one; rethrows the last failure when none does.
+KeyedHashKey drawHashKey(std::span<const HashKeySource> sources);
+
+// This process's key, drawn from kHashKeySources on the first call; throws when none gives one.
 const KeyedHashKey& processHashKey();
 
 // SipHash-1-3 of the bytes under the key.

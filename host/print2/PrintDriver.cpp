@@ -8,7 +8,6 @@
 #include <set>
 #include <string>
 #include <tuple>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -24,7 +23,6 @@
 #include "host/print2/IteratorAttendant.h"
 #include "host/print2/PrintException.h"
 #include "host/print2/PrintNames.h"
-#include "util/KeyedHash.h"
 
 namespace vopa::print2 {
 
@@ -516,10 +514,8 @@ class Driver {
   boost::intrusive_ptr<PageInstance> instance_;
   std::vector<AttendantPtr> attendants_;
   std::vector<Occurrence> occurrences_;
-  // The positions of each field's occurrences, in block order; keyed by the block's paths, so
-  // hashed with the process's key.
-  std::unordered_map<std::string, std::vector<std::size_t>, util::KeyedHash, std::equal_to<>>
-      byName_;
+  // In block order.
+  FieldPositions byName_;
   std::map<std::tuple<Selection, std::string, std::vector<std::size_t>>, Groups> selections_;
   std::map<std::size_t, std::string> printed_;
   std::vector<std::pair<std::size_t, std::int32_t>> filters_;  // (path level, index)

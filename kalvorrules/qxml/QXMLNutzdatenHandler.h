@@ -113,6 +113,10 @@ class QXMLNutzdatenHandler final : public xercesc::DefaultHandler {
   std::vector<QXMLModelError>* errors_;
   QXMLReaderSettings settings_;
   const UniversalStringTranscoder& transcoder_;
+
+ public:
+  // The hasher of the counters' index, for its test.
+  using NameHash = decltype(hashName_);
 };
 
 }  // namespace kalvorrules_54_0

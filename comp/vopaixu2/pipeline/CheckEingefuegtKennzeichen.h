@@ -39,6 +39,10 @@ class CheckEingefuegtKennzeichen final : public INutzdatenProcessingStep {
   // The field names of the block before, in its order, with their marks: a block that delivers
   // the same fields in the same order needs a comparison per value, no look-up.
   std::vector<std::pair<std::string, Mark>> previous_;
+
+ public:
+  // The type of the marks' table, for its test.
+  using MarkTable = decltype(marks_);
 };
 
 }  // namespace vopa::ixu2

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -342,6 +343,9 @@ TEST_F(PrintDriverTest, RepeatsPickTheOccurrencesOfTheirNumbers) {
     EXPECT_EQ(printed, c.texts);
   }
 }
+
+// The block's paths are the sender's: under an unkeyed hasher it could choose paths of one value.
+static_assert(std::is_same_v<FieldPositions::hasher, util::KeyedHash>);
 
 // Fields whose paths share one std::hash value, as a sender can build them, print as plain ones
 // do: each its own value, by its whole path and below a part's context.

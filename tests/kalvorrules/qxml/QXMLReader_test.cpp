@@ -8,8 +8,9 @@
 #include <type_traits>
 
 #include "kalvorrules/qxml/QXMLIdentifierImpl.h"
-#include "kalvorrules/qxml/XMLException.h"
+#include "kalvorrules/qxml/QXMLNutzdatenHandler.h"
 #include "kalvorrules/qxml/QXMLParserSession.h"
+#include "kalvorrules/qxml/XMLException.h"
 #include "tests/kalvorrules/qxml/QXMLTestSupport.h"
 #include "tests/support/CollidingNames.h"
 
@@ -56,6 +57,10 @@ TEST(QXMLReader, NumbersRepetitionsWithinEachOccurrenceOfTheirParent) {
   EXPECT_EQ(g.steuerung.art, "KTTAnmeldungHH");
   EXPECT_EQ(g.steuerung.version, "3");
 }
+
+// The element names that the counters' index hashes are the sender's: under an unkeyed hasher it
+// could choose names of one value.
+static_assert(std::is_same_v<QXMLNutzdatenHandler::NameHash, vopa::util::KeyedHash>);
 
 TEST(QXMLReader, NumbersEveryNameOnItsOwnAmongManyNamesOfALevel) {
   // A hundred names at one level, each twice, beside a repeated name and a group whose child

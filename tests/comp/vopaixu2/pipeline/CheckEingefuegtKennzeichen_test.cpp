@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "tests/comp/vopaixu2/support/FakeMetadata.h"
@@ -114,6 +115,10 @@ TEST(CheckEingefuegtKennzeichen, EveryBlockOfATransferIsCheckedInFull) {
   EXPECT_THAT(f.log.lines(),
               ElementsAre(markedLine("/A/Druck1"), unknown, markedLine("/A/Druck1"), unknown));
 }
+
+// The marks are kept for every delivered path: under an unkeyed hasher a sender could choose paths
+// of one value.
+static_assert(std::is_same_v<CheckEingefuegtKennzeichen::MarkTable::hasher, util::KeyedHash>);
 
 // Unknown paths that share one std::hash value, as a sender can build them, are told apart as
 // plain ones are: each its own warning, the marked field among them found, in the first block and,
