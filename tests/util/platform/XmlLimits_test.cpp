@@ -11,6 +11,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 #include <xercesc/framework/MemBufInputSource.hpp>
@@ -22,6 +23,8 @@
 #include <xercesc/util/XMLString.hpp>
 
 #include "tests/support/CollidingNames.h"
+#include "util/KeyedHash.h"
+#include "util/platform/xmllimits/EntityGraph.h"
 
 namespace vopa::xmllimits {
 namespace {
@@ -556,6 +559,9 @@ TEST(XmlLimits, LetsOrdinaryTextsPass) {
 
 namespace vopa::xmllimits {
 namespace {
+
+// A sender names the entities: their table hashes under the process's key.
+static_assert(std::is_same_v<EntityGraph::Table::hasher, util::KeyedHash>);
 
 // A document type may hold general entities with literal values, comments, processing
 // instructions and the identifier of an external subset, which is never loaded; anything else is

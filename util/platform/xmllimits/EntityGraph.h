@@ -50,11 +50,16 @@ class EntityGraph {
 
   std::uint64_t count(Entity& entity);
 
+ public:
+  // The table of entities by name; the names are the sender's.
+  using Table = std::unordered_map<std::string, Entity, util::KeyedHash, std::equal_to<>>;
+
+ private:
+
   std::uint64_t cap_;
   std::uint64_t edgeCap_;
   std::uint64_t edges_ = 0;
-  // The names are the sender's.
-  std::unordered_map<std::string, Entity, util::KeyedHash, std::equal_to<>> entities_;
+  Table entities_;
 };
 
 // Whether the name is one of the five entities every text knows.
