@@ -866,29 +866,50 @@ void registerCollidingPathBenchmarks() {
   }
 }
 
-void sizes(benchmark::internal::Benchmark* benchmark) {
-  for (int blocks : kSizes) benchmark->Arg(blocks);
+// Whether the dataset takes transfers of several blocks: one that takes one block per transfer
+// refuses the larger ones, which are then not measured at all.
+bool takesSeveralBlocks(const std::string& lower) {
+  iface::IKalvorDataProcessingService* service = loaded->service(lower);
+  if (service == nullptr) return true;
+  const std::string& document = transferOf(lower, 2);
+  Outcome first;
+  try {
+    first = runTransfer(*service, document, hostsim::readTransferHeader(document).header, true);
+  } catch (const std::exception&) {
+    return true;
+  }
+  return first.process != kSeveralBlocks;
+}
+
+void sizesUpTo(benchmark::internal::Benchmark* benchmark, int most) {
+  for (int blocks : kSizes) {
+    if (blocks <= most) benchmark->Arg(blocks);
+  }
   benchmark->Unit(benchmark::kMicrosecond);
   if (fixedIterations() > 0) benchmark->Iterations(fixedIterations());
 }
-// BM_Transfer/<dataset>/<blocks> and so on, per dataset in list order.
+constexpr int kMostBlocks = kSizes[std::size(kSizes) - 1];
+// BM_Transfer/<dataset>/<blocks> and so on, per dataset in list order; of a dataset that takes
+// one block per transfer, only the transfer of one block.
 void registerDatasetBenchmarks() {
   for (const std::string& lower : benchDatasets()) {
-    benchmark::RegisterBenchmark(("BM_Transfer/" + lower).c_str(), [lower](benchmark::State& s) {
-      runPlugin(s, lower, true);
-    })->Apply(sizes);
-    benchmark::RegisterBenchmark(("BM_ReadNutzdaten/" + lower).c_str(), [lower](
-                                                                            benchmark::State& s) {
-      runPlugin(s, lower, false);
-    })->Apply(sizes);
-    benchmark::RegisterBenchmark(("BM_FloorSax2Parse/" + lower).c_str(), [lower](
-                                                                             benchmark::State& s) {
-      floorSax2Parse(s, lower);
-    })->Apply(sizes);
-    benchmark::RegisterBenchmark(("BM_FloorDeflate/" + lower).c_str(), [lower](
-                                                                           benchmark::State& s) {
-      floorDeflate(s, lower);
-    })->Apply(sizes);
+    const int most = takesSeveralBlocks(lower) ? kMostBlocks : 1;
+    sizesUpTo(
+        benchmark::RegisterBenchmark(("BM_Transfer/" + lower).c_str(),
+                                     [lower](benchmark::State& s) { runPlugin(s, lower, true); }),
+        most);
+    sizesUpTo(
+        benchmark::RegisterBenchmark(("BM_ReadNutzdaten/" + lower).c_str(),
+                                     [lower](benchmark::State& s) { runPlugin(s, lower, false); }),
+        most);
+    sizesUpTo(
+        benchmark::RegisterBenchmark(("BM_FloorSax2Parse/" + lower).c_str(),
+                                     [lower](benchmark::State& s) { floorSax2Parse(s, lower); }),
+        most);
+    sizesUpTo(
+        benchmark::RegisterBenchmark(("BM_FloorDeflate/" + lower).c_str(),
+                                     [lower](benchmark::State& s) { floorDeflate(s, lower); }),
+        most);
   }
 }
 
@@ -1312,25 +1333,26 @@ int main(int argc, char** argv) {
     xercesc::XMLPlatformUtils::Terminate();
     return 0;
   }
-  registerDatasetBenchmarks();
-  registerAttributeBenchmarks();
-  registerHostileBenchmarks();
-  registerCollidingPathBenchmarks();
-  benchmark::Initialize(&argc, argv);
-  // The memory run adds iterations of its own; not while the iterations are fixed.
-  lm_bench::HeapMemoryManager memory;
-  if (fixedIterations() == 0) benchmark::RegisterMemoryManager(&memory);
   {
+    // Loaded before the rows are registered: which sizes of a dataset are measured depends on it.
     LoadedPlugin plugin;
     loaded = &plugin;
+    registerDatasetBenchmarks();
+    registerAttributeBenchmarks();
+    registerHostileBenchmarks();
+    registerCollidingPathBenchmarks();
+    benchmark::Initialize(&argc, argv);
+    // The memory run adds iterations of its own; not while the iterations are fixed.
+    lm_bench::HeapMemoryManager memory;
+    if (fixedIterations() == 0) benchmark::RegisterMemoryManager(&memory);
     SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const PairedTimes paired = measurePaired(
         [&reporter](const std::string& lower, int blocks) { return reporter.ran(lower, blocks); });
     reporter.printSummary(paired);
+    benchmark::RegisterMemoryManager(nullptr);
     loaded = nullptr;
   }
-  benchmark::RegisterMemoryManager(nullptr);
   benchmark::Shutdown();
   xercesc::XMLPlatformUtils::Terminate();
   return 0;
