@@ -311,8 +311,9 @@ TEST(XmlReaderTest, ReportsFaultsWhereTheGeneralScannerFindsThem) {
 // namespace of every hit is refused there.
 TEST(XmlReaderTest, DocumentTypeAfterTheProlog) {
   const std::string prolog = "<?xml version=\"1.0\"?>\n<!-- c --><?p x?>\n";
-  const XmlResultSet set =
-      query(prolog + "<!DOCTYPE r [<!ENTITY e \"1\">]><r><a>1</a></r>", XmlQuery("r/a"));
+  // The hits are views into the text.
+  const std::string text = prolog + "<!DOCTYPE r [<!ENTITY e \"1\">]><r><a>1</a></r>";
+  const XmlResultSet set = query(text, XmlQuery("r/a"));
   ASSERT_FALSE(set.hasError()) << set.getErrorMessage();
   EXPECT_EQ(set.getValue(0), "1");
   const XmlResultSet refused =
