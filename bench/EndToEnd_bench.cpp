@@ -1085,6 +1085,9 @@ class SummaryReporter final : public benchmark::ConsoleReporter {
     out << line;
     for (const std::string& lower : benchDatasets()) {
       for (int blocks : kSizes) {
+        // A size not registered for the dataset (one block per transfer) has no row.
+        const auto registered = rows_.find("BM_Transfer/" + lower);
+        if (registered == rows_.end() || registered->second.count(blocks) == 0) continue;
         const Row& transfer = rows_["BM_Transfer/" + lower][blocks];
         const Row& read = rows_["BM_ReadNutzdaten/" + lower][blocks];
         const Row& sax = rows_["BM_FloorSax2Parse/" + lower][blocks];
