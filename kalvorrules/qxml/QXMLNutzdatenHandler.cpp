@@ -164,6 +164,7 @@ void QXMLNutzdatenHandler::releaseCounters(std::size_t beginn) {
 
 void QXMLNutzdatenHandler::setDocumentLocator(const xercesc::Locator* const locator) {
   tiefe_.setLocator(locator);
+  pfade_.setLocator(locator);
 }
 
 void QXMLNutzdatenHandler::handleRootGroup(std::string_view name,
@@ -252,6 +253,7 @@ void QXMLNutzdatenHandler::addLeaf() {
     logger_->debug("Fuege Element '" + *pfad + "' mit Indices " + indexList(indizes) +
                    " und Wert hinzu.");
   }
+  pfade_.keep(pfad->size() + indizes.size() * sizeof(int));
   // The data copy what they keep, so the identifier may show the handler's own buffers.
   const QXMLIdentifierView identifier(*pfad, indizes);
   targets_.daten->addWert(identifier, std::move(text_));

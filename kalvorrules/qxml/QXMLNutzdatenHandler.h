@@ -51,6 +51,9 @@ class QXMLNutzdatenHandler final : public xercesc::DefaultHandler {
 
   std::string toUtf8(const XMLCh* text) const { return transcoder_.toUtf8(text); }
 
+  // Bounds what the values keep of their paths by the length of the text read.
+  void limitPathsTo(std::size_t textLength) { pfade_.limitTo(textLength); }
+
  private:
   // One open path level: where its path ends in the path of the innermost level, and where its
   // children's occurrence counters begin. The counters go with it, so the next occurrence of the
@@ -89,6 +92,7 @@ class QXMLNutzdatenHandler final : public xercesc::DefaultHandler {
   // The path of the innermost level; the outer levels' paths are its prefixes.
   std::string pfad_;
   vopa::xmllimits::DepthGuard tiefe_;
+  vopa::xmllimits::PathGuard pfade_;
   // The counters of the open levels' children, outermost first, the elements outside every
   // path level before them; entries from zaehlerBelegt_ on are free and keep their storage.
   std::vector<Zaehler> zaehler_;

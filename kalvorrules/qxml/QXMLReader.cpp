@@ -83,6 +83,7 @@ void QXMLReader::read(const std::string& nutzdaten, QXMLReadTargets* targets, IL
   }
   ParserLoan parser(wrapInNutzdaten_);
   QXMLNutzdatenHandler handler(*targets, settings_, logger, errors, parser.transcoder());
+  handler.limitPathsTo(nutzdaten.size());
   parser.attach(handler);
 
   const std::string start = handler.toUtf8(kNutzdatenStart);

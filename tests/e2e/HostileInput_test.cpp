@@ -43,6 +43,9 @@ constexpr const char* kZuAehnlicheAttributnamen =
 constexpr const char* kZuLangeSuche =
     "Die XML-Daten haben Elemente, fuer deren Namensraeume und Attribute der Parser mehr als das "
     "erlaubte 8-fache ihrer Laenge durchsucht";
+constexpr const char* kZuLangePfade =
+    "Die XML-Daten haben Werte, deren Pfade zusammen mehr als das erlaubte 32-fache ihrer Laenge "
+    "ergeben";
 constexpr const char* kZuGrosseExpansion =
     "Die Entitaeten der XML-Daten ergeben mehr als das erlaubte 2-fache ihrer Laenge";
 constexpr const char* kAttributliste =
@@ -1033,6 +1036,13 @@ TEST(HostileInput, RoutesBeyondLinearAreClosed) {
   walks += written({"<b q0:a=\"\"/>"}, "", "", 40000);
   for (int i = 0; i < 248; ++i) walks += "</l>";
   const std::string deepWalks = inHeader(walks);
+  // 100,000 values below 245 levels of names of 8 letters in the Nutzdaten: each value would keep
+  // the nest's whole path.
+  std::string nest;
+  for (int i = 0; i < 245; ++i) nest += "<aaaaaaaa>";
+  nest += written({"<b/>"}, "", "", 100000);
+  for (int i = 0; i < 245; ++i) nest += "</aaaaaaaa>";
+  const std::string deepValues = inserted(nest, "</KTTAnmeldungHH>");
   const Row rows[] = {
       {"10,000 attributes without defaults over 40,000 tags, host",
        undefaulted,
@@ -1089,6 +1099,11 @@ TEST(HostileInput, RoutesBeyondLinearAreClosed) {
        dataset,
        2,
        {kParseFehler, kZuLangeSuche}},
+      {"100,000 values below a deep nest of long names",
+       deepValues,
+       {},
+       2,
+       {kParseFehler, kZuLangePfade}},
       {"228 long attribute names of one place of the registry, plug-in",
        registry,
        dataset,

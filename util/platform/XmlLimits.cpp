@@ -68,16 +68,25 @@ void applyPlainReading(xercesc::SAX2XMLReader& reader, xercesc::SecurityManager&
   applyLimits(reader, securityManager);
 }
 
-void DepthGuard::refuse() const {
-  XMLCh* message = xercesc::XMLString::transcode(depthMessage().c_str());
+namespace {
+
+// Ends a parse with a parse error at the locator's position, or at none.
+[[noreturn]] void refuseAt(const xercesc::Locator* locator, const std::string& text) {
+  XMLCh* message = xercesc::XMLString::transcode(text.c_str());
   const XMLCh empty[] = {0};
   const xercesc::SAXParseException exception(message,
-                                             locator_ != nullptr ? locator_->getPublicId() : empty,
-                                             locator_ != nullptr ? locator_->getSystemId() : empty,
-                                             locator_ != nullptr ? locator_->getLineNumber() : 0,
-                                             locator_ != nullptr ? locator_->getColumnNumber() : 0);
+                                             locator != nullptr ? locator->getPublicId() : empty,
+                                             locator != nullptr ? locator->getSystemId() : empty,
+                                             locator != nullptr ? locator->getLineNumber() : 0,
+                                             locator != nullptr ? locator->getColumnNumber() : 0);
   xercesc::XMLString::release(&message);
   throw exception;
 }
+
+}  // namespace
+
+void DepthGuard::refuse() const { refuseAt(locator_, depthMessage()); }
+
+void PathGuard::refuse() const { refuseAt(locator_, pathsMessage()); }
 
 }  // namespace vopa::xmllimits

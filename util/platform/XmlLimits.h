@@ -187,6 +187,39 @@ void applyLimits(xercesc::SAX2XMLReader& reader, xercesc::SecurityManager& secur
 // processed or loaded, and the limits above.
 void applyPlainReading(xercesc::SAX2XMLReader& reader, xercesc::SecurityManager& securityManager);
 
+// What the plug-in's reader keeps of the paths of a text's values, all values together, per
+// character of the text: each value carries its whole path and its indices, so that values below
+// a deep nest of long names would each cost memory of the nest's size. Ordinary texts keep less
+// than twice their length.
+inline constexpr std::int32_t kMaxPathCharactersPerCharacter = 32;
+
+inline std::string pathsMessage() {
+  return "Die XML-Daten haben Werte, deren Pfade zusammen mehr als das erlaubte " +
+         std::to_string(kMaxPathCharactersPerCharacter) + "-fache ihrer Laenge ergeben";
+}
+
+// Counts what a parse's values keep of their paths; the value beyond the bound ends the parse
+// with a parse error at its position.
+class PathGuard {
+ public:
+  void setLocator(const xercesc::Locator* locator) { locator_ = locator; }
+  // The bound for a text of `length` characters; none before.
+  void limitTo(std::size_t length) {
+    bound_ = static_cast<std::uint64_t>(kMaxPathCharactersPerCharacter) * length +
+             static_cast<std::uint64_t>(kExpansionAllowance);
+  }
+  void keep(std::size_t characters) {
+    if ((kept_ += characters) > bound_) refuse();
+  }
+
+ private:
+  [[noreturn]] void refuse() const;
+
+  const xercesc::Locator* locator_ = nullptr;
+  std::uint64_t bound_ = ~std::uint64_t{0};
+  std::uint64_t kept_ = 0;
+};
+
 // Counts the open elements of one parse; the element one level beyond the limit ends the parse
 // with a parse error at its position.
 class DepthGuard {

@@ -374,6 +374,39 @@ TEST(QXMLReader, RefusesNestingBeyondTheLimit) {
   EXPECT_THAT(werte(g.daten), ElementsAre(Wert{pfad + "/F", std::vector<int>(254, 1), "1"}));
 }
 
+// `blaetter` fields below `ebenen` groups of the name.
+std::string tiefeBlaetter(int ebenen, const std::string& name, int blaetter) {
+  std::string text;
+  for (int i = 0; i < ebenen; ++i) text += "<" + name + ">";
+  for (int i = 0; i < blaetter; ++i) text += "<F>1</F>";
+  for (int i = 0; i < ebenen; ++i) text += "</" + name + ">";
+  return block(text);
+}
+
+// Each value keeps its whole path and indices: values below a deep nest of long names would each
+// cost the nest's size, beyond what the text's length bounds. An ordinary block keeps less than
+// twice its length.
+TEST(QXMLReader, BoundsWhatTheValuesKeepOfTheirPaths) {
+  const std::string refused =
+      "Fehler beim Parsen des qXMLs: Die XML-Daten haben Werte, deren Pfade zusammen mehr als das "
+      "erlaubte 32-fache ihrer Laenge ergeben";
+  const struct {
+    const char* name;
+    std::string text;
+    const char* meldung;
+  } faelle[] = {
+      {"few values deep below long names", tiefeBlaetter(245, "GGGGGGGG", 20), "(none)"},
+      {"many values below ten levels of long names", tiefeBlaetter(10, "GGGGGGGG", 20000),
+       "(none)"},
+      {"many values deep below short names", tiefeBlaetter(245, "G", 2000), refused.c_str()},
+      {"many values deep below long names", tiefeBlaetter(245, "GGGGGGGG", 20000), refused.c_str()},
+  };
+  for (const auto& f : faelle) {
+    Gelesen g;
+    EXPECT_EQ(failure(datasetReader(), f.text, g), f.meldung) << f.name;
+  }
+}
+
 std::string mitAttributen(const std::string& name, int anzahl) {
   std::string text = "<G";
   for (int i = 0; i < anzahl; ++i) text += " " + name + std::to_string(i) + "=\"urn:x\"";
