@@ -931,28 +931,38 @@ std::string prefixedBlocks(const std::string& transfer) {
   return text + transfer.substr(pos);
 }
 
+// The transfer of 100 blocks of the folder's example with errors.
+std::string hundredBlocks(const char* folder) {
+  return lm_test::makeSammelTransfer(readFile(examplePath(folder, "mit-fehlern.xml")), 100, "T");
+}
+
+// Processes both through the host: the variant ends as the plain transfer does, with its tickets
+// and findings, and these are findings of a read that succeeded.
+void expectReadsAs(const std::string& plain, const std::string& variant) {
+  const TempFile plainFile("plain.xml", plain);
+  const TempFile variantFile("variant.xml", variant);
+  const ProcessRun expected = processTransfer(plainFile.path());
+  const ProcessRun run = processTransfer(variantFile.path());
+  EXPECT_EQ(expected.readCode, "0 VOPA_OK");
+  EXPECT_FALSE(expected.findings.empty());
+  EXPECT_EQ(run.host.status, expected.host.status) << run.host.output;
+  EXPECT_EQ(run.readCode, expected.readCode);
+  EXPECT_EQ(run.processCode, expected.processCode);
+  EXPECT_EQ(run.tickets, expected.tickets);
+  EXPECT_EQ(run.findings, expected.findings);
+}
+
 // Blocks that bind their dataset's namespace to a prefix of their own give the findings the
 // same blocks give in the default namespace: each prefix, and each qualified name, is one name
 // more in the parser's tables, of no chain of its own.
 TEST(HostileInput, APrefixPerBlockReadsAsTheDefaultNamespace) {
   for (const char* folder : {"vgnanmeldungbe_2", "kttanmeldunghh_3"}) {
     SCOPED_TRACE(folder);
-    const std::string plain =
-        lm_test::makeSammelTransfer(readFile(examplePath(folder, "mit-fehlern.xml")), 100, "T");
+    const std::string plain = hundredBlocks(folder);
     const std::string prefixed = prefixedBlocks(plain);
     ASSERT_NE(prefixed.find("<ns100:"), std::string::npos);
     ASSERT_NE(prefixed.find("xmlns:ns100=\""), std::string::npos);
-    const TempFile plainFile("plain.xml", plain);
-    const TempFile prefixedFile("prefixed.xml", prefixed);
-    const ProcessRun expected = processTransfer(plainFile.path());
-    const ProcessRun run = processTransfer(prefixedFile.path());
-    EXPECT_EQ(expected.readCode, "0 VOPA_OK");
-    EXPECT_FALSE(expected.findings.empty());
-    EXPECT_EQ(run.host.status, expected.host.status) << run.host.output;
-    EXPECT_EQ(run.readCode, expected.readCode);
-    EXPECT_EQ(run.processCode, expected.processCode);
-    EXPECT_EQ(run.tickets, expected.tickets);
-    EXPECT_EQ(run.findings, expected.findings);
+    expectReadsAs(plain, prefixed);
   }
 }
 
@@ -961,21 +971,11 @@ TEST(HostileInput, APrefixPerBlockReadsAsTheDefaultNamespace) {
 TEST(HostileInput, ADocumentTypeOfEntitiesReadsAsWithout) {
   for (const char* folder : {"vgnanmeldungbe_2", "kttanmeldunghh_3"}) {
     SCOPED_TRACE(folder);
-    const std::string plain =
-        lm_test::makeSammelTransfer(readFile(examplePath(folder, "mit-fehlern.xml")), 100, "T");
+    const std::string plain = hundredBlocks(folder);
     std::string declared = plain;
     declared.insert(declared.find("<Kalvor"),
                     "<!DOCTYPE Kalvor [<!ENTITY a 'x'> <!-- c --> <!ENTITY b \"<y/>&a;\">]>\n");
-    const TempFile plainFile("plain.xml", plain);
-    const TempFile declaredFile("declared.xml", declared);
-    const ProcessRun expected = processTransfer(plainFile.path());
-    const ProcessRun run = processTransfer(declaredFile.path());
-    EXPECT_EQ(expected.readCode, "0 VOPA_OK");
-    EXPECT_FALSE(expected.findings.empty());
-    EXPECT_EQ(run.host.status, expected.host.status) << run.host.output;
-    EXPECT_EQ(run.readCode, expected.readCode);
-    EXPECT_EQ(run.processCode, expected.processCode);
-    EXPECT_EQ(run.findings, expected.findings);
+    expectReadsAs(plain, declared);
   }
 }
 

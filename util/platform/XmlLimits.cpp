@@ -21,9 +21,7 @@ std::optional<AttributeExcess> findExcess(std::string_view text, bool names,
   if (const std::size_t open = documentTypeAt(text); open != npos) {
     documentType = readDocumentType(text, open, decoding);
     if (documentType->refused()) {
-      const Position position = positionOf(text, documentType->refusedAt, decoding);
-      return AttributeExcess{documentType->refusedAt, position.line, position.column,
-                             documentType->refusal, true};
+      return excessAt(text, documentType->refusedAt, documentType->refusal, decoding, true);
     }
   }
   DocumentType* const type = documentType ? &*documentType : nullptr;

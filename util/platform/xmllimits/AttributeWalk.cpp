@@ -81,12 +81,6 @@ StartTag readStartTag(std::string_view text, std::size_t at, std::size_t inForce
   return tag;
 }
 
-AttributeExcess excessAt(std::string_view text, std::size_t offset, std::string message,
-                         const Decoding& decoding) {
-  const Position position = positionOf(text, offset, decoding);
-  return AttributeExcess{offset, position.line, position.column, std::move(message), false};
-}
-
 }  // namespace
 
 std::optional<AttributeExcess> findAttributeBoundExcess(std::string_view text,

@@ -55,7 +55,6 @@ class EntityGraph {
   using Table = std::unordered_map<std::string, Entity, util::KeyedHash, std::equal_to<>>;
 
  private:
-
   std::uint64_t cap_;
   std::uint64_t edgeCap_;
   std::uint64_t edges_ = 0;

@@ -48,6 +48,13 @@ std::size_t skipDeclaration(std::string_view text, std::size_t at) {
 
 }  // namespace
 
+AttributeExcess excessAt(std::string_view text, std::size_t offset, std::string message,
+                         const Decoding& decoding, bool inDocumentType) {
+  const Position position = positionOf(text, offset, decoding);
+  return AttributeExcess{offset, position.line, position.column, std::move(message),
+                         inDocumentType};
+}
+
 std::size_t skipMarkup(std::string_view text, std::size_t at) {
   if (text[at + 1] == '?') return pastMarker(text, at + 2, "?>");
   if (text.substr(at, 4) == "<!--") return pastMarker(text, at + 4, "-->");

@@ -12,6 +12,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "util/platform/XmlLimits.h"
 #include "util/platform/xmllimits/Decoding.h"
 
 namespace vopa::xmllimits {
@@ -38,6 +39,10 @@ inline std::size_t pastMarker(std::string_view text, std::size_t from, std::stri
   const std::size_t found = text.find(marker, from);
   return found == npos ? found : found + marker.size();
 }
+
+// The excess of the message at `offset`, placed as the parser counts.
+AttributeExcess excessAt(std::string_view text, std::size_t offset, std::string message,
+                         const Decoding& decoding, bool inDocumentType = false);
 
 // Just past the processing instruction, comment, CDATA section or declaration at `at` in the
 // content of a text, or npos.

@@ -32,7 +32,7 @@ std::optional<AttributeExcess> NameWalk::run(DocumentType* documentType) {
       continue;
     }
     if (next == '?' || next == '!') {
-      if (documentType != nullptr && text.substr(open, 9) == "<!DOCTYPE") {
+      if (documentType != nullptr && open == documentType->open) {
         if (!takeOver(*documentType)) {
           excess_->inDocumentType = true;
           return excess_;
@@ -84,8 +84,7 @@ std::optional<AttributeExcess> NameWalk::run(DocumentType* documentType) {
 }
 
 std::optional<AttributeExcess> NameWalk::fail(std::size_t at, std::string message) {
-  const Position position = positionOf(text_, at, decoding_);
-  excess_ = AttributeExcess{at, position.line, position.column, std::move(message), false};
+  excess_ = excessAt(text_, at, std::move(message), decoding_);
   return excess_;
 }
 
