@@ -1,7 +1,6 @@
 #include "kalvorrules/qxml/QXMLParserSession.h"
 
 #include <xercesc/sax2/XMLReaderFactory.hpp>
-#include <xercesc/util/XMLUni.hpp>
 
 #include "util/platform/XmlLimits.h"
 
@@ -15,12 +14,11 @@ thread_local QXMLParserSession* innermostSession = nullptr;
 
 QXMLParser::QXMLParser(bool wellFormedOnly)
     : reader_(xercesc::XMLReaderFactory::createXMLReader(&memory_, nullptr)) {
-  // Chosen first, so that the settings below are made on the scanner in use.
   if (wellFormedOnly) {
-    reader_->setProperty(xercesc::XMLUni::fgXercesScannerName,
-                         const_cast<XMLCh*>(xercesc::XMLUni::fgWFXMLScanner));
+    vopa::xmllimits::applyWellFormedReading(*reader_);
+  } else {
+    vopa::xmllimits::applyPlainReading(*reader_, securityManager_);
   }
-  vopa::xmllimits::applyPlainReading(*reader_, securityManager_);
 }
 
 QXMLParser::~QXMLParser() = default;

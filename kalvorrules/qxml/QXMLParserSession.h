@@ -10,7 +10,7 @@
 namespace kalvorrules_54_0 {
 
 // The SAX2 parser of a QXML read, set to read text from outside: no validation, namespaces on,
-// nothing loaded from outside, entity expansion bounded.
+// nothing loaded from outside, the expansion of a document type's entities bounded.
 class QXMLParser final {
  public:
   // Throws what the transcoder's construction throws, before the parser factory is asked, where

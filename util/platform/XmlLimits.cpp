@@ -49,21 +49,32 @@ std::optional<AttributeExcess> findAttributeExcessInPart(std::string_view part) 
   return findExcess(part, false, Decoding::utf8());
 }
 
-void applyLimits(xercesc::SAX2XMLReader& reader, xercesc::SecurityManager& securityManager) {
-  using xercesc::XMLUni;
-  securityManager.setEntityExpansionLimit(kEntityExpansionLimit);
-  reader.setFeature(XMLUni::fgXercesLoadExternalDTD, false);
-  reader.setFeature(XMLUni::fgXercesDisableDefaultEntityResolution, true);
-  reader.setProperty(XMLUni::fgXercesSecurityManager, &securityManager);
-}
+namespace {
 
-void applyPlainReading(xercesc::SAX2XMLReader& reader, xercesc::SecurityManager& securityManager) {
+// Nothing loaded from outside, no schema, no validation, namespaces on.
+void applyLoadingNothing(xercesc::SAX2XMLReader& reader) {
   using xercesc::XMLUni;
   reader.setFeature(XMLUni::fgSAX2CoreValidation, false);
   reader.setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
   reader.setFeature(XMLUni::fgXercesSchema, false);
   reader.setFeature(XMLUni::fgXercesLoadSchema, false);
-  applyLimits(reader, securityManager);
+  reader.setFeature(XMLUni::fgXercesLoadExternalDTD, false);
+  reader.setFeature(XMLUni::fgXercesDisableDefaultEntityResolution, true);
+}
+
+}  // namespace
+
+void applyPlainReading(xercesc::SAX2XMLReader& reader, xercesc::SecurityManager& securityManager) {
+  applyLoadingNothing(reader);
+  securityManager.setEntityExpansionLimit(kEntityExpansionLimit);
+  reader.setProperty(xercesc::XMLUni::fgXercesSecurityManager, &securityManager);
+}
+
+void applyWellFormedReading(xercesc::SAX2XMLReader& reader) {
+  // Chosen first, so that the settings below are made on the scanner in use.
+  reader.setProperty(xercesc::XMLUni::fgXercesScannerName,
+                     const_cast<XMLCh*>(xercesc::XMLUni::fgWFXMLScanner));
+  applyLoadingNothing(reader);
 }
 
 namespace {

@@ -21,8 +21,10 @@ namespace vopa::xmllimits {
 // The depth lies far above the deepest path of any dataset; below it a document costs memory
 // and time linear in its length.
 inline constexpr std::int32_t kMaxDepth = 256;
-// Each expansion may repeat text as long as the document, so the limit is also the factor by
-// which a document can multiply the parser's work.
+// The expansions of a document type's own entities in one parse, as the general scanner counts
+// them: never a predefined or a character reference. Each expansion may repeat text as long as
+// the document, so the limit is also the factor by which a document can multiply the parser's
+// work.
 inline constexpr XMLSize_t kEntityExpansionLimit = 100;
 
 inline std::string depthMessage() {
@@ -179,13 +181,15 @@ std::optional<AttributeExcess> findAttributeExcess(std::string_view text,
 // document type of its own.
 std::optional<AttributeExcess> findAttributeExcessInPart(std::string_view part);
 
-// Sets the parser to read text from outside: no external entity or DTD is ever fetched, and
-// internal entity expansion is bounded. The security manager must outlive the parser's use.
-void applyLimits(xercesc::SAX2XMLReader& reader, xercesc::SecurityManager& securityManager);
-
 // Sets the parser to read text from outside without validating it: namespaces on, no schema
-// processed or loaded, and the limits above.
+// processed or loaded, no external entity or DTD ever fetched, and the expansion of the document
+// type's entities bounded. The security manager must outlive the parser's use.
 void applyPlainReading(xercesc::SAX2XMLReader& reader, xercesc::SecurityManager& securityManager);
+
+// As applyPlainReading, with Xerces' well-formedness scanner and no expansion limit: that scanner
+// reads no document type, so a reference is to a predefined entity or to none, and it would
+// count every predefined one as an expansion.
+void applyWellFormedReading(xercesc::SAX2XMLReader& reader);
 
 // What the plug-in's reader keeps of the paths of a text's values, all values together, per
 // character of the text: each value carries its whole path and its indices, so that values below

@@ -119,11 +119,11 @@ void createReader(XmlReaderContext::State& state, bool wellFormedOnly) {
   using xercesc::XMLUni;
   state.reader.reset(xercesc::XMLReaderFactory::createXMLReader());
   xercesc::SAX2XMLReader& reader = *state.reader;
-  // Chosen first, so that the settings below are made on the scanner in use.
   if (wellFormedOnly) {
-    reader.setProperty(XMLUni::fgXercesScannerName, const_cast<XMLCh*>(XMLUni::fgWFXMLScanner));
+    xmllimits::applyWellFormedReading(reader);
+  } else {
+    xmllimits::applyPlainReading(reader, state.securityManager);
   }
-  xmllimits::applyPlainReading(reader, state.securityManager);
   reader.setFeature(XMLUni::fgXercesCalculateSrcOfs, true);
   reader.setFeature(XMLUni::fgSAX2CoreNameSpacePrefixes, true);
 }
