@@ -785,5 +785,44 @@ TEST(XmlLimits, BoundsTheParsersWalksAtEachTag) {
   }
 }
 
+// The declarations the namespace stack compares are counted in every text, however few it
+// declares, and in every stretch of it: a part cut from the text keeps the bound.
+TEST(XmlLimits, CountsTheDeclarationWalkOfEveryText) {
+  // `leaves` tags `leaf` below `levels` elements declaring a prefix each, after `before`.
+  const auto nest = [](const std::string& before, int levels, bool declaring, int leaves,
+                       const std::string& leaf) {
+    std::string text = "<r xmlns='urn:r'>" + before;
+    for (int i = 0; i < levels; ++i) {
+      text += declaring ? "<l xmlns:q" + std::to_string(i) + "='urn:q'>" : "<l>";
+    }
+    for (int i = 0; i < leaves; ++i) text += leaf;
+    for (int i = 0; i < levels; ++i) text += "</l>";
+    return text + "</r>";
+  };
+  std::string plain;
+  std::string leaves;
+  for (int i = 0; i < 100000; ++i) {
+    plain += "<v>ein Wert von Text</v>";
+    leaves += "<x/>";
+  }
+  const struct {
+    const char* name;
+    std::string text;
+    std::string message;
+  } rows[] = {
+      {"leaves below 250 declarations", nest("", 250, true, 100000, "<x/>"), walksMessage()},
+      {"leaves below 120 declarations", nest("", 120, true, 100000, "<x/>"), walksMessage()},
+      {"the same leaves before the nest", nest(leaves, 250, true, 0, ""), ""},
+      {"leaves below 250 levels without declarations", nest("", 250, false, 100000, "<x/>"), ""},
+      {"leaves below 250 declarations after plain text", nest(plain, 250, true, 20000, "<x/>"),
+       walksMessage()},
+      {"few leaves below 250 declarations", nest("", 250, true, 200, "<x/>"), ""},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(messageOf(row.text), row.message);
+  }
+}
+
 }  // namespace
 }  // namespace vopa::xmllimits

@@ -12,14 +12,16 @@
 #include "util/platform/xmllimits/DocumentType.h"
 #include "util/platform/xmllimits/EntityGraph.h"
 #include "util/platform/xmllimits/ParserTables.h"
+#include "util/platform/xmllimits/TagCache.h"
 
 namespace vopa::xmllimits {
 
 // The walk over a text for the bounds of names and of what entities expand to: every name a
 // start tag, a namespace declaration or a document type brings counts in the parser's tables at
 // the moment it comes, the attribute names of a start tag as the parser compares them, and each
-// entity reference with all it expands to. A tag with more attributes than the bound is refused
-// at the one beyond, before the rest of it enters any table.
+// entity reference with all it expands to, and the namespace walk at every start tag. A tag with
+// more attributes than the bound is refused at the one beyond, before the rest of it enters any
+// table.
 class NameWalk {
  public:
   NameWalk(std::string_view text, const Decoding& decoding);
@@ -36,7 +38,7 @@ class NameWalk {
   bool addAllNames(std::string_view text);
   bool takeOver(DocumentType& documentType);
   bool referencesWithin(std::size_t from, std::size_t to);
-  std::size_t readTag(std::size_t open, bool references);
+  std::size_t readTag(std::size_t open, bool references, TagCache::Walk& walk);
   bool addNamespace(std::string_view value);
 
   std::string_view text_;
@@ -46,6 +48,7 @@ class NameWalk {
   ParserTables tables_;
   EntityGraph entities_;
   AttributeNames attributes_;
+  DeclarationWalk walk_;
   std::optional<AttributeExcess> excess_;
 };
 
