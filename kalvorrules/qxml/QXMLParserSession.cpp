@@ -39,6 +39,7 @@ QXMLParser& QXMLParserSession::borrow(bool wellFormedOnly) {
   lent_ = wellFormedOnly ? &wellFormedParser_ : &parser_;
   if (!*lent_) *lent_ = std::make_unique<QXMLParser>(wellFormedOnly);
   busy_ = true;
+  ++loans_;
   return **lent_;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
 #include <xercesc/util/SecurityManager.hpp>
@@ -58,6 +59,8 @@ class QXMLParserSession final {
   // Ends the loan; after a failed parse the parser is dropped and the next loan makes a new one.
   void release(bool failed);
   bool partsOfScannedText() const { return partsOfScannedText_; }
+  // The loans so far: the texts the session's parsers read.
+  std::size_t loans() const { return loans_; }
 
  private:
   std::unique_ptr<QXMLParser> parser_;
@@ -65,6 +68,7 @@ class QXMLParserSession final {
   std::unique_ptr<QXMLParser>* lent_ = nullptr;
   QXMLParserSession* outer_;
   bool busy_ = false;
+  std::size_t loans_ = 0;
   bool partsOfScannedText_;
 };
 

@@ -16,7 +16,7 @@ namespace vopa::xmllimits {
 namespace {
 
 std::optional<AttributeExcess> findExcess(std::string_view text, bool names,
-                                          const Decoding& decoding) {
+                                          const Decoding& decoding, std::size_t& mostAttributes) {
   std::optional<DocumentType> documentType;
   if (const std::size_t open = documentTypeAt(text); open != npos) {
     documentType = readDocumentType(text, open, decoding);
@@ -28,11 +28,14 @@ std::optional<AttributeExcess> findExcess(std::string_view text, bool names,
   // The attribute walk reads only the counts of the document type, which the name walk leaves.
   std::optional<AttributeExcess> namesExcess;
   if (names || type != nullptr) {
-    namesExcess = NameWalk(text, decoding).run(type);
+    NameWalk walk(text, decoding);
+    namesExcess = walk.run(type);
+    mostAttributes = walk.mostAttributes();
     if (namesExcess && namesExcess->inDocumentType) return namesExcess;
   }
   // The first place beyond any bound, as a reading that stops there sees it.
-  std::optional<AttributeExcess> attributes = findAttributeBoundExcess(text, type, decoding);
+  std::optional<AttributeExcess> attributes =
+      findAttributeBoundExcess(text, type, decoding, mostAttributes);
   if (!namesExcess) return attributes;
   if (attributes && attributes->offset <= namesExcess->offset) return attributes;
   return namesExcess;
@@ -42,11 +45,20 @@ std::optional<AttributeExcess> findExcess(std::string_view text, bool names,
 
 std::optional<AttributeExcess> findAttributeExcess(std::string_view text,
                                                    const Decoding& decoding) {
-  return findExcess(text, true, decoding);
+  std::size_t mostAttributes = 0;
+  return findExcess(text, true, decoding, mostAttributes);
 }
 
-std::optional<AttributeExcess> findAttributeExcessInPart(std::string_view part) {
-  return findExcess(part, false, Decoding::utf8());
+TextScan scanText(std::string_view text, bool partOfScannedText) {
+  TextScan scan;
+  std::size_t mostAttributes = 0;
+  scan.excess = findExcess(text, !partOfScannedText, Decoding::utf8(), mostAttributes);
+  scan.ownParser = mostAttributes > kAttributesSizingTheDuplicateCheck;
+  // The whole text's look at the names modelled another table than this text's parser has.
+  if (scan.ownParser && partOfScannedText && !scan.excess) {
+    scan.excess = findExcess(text, true, Decoding::utf8(), mostAttributes);
+  }
+  return scan;
 }
 
 namespace {

@@ -175,11 +175,25 @@ struct AttributeExcess {
 std::optional<AttributeExcess> findAttributeExcess(std::string_view text,
                                                    const Decoding& decoding = Decoding::utf8());
 
-// As findAttributeExcess, for a part cut from a UTF-8 text that findAttributeExcess let pass (a
-// block of a transfer), with at most a known element of its own around it: its names are among
-// those the whole was looked at for, so they are looked at again only where the part has a
-// document type of its own.
-std::optional<AttributeExcess> findAttributeExcessInPart(std::string_view part);
+// The attributes of one tag beyond which the parser checks them for duplicates in a table it
+// sizes from the first such tag it ever reads, and keeps for every later text.
+inline constexpr std::size_t kAttributesSizingTheDuplicateCheck = 100;
+
+// What the scan of a UTF-8 text that a parser reads after others says.
+struct TextScan {
+  std::optional<AttributeExcess> excess;
+  // Whether the text has a tag beyond kAttributesSizingTheDuplicateCheck: read by a parser that
+  // has read others, it would be checked in a table sized by another text, so it gets a parser of
+  // its own.
+  bool ownParser = false;
+};
+
+// As findAttributeExcess, for a UTF-8 text. partOfScannedText: a part cut from a text that
+// findAttributeExcess let pass (a block of a transfer), with at most a known element of its own
+// around it; its names are among those the whole was looked at for, and every stretch of the
+// whole kept the bound of the namespace walk, so they are looked at again only where the part
+// has a document type of its own or a parser of its own.
+TextScan scanText(std::string_view text, bool partOfScannedText);
 
 // Sets the parser to read text from outside without validating it: namespaces on, no schema
 // processed or loaded, no external entity or DTD ever fetched, and the expansion of the document

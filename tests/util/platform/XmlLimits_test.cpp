@@ -785,6 +785,48 @@ TEST(XmlLimits, BoundsTheParsersWalksAtEachTag) {
   }
 }
 
+// A parser sizes its duplicate check of attributes from the first tag of more than 100 it ever
+// reads: a part with such a tag gets a parser of its own, and its names are looked at as that
+// parser's table holds them, although the whole text was.
+TEST(XmlLimits, GivesATextThatSizesTheDuplicateCheckAParserOfItsOwn) {
+  // A tag of `count` attributes whose names share one place of the well-formedness scanner's 109
+  // and of the table the tag itself sizes.
+  const auto ofOnePlace = [](int count) {
+    std::string text = "<r><e";
+    for (const std::string& name :
+         chainedNames(count, 109 * (2 * static_cast<std::uint64_t>(count) + 1),
+                      std::string(100, 'a'))) {
+      text += " " + name + "=''";
+    }
+    return text + "/></r>";
+  };
+  const auto plain = [](int count) {
+    std::string text = "<r><e";
+    for (int i = 0; i < count; ++i) text += " a" + std::to_string(i) + "=''";
+    return text + "/></r>";
+  };
+  const struct {
+    const char* name;
+    std::string text;
+    bool ownParser;
+    std::string message;
+  } rows[] = {
+      {"100 attributes", plain(100), false, ""},
+      {"101 attributes", plain(101), true, ""},
+      {"255 attributes", plain(255), true, ""},
+      {"255 attributes of one place", ofOnePlace(255), true, attributeNamesMessage()},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const TextScan part = scanText(row.text, true);
+    EXPECT_EQ(part.ownParser, row.ownParser);
+    EXPECT_EQ(part.excess ? part.excess->message : "", row.message);
+    const TextScan whole = scanText(row.text, false);
+    EXPECT_EQ(whole.ownParser, row.ownParser);
+    EXPECT_EQ(whole.excess ? whole.excess->message : "", row.message);
+  }
+}
+
 // The declarations the namespace stack compares are counted in every text, however few it
 // declares, and in every stretch of it: a part cut from the text keeps the bound.
 TEST(XmlLimits, CountsTheDeclarationWalkOfEveryText) {

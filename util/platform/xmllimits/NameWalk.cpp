@@ -178,6 +178,7 @@ std::size_t NameWalk::readTag(std::size_t open, bool references, TagCache::Walk&
   for (std::size_t pos = last; pos < text.size(); ++pos) {
     const char c = text[pos];
     if (c == '>') {
+      mostAttributes_ = std::max(mostAttributes_, attributes_.size());
       const auto bound = static_cast<std::uint64_t>(kMaxComparisonsPerCharacter) * (pos - open + 1);
       if (attributes_.within(bound)) return pos;
       fail(open, attributeNamesMessage());

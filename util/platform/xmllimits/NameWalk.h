@@ -30,6 +30,9 @@ class NameWalk {
   // any, whose entities it takes over.
   std::optional<AttributeExcess> run(DocumentType* documentType);
 
+  // The most attributes of one start tag the walk read.
+  std::size_t mostAttributes() const { return mostAttributes_; }
+
  private:
   std::optional<AttributeExcess> fail(std::size_t at, std::string message);
   std::optional<AttributeExcess> failNames(std::size_t at) { return fail(at, tables_.refusal()); }
@@ -49,6 +52,7 @@ class NameWalk {
   EntityGraph entities_;
   AttributeNames attributes_;
   DeclarationWalk walk_;
+  std::size_t mostAttributes_ = 0;
   std::optional<AttributeExcess> excess_;
 };
 
