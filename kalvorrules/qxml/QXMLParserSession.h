@@ -7,6 +7,7 @@
 
 #include "kalvorrules/qxml/RecyclingMemoryManager.h"
 #include "kalvorrules/qxml/UniversalStringTranscoder.h"
+#include "util/platform/xmllimits/NameTablesAtEnd.h"
 
 namespace kalvorrules_54_0 {
 
@@ -43,14 +44,18 @@ class QXMLParser final {
 // innermost one serves.
 class QXMLParserSession final {
  public:
-  // partsOfScannedText: every text read in the session is cut from one text the limits'
-  // scan let pass as a whole (the blocks of a transfer), so its names need no second look.
-  explicit QXMLParserSession(bool partsOfScannedText = false);
+  // partsOfScannedText: every text read in the session is cut from one text the limits' scan
+  // let pass as a whole (the blocks of a transfer), whose name tables it left as `scannedTables`
+  // say: the well-formedness parser is brought to tables of their sizes before its first read,
+  // so that the parts' names need no second look; where that cannot be, the session lends none.
+  explicit QXMLParserSession(bool partsOfScannedText = false,
+                             const vopa::xmllimits::NameTablesAtEnd& scannedTables = {});
   QXMLParserSession(const QXMLParserSession&) = delete;
   QXMLParserSession& operator=(const QXMLParserSession&) = delete;
   ~QXMLParserSession();
 
-  // The session of this thread that can lend its parser now; null when there is none.
+  // The session of this thread that can lend its parser now; null when there is none, or when
+  // the innermost one lends none.
   static QXMLParserSession* available();
 
   // Lends the session's parser of the kind (made on first use) until release; the session is busy
@@ -63,6 +68,8 @@ class QXMLParserSession final {
   std::size_t loans() const { return loans_; }
 
  private:
+  void growElementTable(QXMLParser& parser) const;
+
   std::unique_ptr<QXMLParser> parser_;
   std::unique_ptr<QXMLParser> wellFormedParser_;
   std::unique_ptr<QXMLParser>* lent_ = nullptr;
@@ -70,6 +77,8 @@ class QXMLParserSession final {
   bool busy_ = false;
   std::size_t loans_ = 0;
   bool partsOfScannedText_;
+  vopa::xmllimits::NameTablesAtEnd scannedTables_;
+  bool lends_;
 };
 
 }  // namespace kalvorrules_54_0

@@ -16,7 +16,8 @@ namespace vopa::xmllimits {
 namespace {
 
 std::optional<AttributeExcess> findExcess(std::string_view text, bool names,
-                                          const Decoding& decoding, std::size_t& mostAttributes) {
+                                          const Decoding& decoding, std::size_t& mostAttributes,
+                                          NameTablesAtEnd* tablesAtEnd = nullptr) {
   std::optional<DocumentType> documentType;
   if (const std::size_t open = documentTypeAt(text); open != npos) {
     documentType = readDocumentType(text, open, decoding);
@@ -31,6 +32,7 @@ std::optional<AttributeExcess> findExcess(std::string_view text, bool names,
     NameWalk walk(text, decoding);
     namesExcess = walk.run(type);
     mostAttributes = walk.mostAttributes();
+    if (tablesAtEnd != nullptr) *tablesAtEnd = walk.tablesAtEnd();
     if (namesExcess && namesExcess->inDocumentType) return namesExcess;
   }
   // The first place beyond any bound, as a reading that stops there sees it.
@@ -44,9 +46,10 @@ std::optional<AttributeExcess> findExcess(std::string_view text, bool names,
 }  // namespace
 
 std::optional<AttributeExcess> findAttributeExcess(std::string_view text,
-                                                   const Decoding& decoding) {
+                                                   const Decoding& decoding,
+                                                   NameTablesAtEnd* tablesAtEnd) {
   std::size_t mostAttributes = 0;
-  return findExcess(text, true, decoding, mostAttributes);
+  return findExcess(text, true, decoding, mostAttributes, tablesAtEnd);
 }
 
 TextScan scanText(std::string_view text, bool partOfScannedText) {

@@ -9,6 +9,7 @@
 #include <xercesc/util/XercesDefs.hpp>
 
 #include "util/platform/xmllimits/Decoding.h"
+#include "util/platform/xmllimits/NameTablesAtEnd.h"
 
 XERCES_CPP_NAMESPACE_BEGIN
 class SAX2XMLReader;
@@ -172,8 +173,10 @@ struct AttributeExcess {
 // tag as the parser compares them; the entities count at every reference with all they expand
 // to. For texts whose markup is ASCII (UTF-8 and the 8-bit encodings among them). A text that
 // is not well-formed is looked at up to its first fault, where the parser stops too.
+// `tablesAtEnd`, if given, gets the model's tables as the text leaves them.
 std::optional<AttributeExcess> findAttributeExcess(std::string_view text,
-                                                   const Decoding& decoding = Decoding::utf8());
+                                                   const Decoding& decoding = Decoding::utf8(),
+                                                   NameTablesAtEnd* tablesAtEnd = nullptr);
 
 // The attributes of one tag beyond which the parser checks them for duplicates in a table it
 // sizes from the first such tag it ever reads, and keeps for every later text.

@@ -134,6 +134,26 @@ TEST(QXMLParserSession, ReadsATextThatSizesTheDuplicateCheckWithAParserOfItsOwn)
   }
 }
 
+// A session of parts brings its parser to the tables the scan of the whole text left; where a
+// table the parser keeps filling from text to text grew, it lends none and each part is read
+// with a parser of its own, with the answers each gives alone.
+TEST(QXMLParserSession, BringsItsParserToTheTablesOfTheWholeText) {
+  const std::string plain = "<R version=\"3\"><G><F>1</F><F>2</F></G></R>";
+  const Outcome alone = readOnce(datasetReader(), plain);
+  const struct {
+    vopa::xmllimits::NameTablesAtEnd tables;
+    bool lends;
+  } rows[] = {{{10, false}, true}, {{2000, false}, true}, {{10, true}, false}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.tables.elementNames);
+    const QXMLParserSession session(true, row.tables);
+    EXPECT_EQ(QXMLParserSession::available() != nullptr, row.lends);
+    EXPECT_EQ(readOnce(datasetReader(), plain), alone);
+    EXPECT_EQ(readOnce(datasetReader(), plain), alone);
+    EXPECT_EQ(session.loans(), row.lends ? 2u : 0u);
+  }
+}
+
 TEST(QXMLParserSession, LendsItsParserToOneReadAtATimeAndNests) {
   EXPECT_EQ(QXMLParserSession::available(), nullptr);
   {

@@ -827,6 +827,44 @@ TEST(XmlLimits, GivesATextThatSizesTheDuplicateCheckAParserOfItsOwn) {
   }
 }
 
+// The model's tables as a text leaves them, for a parser that then reads its parts: the element
+// names its well-formedness table holds, and whether a table of prefixes or namespaces grew.
+TEST(XmlLimits, TellsTheTablesATextLeaves) {
+  const auto siblings = [](int count, const std::string& tag) {
+    std::string text = "<r>";
+    for (int i = 0; i < count; ++i) {
+      std::string one = tag;
+      for (std::size_t at = one.find('#'); at != std::string::npos; at = one.find('#')) {
+        one.replace(at, 1, std::to_string(i));
+      }
+      text += one;
+    }
+    return text + "</r>";
+  };
+  const struct {
+    const char* name;
+    std::string text;
+    std::size_t elementNames;
+    bool poolsGrew;
+  } rows[] = {
+      {"one name", siblings(3, "<e/>"), 2, false},
+      {"100 names", siblings(100, "<e#/>"), 101, false},
+      {"76 prefixes", siblings(76, "<e xmlns:p#='urn:x'/>"), 2, false},
+      {"82 prefixes", siblings(82, "<e xmlns:p#='urn:x'/>"), 2, true},
+      {"76 namespaces", siblings(76, "<e xmlns='urn:#'/>"), 2, false},
+      {"82 namespaces", siblings(82, "<e xmlns='urn:#'/>"), 2, true},
+      {"a namespace of a reference", "<!DOCTYPE r [<!ENTITY u 'urn:u'>]><r xmlns='&u;'/>", 3,
+       true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    NameTablesAtEnd tables;
+    ASSERT_FALSE(findAttributeExcess(row.text, Decoding::utf8(), &tables));
+    EXPECT_EQ(tables.elementNames, row.elementNames);
+    EXPECT_EQ(tables.poolsGrew, row.poolsGrew);
+  }
+}
+
 // The declarations the namespace stack compares are counted in every text, however few it
 // declares, and in every stretch of it: a part cut from the text keeps the bound.
 TEST(XmlLimits, CountsTheDeclarationWalkOfEveryText) {

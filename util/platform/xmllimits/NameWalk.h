@@ -32,6 +32,7 @@ class NameWalk {
 
   // The most attributes of one start tag the walk read.
   std::size_t mostAttributes() const { return mostAttributes_; }
+  NameTablesAtEnd tablesAtEnd() const { return tables_.atEnd(); }
 
  private:
   std::optional<AttributeExcess> fail(std::size_t at, std::string message);
