@@ -85,6 +85,8 @@ std::unique_ptr<XmlReaderContext> newXmlReaderContext() {
 
 namespace {
 
+thread_local std::uint64_t parses = 0;
+
 bool isXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 // Whether the text plainly has no document type declaration: before its first element only
@@ -484,6 +486,7 @@ XmlResultSet runPass(const char* text, std::size_t length, const XmlQuery& query
   const HandlerInstallation installation(*state.reader, handler, encodingHandler);
   try {
     bool more = state.moreToScan;
+    if (wholeText || newReader) ++parses;
     if (wholeText) {
       state.reader->parse(source);
       state.documentEncoding = encodingHandler.getFoundEncoding();
@@ -562,6 +565,8 @@ XmlResultSet queryXml(const char* text, std::size_t length, const XmlQuery& quer
                       std::string& output) {
   return runQuery(text, length, query, stopPath, context, expectedEncoding, &registry, &output);
 }
+
+std::uint64_t parsesBegun() { return parses; }
 
 std::string readXmlValue(const std::string& text, const std::string& path) {
   const std::string prefix = "Fehler beim Lesen der XML-Daten (XPath: " + path + "): ";

@@ -24,7 +24,9 @@
 
 #include "tests/support/CollidingNames.h"
 #include "util/KeyedHash.h"
+#include "util/platform/xmllimits/DocumentType.h"
 #include "util/platform/xmllimits/EntityGraph.h"
+#include "util/platform/xmllimits/NameWalk.h"
 
 namespace vopa::xmllimits {
 namespace {
@@ -494,6 +496,79 @@ TEST(XmlLimits, ReadsEachPartOfADocumentTypeOnce) {
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(messageOf(row.text), row.message);
+  }
+}
+
+// What the name walk of a text did, its document type taken over.
+struct Walked {
+  std::optional<AttributeExcess> excess;
+  std::size_t mostAttributes;
+  std::uint64_t searched;
+};
+
+Walked walked(const std::string& text) {
+  std::optional<DocumentType> type;
+  if (const std::size_t open = documentTypeAt(text); open != npos) {
+    type = readDocumentType(text, open, Decoding::utf8());
+  }
+  NameWalk walk(text, Decoding::utf8());
+  Walked result{walk.run(type ? &*type : nullptr), 0, 0};
+  result.mostAttributes = walk.mostAttributes();
+  result.searched = walk.bytesSearched();
+  return result;
+}
+
+// The search for references passes each byte of the text once at most, however many stretches
+// between tags it has, where they stand and how many references follow them.
+TEST(XmlLimits, SearchesEachStretchForReferencesOnce) {
+  const auto repeated = [](const std::string& part, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += part;
+    return text;
+  };
+  const std::string declared = "<!DOCTYPE r [<!ENTITY e 'x'>]><r>";
+  const struct {
+    const char* name;
+    std::string text;
+  } rows[] = {
+      {"references after many tags", declared + repeated("<x/>", 1 << 12) + repeated("&e;", 8) + "</r>"},
+      {"references between many tags", declared + repeated("<x/>&e;", 1 << 12) + "</r>"},
+      {"references in values", declared + repeated("<x a='&e;'/>", 1 << 12) + "&e;</r>"},
+      {"a declared entity before many tags", declared + repeated("<x/>", 1 << 12) + "</r>"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const Walked walk = walked(row.text);
+    EXPECT_FALSE(walk.excess);
+    EXPECT_LE(walk.searched, row.text.size());
+  }
+  EXPECT_GT(walked(rows[0].text).searched, 0u);
+}
+
+// A tag is refused at its first attribute beyond the bound, and no name after it enters the
+// table of the tag's attribute names or any other.
+TEST(XmlLimits, NoNameBeyondATagsLastAttributeEntersATable) {
+  const auto tag = [](int count, const std::string& name) {
+    std::string text = "<r><e";
+    for (int i = 0; i < count; ++i) text += " " + name + std::to_string(i) + "=''";
+    return text + "/></r>";
+  };
+  const struct {
+    const char* name;
+    std::string text;
+    std::size_t most;
+    std::string message;
+  } rows[] = {
+      {"256 attributes", tag(256, "a"), 256, ""},
+      {"257 attributes", tag(257, "a"), 256, attributesMessage()},
+      {"50,000 attributes", tag(50000, "a"), 256, attributesMessage()},
+      {"50,000 declarations", tag(50000, "xmlns:p"), 256, attributesMessage()},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const Walked walk = walked(row.text);
+    EXPECT_EQ(walk.excess ? walk.excess->message : "", row.message);
+    EXPECT_EQ(walk.mostAttributes, row.most);
   }
 }
 

@@ -151,8 +151,7 @@ bool NameWalk::takeOver(DocumentType& documentType) {
 bool NameWalk::referencesWithin(std::size_t from, std::size_t to) {
   // Within the stretch only: a search on to the next "&" of the text would read the rest of it
   // again at every stretch.
-  const std::string_view stretch = text_.substr(0, to);
-  for (std::size_t at = stretch.find('&', from); at != npos; at = stretch.find('&', at + 1)) {
+  for (std::size_t at = text_.find('&', from, to); at != npos; at = text_.find('&', at + 1, to)) {
     const std::size_t end = nameEnd(text_, at + 1, decoding_);
     if (end >= text_.size() || text_[end] != ';' || end == at + 1) continue;
     expanded_ = entities_.sum(expanded_, entities_.expansionOf(text_.substr(at + 1, end - at - 1)));
@@ -178,7 +177,6 @@ std::size_t NameWalk::readTag(std::size_t open, bool references, TagCache::Walk&
   for (std::size_t pos = last; pos < text.size(); ++pos) {
     const char c = text[pos];
     if (c == '>') {
-      mostAttributes_ = std::max(mostAttributes_, attributes_.size());
       const auto bound = static_cast<std::uint64_t>(kMaxComparisonsPerCharacter) * (pos - open + 1);
       if (attributes_.within(bound)) return pos;
       fail(open, attributeNamesMessage());
