@@ -769,6 +769,58 @@ std::string registryNames(bool plain) {
   return withSiblings(elements);
 }
 
+// 2 MiB of empty elements and at their end 101 values of an ampersand written as the predefined
+// reference, against the same values written out.
+std::string predefinedReferences(bool plain) {
+  std::string values;
+  for (int i = 0; i < 101; ++i) values += plain ? "<v>Spa und Co</v>" : "<v>Spa &amp; Co</v>";
+  std::string filler;
+  for (std::size_t size = values.size(); size + 4 <= (std::size_t{1} << 21); size += 4) {
+    filler += "<x/>";
+  }
+  return withSiblings(filler + values);
+}
+// 250 levels declaring a prefix each and 2 MiB of empty elements below them, against the same
+// elements without the nest.
+std::string declarationNest(bool plain) {
+  if (plain) return plainOfSize(declarationNest(false).size());
+  std::string open;
+  std::string close;
+  for (int i = 0; i < 250; ++i) {
+    open += "<l xmlns:q" + std::to_string(i) + "='urn:q'>";
+    close += "</l>";
+  }
+  std::string leaves;
+  for (std::size_t size = 0; size + 4 <= (std::size_t{1} << 21); size += 4) leaves += "<x/>";
+  return withSiblings(open + leaves + close);
+}
+// A header tag of 255 attributes, which sizes the scan's duplicate check of the whole text to
+// 511 places, then in the block a tag of 101 attributes, which sizes a parser's to 203, and tags
+// of 255 attributes whose names of a run of 100 letters share one place of the 203; against the
+// same tags of plainly numbered names. The dataset knows no such attributes: both readings end
+// in an error.
+std::string duplicateCheckTable(bool plain) {
+  const std::string run(100, 'a');
+  std::vector<std::string> names;
+  if (plain) {
+    for (int i = 0; i < 255; ++i) names.push_back(run + std::to_string(1000 + i));
+  } else {
+    names = lm_test::residueNames(255, 203, run);
+  }
+  std::string first = "<First";
+  for (int i = 0; i < 101; ++i) first += " b" + std::to_string(i) + "=''";
+  std::string tag = "<Many";
+  for (const std::string& name : names) tag += " " + name + "=''";
+  tag += "/>";
+  std::string elements = first + "/>";
+  while (elements.size() + tag.size() <= (std::size_t{1} << 21)) elements += tag;
+  std::string text = withSiblings(elements);
+  std::string header = "<TransferHeader version=\"11\"";
+  for (int i = 0; i < 254; ++i) header += " h" + std::to_string(i) + "=''";
+  text.replace(text.find("<TransferHeader version=\"11\""), 28, header);
+  return text;
+}
+
 struct HostileCase {
   const char* name;
   std::string (*text)(bool plain);
@@ -803,6 +855,11 @@ constexpr HostileCase kHostileCases[] = {
     // Refused at the attribute beyond the bound.
     {"many-attributes", manyAttributes, kRefused},
     {"many-declarations", manyDeclarations, kRefused},
+    // Predefined references read in one pass; the walk of declarations counted in every text; a
+    // block that sizes the duplicate check read by a parser of its own.
+    {"predefined-references", predefinedReferences},
+    {"declaration-nest", declarationNest, kRefused},
+    {"duplicate-check-table", duplicateCheckTable, kRefused, kRefused},
 };
 
 const std::string& hostileTextOf(const HostileCase& kind, bool plain) {

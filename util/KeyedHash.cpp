@@ -50,11 +50,13 @@ KeyedHashKey fromProcessStart() {
 const std::array<HashKeySource, 3> kHashKeySources{fromRandomDevice, fromGetrandom,
                                                    fromProcessStart};
 
-KeyedHashKey drawHashKey(std::span<const HashKeySource> sources) {
+KeyedHashKey drawHashKey(std::span<const HashKeySource> sources, std::size_t* taken) {
   std::exception_ptr failure;
-  for (const HashKeySource source : sources) {
+  for (std::size_t index = 0; index < sources.size(); ++index) {
     try {
-      return source();
+      const KeyedHashKey key = sources[index]();
+      if (taken != nullptr) *taken = index;
+      return key;
     } catch (const std::exception&) {
       failure = std::current_exception();
     }

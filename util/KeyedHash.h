@@ -29,8 +29,9 @@ using HashKeySource = KeyedHashKey (*)();
 // device's source still hashes under a key of its own rather than refusing every transfer.
 extern const std::array<HashKeySource, 3> kHashKeySources;
 
-// The key of the first of the sources that gives one; rethrows the last failure when none does.
-KeyedHashKey drawHashKey(std::span<const HashKeySource> sources);
+// The key of the first of the sources that gives one, its index in `taken` if given; rethrows the
+// last failure when none does.
+KeyedHashKey drawHashKey(std::span<const HashKeySource> sources, std::size_t* taken = nullptr);
 
 // This process's key, drawn from kHashKeySources on the first call; throws when none gives one.
 const KeyedHashKey& processHashKey();

@@ -1,16 +1,18 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
 #include <xercesc/util/SecurityManager.hpp>
 
 #include "kalvorrules/qxml/RecyclingMemoryManager.h"
 #include "kalvorrules/qxml/UniversalStringTranscoder.h"
+#include "util/platform/xmllimits/NameTablesAtEnd.h"
 
 namespace kalvorrules_54_0 {
 
 // The SAX2 parser of a QXML read, set to read text from outside: no validation, namespaces on,
-// nothing loaded from outside, entity expansion bounded.
+// nothing loaded from outside, the expansion of a document type's entities bounded.
 class QXMLParser final {
  public:
   // Throws what the transcoder's construction throws, before the parser factory is asked, where
@@ -42,14 +44,18 @@ class QXMLParser final {
 // innermost one serves.
 class QXMLParserSession final {
  public:
-  // partsOfScannedText: every text read in the session is cut from one text the limits'
-  // scan let pass as a whole (the blocks of a transfer), so its names need no second look.
-  explicit QXMLParserSession(bool partsOfScannedText = false);
+  // partsOfScannedText: every text read in the session is cut from one text the limits' scan
+  // let pass as a whole (the blocks of a transfer), whose name tables it left as `scannedTables`
+  // say: the well-formedness parser is brought to tables of their sizes before its first read,
+  // so that the parts' names need no second look; where that cannot be, the session lends none.
+  explicit QXMLParserSession(bool partsOfScannedText = false,
+                             const vopa::xmllimits::NameTablesAtEnd& scannedTables = {});
   QXMLParserSession(const QXMLParserSession&) = delete;
   QXMLParserSession& operator=(const QXMLParserSession&) = delete;
   ~QXMLParserSession();
 
-  // The session of this thread that can lend its parser now; null when there is none.
+  // The session of this thread that can lend its parser now; null when there is none, or when
+  // the innermost one lends none.
   static QXMLParserSession* available();
 
   // Lends the session's parser of the kind (made on first use) until release; the session is busy
@@ -58,14 +64,21 @@ class QXMLParserSession final {
   // Ends the loan; after a failed parse the parser is dropped and the next loan makes a new one.
   void release(bool failed);
   bool partsOfScannedText() const { return partsOfScannedText_; }
+  // The loans so far: the texts the session's parsers read.
+  std::size_t loans() const { return loans_; }
 
  private:
+  void growElementTable(QXMLParser& parser) const;
+
   std::unique_ptr<QXMLParser> parser_;
   std::unique_ptr<QXMLParser> wellFormedParser_;
   std::unique_ptr<QXMLParser>* lent_ = nullptr;
   QXMLParserSession* outer_;
   bool busy_ = false;
+  std::size_t loans_ = 0;
   bool partsOfScannedText_;
+  vopa::xmllimits::NameTablesAtEnd scannedTables_;
+  bool lends_;
 };
 
 }  // namespace kalvorrules_54_0

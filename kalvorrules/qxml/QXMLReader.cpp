@@ -23,13 +23,13 @@ namespace {
 constexpr XMLCh kNutzdatenStart[] = u"<Nutzdaten>";
 constexpr XMLCh kNutzdatenEnde[] = u"</Nutzdaten>";
 
-// The parser of one read: the thread's session parser when one is free, else its own. Detaches
-// the handler when the read ends; a failed parse drops the session's parser. A text wrapped in
-// the Nutzdaten element cannot carry a document type, so the well-formedness scanner reads it
-// with the same answers.
+// The parser of one read: the thread's session parser when one is free and the text needs none
+// of its own, else its own. Detaches the handler when the read ends; a failed parse drops the
+// session's parser. A text wrapped in the Nutzdaten element cannot carry a document type, so the
+// well-formedness scanner reads it with the same answers.
 class ParserLoan final {
  public:
-  explicit ParserLoan(bool wrapped) : session_(QXMLParserSession::available()) {
+  ParserLoan(bool wrapped, bool own) : session_(own ? nullptr : QXMLParserSession::available()) {
     if (session_ != nullptr) {
       parser_ = &session_->borrow(wrapped);
     } else {
@@ -75,13 +75,12 @@ void QXMLReader::read(const std::string& nutzdaten, QXMLReadTargets* targets, IL
   }
   // Before the parser, which would spend time growing with the square of the attributes on it.
   const QXMLParserSession* session = QXMLParserSession::available();
-  const auto excess = session != nullptr && session->partsOfScannedText()
-                          ? vopa::xmllimits::findAttributeExcessInPart(nutzdaten)
-                          : vopa::xmllimits::findAttributeExcess(nutzdaten);
-  if (excess) {
-    throw XMLException("", "", "", "Fehler beim Parsen des qXMLs: " + excess->message);
+  const vopa::xmllimits::TextScan scan =
+      vopa::xmllimits::scanText(nutzdaten, session != nullptr && session->partsOfScannedText());
+  if (scan.excess) {
+    throw XMLException("", "", "", "Fehler beim Parsen des qXMLs: " + scan.excess->message);
   }
-  ParserLoan parser(wrapInNutzdaten_);
+  ParserLoan parser(wrapInNutzdaten_, scan.ownParser);
   QXMLNutzdatenHandler handler(*targets, settings_, logger, errors, parser.transcoder());
   handler.limitPathsTo(nutzdaten.size());
   parser.attach(handler);

@@ -1,5 +1,6 @@
 // Prints this process's keyed hash of a fixed text, for the tests that two processes hash apart.
-// With an argument n, the key is drawn as if the first n sources of the process failed.
+// With an argument n, the key is drawn as if the first n sources of the process failed, and the
+// index of the source that gave it follows.
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -23,7 +24,9 @@ int main(int argc, char** argv) {
   for (int i = 0; i < std::atoi(argv[1]) && i < static_cast<int>(sources.size()); ++i) {
     sources[i] = failing;
   }
-  std::printf("%llx\n", static_cast<unsigned long long>(
-                            vopa::util::sipHash13(vopa::util::drawHashKey(sources), text)));
+  std::size_t taken = 0;
+  const vopa::util::KeyedHashKey key = vopa::util::drawHashKey(sources, &taken);
+  std::printf("%llx %zu\n", static_cast<unsigned long long>(vopa::util::sipHash13(key, text)),
+              taken);
   return 0;
 }

@@ -125,8 +125,8 @@ TEST(KeyedHash, TakesTheKeyOfTheFirstSourceThatGivesOne) {
   }
 }
 
-// Where std::random_device throws, and getrandom(2) fails as well, a process still hashes under a
-// key of its own.
+// Where std::random_device throws, getrandom(2) gives the key, and where that fails as well the
+// bytes of the process start do: each process still hashes under a key of its own.
 TEST(KeyedHash, EachProcessHasAKeyOfItsOwnWhereItsFirstSourcesFail) {
   for (const char* failing : {"1", "2"}) {
     SCOPED_TRACE(failing);
@@ -134,7 +134,14 @@ TEST(KeyedHash, EachProcessHasAKeyOfItsOwnWhereItsFirstSourcesFail) {
     const std::string second = probeOutput(failing);
     ASSERT_FALSE(first.empty());
     EXPECT_NE(first, second);
+    // The source taken is the one after those that failed.
+    EXPECT_EQ(first.substr(first.find(' ') + 1), std::string(failing) + "\n");
   }
+  std::size_t taken = 0;
+  const HashKeySource afterTheDevice[] = {failingSource, kHashKeySources[1], kHashKeySources[2]};
+  const KeyedHashKey one = drawHashKey(afterTheDevice, &taken);
+  EXPECT_EQ(taken, 1u);
+  EXPECT_NE(drawHashKey(afterTheDevice).k0, one.k0);
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ namespace vopa::xmllimits {
 namespace {
 
 std::optional<AttributeExcess> findExcess(std::string_view text, bool names,
-                                          const Decoding& decoding) {
+                                          const Decoding& decoding, std::size_t& mostAttributes,
+                                          NameTablesAtEnd* tablesAtEnd = nullptr) {
   std::optional<DocumentType> documentType;
   if (const std::size_t open = documentTypeAt(text); open != npos) {
     documentType = readDocumentType(text, open, decoding);
@@ -28,11 +29,15 @@ std::optional<AttributeExcess> findExcess(std::string_view text, bool names,
   // The attribute walk reads only the counts of the document type, which the name walk leaves.
   std::optional<AttributeExcess> namesExcess;
   if (names || type != nullptr) {
-    namesExcess = NameWalk(text, decoding).run(type);
+    NameWalk walk(text, decoding);
+    namesExcess = walk.run(type);
+    mostAttributes = walk.mostAttributes();
+    if (tablesAtEnd != nullptr) *tablesAtEnd = walk.tablesAtEnd();
     if (namesExcess && namesExcess->inDocumentType) return namesExcess;
   }
   // The first place beyond any bound, as a reading that stops there sees it.
-  std::optional<AttributeExcess> attributes = findAttributeBoundExcess(text, type, decoding);
+  std::optional<AttributeExcess> attributes =
+      findAttributeBoundExcess(text, type, decoding, mostAttributes);
   if (!namesExcess) return attributes;
   if (attributes && attributes->offset <= namesExcess->offset) return attributes;
   return namesExcess;
@@ -41,29 +46,50 @@ std::optional<AttributeExcess> findExcess(std::string_view text, bool names,
 }  // namespace
 
 std::optional<AttributeExcess> findAttributeExcess(std::string_view text,
-                                                   const Decoding& decoding) {
-  return findExcess(text, true, decoding);
+                                                   const Decoding& decoding,
+                                                   NameTablesAtEnd* tablesAtEnd) {
+  std::size_t mostAttributes = 0;
+  return findExcess(text, true, decoding, mostAttributes, tablesAtEnd);
 }
 
-std::optional<AttributeExcess> findAttributeExcessInPart(std::string_view part) {
-  return findExcess(part, false, Decoding::utf8());
+TextScan scanText(std::string_view text, bool partOfScannedText) {
+  TextScan scan;
+  std::size_t mostAttributes = 0;
+  scan.excess = findExcess(text, !partOfScannedText, Decoding::utf8(), mostAttributes);
+  scan.ownParser = mostAttributes > kAttributesSizingTheDuplicateCheck;
+  // The whole text's look at the names modelled another table than this text's parser has.
+  if (scan.ownParser && partOfScannedText && !scan.excess) {
+    scan.excess = findExcess(text, true, Decoding::utf8(), mostAttributes);
+  }
+  return scan;
 }
 
-void applyLimits(xercesc::SAX2XMLReader& reader, xercesc::SecurityManager& securityManager) {
-  using xercesc::XMLUni;
-  securityManager.setEntityExpansionLimit(kEntityExpansionLimit);
-  reader.setFeature(XMLUni::fgXercesLoadExternalDTD, false);
-  reader.setFeature(XMLUni::fgXercesDisableDefaultEntityResolution, true);
-  reader.setProperty(XMLUni::fgXercesSecurityManager, &securityManager);
-}
+namespace {
 
-void applyPlainReading(xercesc::SAX2XMLReader& reader, xercesc::SecurityManager& securityManager) {
+// Nothing loaded from outside, no schema, no validation, namespaces on.
+void applyLoadingNothing(xercesc::SAX2XMLReader& reader) {
   using xercesc::XMLUni;
   reader.setFeature(XMLUni::fgSAX2CoreValidation, false);
   reader.setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
   reader.setFeature(XMLUni::fgXercesSchema, false);
   reader.setFeature(XMLUni::fgXercesLoadSchema, false);
-  applyLimits(reader, securityManager);
+  reader.setFeature(XMLUni::fgXercesLoadExternalDTD, false);
+  reader.setFeature(XMLUni::fgXercesDisableDefaultEntityResolution, true);
+}
+
+}  // namespace
+
+void applyPlainReading(xercesc::SAX2XMLReader& reader, xercesc::SecurityManager& securityManager) {
+  applyLoadingNothing(reader);
+  securityManager.setEntityExpansionLimit(kEntityExpansionLimit);
+  reader.setProperty(xercesc::XMLUni::fgXercesSecurityManager, &securityManager);
+}
+
+void applyWellFormedReading(xercesc::SAX2XMLReader& reader) {
+  // Chosen first, so that the settings below are made on the scanner in use.
+  reader.setProperty(xercesc::XMLUni::fgXercesScannerName,
+                     const_cast<XMLCh*>(xercesc::XMLUni::fgWFXMLScanner));
+  applyLoadingNothing(reader);
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include <xercesc/util/XercesDefs.hpp>
 
 #include "util/platform/xmllimits/Decoding.h"
+#include "util/platform/xmllimits/NameTablesAtEnd.h"
 
 XERCES_CPP_NAMESPACE_BEGIN
 class SAX2XMLReader;
@@ -21,8 +22,10 @@ namespace vopa::xmllimits {
 // The depth lies far above the deepest path of any dataset; below it a document costs memory
 // and time linear in its length.
 inline constexpr std::int32_t kMaxDepth = 256;
-// Each expansion may repeat text as long as the document, so the limit is also the factor by
-// which a document can multiply the parser's work.
+// The expansions of a document type's own entities in one parse, as the general scanner counts
+// them: never a predefined or a character reference. Each expansion may repeat text as long as
+// the document, so the limit is also the factor by which a document can multiply the parser's
+// work.
 inline constexpr XMLSize_t kEntityExpansionLimit = 100;
 
 inline std::string depthMessage() {
@@ -170,22 +173,40 @@ struct AttributeExcess {
 // tag as the parser compares them; the entities count at every reference with all they expand
 // to. For texts whose markup is ASCII (UTF-8 and the 8-bit encodings among them). A text that
 // is not well-formed is looked at up to its first fault, where the parser stops too.
+// `tablesAtEnd`, if given, gets the model's tables as the text leaves them.
 std::optional<AttributeExcess> findAttributeExcess(std::string_view text,
-                                                   const Decoding& decoding = Decoding::utf8());
+                                                   const Decoding& decoding = Decoding::utf8(),
+                                                   NameTablesAtEnd* tablesAtEnd = nullptr);
 
-// As findAttributeExcess, for a part cut from a UTF-8 text that findAttributeExcess let pass (a
-// block of a transfer), with at most a known element of its own around it: its names are among
-// those the whole was looked at for, so they are looked at again only where the part has a
-// document type of its own.
-std::optional<AttributeExcess> findAttributeExcessInPart(std::string_view part);
+// The attributes of one tag beyond which the parser checks them for duplicates in a table it
+// sizes from the first such tag it ever reads, and keeps for every later text.
+inline constexpr std::size_t kAttributesSizingTheDuplicateCheck = 100;
 
-// Sets the parser to read text from outside: no external entity or DTD is ever fetched, and
-// internal entity expansion is bounded. The security manager must outlive the parser's use.
-void applyLimits(xercesc::SAX2XMLReader& reader, xercesc::SecurityManager& securityManager);
+// What the scan of a UTF-8 text that a parser reads after others says.
+struct TextScan {
+  std::optional<AttributeExcess> excess;
+  // Whether the text has a tag beyond kAttributesSizingTheDuplicateCheck: read by a parser that
+  // has read others, it would be checked in a table sized by another text, so it gets a parser of
+  // its own.
+  bool ownParser = false;
+};
+
+// As findAttributeExcess, for a UTF-8 text. partOfScannedText: a part cut from a text that
+// findAttributeExcess let pass (a block of a transfer), with at most a known element of its own
+// around it; its names are among those the whole was looked at for, and every stretch of the
+// whole kept the bound of the namespace walk, so they are looked at again only where the part
+// has a document type of its own or a parser of its own.
+TextScan scanText(std::string_view text, bool partOfScannedText);
 
 // Sets the parser to read text from outside without validating it: namespaces on, no schema
-// processed or loaded, and the limits above.
+// processed or loaded, no external entity or DTD ever fetched, and the expansion of the document
+// type's entities bounded. The security manager must outlive the parser's use.
 void applyPlainReading(xercesc::SAX2XMLReader& reader, xercesc::SecurityManager& securityManager);
+
+// As applyPlainReading, with Xerces' well-formedness scanner and no expansion limit: that scanner
+// reads no document type, so a reference is to a predefined entity or to none, and it would
+// count every predefined one as an expansion.
+void applyWellFormedReading(xercesc::SAX2XMLReader& reader);
 
 // What the plug-in's reader keeps of the paths of a text's values, all values together, per
 // character of the text: each value carries its whole path and its indices, so that values below

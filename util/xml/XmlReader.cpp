@@ -62,6 +62,7 @@ struct XmlReaderContext::State {
   // The parser's offsets leave out a byte-order mark; the handler adds it back.
   std::size_t offsetShift = 0;
   std::string documentEncoding = "UTF-8";
+  xmllimits::NameTablesAtEnd scannedTables;
   bool moreToScan = false;
   std::size_t outputPosition = 0;
 };
@@ -83,6 +84,8 @@ std::unique_ptr<XmlReaderContext> newXmlReaderContext() {
 }
 
 namespace {
+
+thread_local std::uint64_t parses = 0;
 
 bool isXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
@@ -119,11 +122,11 @@ void createReader(XmlReaderContext::State& state, bool wellFormedOnly) {
   using xercesc::XMLUni;
   state.reader.reset(xercesc::XMLReaderFactory::createXMLReader());
   xercesc::SAX2XMLReader& reader = *state.reader;
-  // Chosen first, so that the settings below are made on the scanner in use.
   if (wellFormedOnly) {
-    reader.setProperty(XMLUni::fgXercesScannerName, const_cast<XMLCh*>(XMLUni::fgWFXMLScanner));
+    xmllimits::applyWellFormedReading(reader);
+  } else {
+    xmllimits::applyPlainReading(reader, state.securityManager);
   }
-  xmllimits::applyPlainReading(reader, state.securityManager);
   reader.setFeature(XMLUni::fgXercesCalculateSrcOfs, true);
   reader.setFeature(XMLUni::fgSAX2CoreNameSpacePrefixes, true);
 }
@@ -415,7 +418,8 @@ std::optional<XmlResultSet> checkEncoding(const char* text, std::size_t length,
 // Refuses a document with an element beyond the attribute bounds before the parser reads it: the
 // parser would spend time growing with their square on it before any handler is called.
 std::optional<XmlResultSet> checkAttributes(const char* text, std::size_t length,
-                                            const std::string& expectedEncoding) {
+                                            const std::string& expectedEncoding,
+                                            xmllimits::NameTablesAtEnd& tables) {
   const std::string_view document(text, length);
   // The parser reads in the expected encoding, else in the one the document announces.
   const std::string encoding =
@@ -429,7 +433,7 @@ std::optional<XmlResultSet> checkAttributes(const char* text, std::size_t length
         "Das Encoding der XML-Daten kann nicht gelesen werden: \"" + encoding + "\"");
   }
   const std::optional<xmllimits::AttributeExcess> excess =
-      xmllimits::findAttributeExcess(document, *decoding);
+      xmllimits::findAttributeExcess(document, *decoding, &tables);
   if (!excess) return std::nullopt;
   return XmlResultSet(XmlResultSet::kNotWellFormed, positionText(excess->line, excess->column) +
                                                         ". Nachricht: \"" + excess->message + "\"");
@@ -454,7 +458,7 @@ XmlResultSet runPass(const char* text, std::size_t length, const XmlQuery& query
   if (newReader) {
     std::optional<XmlResultSet> refusal;
     if (!expectedEncoding.empty()) refusal = checkEncoding(text, length, expectedEncoding);
-    if (!refusal) refusal = checkAttributes(text, length, expectedEncoding);
+    if (!refusal) refusal = checkAttributes(text, length, expectedEncoding, state.scannedTables);
     if (refusal) return std::move(*refusal);
   }
   XmlReaderHandler handler(state, text, length, query, stopPath, registry, output,
@@ -482,6 +486,7 @@ XmlResultSet runPass(const char* text, std::size_t length, const XmlQuery& query
   const HandlerInstallation installation(*state.reader, handler, encodingHandler);
   try {
     bool more = state.moreToScan;
+    if (wholeText || newReader) ++parses;
     if (wholeText) {
       state.reader->parse(source);
       state.documentEncoding = encodingHandler.getFoundEncoding();
@@ -499,8 +504,10 @@ XmlResultSet runPass(const char* text, std::size_t length, const XmlQuery& query
       state.outputPosition = length;
     }
     state.moreToScan = more;
-    return XmlResultSet(handler.takeRecords(), state.documentEncoding,
-                        encodingHandler.isEncodingDeclared());
+    XmlResultSet set(handler.takeRecords(), state.documentEncoding,
+                     encodingHandler.isEncodingDeclared());
+    set.setScannedTables(state.scannedTables);
+    return set;
   } catch (const xercesc::OutOfMemoryException&) {
     throw std::bad_alloc();
   } catch (const xercesc::XMLException& e) {
@@ -558,6 +565,8 @@ XmlResultSet queryXml(const char* text, std::size_t length, const XmlQuery& quer
                       std::string& output) {
   return runQuery(text, length, query, stopPath, context, expectedEncoding, &registry, &output);
 }
+
+std::uint64_t parsesBegun() { return parses; }
 
 std::string readXmlValue(const std::string& text, const std::string& path) {
   const std::string prefix = "Fehler beim Lesen der XML-Daten (XPath: " + path + "): ";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -51,6 +52,10 @@ XmlResultSet queryXml(const char* text, std::size_t length, const XmlQuery& quer
                       const std::string& stopPath, XmlReaderContext* context,
                       const std::string& expectedEncoding, TransformationRegistry& registry,
                       std::string& output);
+
+// The parses of a text that the calls of this thread began, for tests that count how often a
+// text is read.
+std::uint64_t parsesBegun();
 
 // The first hit of `path`, decoded and without comments; empty when there is none. Throws
 // std::runtime_error when the text cannot be read or the value not decoded.

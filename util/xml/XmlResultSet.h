@@ -8,6 +8,7 @@
 #include <vector>
 #include <xercesc/util/XercesDefs.hpp>
 
+#include "util/platform/xmllimits/NameTablesAtEnd.h"
 #include "util/xml/XmlResultRecord.h"
 
 XERCES_CPP_NAMESPACE_BEGIN
@@ -56,6 +57,9 @@ class XmlResultSet {
   int getErrorCode() const { return code_; }
   std::string getErrorMessage() const { return message_; }
   bool isEncodingDeclared() const { return encodingDeclared_; }
+  // The limits scan's model of the parser's name tables as the text left them.
+  const xmllimits::NameTablesAtEnd& scannedTables() const { return scannedTables_; }
+  void setScannedTables(const xmllimits::NameTablesAtEnd& tables) { scannedTables_ = tables; }
 
   // Index of the first record named `path`; -1 when none.
   int indexOf(const std::string& path) const;
@@ -106,6 +110,7 @@ class XmlResultSet {
   int code_ = kOk;
   std::shared_ptr<xercesc::XMLTranscoder> transcoder_;
   bool encodingDeclared_ = false;
+  xmllimits::NameTablesAtEnd scannedTables_;
 };
 
 }  // namespace vopa::util::xml

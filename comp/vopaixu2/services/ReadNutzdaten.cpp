@@ -172,6 +172,7 @@ iface::ResultCode readNutzdaten(iface::IHostContext* context, iface::ITransfer& 
     return kVopaIoDatenTeilNotFound;
   }
   transfer.setDatenTeil(datenTeil.data(), datenTeil.size());
+  const xmllimits::NameTablesAtEnd scannedTables = result.scannedTables();
   // Each block's first-pass records go once it is read: for a transfer of many blocks they take
   // about half the room of the blocks' values.
   std::vector<XmlResultSet> blockSets = std::move(result).takeResultSets(kBlockRequest);
@@ -183,7 +184,7 @@ iface::ResultCode readNutzdaten(iface::IHostContext* context, iface::ITransfer& 
   auto liste = std::make_unique<IXUNutzdatenListe>();
   // The blocks are read one after the other on this thread: one parser serves them all. Each is
   // cut from the document the first pass's scan let pass.
-  const kalvorrules_54_0::QXMLParserSession parserSession(true);
+  const kalvorrules_54_0::QXMLParserSession parserSession(true, scannedTables);
   BlockReadReuse reuse;
   const std::size_t n = blockSets.size();
   for (std::size_t i = 0; i < n; ++i) {

@@ -114,6 +114,46 @@ TEST(QXMLParserSession, ReadsADocumentTypeWhereTheTextIsNotWrapped) {
   lender.release(false);
 }
 
+// A text with a tag of more than 100 attributes would size the duplicate check of the session's
+// parser for every later text: it is read by a parser of its own, with the answers it gives alone.
+TEST(QXMLParserSession, ReadsATextThatSizesTheDuplicateCheckWithAParserOfItsOwn) {
+  std::string many = "<R version=\"3\"><G";
+  for (int i = 0; i < 101; ++i) many += " a" + std::to_string(i) + "=\"\"";
+  many += "><F>1</F></G></R>";
+  const std::string plain = "<R version=\"3\"><G><F>1</F></G></R>";
+  const Outcome manyAlone = readOnce(datasetReader(), many);
+  const Outcome plainAlone = readOnce(datasetReader(), plain);
+  for (const bool parts : {true, false}) {
+    SCOPED_TRACE(parts);
+    const QXMLParserSession session(parts);
+    EXPECT_EQ(readOnce(datasetReader(), plain), plainAlone);
+    EXPECT_EQ(readOnce(datasetReader(), many), manyAlone);
+    EXPECT_EQ(session.loans(), 1u);
+    EXPECT_EQ(readOnce(datasetReader(), plain), plainAlone);
+    EXPECT_EQ(session.loans(), 2u);
+  }
+}
+
+// A session of parts brings its parser to the tables the scan of the whole text left; where a
+// table the parser keeps filling from text to text grew, it lends none and each part is read
+// with a parser of its own, with the answers each gives alone.
+TEST(QXMLParserSession, BringsItsParserToTheTablesOfTheWholeText) {
+  const std::string plain = "<R version=\"3\"><G><F>1</F><F>2</F></G></R>";
+  const Outcome alone = readOnce(datasetReader(), plain);
+  const struct {
+    vopa::xmllimits::NameTablesAtEnd tables;
+    bool lends;
+  } rows[] = {{{10, false}, true}, {{2000, false}, true}, {{10, true}, false}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.tables.elementNames);
+    const QXMLParserSession session(true, row.tables);
+    EXPECT_EQ(QXMLParserSession::available() != nullptr, row.lends);
+    EXPECT_EQ(readOnce(datasetReader(), plain), alone);
+    EXPECT_EQ(readOnce(datasetReader(), plain), alone);
+    EXPECT_EQ(session.loans(), row.lends ? 2u : 0u);
+  }
+}
+
 TEST(QXMLParserSession, LendsItsParserToOneReadAtATimeAndNests) {
   EXPECT_EQ(QXMLParserSession::available(), nullptr);
   {

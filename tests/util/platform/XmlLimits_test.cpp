@@ -24,7 +24,9 @@
 
 #include "tests/support/CollidingNames.h"
 #include "util/KeyedHash.h"
+#include "util/platform/xmllimits/DocumentType.h"
 #include "util/platform/xmllimits/EntityGraph.h"
+#include "util/platform/xmllimits/NameWalk.h"
 
 namespace vopa::xmllimits {
 namespace {
@@ -497,6 +499,79 @@ TEST(XmlLimits, ReadsEachPartOfADocumentTypeOnce) {
   }
 }
 
+// What the name walk of a text did, its document type taken over.
+struct Walked {
+  std::optional<AttributeExcess> excess;
+  std::size_t mostAttributes;
+  std::uint64_t searched;
+};
+
+Walked walked(const std::string& text) {
+  std::optional<DocumentType> type;
+  if (const std::size_t open = documentTypeAt(text); open != npos) {
+    type = readDocumentType(text, open, Decoding::utf8());
+  }
+  NameWalk walk(text, Decoding::utf8());
+  Walked result{walk.run(type ? &*type : nullptr), 0, 0};
+  result.mostAttributes = walk.mostAttributes();
+  result.searched = walk.bytesSearched();
+  return result;
+}
+
+// The search for references passes each byte of the text once at most, however many stretches
+// between tags it has, where they stand and how many references follow them.
+TEST(XmlLimits, SearchesEachStretchForReferencesOnce) {
+  const auto repeated = [](const std::string& part, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += part;
+    return text;
+  };
+  const std::string declared = "<!DOCTYPE r [<!ENTITY e 'x'>]><r>";
+  const struct {
+    const char* name;
+    std::string text;
+  } rows[] = {
+      {"references after many tags", declared + repeated("<x/>", 1 << 12) + repeated("&e;", 8) + "</r>"},
+      {"references between many tags", declared + repeated("<x/>&e;", 1 << 12) + "</r>"},
+      {"references in values", declared + repeated("<x a='&e;'/>", 1 << 12) + "&e;</r>"},
+      {"a declared entity before many tags", declared + repeated("<x/>", 1 << 12) + "</r>"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const Walked walk = walked(row.text);
+    EXPECT_FALSE(walk.excess);
+    EXPECT_LE(walk.searched, row.text.size());
+  }
+  EXPECT_GT(walked(rows[0].text).searched, 0u);
+}
+
+// A tag is refused at its first attribute beyond the bound, and no name after it enters the
+// table of the tag's attribute names or any other.
+TEST(XmlLimits, NoNameBeyondATagsLastAttributeEntersATable) {
+  const auto tag = [](int count, const std::string& name) {
+    std::string text = "<r><e";
+    for (int i = 0; i < count; ++i) text += " " + name + std::to_string(i) + "=''";
+    return text + "/></r>";
+  };
+  const struct {
+    const char* name;
+    std::string text;
+    std::size_t most;
+    std::string message;
+  } rows[] = {
+      {"256 attributes", tag(256, "a"), 256, ""},
+      {"257 attributes", tag(257, "a"), 256, attributesMessage()},
+      {"50,000 attributes", tag(50000, "a"), 256, attributesMessage()},
+      {"50,000 declarations", tag(50000, "xmlns:p"), 256, attributesMessage()},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const Walked walk = walked(row.text);
+    EXPECT_EQ(walk.excess ? walk.excess->message : "", row.message);
+    EXPECT_EQ(walk.mostAttributes, row.most);
+  }
+}
+
 // A text of at least `length` bytes whose `tags` tags each receive one default of `size`
 // characters, which brings a tag its name, the value and four characters more.
 std::string defaulted(std::size_t size, int tags, std::size_t length) {
@@ -778,6 +853,125 @@ TEST(XmlLimits, BoundsTheParsersWalksAtEachTag) {
        walksMessage()},
       {"leaves without attributes", nest(2, 40000, "<b/>"), ""},
       {"few prefixed leaves deep below declarations", nest(248, 100, "<b p:a=''/>"), ""},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(messageOf(row.text), row.message);
+  }
+}
+
+// A parser sizes its duplicate check of attributes from the first tag of more than 100 it ever
+// reads: a part with such a tag gets a parser of its own, and its names are looked at as that
+// parser's table holds them, although the whole text was.
+TEST(XmlLimits, GivesATextThatSizesTheDuplicateCheckAParserOfItsOwn) {
+  // A tag of `count` attributes whose names share one place of the well-formedness scanner's 109
+  // and of the table the tag itself sizes.
+  const auto ofOnePlace = [](int count) {
+    std::string text = "<r><e";
+    for (const std::string& name :
+         chainedNames(count, 109 * (2 * static_cast<std::uint64_t>(count) + 1),
+                      std::string(100, 'a'))) {
+      text += " " + name + "=''";
+    }
+    return text + "/></r>";
+  };
+  const auto plain = [](int count) {
+    std::string text = "<r><e";
+    for (int i = 0; i < count; ++i) text += " a" + std::to_string(i) + "=''";
+    return text + "/></r>";
+  };
+  const struct {
+    const char* name;
+    std::string text;
+    bool ownParser;
+    std::string message;
+  } rows[] = {
+      {"100 attributes", plain(100), false, ""},
+      {"101 attributes", plain(101), true, ""},
+      {"255 attributes", plain(255), true, ""},
+      {"255 attributes of one place", ofOnePlace(255), true, attributeNamesMessage()},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const TextScan part = scanText(row.text, true);
+    EXPECT_EQ(part.ownParser, row.ownParser);
+    EXPECT_EQ(part.excess ? part.excess->message : "", row.message);
+    const TextScan whole = scanText(row.text, false);
+    EXPECT_EQ(whole.ownParser, row.ownParser);
+    EXPECT_EQ(whole.excess ? whole.excess->message : "", row.message);
+  }
+}
+
+// The model's tables as a text leaves them, for a parser that then reads its parts: the element
+// names its well-formedness table holds, and whether a table of prefixes or namespaces grew.
+TEST(XmlLimits, TellsTheTablesATextLeaves) {
+  const auto siblings = [](int count, const std::string& tag) {
+    std::string text = "<r>";
+    for (int i = 0; i < count; ++i) {
+      std::string one = tag;
+      for (std::size_t at = one.find('#'); at != std::string::npos; at = one.find('#')) {
+        one.replace(at, 1, std::to_string(i));
+      }
+      text += one;
+    }
+    return text + "</r>";
+  };
+  const struct {
+    const char* name;
+    std::string text;
+    std::size_t elementNames;
+    bool poolsGrew;
+  } rows[] = {
+      {"one name", siblings(3, "<e/>"), 2, false},
+      {"100 names", siblings(100, "<e#/>"), 101, false},
+      {"76 prefixes", siblings(76, "<e xmlns:p#='urn:x'/>"), 2, false},
+      {"82 prefixes", siblings(82, "<e xmlns:p#='urn:x'/>"), 2, true},
+      {"76 namespaces", siblings(76, "<e xmlns='urn:#'/>"), 2, false},
+      {"82 namespaces", siblings(82, "<e xmlns='urn:#'/>"), 2, true},
+      {"a namespace of a reference", "<!DOCTYPE r [<!ENTITY u 'urn:u'>]><r xmlns='&u;'/>", 3,
+       true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    NameTablesAtEnd tables;
+    ASSERT_FALSE(findAttributeExcess(row.text, Decoding::utf8(), &tables));
+    EXPECT_EQ(tables.elementNames, row.elementNames);
+    EXPECT_EQ(tables.poolsGrew, row.poolsGrew);
+  }
+}
+
+// The declarations the namespace stack compares are counted in every text, however few it
+// declares, and in every stretch of it: a part cut from the text keeps the bound.
+TEST(XmlLimits, CountsTheDeclarationWalkOfEveryText) {
+  // `leaves` tags `leaf` below `levels` elements declaring a prefix each, after `before`.
+  const auto nest = [](const std::string& before, int levels, bool declaring, int leaves,
+                       const std::string& leaf) {
+    std::string text = "<r xmlns='urn:r'>" + before;
+    for (int i = 0; i < levels; ++i) {
+      text += declaring ? "<l xmlns:q" + std::to_string(i) + "='urn:q'>" : "<l>";
+    }
+    for (int i = 0; i < leaves; ++i) text += leaf;
+    for (int i = 0; i < levels; ++i) text += "</l>";
+    return text + "</r>";
+  };
+  std::string plain;
+  std::string leaves;
+  for (int i = 0; i < 100000; ++i) {
+    plain += "<v>ein Wert von Text</v>";
+    leaves += "<x/>";
+  }
+  const struct {
+    const char* name;
+    std::string text;
+    std::string message;
+  } rows[] = {
+      {"leaves below 250 declarations", nest("", 250, true, 100000, "<x/>"), walksMessage()},
+      {"leaves below 120 declarations", nest("", 120, true, 100000, "<x/>"), walksMessage()},
+      {"the same leaves before the nest", nest(leaves, 250, true, 0, ""), ""},
+      {"leaves below 250 levels without declarations", nest("", 250, false, 100000, "<x/>"), ""},
+      {"leaves below 250 declarations after plain text", nest(plain, 250, true, 20000, "<x/>"),
+       walksMessage()},
+      {"few leaves below 250 declarations", nest("", 250, true, 200, "<x/>"), ""},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);

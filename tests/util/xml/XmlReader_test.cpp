@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -146,6 +147,52 @@ TEST(XmlReaderTest, ReadsTransferWithThePluginRequestTree) {
     EXPECT_LE(nutzdaten.data(), kTransfer.data() + kTransfer.size());
   }
   EXPECT_EQ(shared.getResultSets(0).size(), 2u);
+}
+
+// Predefined and character references are no entity expansions: a text of many reads with the
+// values they stand for, in one parse, with a document type or without.
+TEST(XmlReaderTest, ReadsPredefinedReferencesInOnePass) {
+  const auto values = [](const std::string& reference, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += "<v>Hotel " + reference + " Spa GmbH</v>";
+    return text;
+  };
+  const std::string documentType = "<!DOCTYPE r [<!ENTITY w 'x'>]>";
+  std::string amps;
+  for (int i = 0; i < 200; ++i) amps += "&amp;";
+  const struct {
+    const char* name;
+    std::string text;
+    std::string value;
+    std::size_t values;
+    std::uint64_t parses;
+  } rows[] = {
+      {"101 ampersands", "<r>" + values("&amp;", 101) + "</r>", "Hotel & Spa GmbH", 101, 1},
+      {"1,000 of each", "<r>" + values("&amp;&lt;&gt;&quot;&apos;", 1000) + "</r>",
+       "Hotel &<>\"' Spa GmbH", 1000, 1},
+      {"character references", "<r>" + values("&#38;", 1000) + "</r>", "Hotel & Spa GmbH", 1000, 1},
+      {"in an attribute value", "<r a='" + amps + "'>" + values("&quot;", 200) + "</r>",
+       "Hotel \" Spa GmbH", 200, 1},
+      {"beside a document type", documentType + "<r>" + values("&amp;", 1000) + "</r>",
+       "Hotel & Spa GmbH", 1000, 1},
+      {"beside 100 of its entity", documentType + "<r>" + values("&w;", 100) + "</r>",
+       "Hotel x Spa GmbH", 100, 1},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::uint64_t before = parsesBegun();
+    const XmlResultSet set = query(row.text, XmlQuery("r/v"));
+    ASSERT_FALSE(set.hasError()) << set.getErrorMessage();
+    EXPECT_EQ(set.getCount(0), row.values);
+    if (row.text.find("&w;") == std::string::npos) {
+      EXPECT_EQ(set.getValue(0), row.value);
+    }
+    EXPECT_EQ(parsesBegun() - before, row.parses);
+  }
+  // 101 expansions of the document type's own entity are refused, as the general scanner counts.
+  const XmlResultSet set =
+      query(documentType + "<r>" + values("&w;", 101) + "</r>", XmlQuery("r/v"));
+  EXPECT_NE(set.getErrorMessage().find("more than '100' entity expansions"), std::string::npos);
 }
 
 TEST(XmlReaderTest, TransferWithoutDataPartHasNoHits) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -23,8 +24,13 @@ class AttributeNames {
   explicit AttributeNames(const Decoding& decoding) : decoding_(decoding) {}
 
   void clear() { names_.clear(); }
-  void add(std::string_view name) { names_.push_back(name); }
+  void add(std::string_view name) {
+    names_.push_back(name);
+    most_ = std::max(most_, names_.size());
+  }
   std::size_t size() const { return names_.size(); }
+  // The most names one tag brought.
+  std::size_t most() const { return most_; }
 
   // Whether every check compares at most `bound` characters of the names added since clear().
   bool within(std::uint64_t bound);
@@ -36,6 +42,7 @@ class AttributeNames {
 
   Decoding decoding_;
   std::vector<std::string_view> names_;
+  std::size_t most_ = 0;
   std::vector<std::string_view> localParts_;
   std::vector<std::pair<std::uint64_t, std::string_view>> placed_;
   std::vector<std::uint64_t> hashes_;

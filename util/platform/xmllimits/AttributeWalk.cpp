@@ -85,7 +85,8 @@ StartTag readStartTag(std::string_view text, std::size_t at, std::size_t inForce
 
 std::optional<AttributeExcess> findAttributeBoundExcess(std::string_view text,
                                                         const DocumentType* documentType,
-                                                        const Decoding& decoding) {
+                                                        const Decoding& decoding,
+                                                        std::size_t& mostAttributes) {
   if (documentType == nullptr && !mayExceed(text)) return std::nullopt;
   // Elements in entities may bring as many attributes as the most of one literal, and the
   // declarations of all of them below every element of the text.
@@ -151,6 +152,7 @@ std::optional<AttributeExcess> findAttributeBoundExcess(std::string_view text,
     std::size_t resolved = 1;
     if (equals < end || entityDeclarations > 0) {
       const StartTag tag = readStartTag(text, pos, inForce + entityDeclarations);
+      mostAttributes = std::max(mostAttributes, tag.attributes);
       if (tag.excess != nullptr) return excessAt(text, pos, tag.excess(), decoding);
       if (tag.end == npos) break;
       end = tag.end;

@@ -15,8 +15,10 @@ namespace vopa::xmllimits {
 // of a tag is an attribute, whatever white space separates them; the elements that entities
 // bring count with what their literals hold at every element. Runs only where the text has a
 // document type or its "=" show that it may go beyond a bound: else no tag of the text can.
+// `mostAttributes` gets at least the most attributes of one tag where that is more than 28.
 std::optional<AttributeExcess> findAttributeBoundExcess(std::string_view text,
                                                         const DocumentType* documentType,
-                                                        const Decoding& decoding);
+                                                        const Decoding& decoding,
+                                                        std::size_t& mostAttributes);
 
 }  // namespace vopa::xmllimits

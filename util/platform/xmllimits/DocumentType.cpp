@@ -28,7 +28,7 @@ std::size_t parameterReferenceIn(std::string_view literal, const Decoding& decod
 class Reader {
  public:
   Reader(std::string_view text, std::size_t open, const Decoding& decoding)
-      : text_(text), open_(open), at_(open + 9), decoding_(decoding) {
+      : text_(text), at_(open + 9), decoding_(decoding) {
     type_.open = open;
     type_.end = text.size();
   }
@@ -87,11 +87,6 @@ class Reader {
     }
     space();
     return true;
-  }
-
-  DocumentType refuse(std::size_t at, DocumentTypeContent content) {
-    refused(at, content);
-    return std::move(type_);
   }
 
   // The internal subset up to its "]"; false where the parser stops in it or it is refused.
@@ -174,7 +169,6 @@ class Reader {
   }
 
   std::string_view text_;
-  std::size_t open_;
   std::size_t at_;
   std::size_t declarations_ = 0;
   const Decoding& decoding_;

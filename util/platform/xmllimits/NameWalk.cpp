@@ -23,11 +23,14 @@ std::optional<AttributeExcess> NameWalk::run(DocumentType* documentType) {
   std::size_t equals = text.find('=');
   bool references = false;
   while (pos < n) {
-    const std::size_t open = references ? findOpen(text, pos) : passKnownTags(text, pos, cache);
+    const std::size_t open =
+        references ? findOpen(text, pos) : passKnownTags(text, pos, cache, walk_);
     if (references && !referencesWithin(pos, std::min(open, n))) return excess_;
     if (open == npos || open + 1 >= n) break;
+    if (walk_.stretch() > DeclarationWalk::kAllowance) return fail(open, walksMessage());
     const char next = data[open + 1];
     if (next == '/') {
+      walk_.end();
       pos = open + 2;
       continue;
     }
@@ -51,7 +54,10 @@ std::optional<AttributeExcess> NameWalk::run(DocumentType* documentType) {
     if (!references && open + 33 <= n) {
       const std::size_t length = firstCloseOrEquals(data + open + 1);
       if (length < 32 && data[open + 1 + length] == '>') {
-        if (!cache.has(data + open + 1, length)) {
+        if (!walk_.start(open, 1, 0, data[open + length] == '/')) {
+          return fail(open, walksMessage());
+        }
+        if (cache.find(data + open + 1, length) == nullptr) {
           if (!addElementName(open)) return failNames(open);
           cache.put(data + open + 1, length);
         }
@@ -64,21 +70,29 @@ std::optional<AttributeExcess> NameWalk::run(DocumentType* documentType) {
     const std::size_t close = tagEnd(text, open);
     if (close == npos) break;
     const bool cached = !references && open + 33 <= n;
-    if (cached && cache.has(data + open + 1, close - open - 1)) {
+    if (const TagCache::Walk* known = cached ? cache.find(data + open + 1, close - open - 1)
+                                             : nullptr) {
+      if (!walk_.start(open, known->resolved, known->declarations, data[close - 1] == '/')) {
+        return fail(open, walksMessage());
+      }
       pos = close + 1;
       continue;
     }
-    if (cached) cache.put(data + open + 1, close - open - 1);
     if (equals < open) equals = text.find('=', open);
+    TagCache::Walk tagWalk;
+    std::size_t end = close;
     if (equals < close) {
-      const std::size_t end = readTag(open, references);
+      end = readTag(open, references, tagWalk);
       if (excess_) return excess_;
       if (end == npos) break;
-      pos = end + 1;
-      continue;
+    } else if (!addElementName(open)) {
+      return failNames(open);
     }
-    if (!addElementName(open)) return failNames(open);
-    pos = close + 1;
+    if (!walk_.start(open, tagWalk.resolved, tagWalk.declarations, data[end - 1] == '/')) {
+      return fail(open, walksMessage());
+    }
+    if (cached) cache.put(data + open + 1, end - open - 1, tagWalk);
+    pos = end + 1;
   }
   return std::nullopt;
 }
@@ -137,8 +151,7 @@ bool NameWalk::takeOver(DocumentType& documentType) {
 bool NameWalk::referencesWithin(std::size_t from, std::size_t to) {
   // Within the stretch only: a search on to the next "&" of the text would read the rest of it
   // again at every stretch.
-  const std::string_view stretch = text_.substr(0, to);
-  for (std::size_t at = stretch.find('&', from); at != npos; at = stretch.find('&', at + 1)) {
+  for (std::size_t at = text_.find('&', from, to); at != npos; at = text_.find('&', at + 1, to)) {
     const std::size_t end = nameEnd(text_, at + 1, decoding_);
     if (end >= text_.size() || text_[end] != ';' || end == at + 1) continue;
     expanded_ = entities_.sum(expanded_, entities_.expansionOf(text_.substr(at + 1, end - at - 1)));
@@ -153,7 +166,7 @@ bool NameWalk::referencesWithin(std::size_t from, std::size_t to) {
 // The start tag at `open` with attributes: its names, the prefixes and namespaces it declares,
 // and the references in its values. Answers its ">", npos where it has none or it is beyond a
 // bound.
-std::size_t NameWalk::readTag(std::size_t open, bool references) {
+std::size_t NameWalk::readTag(std::size_t open, bool references, TagCache::Walk& walk) {
   const std::string_view text = text_;
   if (!addElementName(open)) {
     failNames(open);
@@ -183,6 +196,11 @@ std::size_t NameWalk::readTag(std::size_t open, bool references) {
     while (begin > last && !isSpace(text[begin - 1])) --begin;
     const std::string_view name = text.substr(begin, end - begin);
     attributes_.add(name);
+    if (name == "xmlns" || name.starts_with("xmlns:")) {
+      ++walk.declarations;
+    } else if (name.find(':') != npos) {
+      ++walk.resolved;
+    }
     std::size_t quote = pos + 1;
     while (quote < text.size() && text[quote] != '"' && text[quote] != '\'') {
       if (text[quote] == '<' || text[quote] == '>') return npos;

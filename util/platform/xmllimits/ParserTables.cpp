@@ -104,6 +104,14 @@ bool ParserTables::addUntold() {
   return ++untoldNamespaces_ <= kMaxNamesPerHash;
 }
 
+NameTablesAtEnd ParserTables::atEnd() const {
+  NameTablesAtEnd end;
+  end.elementNames = wellFormedElements_.size();
+  end.poolsGrew = readerPrefixes_.grew() || stackPrefixes_.grew() || namespaces_.grew() ||
+                  untoldNamespaces_ > 0;
+  return end;
+}
+
 std::string ParserTables::refusal() const {
   return refusedByWalk_ ? chainedNamesMessage() : namesPerHashMessage();
 }

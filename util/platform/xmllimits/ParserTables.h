@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "util/platform/xmllimits/Decoding.h"
+#include "util/platform/xmllimits/NameTablesAtEnd.h"
 
 namespace vopa::xmllimits {
 
@@ -19,7 +20,8 @@ namespace vopa::xmllimits {
 // names, the less they agree.
 class ChainTable {
  public:
-  explicit ChainTable(std::uint64_t places) : places_(places), heads_(places, kNone) {
+  explicit ChainTable(std::uint64_t places)
+      : firstPlaces_(places), places_(places), heads_(places, kNone) {
     names_.reserve(places * 3 / 4);
   }
 
@@ -30,6 +32,10 @@ class ChainTable {
 
   // Adds a name the table did not hold; false once a walk costs more than the bound.
   bool add(std::uint64_t hash, std::string_view name);
+
+  std::size_t size() const { return names_.size(); }
+  // Whether the table grew beyond the places it began with.
+  bool grew() const { return places_ != firstPlaces_; }
 
  private:
   static constexpr std::uint32_t kNone = 0xFFFFFFFF;
@@ -45,6 +51,7 @@ class ChainTable {
   bool link(std::uint32_t index);
   bool grow();
 
+  std::uint64_t firstPlaces_;
   std::uint64_t places_;
   std::vector<std::uint32_t> heads_;  // the last name of each place's chain
   std::vector<Name> names_;
@@ -81,6 +88,9 @@ class ParserTables {
 
   // The message of the bound the last refused name went beyond.
   std::string refusal() const;
+
+  // The tables as the text leaves them.
+  NameTablesAtEnd atEnd() const;
 
  private:
   Decoding decoding_;

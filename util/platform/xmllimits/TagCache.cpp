@@ -21,10 +21,14 @@ namespace {
 // Where the walk goes on past the tag at `open`, an end tag or a start tag that the cache
 // holds; 0 where it is another.
 [[gnu::always_inline]] inline std::size_t pastKnownTag(std::string_view text, std::size_t open,
-                                                       const TagCache& cache) {
+                                                       const TagCache& cache,
+                                                       DeclarationWalk& walk) {
   const char* const data = text.data();
   const char next = data[open + 1];
-  if (next == '/') return open + 2;
+  if (next == '/') {
+    walk.end();
+    return open + 2;
+  }
   if (next == '?' || next == '!') return 0;
   std::size_t length = firstCloseOrEquals(data + open + 1);
   if (length == 32 || data[open + 1 + length] != '>') {
@@ -33,14 +37,19 @@ namespace {
     if (close == npos) return 0;
     length = close - open - 1;
   }
-  return cache.has(data + open + 1, length) ? open + length + 2 : 0;
+  const TagCache::Walk* const known = cache.find(data + open + 1, length);
+  if (known == nullptr ||
+      !walk.start(open, known->resolved, known->declarations, data[open + length] == '/')) {
+    return 0;
+  }
+  return open + length + 2;
 }
 
 }  // namespace
 
 // Not inlined: in the walk it costs more instructions.
 [[gnu::noinline]] std::size_t passKnownTags(std::string_view text, std::size_t from,
-                                            const TagCache& cache) {
+                                            const TagCache& cache, DeclarationWalk& walk) {
   const char* const data = text.data();
   const std::size_t n = text.size();
 #if defined(__SSE2__)
@@ -50,7 +59,7 @@ namespace {
     std::size_t next = from + 64;
     while (opens != 0) {
       const std::size_t open = from + static_cast<std::size_t>(__builtin_ctzll(opens));
-      const std::size_t past = pastKnownTag(text, open, cache);
+      const std::size_t past = pastKnownTag(text, open, cache, walk);
       if (past == 0) return open;
       if (past >= from + 64) {
         next = past;
@@ -64,7 +73,7 @@ namespace {
   for (;;) {
     const std::size_t open = findOpen(text, from);
     if (open == npos || open + 33 > n) return open;
-    const std::size_t past = pastKnownTag(text, open, cache);
+    const std::size_t past = pastKnownTag(text, open, cache, walk);
     if (past == 0) return open;
     from = past;
   }
