@@ -20,6 +20,16 @@ bool standsAt(int descriptor, const std::string& path) {
          held.st_dev == there.st_dev && held.st_ino == there.st_ino;
 }
 
+// Syncs the folder a level was made in, so that a level made is there after a power loss too.
+void syncParentOf(const std::filesystem::path& level) {
+  const std::filesystem::path parent = level.parent_path();
+  const int folder =
+      ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0) return;
+  ::fsync(folder);
+  ::close(folder);
+}
+
 }  // namespace
 
 MadeFolders::MadeFolders(const std::string& folder) {
@@ -33,6 +43,7 @@ MadeFolders::MadeFolders(const std::string& folder) {
     if (held < 0) continue;
     if (::flock(held, LOCK_SH) == 0 && standsAt(held, folder)) {
       held_ = held;
+      holdPendingFolders(held_);
       return;
     }
     ::close(held);
@@ -65,6 +76,7 @@ void MadeFolders::makeMissing(const std::string& folder) {
     }
     made_.push_back({level->string(), std::make_unique<PendingRemoval>(
                                           level->string(), PendingRemoval::Kind::kFolder)});
+    syncParentOf(*level);
   }
 }
 
@@ -77,7 +89,10 @@ MadeFolders::~MadeFolders() {
       ::rmdir(level->path.c_str());
     }
   }
-  if (held_ >= 0) ::close(held_);
+  if (held_ >= 0) {
+    releasePendingFolders(held_);
+    ::close(held_);
+  }
 }
 
 void MadeFolders::keep() { made_.clear(); }

@@ -1,5 +1,8 @@
 #include "host/print2/PendingRemoval.h"
 
+#include <fcntl.h>
+#include <pthread.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -25,6 +28,20 @@ struct Slot {
 
 Slot slots[kSlots];
 std::atomic<std::uint64_t> registered{0};
+std::atomic<int> heldFolder{-1};
+
+// Whether no other run holds the folders made: the held descriptor's shared lock turns
+// exclusive, or, before this run holds one, the innermost level takes an exclusive lock.
+bool noOtherRunHolds(const Slot& innermost) {
+  int held = heldFolder.load(std::memory_order_acquire);
+  if (held >= 0) return ::flock(held, LOCK_EX | LOCK_NB) == 0;
+  held = ::open(innermost.path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (held < 0) return true;  // gone or no folder: rmdir decides
+  const bool alone = ::flock(held, LOCK_EX | LOCK_NB) == 0;
+  // Kept open and locked until the process ends, so that no run takes it in between.
+  if (!alone) ::close(held);
+  return alone;
+}
 
 }  // namespace
 
@@ -46,6 +63,15 @@ PendingRemoval::~PendingRemoval() {
   if (slot_ != kNone) slots[slot_].state.store(kFree, std::memory_order_release);
 }
 
+void holdPendingFolders(int descriptor) noexcept {
+  int none = -1;
+  heldFolder.compare_exchange_strong(none, descriptor, std::memory_order_acq_rel);
+}
+
+void releasePendingFolders(int descriptor) noexcept {
+  heldFolder.compare_exchange_strong(descriptor, -1, std::memory_order_acq_rel);
+}
+
 void removePendingOnSignal() noexcept {
   for (Slot& slot : slots) {
     if (slot.state.load(std::memory_order_acquire) == kReady &&
@@ -54,6 +80,7 @@ void removePendingOnSignal() noexcept {
     }
   }
   // Innermost first: a level is registered after the one it lies in.
+  bool checked = false;
   for (std::uint64_t below = UINT64_MAX;;) {
     Slot* latest = nullptr;
     for (Slot& slot : slots) {
@@ -64,9 +91,35 @@ void removePendingOnSignal() noexcept {
       }
     }
     if (latest == nullptr) return;
+    // A folder another run holds stays, and so does every level around it.
+    if (!checked && !noOtherRunHolds(*latest)) return;
+    checked = true;
     ::rmdir(latest->path);  // one that holds anything stays
     below = latest->order;
   }
 }
+
+const std::vector<int>& endingSignals() {
+  static const std::vector<int> signals = [] {
+    std::vector<int> all = {SIGHUP,  SIGINT,    SIGQUIT, SIGILL,    SIGTRAP, SIGABRT, SIGBUS,
+                            SIGFPE,  SIGUSR1,   SIGSEGV, SIGUSR2,   SIGPIPE, SIGALRM, SIGTERM,
+                            SIGXCPU, SIGXFSZ,   SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGSYS};
+#ifdef SIGSTKFLT
+    all.push_back(SIGSTKFLT);
+#endif
+    for (int realTime = SIGRTMIN; realTime <= SIGRTMAX; ++realTime) all.push_back(realTime);
+    return all;
+  }();
+  return signals;
+}
+
+HeldEndingSignals::HeldEndingSignals() {
+  sigset_t ending;
+  sigemptyset(&ending);
+  for (const int signal : endingSignals()) sigaddset(&ending, signal);
+  ::pthread_sigmask(SIG_BLOCK, &ending, &before_);
+}
+
+HeldEndingSignals::~HeldEndingSignals() { ::pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
 
 }  // namespace vopa::print2

@@ -765,8 +765,8 @@ TEST(CommandLineHost, SaysWhyARunFailed) {
        {"print", "--pdf-name", "..\\x.pdf", valid},
        OutputTo::kTest,
        2,
-       // Printed with its backslash escaped, as every name the host prints.
-       {refusedName("..\\\\x.pdf"), "(see lindmoor-host --help)"},
+       // Printed as written, as every name the host prints.
+       {refusedName("..\\x.pdf"), "(see lindmoor-host --help)"},
        {},
        {}},
       {"--pdf-name ..",
