@@ -769,6 +769,22 @@ TEST(CommandLineHost, SaysWhyARunFailed) {
        {refusedName("..\\x.pdf"), "(see lindmoor-host --help)"},
        {},
        {}},
+      {"--out with a backslash, which the plug-in reads as a folder",
+       {"--log-level", "4", "print", "--out", "x\\y", valid},
+       OutputTo::kTest,
+       2,
+       {notCreated("x/y/gueltig.pdf"),
+        "lindmoor-host: cannot write the PDF 'x/y/gueltig.pdf': it lies outside the --out folder "
+        "'x\\y'"},
+       {kRefusedByTheCheck},
+       {}},
+      {"a missing transfer with a backslash",
+       {"print", "a\\b.xml"},
+       OutputTo::kTest,
+       2,
+       {"lindmoor-host: cannot read transfer file 'a\\b.xml': No such file or directory"},
+       {},
+       {}},
       {"--pdf-name ..",
        {"print", "--pdf-name", "..", valid},
        OutputTo::kTest,
@@ -909,6 +925,8 @@ struct ReprintRow {
   std::vector<std::string> errorLines;  // whole lines of standard error
   std::function<void(const fs::path&)> expectAfter;
   bool processed = true;  // the processing ran: a check of the host refuses before it
+  int fileSizeLimit = 0;  // ulimit -f of the run, 0 none
+  std::string umask;      // the run's umask, "" the runner's
 };
 
 bool isPdf(const fs::path& file) {
@@ -930,6 +948,8 @@ void expectReprint(const ReprintRow& row, bool withoutRoot) {
   HostStart start;
   start.withoutRoot = withoutRoot;
   start.workingFolder = folder.path().string();
+  start.fileSizeLimit = row.fileSizeLimit;
+  start.umask = row.umask;
   const HostRun run = runHostApart(row.arguments, start);
   EXPECT_EQ(run.status, row.status) << run.output << run.errors;
   for (const std::string& line : row.errorLines) {
@@ -972,7 +992,8 @@ TEST(CommandLineHost, AReprintKeepsWhatItReplacesAndChecksTheFileItWrites) {
       "lindmoor-host: cannot write the PDF 'o/report.pdf': a link that leads nowhere stands at "
       "its name";
   const ReprintRow rows[] = {
-      {"a reprint over a PDF only its owner may read",
+      // Under a umask of its own each, so that neither passes on the runner's umask alone.
+      {"a reprint over a PDF only its owner may read, umask 022",
        [](const fs::path& folder) {
          writeEarlierPdf(folder / "o" / "gueltig.pdf",
                          fs::perms::owner_read | fs::perms::owner_write);
@@ -984,6 +1005,42 @@ TEST(CommandLineHost, AReprintKeepsWhatItReplacesAndChecksTheFileItWrites) {
          const fs::path pdf = folder / "o" / "gueltig.pdf";
          EXPECT_TRUE(isPdf(pdf));
          EXPECT_EQ(fs::status(pdf).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+       },
+       true,
+       0,
+       "022"},
+      {"a reprint over a PDF all may read, umask 077",
+       [](const fs::path& folder) {
+         writeEarlierPdf(folder / "o" / "gueltig.pdf", fs::perms::owner_read |
+                                                            fs::perms::owner_write |
+                                                            fs::perms::group_read |
+                                                            fs::perms::others_read);
+       },
+       {"print", "--out", "o", valid},
+       0,
+       {},
+       [](const fs::path& folder) {
+         const fs::path pdf = folder / "o" / "gueltig.pdf";
+         EXPECT_TRUE(isPdf(pdf));
+         EXPECT_EQ(fs::status(pdf).permissions(), fs::perms::owner_read | fs::perms::owner_write |
+                                                      fs::perms::group_read |
+                                                      fs::perms::others_read);
+       },
+       true,
+       0,
+       "077"},
+      {"a live link to a folder at the PDF's name",
+       [](const fs::path& folder) {
+         fs::create_directories(folder / "o");
+         fs::create_directories(folder / "a folder");
+         fs::create_directory_symlink("../a folder", folder / "o" / "gueltig.pdf");
+       },
+       {"print", "--out", "o", valid},
+       0,
+       {},
+       [](const fs::path& folder) {
+         EXPECT_TRUE(isPdf(folder / "o" / "gueltig.pdf"));
+         EXPECT_TRUE(fs::is_empty(folder / "a folder"));
        }},
       {"--pdf-name report beside a folder report",
        [](const fs::path& folder) { fs::create_directories(folder / "o" / "report"); },
@@ -1048,6 +1105,8 @@ TEST(CommandLineHost, AReprintKeepsWhatItReplacesAndChecksTheFileItWrites) {
 TEST(CommandLineHost, AFolderThatTakesNoNewFileKeepsItsWritablePdf) {
   if (!canRunWithoutRoot()) GTEST_SKIP() << "the user nobody cannot run the host";
   const std::string valid = examplePath("gueltig.xml");
+  // Beyond the file size limit of 20 blocks the new PDF is not, the earlier one is.
+  const std::string largerEarlierPdf = kEarlierPdf + std::string(20000, 'x');
   const fs::perms readOnly = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                              fs::perms::group_exec | fs::perms::others_read |
                              fs::perms::others_exec;
@@ -1063,6 +1122,54 @@ TEST(CommandLineHost, AFolderThatTakesNoNewFileKeepsItsWritablePdf) {
        0,
        {},
        [](const fs::path& folder) { EXPECT_TRUE(isPdf(folder / "ro" / "gueltig.pdf")); }},
+      // The size is reserved before the first byte of the earlier PDF is overwritten.
+      {"a writable PDF in a read-only folder, the new one beyond the size limit",
+       [&](const fs::path& folder) {
+         writeEarlierPdf(folder / "ro" / "gueltig.pdf", fs::perms::all);
+         std::ofstream(folder / "ro" / "gueltig.pdf", std::ios::binary) << largerEarlierPdf;
+         fs::permissions(folder / "ro", readOnly);
+       },
+       {"print", "--out", "ro", valid},
+       2,
+       {"lindmoor-host: cannot write the PDF 'ro/gueltig.pdf': File too large"},
+       [&](const fs::path& folder) {
+         EXPECT_EQ(readFile((folder / "ro" / "gueltig.pdf").string()), largerEarlierPdf);
+       },
+       true,
+       20},
+      // The link is replaced, so the folder decides, not the file the link leads to.
+      {"a live link to a read-only file",
+       [&](const fs::path& folder) {
+         fs::create_directories(folder / "o");
+         fs::permissions(folder / "o", fs::perms::all);
+         std::ofstream(folder / "kept.txt") << "kept";
+         fs::permissions(folder / "kept.txt", fs::perms::owner_read | fs::perms::others_read);
+         fs::create_symlink("../kept.txt", folder / "o" / "gueltig.pdf");
+       },
+       {"print", "--out", "o", valid},
+       0,
+       {},
+       [](const fs::path& folder) {
+         EXPECT_TRUE(isPdf(folder / "o" / "gueltig.pdf"));
+         EXPECT_EQ(readFile((folder / "kept.txt").string()), "kept");
+       }},
+      {"a live link to a writable file in a read-only folder",
+       [&](const fs::path& folder) {
+         fs::create_directories(folder / "ro");
+         std::ofstream(folder / "kept.txt") << "kept";
+         fs::permissions(folder / "kept.txt", fs::perms::all & ~fs::perms::owner_exec &
+                                                  ~fs::perms::group_exec & ~fs::perms::others_exec);
+         fs::create_symlink("../kept.txt", folder / "ro" / "gueltig.pdf");
+         fs::permissions(folder / "ro", readOnly);
+       },
+       {"--log-level", "4", "print", "--out", "ro", valid},
+       2,
+       {notCreated("ro/gueltig.pdf"),
+        "lindmoor-host: cannot write a PDF into the folder 'ro': Permission denied"},
+       [](const fs::path& folder) {
+         EXPECT_EQ(fs::read_symlink(folder / "ro" / "gueltig.pdf"), "../kept.txt");
+         EXPECT_EQ(readFile((folder / "kept.txt").string()), "kept");
+       }},
       {"PDFs after their tickets below a read-only folder",
        [&](const fs::path& folder) {
          fs::create_directory(folder / "ro");
@@ -1075,6 +1182,147 @@ TEST(CommandLineHost, AFolderThatTakesNoNewFileKeepsItsWritablePdf) {
        false},
   };
   for (const ReprintRow& row : rows) expectReprint(row, true);
+}
+
+// The transfer with every NutzdatenTicket replaced by `ticket`.
+std::string withTicket(std::string transfer, const std::string& ticket) {
+  const std::string open = "<NutzdatenTicket>";
+  const std::string close = "</NutzdatenTicket>";
+  for (std::size_t at = transfer.find(open); at != std::string::npos;
+       at = transfer.find(open, at + open.size())) {
+    const std::size_t end = transfer.find(close, at);
+    transfer.replace(at + open.size(), end - at - open.size(), ticket);
+  }
+  return transfer;
+}
+
+void writeText(const fs::path& file, const std::string& text) {
+  fs::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << text;
+}
+
+// A PDF goes into --out and nowhere else, under a name of one level, and never over its own
+// transfer: a name made of the transfer's (its backslashes are folders to the plug-in) or of a
+// ticket that would lead out of the folder makes, changes and removes nothing outside it.
+TEST(CommandLineHost, APdfGoesIntoItsOutFolderAndNeverOverItsTransfer) {
+  const std::string validText = readFile(examplePath("gueltig.xml"));
+  const std::string twoBlocks = lm_test::makeSammelTransfer(validText, 2, "T");
+  const std::string upName = "..\\..\\..\\up3.xml";
+  const std::string patternName = "q\\..\\m3.xml";
+  const auto onlyThese = [](std::vector<std::string> entries) {
+    return [entries](const fs::path& folder) { EXPECT_EQ(entriesBelow(folder), entries); };
+  };
+  const ReprintRow rows[] = {
+      {"a transfer's name whose backslashes lead out of --out",
+       [&](const fs::path& folder) {
+         writeText(folder / "sub" / upName, validText);
+         writeText(folder / "up3.pdf", "old");
+       },
+       {"--log-level", "4", "print", "--out", "w/o/p", "sub/" + upName},
+       2,
+       {notCreated("w/o/p/../../../up3.pdf"),
+        "lindmoor-host: cannot write the PDF 'w/o/p/../../../up3.pdf': it lies outside the --out "
+        "folder 'w/o/p'"},
+       [&](const fs::path& folder) {
+         EXPECT_EQ(entriesBelow(folder),
+                   (std::vector<std::string>{"sub", "sub/" + upName, "up3.pdf"}));
+         EXPECT_EQ(readFile((folder / "up3.pdf").string()), "old");
+       }},
+      {"several blocks named after a transfer whose backslashes lead out of --out",
+       [&](const fs::path& folder) {
+         writeText(folder / patternName, twoBlocks);
+         writeText(folder / "m3_T-0001.pdf", "old");
+       },
+       {"print", "--out", "o/q", patternName},
+       2,
+       {"lindmoor-host: cannot write the PDF 'o/q/q/../m3_T-0001.pdf': it lies outside the --out "
+        "folder 'o/q'"},
+       [&](const fs::path& folder) {
+         EXPECT_EQ(entriesBelow(folder),
+                   (std::vector<std::string>{"m3_T-0001.pdf", patternName}));
+         EXPECT_EQ(readFile((folder / "m3_T-0001.pdf").string()), "old");
+       }},
+      {"a transfer named as its own PDF",
+       [&](const fs::path& folder) { writeText(folder / "ret.pdf", validText); },
+       {"--log-level", "4", "print", "ret.pdf"},
+       2,
+       {"[ERROR] PDF-Datei fuer Ausdruck kann nicht beschrieben werden: ./ret.pdf",
+        "lindmoor-host: cannot write the PDF './ret.pdf': it is the transfer file 'ret.pdf', "
+        "which a print keeps"},
+       [&](const fs::path& folder) {
+         EXPECT_EQ(readFile((folder / "ret.pdf").string()), validText);
+         EXPECT_EQ(entriesBelow(folder), std::vector<std::string>{"ret.pdf"});
+       }},
+      {"a hard link to the transfer at the PDF's name",
+       [&](const fs::path& folder) {
+         writeText(folder / "t.xml", validText);
+         fs::create_directories(folder / "o");
+         fs::create_hard_link(folder / "t.xml", folder / "o" / "t.pdf");
+       },
+       {"print", "--out", "o", "t.xml"},
+       2,
+       {"lindmoor-host: cannot write the PDF 'o/t.pdf': it is the transfer file 't.xml', which a "
+        "print keeps"},
+       [&](const fs::path& folder) { EXPECT_EQ(readFile((folder / "t.xml").string()), validText); }},
+      // The plug-in's own line names what it refuses as written, backslash and all.
+      {"a ticket that leads out of --out",
+       [&](const fs::path& folder) { writeText(folder / "up.xml", withTicket(validText, "../up")); },
+       {"--log-level", "4", "print", "--pdf-by-ticket", "--out", "o", "up.xml"},
+       2,
+       {"process: 610301107 VOPA_IO_READER_FORMALE_FEHLER",
+        "[ERROR] Nutzdatentickets, die Teil eines Dateinamens werden, duerfen keine Zeichen "
+        "enthalten, die in Dateinamen nicht zulaessig sind. Unzulaessig: <>?\":|\\/*, "
+        "Steuerzeichen und \"..\""},
+       onlyThese({"up.xml"})},
+      {"an absolute ticket",
+       [&](const fs::path& folder) {
+         writeText(folder / "abs.xml", withTicket(validText, (folder / "abs").string()));
+       },
+       {"print", "--pdf-by-ticket", "--out", "o", "abs.xml"},
+       2,
+       {},
+       onlyThese({"abs.xml"})},
+  };
+  for (ReprintRow row : rows) {
+    // The process line goes to standard output; the plug-in's to standard error.
+    std::vector<std::string> errors;
+    for (const std::string& line : row.errorLines) {
+      if (line.rfind("process: ", 0) != 0) errors.push_back(line);
+    }
+    row.errorLines = errors;
+    expectReprint(row, false);
+  }
+}
+
+// Whether strace can run here; the tests that watch the system calls skip where it cannot.
+bool haveStrace() { return std::system("strace -o /dev/null true >/dev/null 2>&1") == 0; }
+
+// A ticket the plug-in refuses names no file: no system call of the run looks one up, neither
+// outside --out nor in it.
+TEST(CommandLineHost, ATicketThePluginRefusesIsNeverLookedFor) {
+  if (!haveStrace()) GTEST_SKIP() << "strace is not installed";
+  const std::string validText = readFile(examplePath("gueltig.xml"));
+  const TempFolder folder("refused-tickets");
+  const std::string absolute = (folder.path() / "abs").string();
+  for (const std::string& ticket : {std::string("../up"), absolute, std::string("a/b")}) {
+    SCOPED_TRACE(ticket);
+    const fs::path transfer = folder.path() / "t.xml";
+    writeText(transfer, withTicket(validText, ticket));
+    const fs::path calls = folder.path() / "calls.txt";
+    HostStart start;
+    start.workingFolder = folder.path().string();
+    start.wrapper = "strace -f -qq -e trace=%file,%desc -o " + calls.string();
+    const HostRun run = runHostApart({"print", "--pdf-by-ticket", "--out", "o", "t.xml"}, start);
+    EXPECT_EQ(run.status, 2) << run.output << run.errors;
+    const std::string traced = readFile(calls.string());
+    EXPECT_NE(traced.find("\"t.xml\""), std::string::npos);
+    for (const std::string& name : {ticket + ".pdf", std::string("up.pdf"), std::string("b.pdf")}) {
+      EXPECT_EQ(traced.find(name), std::string::npos) << name;
+    }
+    fs::remove(calls);
+    fs::remove(transfer);
+    EXPECT_THAT(entriesBelow(folder.path()), ::testing::IsEmpty());
+  }
 }
 
 // Starts the host with the built plug-in, its output and log nowhere; answers its process id.
