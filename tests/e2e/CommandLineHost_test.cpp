@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -1326,8 +1328,13 @@ TEST(CommandLineHost, ATicketThePluginRefusesIsNeverLookedFor) {
 }
 
 // Starts the host with the built plug-in, its output and log nowhere; answers its process id.
-pid_t startHost(const std::vector<std::string>& arguments) {
-  std::vector<std::string> all = {LM_HOST_PATH, "--plugin", LM_PLUGIN_PATH, "--log-level", "5"};
+// `under` is a command line the host runs under (strace …), on the search path.
+pid_t startHost(const std::vector<std::string>& arguments,
+                const std::vector<std::string>& under = {}) {
+  std::vector<std::string> all = under;
+  for (const char* argument : {LM_HOST_PATH, "--plugin", LM_PLUGIN_PATH, "--log-level", "5"}) {
+    all.push_back(argument);
+  }
   all.insert(all.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
   for (std::string& argument : all) argv.push_back(argument.data());
@@ -1337,7 +1344,7 @@ pid_t startHost(const std::vector<std::string>& arguments) {
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
   pid_t pid = -1;
-  if (::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = -1;
+  if (::posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = -1;
   posix_spawn_file_actions_destroy(&actions);
   return pid;
 }
@@ -1351,14 +1358,28 @@ int waitFor(pid_t pid) {
 
 // A print stopped by a signal while it writes its PDF leaves neither the hidden file it wrote
 // into nor the --out level it made, and ends as that signal ends a process.
-TEST(CommandLineHost, APrintStoppedWhileItWritesLeavesNothingOfItsOwn) {
-  // A PDF of some hundred pages, whose write lasts long enough to be caught.
+// The valid example with a name of 100,000 letters: a PDF of some hundred pages, whose write
+// lasts long enough to be caught.
+std::string longNameTransfer() {
   std::string longName = readFile(examplePath("gueltig.xml"));
   const std::size_t name = longName.find("<Name>");
-  ASSERT_NE(name, std::string::npos);
-  longName.insert(name + 6, std::string(100000, 'x'));
-  const TempFile transfer("long-name.xml", longName);
-  for (const int signal : {SIGTERM, SIGINT}) {
+  if (name != std::string::npos) longName.insert(name + 6, std::string(100000, 'x'));
+  return longName;
+}
+
+// No core file of a run ended by a signal that dumps one lands in a test's folder.
+void withoutCoreFiles() {
+  const struct rlimit none = {0, 0};
+  ::setrlimit(RLIMIT_CORE, &none);
+}
+
+TEST(CommandLineHost, APrintStoppedWhileItWritesLeavesNothingOfItsOwn) {
+  const TempFile transfer("long-name.xml", longNameTransfer());
+  withoutCoreFiles();
+  // Every signal that ends a process and may be caught; SIGPIPE as a print into a closed pipe
+  // gets it.
+  for (const int signal :
+       {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGPIPE, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM}) {
     SCOPED_TRACE(signal);
     bool caught = false;
     for (int round = 0; round < 10 && !caught; ++round) {
@@ -1422,6 +1443,144 @@ TEST(CommandLineHost, APrintBesideAFailingOneAlwaysGetsItsPdf) {
     EXPECT_TRUE(WIFEXITED(failed) && WEXITSTATUS(failed) == 2);
     EXPECT_EQ(entriesBelow(folder.path()), (std::vector<std::string>{"new", "new/b.pdf"}));
   }
+}
+
+// The rounds of a test of two runs side by side: `ordinary`, or LM_PRINT_ROUNDS for a longer
+// trial by hand.
+int rounds(int ordinary) {
+  const char* asked = std::getenv("LM_PRINT_ROUNDS");
+  return asked != nullptr && std::atoi(asked) > 0 ? std::atoi(asked) : ordinary;
+}
+
+// Two prints of one name into one folder: neither check touches the name, so neither run is
+// refused and the PDF stands there at the end. Half the rounds widen the window of the one run
+// with its removals delayed, where strace can do so.
+TEST(CommandLineHost, TwoPrintsOfOneNameIntoOneFolderEachGetThePdf) {
+  const std::string valid = examplePath("gueltig.xml");
+  const bool strace = haveStrace();
+  const int all = rounds(16);
+  for (int round = 0; round < all; ++round) {
+    SCOPED_TRACE(round);
+    const TempFolder folder("one-name");
+    const fs::path out = folder.path() / "o";
+    fs::create_directories(out);
+    const std::vector<std::string> arguments = {"print", "--out", out.string(), "--pdf-name",
+                                                "same", valid};
+    const std::vector<std::string> slowed =
+        strace && round % 2 == 1
+            ? std::vector<std::string>{"strace", "-f", "-qq", "-o", "/dev/null", "-e",
+                                       "trace=unlink,unlinkat,rename,renameat,renameat2", "-e",
+                                       "inject=unlink,unlinkat:delay_enter=100000"}
+            : std::vector<std::string>{};
+    const pid_t first = startHost(arguments, slowed);
+    const pid_t second = startHost(arguments);
+    ASSERT_GT(first, 0);
+    ASSERT_GT(second, 0);
+    for (const pid_t run : {first, second}) {
+      const int status = waitFor(run);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+    EXPECT_EQ(entriesBelow(folder.path()), (std::vector<std::string>{"o", "o/same.pdf"}));
+    EXPECT_TRUE(isPdf(out / "same.pdf"));
+  }
+}
+
+// A run stopped by a signal beside a valid one in the same new --out: the stopped one removes
+// the folder it made only where no other run holds it, and the valid one always gets its PDF.
+TEST(CommandLineHost, APrintBesideAStoppedOneAlwaysGetsItsPdf) {
+  const std::string valid = examplePath("gueltig.xml");
+  const TempFile transfer("long-name.xml", longNameTransfer());
+  const int all = rounds(10);
+  for (int round = 0; round < all; ++round) {
+    SCOPED_TRACE(round);
+    const TempFolder folder("beside-stopped");
+    const fs::path out = folder.path() / "new";
+    const pid_t stopped =
+        startHost({"print", "--out", out.string(), "--pdf-name", "a", transfer.path()});
+    const pid_t printing = startHost({"print", "--out", out.string(), "--pdf-name", "b", valid});
+    ASSERT_GT(stopped, 0);
+    ASSERT_GT(printing, 0);
+    for (int status = 0; !fs::exists(out) && ::waitpid(stopped, &status, WNOHANG) == 0;) {
+      ::usleep(1000);
+    }
+    ::kill(stopped, SIGTERM);
+    const int printed = waitFor(printing);
+    waitFor(stopped);
+    EXPECT_TRUE(WIFEXITED(printed) && WEXITSTATUS(printed) == 0) << printed;
+    std::vector<std::string> entries = entriesBelow(folder.path());
+    // The stopped run may have ended before the signal.
+    entries.erase(std::remove(entries.begin(), entries.end(), "new/a.pdf"), entries.end());
+    EXPECT_EQ(entries, (std::vector<std::string>{"new", "new/b.pdf"}));
+  }
+}
+
+// The host process that strace, started as `tracer`, runs; -1 before it runs.
+pid_t tracedHost(pid_t tracer) {
+  std::ifstream children("/proc/" + std::to_string(tracer) + "/task/" + std::to_string(tracer) +
+                         "/children");
+  pid_t child = -1;
+  children >> child;
+  return children ? child : -1;
+}
+
+// Whether the process holds a flock on the folder.
+bool holdsLock(pid_t process, const fs::path& folder) {
+  struct stat status {};
+  if (::stat(folder.c_str(), &status) != 0) return false;
+  std::ifstream locks("/proc/locks");
+  // "1: FLOCK  ADVISORY  READ  1234 08:01:5678 0 EOF"
+  for (std::string line; std::getline(locks, line);) {
+    std::istringstream fields(line);
+    std::string number, kind, advisory, mode, where;
+    pid_t holder = -1;
+    fields >> number >> kind >> advisory >> mode >> holder >> where;
+    const std::size_t colon = where.rfind(':');
+    if (kind == "FLOCK" && holder == process && colon != std::string::npos &&
+        where.substr(colon + 1) == std::to_string(status.st_ino)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Waits, a millisecond at a time and for at most 20 s, until `done` answers true.
+bool waitUntil(const std::function<bool()>& done) {
+  for (int waited = 0; waited < 20000; ++waited) {
+    if (done()) return true;
+    ::usleep(1000);
+  }
+  return done();
+}
+
+// The race of a stopped run beside a valid one, laid out with strace: the stopped run has made
+// the new --out and waits before it holds it; the valid one holds it and waits before its check.
+// Stopped then, the first removes the folder only when it ignores the second's hold, and the
+// second then fails.
+TEST(CommandLineHost, AStoppedPrintLeavesTheFolderAnotherRunHolds) {
+  if (!haveStrace()) GTEST_SKIP() << "strace is not installed";
+  if (!std::ifstream("/proc/locks")) GTEST_SKIP() << "/proc/locks cannot be read";
+  const std::string valid = examplePath("gueltig.xml");
+  const TempFolder folder("held");
+  const fs::path out = folder.path() / "new";
+  const auto delayed = [](const char* calls, const char* microseconds) {
+    return std::vector<std::string>{"strace", "-f", "-qq", "-o", "/dev/null", "-e",
+                                    std::string("trace=") + calls, "-e",
+                                    std::string("inject=") + calls + ":delay_enter=" + microseconds};
+  };
+  const pid_t stopped = startHost({"print", "--out", out.string(), "--pdf-name", "a", valid},
+                                  delayed("fsync", "2000000"));
+  ASSERT_GT(stopped, 0);
+  ASSERT_TRUE(waitUntil([&] { return fs::exists(out); }));
+  const pid_t printing = startHost({"print", "--out", out.string(), "--pdf-name", "b", valid},
+                                   delayed("faccessat,faccessat2", "4000000"));
+  ASSERT_GT(printing, 0);
+  ASSERT_TRUE(waitUntil([&] { return holdsLock(tracedHost(printing), out); }));
+  ASSERT_EQ(::kill(tracedHost(stopped), SIGTERM), 0);
+  const int stop = waitFor(stopped);
+  EXPECT_TRUE(WIFSIGNALED(stop) && WTERMSIG(stop) == SIGTERM) << stop;
+  const int printed = waitFor(printing);
+  EXPECT_TRUE(WIFEXITED(printed) && WEXITSTATUS(printed) == 0) << printed;
+  EXPECT_EQ(entriesBelow(folder.path()), (std::vector<std::string>{"new", "new/b.pdf"}));
 }
 
 // A plug-in named by a bare file name is the file in the working folder, not one the loader
