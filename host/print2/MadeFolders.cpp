@@ -32,7 +32,7 @@ void syncParentOf(const std::filesystem::path& level) {
 
 }  // namespace
 
-MadeFolders::MadeFolders(const std::string& folder) {
+MadeFolders::MadeFolders(const std::string& folder) : folder_(folder) {
   // Another run that made the folder removes it only while no run holds it (a shared lock), so
   // that a print never loses its folder to one that failed beside it; a folder removed before it
   // was held is made again.
@@ -81,8 +81,10 @@ void MadeFolders::makeMissing(const std::string& folder) {
 }
 
 MadeFolders::~MadeFolders() {
-  // A folder another run holds stays, and so does every level around it.
-  const bool heldByAnother = held_ >= 0 && ::flock(held_, LOCK_EX | LOCK_NB) != 0;
+  // A folder another run holds stays, and so does every level around it; so do the levels
+  // when the folder held is no longer the one at its path (another run made it again).
+  const bool heldByAnother =
+      held_ >= 0 && (::flock(held_, LOCK_EX | LOCK_NB) != 0 || !standsAt(held_, folder_));
   if (!heldByAnother) {
     for (auto level = made_.rbegin(); level != made_.rend(); ++level) {
       // Only a folder, and only while empty: what took its place or went into it is another's.

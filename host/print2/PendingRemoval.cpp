@@ -28,19 +28,21 @@ struct Slot {
 
 Slot slots[kSlots];
 std::atomic<std::uint64_t> registered{0};
-std::atomic<int> heldFolder{-1};
+// The descriptors by which this process holds folders under a shared lock.
+constexpr std::size_t kHolds = 8;
+std::atomic<int> holds[kHolds] = {-1, -1, -1, -1, -1, -1, -1, -1};
 
-// Whether no other run holds the folders made: the held descriptor's shared lock turns
-// exclusive, or, before this run holds one, the innermost level takes an exclusive lock.
+// Whether no other run holds the innermost level made, as it stands at its path now: this
+// process lets go of its own holds, then the level takes an exclusive lock. The lock stays
+// until the process ends, so that no run takes the level in between.
 bool noOtherRunHolds(const Slot& innermost) {
-  int held = heldFolder.load(std::memory_order_acquire);
-  if (held >= 0) return ::flock(held, LOCK_EX | LOCK_NB) == 0;
-  held = ::open(innermost.path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (held < 0) return true;  // gone or no folder: rmdir decides
-  const bool alone = ::flock(held, LOCK_EX | LOCK_NB) == 0;
-  // Kept open and locked until the process ends, so that no run takes it in between.
-  if (!alone) ::close(held);
-  return alone;
+  for (std::atomic<int>& hold : holds) {
+    const int held = hold.load(std::memory_order_acquire);
+    if (held >= 0) ::flock(held, LOCK_UN);
+  }
+  const int level = ::open(innermost.path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (level < 0) return true;  // gone or no folder: rmdir decides
+  return ::flock(level, LOCK_EX | LOCK_NB) == 0;
 }
 
 }  // namespace
@@ -64,12 +66,17 @@ PendingRemoval::~PendingRemoval() {
 }
 
 void holdPendingFolders(int descriptor) noexcept {
-  int none = -1;
-  heldFolder.compare_exchange_strong(none, descriptor, std::memory_order_acq_rel);
+  for (std::atomic<int>& hold : holds) {
+    int none = -1;
+    if (hold.compare_exchange_strong(none, descriptor, std::memory_order_acq_rel)) return;
+  }
 }
 
 void releasePendingFolders(int descriptor) noexcept {
-  heldFolder.compare_exchange_strong(descriptor, -1, std::memory_order_acq_rel);
+  for (std::atomic<int>& hold : holds) {
+    int held = descriptor;
+    if (hold.compare_exchange_strong(held, -1, std::memory_order_acq_rel)) return;
+  }
 }
 
 void removePendingOnSignal() noexcept {

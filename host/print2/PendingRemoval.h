@@ -27,9 +27,9 @@ class VOPA_PRINT2_API PendingRemoval final {
   std::size_t slot_;
 };
 
-// The descriptor of the output folder under this run's shared lock, for removePendingOnSignal:
-// it removes the folders only when it can turn that lock into an exclusive one, that is when no
-// other run holds the folder. The first descriptor given counts until it is released.
+// A descriptor by which this process holds a folder under a shared lock, for
+// removePendingOnSignal: it lets go of every such hold and removes the folders made only when
+// the innermost then takes an exclusive lock, that is when no other run holds it.
 VOPA_PRINT2_API void holdPendingFolders(int descriptor) noexcept;
 VOPA_PRINT2_API void releasePendingFolders(int descriptor) noexcept;
 

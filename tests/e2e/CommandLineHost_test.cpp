@@ -1423,11 +1423,19 @@ TEST(CommandLineHost, APrintStoppedWhileItWritesLeavesNothingOfItsOwn) {
   }
 }
 
+// The rounds of a test of two runs side by side: `ordinary`, or LM_PRINT_ROUNDS for a longer
+// trial by hand.
+int rounds(int ordinary) {
+  const char* asked = std::getenv("LM_PRINT_ROUNDS");
+  return asked != nullptr && std::atoi(asked) > 0 ? std::atoi(asked) : ordinary;
+}
+
 // Two prints into the same new --out, one failing: the failing one may remove the folder it
 // made only while nothing of the other is in it, and the valid one always gets its PDF.
 TEST(CommandLineHost, APrintBesideAFailingOneAlwaysGetsItsPdf) {
   const std::string valid = examplePath("gueltig.xml");
-  for (int round = 0; round < 10; ++round) {
+  const int all = rounds(10);
+  for (int round = 0; round < all; ++round) {
     SCOPED_TRACE(round);
     const TempFolder folder("side-by-side");
     const fs::path out = folder.path() / "new";
@@ -1443,13 +1451,6 @@ TEST(CommandLineHost, APrintBesideAFailingOneAlwaysGetsItsPdf) {
     EXPECT_TRUE(WIFEXITED(failed) && WEXITSTATUS(failed) == 2);
     EXPECT_EQ(entriesBelow(folder.path()), (std::vector<std::string>{"new", "new/b.pdf"}));
   }
-}
-
-// The rounds of a test of two runs side by side: `ordinary`, or LM_PRINT_ROUNDS for a longer
-// trial by hand.
-int rounds(int ordinary) {
-  const char* asked = std::getenv("LM_PRINT_ROUNDS");
-  return asked != nullptr && std::atoi(asked) > 0 ? std::atoi(asked) : ordinary;
 }
 
 // Two prints of one name into one folder: neither check touches the name, so neither run is
