@@ -87,7 +87,7 @@ const char* usageText() {
          "                         before .pdf (default the transfer file's name with .pdf);\n"
          "                         .pdf is added where it lacks it\n"
          "  --pdf-by-ticket        print: name each PDF after its block's Nutzdaten ticket;\n"
-         "                         each is checked before the processing\n"
+         "                         each is checked after the processing, before the print\n"
          "  --footer TEXT          print, transform: the footer of the printed pages\n"
          "  --mode 11|12           base-schema version for schema (default 11)\n"
          "  --log-level N          host log lines of level N (0 trace .. 4 error) and above go\n"

@@ -329,14 +329,13 @@ std::string whyNoPdfIsWritten(const OutputFolder& folder, const vopa::print2::Pd
 }
 
 // The plug-in's write check leaves out PDFs named after their tickets; the host checks them
-// the same way before they are printed. A ticket the plug-in refuses names no file and is not
-// looked for. Answers why the first of them cannot be written, or "".
+// the same way once the processing has accepted the tickets, before they are printed. Answers
+// why the first of them cannot be written, or "".
 std::string whyATicketPdfCannotBeWritten(const OutputFolder& folder,
                                          const vopa::print2::PdfTargets& targets,
                                          std::string_view document) {
   if (!folder.failure().empty()) return folder.failure();
   for (const std::string& ticket : vopa::hostsim::readNutzdatenTickets(document)) {
-    if (vopa::print2::PdfTargets::isRefusedTicket(ticket)) continue;
     std::string why =
         whyNoPdfIsWritten(folder, targets, ticket.empty() ? "Uebertragungsprotokoll" : ticket);
     if (!why.empty()) return why;
@@ -372,13 +371,6 @@ int print(const HostOptions& options, const PluginLibrary& plugin,
     ~Unset() { environment.setPdfTargets(nullptr); }
   } unset{environment};
   vopa::print2::PrintEngine engine(targets);
-  if (folder && options.pdfNachTicket) {
-    const std::string why = whyATicketPdfCannotBeWritten(*folder, targets, transfer.getDocument());
-    if (!why.empty()) {
-      err << "lindmoor-host: " << printable(why) << "\n";
-      return kExitFailure;
-    }
-  }
   const iface::ResultCode processCode = processTransfer(*run, report);
   const int processed = processExit(processCode);
   if (processCode == vopa::util::kVopaPrintUngueltigerDateiPfad && folder) {
@@ -387,6 +379,14 @@ int print(const HostOptions& options, const PluginLibrary& plugin,
     if (!why.empty()) err << "lindmoor-host: " << printable(why) << "\n";
   }
   if (processed == kExitFailure) return kExitFailure;
+  // After the processing, as the plug-in's own check: a ticket it refuses has stopped the run.
+  if (folder && options.pdfNachTicket) {
+    const std::string why = whyATicketPdfCannotBeWritten(*folder, targets, transfer.getDocument());
+    if (!why.empty()) {
+      err << "lindmoor-host: " << printable(why) << "\n";
+      return kExitFailure;
+    }
+  }
   // The print value: tax numbers in their state's display form, tax office names.
   vopa::hostsim::SteuernummerDefinitionen definitionen;
   vopa::hostsim::PrintParameters printValue(definitionen);

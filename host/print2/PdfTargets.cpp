@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <filesystem>
 #include <memory>
-#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -162,16 +161,6 @@ PdfTargets::Target PdfTargets::of(const std::string& pdfName) const {
     target.isTransfer = true;
   }
   return target;
-}
-
-bool PdfTargets::isRefusedTicket(const std::string& ticket) {
-  for (const char c : ticket) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7F || std::string_view("<>?\":|\\/*").find(c) != std::string::npos) {
-      return true;
-    }
-  }
-  return ticket.find("..") != std::string::npos;
 }
 
 std::string PdfTargets::whyTheFolderTakesNoPdf() const {

@@ -34,10 +34,6 @@ class VOPA_PRINT2_API PdfTargets final {
   // "..", a folder part of its own) or at the transfer file is refused.
   Target of(const std::string& pdfName) const;
 
-  // Whether a ticket, as the plug-in names a PDF after it, is a name the plug-in refuses: such
-  // a ticket is never looked up.
-  static bool isRefusedTicket(const std::string& ticket);
-
   // Why no PDF can be written at the target, as the host's reason line says it; "" when it may
   // be. Asks the system only: nothing at the name is made, opened for writing or removed. A
   // link at the name is replaced, so the folder decides; a link that leads nowhere is refused.

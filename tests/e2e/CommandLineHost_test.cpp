@@ -926,7 +926,7 @@ struct ReprintRow {
   int status;
   std::vector<std::string> errorLines;  // whole lines of standard error
   std::function<void(const fs::path&)> expectAfter;
-  bool processed = true;  // the processing ran: a check of the host refuses before it
+  bool processed = true;  // the processing ran
   int fileSizeLimit = 0;  // ulimit -f of the run, 0 none
   std::string umask;      // the run's umask, "" the runner's
 };
@@ -1080,8 +1080,7 @@ TEST(CommandLineHost, AReprintKeepsWhatItReplacesAndChecksTheFileItWrites) {
        2,
        {"lindmoor-host: cannot write the PDF 'o/KTT-2025-Q1-0001.pdf': a link that leads nowhere "
         "stands at its name"},
-       linkStays("o/KTT-2025-Q1-0001.pdf"),
-       false},
+       linkStays("o/KTT-2025-Q1-0001.pdf"),},
       {"a folder at the second block's name",
        [](const fs::path& folder) { fs::create_directories(folder / "o" / "two_T-0002.pdf"); },
        {"--log-level", "4", "print", "--out", "o", "--pdf-name", "two", twoBlocks.path()},
@@ -1180,8 +1179,7 @@ TEST(CommandLineHost, AFolderThatTakesNoNewFileKeepsItsWritablePdf) {
        {"print", "--pdf-by-ticket", "--out", "ro/new", valid},
        2,
        {"lindmoor-host: cannot make the folder 'ro/new': Permission denied"},
-       [](const fs::path& folder) { EXPECT_TRUE(fs::is_empty(folder / "ro")); },
-       false},
+       [](const fs::path& folder) { EXPECT_TRUE(fs::is_empty(folder / "ro")); },},
   };
   for (const ReprintRow& row : rows) expectReprint(row, true);
 }
