@@ -66,6 +66,8 @@ void MadeFolders::makeMissing(const std::string& folder) {
   for (auto level = missing.rbegin(); level != missing.rend(); ++level) {
     // "a/." and "a/.." are there as soon as a is.
     if (level->filename() == "." || level->filename() == "..") continue;
+    // A signal between the level's making and its registration would leave it behind.
+    const HeldEndingSignals held;
     std::error_code failed;
     if (!fs::create_directory(*level, failed)) {
       if (failed) {

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -247,21 +248,27 @@ std::string PdfTargets::write(const Target& target,
   };
   std::string part;
   std::unique_ptr<MadeFolders> remade;
-  int file = createPartFile(path, part);
-  // A run that failed beside this one may remove a level it made while this one is about to
-  // write into it.
-  for (int attempt = 0; file < 0 && errno == ENOENT && !folder_.empty() && attempt < 8;
-       ++attempt) {
-    remade = std::make_unique<MadeFolders>(folder_);
+  std::optional<PendingRemoval> pending;
+  int file = -1;
+  int error = 0;
+  {
+    // A signal between the part file's creation and its registration would leave it behind.
+    const HeldEndingSignals held;
     file = createPartFile(path, part);
+    // A run that failed beside this one may remove a level it made while this one is about to
+    // write into it.
+    for (int attempt = 0; file < 0 && errno == ENOENT && !folder_.empty() && attempt < 8;
+         ++attempt) {
+      remade = std::make_unique<MadeFolders>(folder_);
+      file = createPartFile(path, part);
+    }
+    error = file < 0 ? errno : 0;
+    if (file >= 0) pending.emplace(part, PendingRemoval::Kind::kFile);
   }
   if (file < 0) {
-    const int error = errno;
     if (replacesFile && refusedToThisUser(error)) return inPlace();
     return cannotWritePdf(path, reasonOf(error));
   }
-  const PendingRemoval pending(part, PendingRemoval::Kind::kFile);
-  int error = 0;
   // The new file takes the mode of the regular file it replaces, so that a reprint shows the
   // PDF to no one the earlier one was kept from.
   if (replacesFile && ::fchmod(file, earlier.st_mode & 0777) != 0) error = errno;

@@ -1297,6 +1297,24 @@ TEST(CommandLineHost, APdfGoesIntoItsOutFolderAndNeverOverItsTransfer) {
 // Whether strace can run here; the tests that watch the system calls skip where it cannot.
 bool haveStrace() { return std::system("strace -o /dev/null true >/dev/null 2>&1") == 0; }
 
+// strace with its options, for a host run under it: the leak check of a sanitizer build does not
+// work under ptrace and is left out there.
+std::vector<std::string> strace(const std::vector<std::string>& options) {
+  const char* sanitizer = std::getenv("ASAN_OPTIONS");
+  std::vector<std::string> command = {
+      "strace", "-f", "-qq", "-E",
+      std::string("ASAN_OPTIONS=") + (sanitizer != nullptr ? sanitizer : "") + ":detect_leaks=0"};
+  command.insert(command.end(), options.begin(), options.end());
+  return command;
+}
+
+// The command line of strace with its options, for a shell.
+std::string straceLine(const std::vector<std::string>& options) {
+  std::string line;
+  for (const std::string& word : strace(options)) line += (line.empty() ? "'" : " '") + word + "'";
+  return line;
+}
+
 // A ticket the plug-in refuses names no file: no system call of the run looks one up, neither
 // outside --out nor in it.
 TEST(CommandLineHost, ATicketThePluginRefusesIsNeverLookedFor) {
@@ -1311,7 +1329,7 @@ TEST(CommandLineHost, ATicketThePluginRefusesIsNeverLookedFor) {
     const fs::path calls = folder.path() / "calls.txt";
     HostStart start;
     start.workingFolder = folder.path().string();
-    start.wrapper = "strace -f -qq -e trace=%file,%desc -o " + calls.string();
+    start.wrapper = straceLine({"-e", "trace=%file,%desc", "-o", calls.string()});
     const HostRun run = runHostApart({"print", "--pdf-by-ticket", "--out", "o", "t.xml"}, start);
     EXPECT_EQ(run.status, 2) << run.output << run.errors;
     const std::string traced = readFile(calls.string());
@@ -1456,7 +1474,7 @@ TEST(CommandLineHost, APrintBesideAFailingOneAlwaysGetsItsPdf) {
 // with its removals delayed, where strace can do so.
 TEST(CommandLineHost, TwoPrintsOfOneNameIntoOneFolderEachGetThePdf) {
   const std::string valid = examplePath("gueltig.xml");
-  const bool strace = haveStrace();
+  const bool canTrace = haveStrace();
   const int all = rounds(16);
   for (int round = 0; round < all; ++round) {
     SCOPED_TRACE(round);
@@ -1466,10 +1484,9 @@ TEST(CommandLineHost, TwoPrintsOfOneNameIntoOneFolderEachGetThePdf) {
     const std::vector<std::string> arguments = {"print", "--out", out.string(), "--pdf-name",
                                                 "same", valid};
     const std::vector<std::string> slowed =
-        strace && round % 2 == 1
-            ? std::vector<std::string>{"strace", "-f", "-qq", "-o", "/dev/null", "-e",
-                                       "trace=unlink,unlinkat,rename,renameat,renameat2", "-e",
-                                       "inject=unlink,unlinkat:delay_enter=100000"}
+        canTrace && round % 2 == 1
+            ? strace({"-o", "/dev/null", "-e", "trace=unlink,unlinkat,rename,renameat,renameat2",
+                      "-e", "inject=unlink,unlinkat:delay_enter=100000"})
             : std::vector<std::string>{};
     const pid_t first = startHost(arguments, slowed);
     const pid_t second = startHost(arguments);
@@ -1562,9 +1579,8 @@ TEST(CommandLineHost, AStoppedPrintLeavesTheFolderAnotherRunHolds) {
   const TempFolder folder("held");
   const fs::path out = folder.path() / "new";
   const auto delayed = [](const char* calls, const char* microseconds) {
-    return std::vector<std::string>{"strace", "-f", "-qq", "-o", "/dev/null", "-e",
-                                    std::string("trace=") + calls, "-e",
-                                    std::string("inject=") + calls + ":delay_enter=" + microseconds};
+    return strace({"-o", "/dev/null", "-e", std::string("trace=") + calls, "-e",
+                   std::string("inject=") + calls + ":delay_enter=" + microseconds});
   };
   const pid_t stopped = startHost({"print", "--out", out.string(), "--pdf-name", "a", valid},
                                   delayed("fsync", "2000000"));
