@@ -1,13 +1,9 @@
 #include "host/cli/LindmoorHost.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <filesystem>
 #include <memory>
 #include <new>
 #include <optional>
@@ -25,6 +21,7 @@
 #include "host/iface/PluginExports.h"
 #include "host/iface/ServiceType.h"
 #include "host/print2/MadeFolders.h"
+#include "host/print2/PdfTargets.h"
 #include "host/print2/PrintEngine.h"
 #include "host/sim/HostEnvironment.h"
 #include "host/sim/HostLogger.h"
@@ -299,20 +296,10 @@ int process(const HostOptions& options, const PluginLibrary& plugin,
   return processExit(processTransfer(*run, out));
 }
 
-// The requested PDF name in the --out folder: the option, else the transfer file's name, with
-// ".pdf" added where it lacks it, so that the plug-in's write check looks at the file the print
-// writes.
-std::string requestedPdfName(const HostOptions& options) {
-  const std::string name = !options.pdfName.empty()
-                               ? vopa::print2::withPdfExtension(options.pdfName)
-                               : std::filesystem::path(options.argument).stem().string() + ".pdf";
-  return (std::filesystem::path(options.outputDirectory) / name).string();
-}
-
-// The --out folder of one print. The plug-in's write check creates and removes each PDF's file
-// while it processes the transfer, so the folder has to be there before the first PDF is
-// written. Its missing levels are made as mkdir -p makes them, and removed again when no PDF
-// went into the folder, so that a failed print leaves no empty folder behind.
+// The --out folder of one print. The plug-in's write check asks about each PDF's name while it
+// processes the transfer, so the folder has to be there before the first PDF is written. Its
+// missing levels are made as mkdir -p makes them, and removed again when no PDF went into the
+// folder, so that a failed print leaves no empty folder behind.
 class OutputFolder final {
  public:
   explicit OutputFolder(const std::string& folder) : levels_(folder) {
@@ -333,75 +320,24 @@ class OutputFolder final {
   std::string failure_;
 };
 
-std::string cannotWritePdf(const std::string& name, const std::string& why) {
-  return "cannot write the PDF '" + name + "': " + why;
-}
-
-// Why no PDF can be written as `name` into the folder, with the system's reason, which the
-// plug-in's write check does not give; "" when the host finds none. It asks as that check does,
-// for a new file in the folder, then for the file there, and writes nothing. A PDF that may be
-// written in a folder that takes no new file is written in place.
-std::string whyNoPdfIsWritten(const OutputFolder& folder, const std::string& directory,
+// Why no PDF can be written as the plug-in names it, with the system's reason, which the
+// plug-in's write check does not give; "" when the host finds none.
+std::string whyNoPdfIsWritten(const OutputFolder& folder, const vopa::print2::PdfTargets& targets,
                               const std::string& name) {
   if (!folder.failure().empty()) return folder.failure();
-  if (::access(name.c_str(), F_OK) != 0) {
-    if (errno != ENOENT && errno != ENOTDIR) {
-      return cannotWritePdf(name, systemReason(errno));  // a name too long
-    }
-    // "/." asks for the folder itself: a file in its place answers "Not a directory".
-    if (::access((directory + "/.").c_str(), W_OK | X_OK) != 0) {
-      return "cannot write a PDF into the folder '" + directory + "': " + systemReason(errno);
-    }
-    // The check cannot make a new file where a link stands, and a PDF is never written through
-    // one.
-    struct stat link {};
-    if (::lstat(name.c_str(), &link) == 0) {
-      return cannotWritePdf(name, "a link that leads nowhere stands at its name");
-    }
-    return "";
-  }
-  const int file = ::open(name.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  if (file < 0) return cannotWritePdf(name, systemReason(errno));
-  ::close(file);
-  return "";
-}
-
-// Why no PDF can be written as `name`, asked as the plug-in's write check asks: the file there
-// must open for writing, else a new one must be made there (and is removed at once). "" when it
-// can be written.
-std::string whyThisPdfCannotBeWritten(const OutputFolder& folder, const std::string& directory,
-                                      const std::string& name) {
-  if (!folder.failure().empty()) return folder.failure();
-  int error = 0;
-  if (::access(name.c_str(), F_OK) == 0) {
-    const int file = ::open(name.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (file >= 0) {
-      ::close(file);
-      return "";
-    }
-    error = errno;
-  } else {
-    const int file = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (file >= 0) {
-      ::close(file);
-      ::unlink(name.c_str());
-      return "";
-    }
-    error = errno;
-  }
-  const std::string why = whyNoPdfIsWritten(folder, directory, name);
-  return why.empty() ? cannotWritePdf(name, systemReason(error)) : why;
+  return targets.whyNotWritable(targets.of(name));
 }
 
 // The plug-in's write check leaves out PDFs named after their tickets; the host checks them
-// the same way before the processing. Answers why the first of them cannot be written, or "".
-std::string whyATicketPdfCannotBeWritten(const OutputFolder& folder, const HostOptions& options,
-                                         const vopa::print2::PrintEngine& engine,
+// the same way once the processing has accepted the tickets, before they are printed. Answers
+// why the first of them cannot be written, or "".
+std::string whyATicketPdfCannotBeWritten(const OutputFolder& folder,
+                                         const vopa::print2::PdfTargets& targets,
                                          std::string_view document) {
   if (!folder.failure().empty()) return folder.failure();
   for (const std::string& ticket : vopa::hostsim::readNutzdatenTickets(document)) {
-    const std::string name = engine.pathOf(ticket.empty() ? "Uebertragungsprotokoll" : ticket);
-    std::string why = whyThisPdfCannotBeWritten(folder, options.outputDirectory, name);
+    std::string why =
+        whyNoPdfIsWritten(folder, targets, ticket.empty() ? "Uebertragungsprotokoll" : ticket);
     if (!why.empty()) return why;
   }
   return "";
@@ -421,31 +357,36 @@ int print(const HostOptions& options, const PluginLibrary& plugin,
   vopa::hostsim::RequestFlags& request = transfer.getRequestFlags();
   request.vorschau = options.vorschau;
   request.fusstext = options.fusstext;
+  const vopa::print2::PdfTargets targets(options.outputDirectory, options.argument);
   std::optional<OutputFolder> folder;
   if (!transform) {
     request.pdfGewuenscht = true;
     request.pdfNachTicketBenannt = options.pdfNachTicket;
-    request.pdfName = requestedPdfName(options);
+    request.pdfName = targets.requestedName(options.pdfName);
     folder.emplace(options.outputDirectory);
   }
-  vopa::print2::PrintEngine engine(options.outputDirectory);
+  environment.setPdfTargets(&targets);
+  struct Unset {
+    HostEnvironment& environment;
+    ~Unset() { environment.setPdfTargets(nullptr); }
+  } unset{environment};
+  vopa::print2::PrintEngine engine(targets);
+  const iface::ResultCode processCode = processTransfer(*run, report);
+  const int processed = processExit(processCode);
+  if (processCode == vopa::util::kVopaPrintUngueltigerDateiPfad && folder) {
+    // The check stops at the first name it cannot write, one block's of several.
+    const std::string why = whyNoPdfIsWritten(*folder, targets, environment.lastNamedFile());
+    if (!why.empty()) err << "lindmoor-host: " << printable(why) << "\n";
+  }
+  if (processed == kExitFailure) return kExitFailure;
+  // After the processing, as the plug-in's own check: a ticket it refuses has stopped the run.
   if (folder && options.pdfNachTicket) {
-    const std::string why =
-        whyATicketPdfCannotBeWritten(*folder, options, engine, transfer.getDocument());
+    const std::string why = whyATicketPdfCannotBeWritten(*folder, targets, transfer.getDocument());
     if (!why.empty()) {
       err << "lindmoor-host: " << printable(why) << "\n";
       return kExitFailure;
     }
   }
-  const iface::ResultCode processCode = processTransfer(*run, report);
-  const int processed = processExit(processCode);
-  if (processCode == vopa::util::kVopaPrintUngueltigerDateiPfad && folder) {
-    // The check stops at the first name it cannot write, one block's of several.
-    const std::string why =
-        whyNoPdfIsWritten(*folder, options.outputDirectory, environment.lastNamedFile());
-    if (!why.empty()) err << "lindmoor-host: " << printable(why) << "\n";
-  }
-  if (processed == kExitFailure) return kExitFailure;
   // The print value: tax numbers in their state's display form, tax office names.
   vopa::hostsim::SteuernummerDefinitionen definitionen;
   vopa::hostsim::PrintParameters printValue(definitionen);
@@ -460,8 +401,7 @@ int print(const HostOptions& options, const PluginLibrary& plugin,
     if (!engine.writtenFiles().empty()) folder->keep();
     const vopa::print2::PrintEngine::FailedWrite& failed = engine.failedWrite();
     if (!failed.path.empty()) {
-      err << "lindmoor-host: " << printable(cannotWritePdf(failed.path, systemReason(failed.error)))
-          << "\n";
+      err << "lindmoor-host: " << printable(failed.reason) << "\n";
     }
   }
   if (code != iface::kVopaOk) return kExitFailure;

@@ -24,9 +24,13 @@ void stopCleanlyOn(int signal) {
   action.sa_handler = &removeWhatThePrintMadeAndStop;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESETHAND | SA_NODEFER;
-  // A signal ignored when the host was started (nohup) stays ignored.
+  // A signal ignored when the host was started (nohup) stays ignored, and one that has a
+  // handler already (a sanitizer's) keeps it.
   struct sigaction before {};
-  if (::sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) return;
+  if (::sigaction(signal, nullptr, &before) != 0 || (before.sa_flags & SA_SIGINFO) != 0 ||
+      before.sa_handler != SIG_DFL) {
+    return;
+  }
   ::sigaction(signal, &action, nullptr);
 }
 
@@ -56,7 +60,7 @@ int main(int argc, char** argv) {
   // Beyond a file size limit a write fails with EFBIG, which the host reports and cleans up
   // after, instead of ending the process in the middle of a PDF.
   std::signal(SIGXFSZ, SIG_IGN);
-  for (int signal : {SIGINT, SIGTERM, SIGHUP}) stopCleanlyOn(signal);
+  for (const int signal : vopa::print2::endingSignals()) stopCleanlyOn(signal);
   // Whatever the process writes to std::cout goes through the one buffer that knows whether it
   // arrived: a script is told the run failed when its output did not reach it.
   vopa::hostcli::StandardOutput output;

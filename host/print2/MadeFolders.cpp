@@ -20,9 +20,19 @@ bool standsAt(int descriptor, const std::string& path) {
          held.st_dev == there.st_dev && held.st_ino == there.st_ino;
 }
 
+// Syncs the folder a level was made in, so that a level made is there after a power loss too.
+void syncParentOf(const std::filesystem::path& level) {
+  const std::filesystem::path parent = level.parent_path();
+  const int folder =
+      ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0) return;
+  ::fsync(folder);
+  ::close(folder);
+}
+
 }  // namespace
 
-MadeFolders::MadeFolders(const std::string& folder) {
+MadeFolders::MadeFolders(const std::string& folder) : folder_(folder) {
   // Another run that made the folder removes it only while no run holds it (a shared lock), so
   // that a print never loses its folder to one that failed beside it; a folder removed before it
   // was held is made again.
@@ -33,6 +43,7 @@ MadeFolders::MadeFolders(const std::string& folder) {
     if (held < 0) continue;
     if (::flock(held, LOCK_SH) == 0 && standsAt(held, folder)) {
       held_ = held;
+      holdPendingFolders(held_);
       return;
     }
     ::close(held);
@@ -55,6 +66,8 @@ void MadeFolders::makeMissing(const std::string& folder) {
   for (auto level = missing.rbegin(); level != missing.rend(); ++level) {
     // "a/." and "a/.." are there as soon as a is.
     if (level->filename() == "." || level->filename() == "..") continue;
+    // A signal between the level's making and its registration would leave it behind.
+    const HeldEndingSignals held;
     std::error_code failed;
     if (!fs::create_directory(*level, failed)) {
       if (failed) {
@@ -65,19 +78,25 @@ void MadeFolders::makeMissing(const std::string& folder) {
     }
     made_.push_back({level->string(), std::make_unique<PendingRemoval>(
                                           level->string(), PendingRemoval::Kind::kFolder)});
+    syncParentOf(*level);
   }
 }
 
 MadeFolders::~MadeFolders() {
-  // A folder another run holds stays, and so does every level around it.
-  const bool heldByAnother = held_ >= 0 && ::flock(held_, LOCK_EX | LOCK_NB) != 0;
+  // A folder another run holds stays, and so does every level around it; so do the levels
+  // when the folder held is no longer the one at its path (another run made it again).
+  const bool heldByAnother =
+      held_ >= 0 && (::flock(held_, LOCK_EX | LOCK_NB) != 0 || !standsAt(held_, folder_));
   if (!heldByAnother) {
     for (auto level = made_.rbegin(); level != made_.rend(); ++level) {
       // Only a folder, and only while empty: what took its place or went into it is another's.
       ::rmdir(level->path.c_str());
     }
   }
-  if (held_ >= 0) ::close(held_);
+  if (held_ >= 0) {
+    releasePendingFolders(held_);
+    ::close(held_);
+  }
 }
 
 void MadeFolders::keep() { made_.clear(); }

@@ -36,6 +36,7 @@ class VOPA_PRINT2_API MadeFolders final {
     std::string path;
     std::unique_ptr<PendingRemoval> pending;
   };
+  std::string folder_;
   std::vector<Level> made_;  // outermost first
   std::string failedLevel_;
   int error_ = 0;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "host/iface/IPrinter.h"
+#include "host/print2/PdfTargets.h"
 #include "host/print2/Print2Api.h"
 
 namespace vopa::print2 {
@@ -19,6 +20,8 @@ class VOPA_PRINT2_API PrintEngine final : public plugin2::iface::IPrinter {
  public:
   // outputDirectory: where PDF names without a directory are written ("" the working one).
   explicit PrintEngine(std::string outputDirectory = "");
+  // targets: where the PDFs go and how they are written.
+  explicit PrintEngine(PdfTargets targets);
 
   // Answers 0, or: 610501007 for a page description that is no template, 610501010 when a print
   // class stops the print (PrintException), 610501001 when rendering fails, 610501004 when the
@@ -31,25 +34,22 @@ class VOPA_PRINT2_API PrintEngine final : public plugin2::iface::IPrinter {
                                    const std::string& pageDescription, bool mehrereBloecke,
                                    std::vector<unsigned char>* pdf, bool abschluss) override;
 
-  // The file a block's PDF name is written to: backslashes are folders, ".pdf" is added where
-  // it lacks, a bare name goes into the output directory.
+  // The file a block's PDF name is written to (PdfTargets::of).
   std::string pathOf(const std::string& pdfName) const;
 
   // The files written so far, in order.
   const std::vector<std::string>& writtenFiles() const { return written_; }
 
-  // A PDF that could not be written and the errno of the failure, which the log line does not
-  // give; the path is "" while no write failed.
+  // A PDF that could not be written and the host's reason line for it, which the log line does
+  // not give; the path is "" while no write failed.
   struct FailedWrite {
     std::string path;
-    int error = 0;
+    std::string reason;
   };
   const FailedWrite& failedWrite() const { return failedWrite_; }
 
  private:
-  int writeWhole(const std::string& path, const std::vector<unsigned char>& bytes);
-
-  std::string outputDirectory_;
+  PdfTargets targets_;
   std::vector<std::string> written_;
   FailedWrite failedWrite_;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/iface/IHostContext.h"
+#include "host/print2/PdfTargets.h"
 #include "host/sim/HostSimApi.h"
 #include "host/sim/ProgressSink.h"
 #include "host/sim/Settings.h"
@@ -39,6 +40,12 @@ class LINDMOOR_HOSTSIM_API HostEnvironment final {
   void noteNamedFile(const std::string& path);
   std::string lastNamedFile() const;
 
+  // Where the PDFs of the print under way go; the file-system objects ask it about a PDF's
+  // name instead of making a file there. Null (default) outside a print; it must outlive its
+  // use.
+  void setPdfTargets(const vopa::print2::PdfTargets* targets) { pdfTargets_ = targets; }
+  const vopa::print2::PdfTargets* pdfTargets() const { return pdfTargets_; }
+
   // A new context for one service; the environment must outlive it.
   std::unique_ptr<vopa::plugin2::iface::IHostContext> createContext();
 
@@ -51,6 +58,7 @@ class LINDMOOR_HOSTSIM_API HostEnvironment final {
   bool publicKeyCheckerOffered_ = true;
   mutable std::mutex namedFileGuard_;  // file-system objects of several threads note paths
   std::string lastNamedFile_;
+  const vopa::print2::PdfTargets* pdfTargets_ = nullptr;
 };
 
 // The host's context object: it only knows its environment.

@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <new>
 #include <stdexcept>
 
+#include "host/print2/PdfTargets.h"
 #include "host/sim/HostEnvironment.h"
 
 namespace vopa::hostsim {
@@ -50,8 +52,22 @@ void PosixFileSystem::setPath(const std::string& path) {
 
 const std::string& PosixFileSystem::getPath() const { return path_; }
 
+// The plug-in asks about a PDF's name only in its write check: the answers come from where the
+// print's PDFs go, and nothing is made or removed at the name. A link there does not stand as a
+// file, since the print replaces it, so the check asks for a new file, that is the folder.
 bool PosixFileSystem::test(int mode) const {
   if (path_.empty()) return false;
+  if (const vopa::print2::PdfTargets* targets = pdfTargets()) {
+    const vopa::print2::PdfTargets::Target target = targets->of(path_);
+    switch (mode) {
+      case vopa::plugin2::iface::kFileExists:
+        return targets->standsAt(target);
+      case vopa::plugin2::iface::kFileWritable:
+        return targets->whyNotWritable(target).empty();
+      default:
+        return false;
+    }
+  }
   switch (mode) {
     case vopa::plugin2::iface::kFileExists:
       return ::access(nativePath(path_).c_str(), F_OK) == 0;
@@ -62,15 +78,28 @@ bool PosixFileSystem::test(int mode) const {
   }
 }
 
+// Answers whether the file could be made, asking the system; outside a print the path's own
+// folder stands in for the output folder.
 bool PosixFileSystem::create() {
+  made_ = false;
   if (path_.empty()) return false;
-  const int fd = ::open(nativePath(path_).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  return ::close(fd) == 0;
+  const std::string native = nativePath(path_);
+  const vopa::print2::PdfTargets anywhere(std::filesystem::path(native).parent_path().string());
+  const vopa::print2::PdfTargets& targets = pdfTargets() != nullptr ? *pdfTargets() : anywhere;
+  const vopa::print2::PdfTargets::Target target = targets.of(native);
+  made_ = !targets.standsAt(target) && targets.whyNotWritable(target).empty();
+  return made_;
 }
 
+// Nothing was made: answers whether create() answered that it could be.
 bool PosixFileSystem::remove() {
-  return !path_.empty() && ::unlink(nativePath(path_).c_str()) == 0;
+  const bool made = made_;
+  made_ = false;
+  return made;
+}
+
+const vopa::print2::PdfTargets* PosixFileSystem::pdfTargets() const {
+  return environment_ != nullptr ? environment_->pdfTargets() : nullptr;
 }
 
 bool PosixFileSystem::read(std::string& content) const {

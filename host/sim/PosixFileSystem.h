@@ -9,6 +9,13 @@
 namespace vopa::hostsim {
 
 class HostEnvironment;
+}  // namespace vopa::hostsim
+
+namespace vopa::print2 {
+class PdfTargets;
+}  // namespace vopa::print2
+
+namespace vopa::hostsim {
 
 // Appends what is left to read of the descriptor to text, in chunks; 0 at its end, the errno of
 // a failed read, or EFBIG once text would grow beyond limit bytes.
@@ -29,8 +36,11 @@ class LINDMOOR_HOSTSIM_API PosixFileSystem final : public vopa::plugin2::iface::
   bool read(std::string& content) const override;
 
  private:
+  const vopa::print2::PdfTargets* pdfTargets() const;
+
   HostEnvironment* environment_;
   std::string path_;
+  bool made_ = false;  // create() answered that a PDF may be made at the path
 };
 
 }  // namespace vopa::hostsim

@@ -5,9 +5,9 @@
 
 namespace vopa::hostsim {
 
-// `text` for a line of the host's output: control characters (C0, DEL and, in UTF-8, C1) and
-// the backslash are written as escapes, so that a value from a document can neither break its
-// line nor forge one.
+// `text` for a line of the host's output: control characters (C0, DEL and, in UTF-8, C1) are
+// written as escapes, so that a value from a document can neither break its line nor forge one.
+// Everything else, a backslash too, stays as written: a file is named as the user named it.
 inline std::string printable(std::string_view text) {
   constexpr char kHex[] = "0123456789abcdef";
   std::string out;
@@ -15,9 +15,7 @@ inline std::string printable(std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     const auto c = static_cast<unsigned char>(text[i]);
     const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
-    if (c == '\\') {
-      out += "\\\\";
-    } else if (c == '\n') {
+    if (c == '\n') {
       out += "\\n";
     } else if (c == '\r') {
       out += "\\r";

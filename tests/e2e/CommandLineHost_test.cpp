@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -765,8 +767,24 @@ TEST(CommandLineHost, SaysWhyARunFailed) {
        {"print", "--pdf-name", "..\\x.pdf", valid},
        OutputTo::kTest,
        2,
-       // Printed with its backslash escaped, as every name the host prints.
-       {refusedName("..\\\\x.pdf"), "(see lindmoor-host --help)"},
+       // Printed as written, as every name the host prints.
+       {refusedName("..\\x.pdf"), "(see lindmoor-host --help)"},
+       {},
+       {}},
+      {"--out with a backslash, which the plug-in reads as a folder",
+       {"--log-level", "4", "print", "--out", "x\\y", valid},
+       OutputTo::kTest,
+       2,
+       {notCreated("x/y/gueltig.pdf"),
+        "lindmoor-host: cannot write the PDF 'x/y/gueltig.pdf': it lies outside the --out folder "
+        "'x\\y'"},
+       {kRefusedByTheCheck},
+       {}},
+      {"a missing transfer with a backslash",
+       {"print", "a\\b.xml"},
+       OutputTo::kTest,
+       2,
+       {"lindmoor-host: cannot read transfer file 'a\\b.xml': No such file or directory"},
        {},
        {}},
       {"--pdf-name ..",
@@ -908,7 +926,9 @@ struct ReprintRow {
   int status;
   std::vector<std::string> errorLines;  // whole lines of standard error
   std::function<void(const fs::path&)> expectAfter;
-  bool processed = true;  // the processing ran: a check of the host refuses before it
+  bool processed = true;  // the processing ran
+  int fileSizeLimit = 0;  // ulimit -f of the run, 0 none
+  std::string umask;      // the run's umask, "" the runner's
 };
 
 bool isPdf(const fs::path& file) {
@@ -930,6 +950,8 @@ void expectReprint(const ReprintRow& row, bool withoutRoot) {
   HostStart start;
   start.withoutRoot = withoutRoot;
   start.workingFolder = folder.path().string();
+  start.fileSizeLimit = row.fileSizeLimit;
+  start.umask = row.umask;
   const HostRun run = runHostApart(row.arguments, start);
   EXPECT_EQ(run.status, row.status) << run.output << run.errors;
   for (const std::string& line : row.errorLines) {
@@ -972,7 +994,8 @@ TEST(CommandLineHost, AReprintKeepsWhatItReplacesAndChecksTheFileItWrites) {
       "lindmoor-host: cannot write the PDF 'o/report.pdf': a link that leads nowhere stands at "
       "its name";
   const ReprintRow rows[] = {
-      {"a reprint over a PDF only its owner may read",
+      // Under a umask of its own each, so that neither passes on the runner's umask alone.
+      {"a reprint over a PDF only its owner may read, umask 022",
        [](const fs::path& folder) {
          writeEarlierPdf(folder / "o" / "gueltig.pdf",
                          fs::perms::owner_read | fs::perms::owner_write);
@@ -984,6 +1007,42 @@ TEST(CommandLineHost, AReprintKeepsWhatItReplacesAndChecksTheFileItWrites) {
          const fs::path pdf = folder / "o" / "gueltig.pdf";
          EXPECT_TRUE(isPdf(pdf));
          EXPECT_EQ(fs::status(pdf).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+       },
+       true,
+       0,
+       "022"},
+      {"a reprint over a PDF all may read, umask 077",
+       [](const fs::path& folder) {
+         writeEarlierPdf(folder / "o" / "gueltig.pdf", fs::perms::owner_read |
+                                                            fs::perms::owner_write |
+                                                            fs::perms::group_read |
+                                                            fs::perms::others_read);
+       },
+       {"print", "--out", "o", valid},
+       0,
+       {},
+       [](const fs::path& folder) {
+         const fs::path pdf = folder / "o" / "gueltig.pdf";
+         EXPECT_TRUE(isPdf(pdf));
+         EXPECT_EQ(fs::status(pdf).permissions(), fs::perms::owner_read | fs::perms::owner_write |
+                                                      fs::perms::group_read |
+                                                      fs::perms::others_read);
+       },
+       true,
+       0,
+       "077"},
+      {"a live link to a folder at the PDF's name",
+       [](const fs::path& folder) {
+         fs::create_directories(folder / "o");
+         fs::create_directories(folder / "a folder");
+         fs::create_directory_symlink("../a folder", folder / "o" / "gueltig.pdf");
+       },
+       {"print", "--out", "o", valid},
+       0,
+       {},
+       [](const fs::path& folder) {
+         EXPECT_TRUE(isPdf(folder / "o" / "gueltig.pdf"));
+         EXPECT_TRUE(fs::is_empty(folder / "a folder"));
        }},
       {"--pdf-name report beside a folder report",
        [](const fs::path& folder) { fs::create_directories(folder / "o" / "report"); },
@@ -1021,8 +1080,7 @@ TEST(CommandLineHost, AReprintKeepsWhatItReplacesAndChecksTheFileItWrites) {
        2,
        {"lindmoor-host: cannot write the PDF 'o/KTT-2025-Q1-0001.pdf': a link that leads nowhere "
         "stands at its name"},
-       linkStays("o/KTT-2025-Q1-0001.pdf"),
-       false},
+       linkStays("o/KTT-2025-Q1-0001.pdf"),},
       {"a folder at the second block's name",
        [](const fs::path& folder) { fs::create_directories(folder / "o" / "two_T-0002.pdf"); },
        {"--log-level", "4", "print", "--out", "o", "--pdf-name", "two", twoBlocks.path()},
@@ -1048,6 +1106,8 @@ TEST(CommandLineHost, AReprintKeepsWhatItReplacesAndChecksTheFileItWrites) {
 TEST(CommandLineHost, AFolderThatTakesNoNewFileKeepsItsWritablePdf) {
   if (!canRunWithoutRoot()) GTEST_SKIP() << "the user nobody cannot run the host";
   const std::string valid = examplePath("gueltig.xml");
+  // Beyond the file size limit of 20 blocks the new PDF is not, the earlier one is.
+  const std::string largerEarlierPdf = kEarlierPdf + std::string(20000, 'x');
   const fs::perms readOnly = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                              fs::perms::group_exec | fs::perms::others_read |
                              fs::perms::others_exec;
@@ -1063,6 +1123,54 @@ TEST(CommandLineHost, AFolderThatTakesNoNewFileKeepsItsWritablePdf) {
        0,
        {},
        [](const fs::path& folder) { EXPECT_TRUE(isPdf(folder / "ro" / "gueltig.pdf")); }},
+      // The size is reserved before the first byte of the earlier PDF is overwritten.
+      {"a writable PDF in a read-only folder, the new one beyond the size limit",
+       [&](const fs::path& folder) {
+         writeEarlierPdf(folder / "ro" / "gueltig.pdf", fs::perms::all);
+         std::ofstream(folder / "ro" / "gueltig.pdf", std::ios::binary) << largerEarlierPdf;
+         fs::permissions(folder / "ro", readOnly);
+       },
+       {"print", "--out", "ro", valid},
+       2,
+       {"lindmoor-host: cannot write the PDF 'ro/gueltig.pdf': File too large"},
+       [&](const fs::path& folder) {
+         EXPECT_EQ(readFile((folder / "ro" / "gueltig.pdf").string()), largerEarlierPdf);
+       },
+       true,
+       20},
+      // The link is replaced, so the folder decides, not the file the link leads to.
+      {"a live link to a read-only file",
+       [&](const fs::path& folder) {
+         fs::create_directories(folder / "o");
+         fs::permissions(folder / "o", fs::perms::all);
+         std::ofstream(folder / "kept.txt") << "kept";
+         fs::permissions(folder / "kept.txt", fs::perms::owner_read | fs::perms::others_read);
+         fs::create_symlink("../kept.txt", folder / "o" / "gueltig.pdf");
+       },
+       {"print", "--out", "o", valid},
+       0,
+       {},
+       [](const fs::path& folder) {
+         EXPECT_TRUE(isPdf(folder / "o" / "gueltig.pdf"));
+         EXPECT_EQ(readFile((folder / "kept.txt").string()), "kept");
+       }},
+      {"a live link to a writable file in a read-only folder",
+       [&](const fs::path& folder) {
+         fs::create_directories(folder / "ro");
+         std::ofstream(folder / "kept.txt") << "kept";
+         fs::permissions(folder / "kept.txt", fs::perms::all & ~fs::perms::owner_exec &
+                                                  ~fs::perms::group_exec & ~fs::perms::others_exec);
+         fs::create_symlink("../kept.txt", folder / "ro" / "gueltig.pdf");
+         fs::permissions(folder / "ro", readOnly);
+       },
+       {"--log-level", "4", "print", "--out", "ro", valid},
+       2,
+       {notCreated("ro/gueltig.pdf"),
+        "lindmoor-host: cannot write a PDF into the folder 'ro': Permission denied"},
+       [](const fs::path& folder) {
+         EXPECT_EQ(fs::read_symlink(folder / "ro" / "gueltig.pdf"), "../kept.txt");
+         EXPECT_EQ(readFile((folder / "kept.txt").string()), "kept");
+       }},
       {"PDFs after their tickets below a read-only folder",
        [&](const fs::path& folder) {
          fs::create_directory(folder / "ro");
@@ -1071,15 +1179,178 @@ TEST(CommandLineHost, AFolderThatTakesNoNewFileKeepsItsWritablePdf) {
        {"print", "--pdf-by-ticket", "--out", "ro/new", valid},
        2,
        {"lindmoor-host: cannot make the folder 'ro/new': Permission denied"},
-       [](const fs::path& folder) { EXPECT_TRUE(fs::is_empty(folder / "ro")); },
-       false},
+       [](const fs::path& folder) { EXPECT_TRUE(fs::is_empty(folder / "ro")); },},
   };
   for (const ReprintRow& row : rows) expectReprint(row, true);
 }
 
+// The transfer with every NutzdatenTicket replaced by `ticket`.
+std::string withTicket(std::string transfer, const std::string& ticket) {
+  const std::string open = "<NutzdatenTicket>";
+  const std::string close = "</NutzdatenTicket>";
+  for (std::size_t at = transfer.find(open); at != std::string::npos;
+       at = transfer.find(open, at + open.size())) {
+    const std::size_t end = transfer.find(close, at);
+    transfer.replace(at + open.size(), end - at - open.size(), ticket);
+  }
+  return transfer;
+}
+
+void writeText(const fs::path& file, const std::string& text) {
+  fs::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << text;
+}
+
+// A PDF goes into --out and nowhere else, under a name of one level, and never over its own
+// transfer: a name made of the transfer's (its backslashes are folders to the plug-in) or of a
+// ticket that would lead out of the folder makes, changes and removes nothing outside it.
+TEST(CommandLineHost, APdfGoesIntoItsOutFolderAndNeverOverItsTransfer) {
+  const std::string validText = readFile(examplePath("gueltig.xml"));
+  const std::string twoBlocks = lm_test::makeSammelTransfer(validText, 2, "T");
+  const std::string upName = "..\\..\\..\\up3.xml";
+  const std::string patternName = "q\\..\\m3.xml";
+  const auto onlyThese = [](std::vector<std::string> entries) {
+    return [entries](const fs::path& folder) { EXPECT_EQ(entriesBelow(folder), entries); };
+  };
+  const ReprintRow rows[] = {
+      {"a transfer's name whose backslashes lead out of --out",
+       [&](const fs::path& folder) {
+         writeText(folder / "sub" / upName, validText);
+         writeText(folder / "up3.pdf", "old");
+       },
+       {"--log-level", "4", "print", "--out", "w/o/p", "sub/" + upName},
+       2,
+       {notCreated("w/o/p/../../../up3.pdf"),
+        "lindmoor-host: cannot write the PDF 'w/o/p/../../../up3.pdf': it lies outside the --out "
+        "folder 'w/o/p'"},
+       [&](const fs::path& folder) {
+         EXPECT_EQ(entriesBelow(folder),
+                   (std::vector<std::string>{"sub", "sub/" + upName, "up3.pdf"}));
+         EXPECT_EQ(readFile((folder / "up3.pdf").string()), "old");
+       }},
+      {"several blocks named after a transfer whose backslashes lead out of --out",
+       [&](const fs::path& folder) {
+         writeText(folder / patternName, twoBlocks);
+         writeText(folder / "m3_T-0001.pdf", "old");
+       },
+       {"print", "--out", "o/q", patternName},
+       2,
+       {"lindmoor-host: cannot write the PDF 'o/q/q/../m3_T-0001.pdf': it lies outside the --out "
+        "folder 'o/q'"},
+       [&](const fs::path& folder) {
+         EXPECT_EQ(entriesBelow(folder),
+                   (std::vector<std::string>{"m3_T-0001.pdf", patternName}));
+         EXPECT_EQ(readFile((folder / "m3_T-0001.pdf").string()), "old");
+       }},
+      {"a transfer named as its own PDF",
+       [&](const fs::path& folder) { writeText(folder / "ret.pdf", validText); },
+       {"--log-level", "4", "print", "ret.pdf"},
+       2,
+       {"[ERROR] PDF-Datei fuer Ausdruck kann nicht beschrieben werden: ./ret.pdf",
+        "lindmoor-host: cannot write the PDF './ret.pdf': it is the transfer file 'ret.pdf', "
+        "which a print keeps"},
+       [&](const fs::path& folder) {
+         EXPECT_EQ(readFile((folder / "ret.pdf").string()), validText);
+         EXPECT_EQ(entriesBelow(folder), std::vector<std::string>{"ret.pdf"});
+       }},
+      {"a hard link to the transfer at the PDF's name",
+       [&](const fs::path& folder) {
+         writeText(folder / "t.xml", validText);
+         fs::create_directories(folder / "o");
+         fs::create_hard_link(folder / "t.xml", folder / "o" / "t.pdf");
+       },
+       {"print", "--out", "o", "t.xml"},
+       2,
+       {"lindmoor-host: cannot write the PDF 'o/t.pdf': it is the transfer file 't.xml', which a "
+        "print keeps"},
+       [&](const fs::path& folder) { EXPECT_EQ(readFile((folder / "t.xml").string()), validText); }},
+      // The plug-in's own line names what it refuses as written, backslash and all.
+      {"a ticket that leads out of --out",
+       [&](const fs::path& folder) { writeText(folder / "up.xml", withTicket(validText, "../up")); },
+       {"--log-level", "4", "print", "--pdf-by-ticket", "--out", "o", "up.xml"},
+       2,
+       {"process: 610301107 VOPA_IO_READER_FORMALE_FEHLER",
+        "[ERROR] Nutzdatentickets, die Teil eines Dateinamens werden, duerfen keine Zeichen "
+        "enthalten, die in Dateinamen nicht zulaessig sind. Unzulaessig: <>?\":|\\/*, "
+        "Steuerzeichen und \"..\""},
+       onlyThese({"up.xml"})},
+      {"an absolute ticket",
+       [&](const fs::path& folder) {
+         writeText(folder / "abs.xml", withTicket(validText, (folder / "abs").string()));
+       },
+       {"print", "--pdf-by-ticket", "--out", "o", "abs.xml"},
+       2,
+       {},
+       onlyThese({"abs.xml"})},
+  };
+  for (ReprintRow row : rows) {
+    // The process line goes to standard output; the plug-in's to standard error.
+    std::vector<std::string> errors;
+    for (const std::string& line : row.errorLines) {
+      if (line.rfind("process: ", 0) != 0) errors.push_back(line);
+    }
+    row.errorLines = errors;
+    expectReprint(row, false);
+  }
+}
+
+// Whether strace can run here; the tests that watch the system calls skip where it cannot.
+bool haveStrace() { return std::system("strace -o /dev/null true >/dev/null 2>&1") == 0; }
+
+// strace with its options, for a host run under it: the leak check of a sanitizer build does not
+// work under ptrace and is left out there.
+std::vector<std::string> strace(const std::vector<std::string>& options) {
+  const char* sanitizer = std::getenv("ASAN_OPTIONS");
+  std::vector<std::string> command = {
+      "strace", "-f", "-qq", "-E",
+      std::string("ASAN_OPTIONS=") + (sanitizer != nullptr ? sanitizer : "") + ":detect_leaks=0"};
+  command.insert(command.end(), options.begin(), options.end());
+  return command;
+}
+
+// The command line of strace with its options, for a shell.
+std::string straceLine(const std::vector<std::string>& options) {
+  std::string line;
+  for (const std::string& word : strace(options)) line += (line.empty() ? "'" : " '") + word + "'";
+  return line;
+}
+
+// A ticket the plug-in refuses names no file: no system call of the run looks one up, neither
+// outside --out nor in it.
+TEST(CommandLineHost, ATicketThePluginRefusesIsNeverLookedFor) {
+  if (!haveStrace()) GTEST_SKIP() << "strace is not installed";
+  const std::string validText = readFile(examplePath("gueltig.xml"));
+  const TempFolder folder("refused-tickets");
+  const std::string absolute = (folder.path() / "abs").string();
+  for (const std::string& ticket : {std::string("../up"), absolute, std::string("a/b")}) {
+    SCOPED_TRACE(ticket);
+    const fs::path transfer = folder.path() / "t.xml";
+    writeText(transfer, withTicket(validText, ticket));
+    const fs::path calls = folder.path() / "calls.txt";
+    HostStart start;
+    start.workingFolder = folder.path().string();
+    start.wrapper = straceLine({"-e", "trace=%file,%desc", "-o", calls.string()});
+    const HostRun run = runHostApart({"print", "--pdf-by-ticket", "--out", "o", "t.xml"}, start);
+    EXPECT_EQ(run.status, 2) << run.output << run.errors;
+    const std::string traced = readFile(calls.string());
+    EXPECT_NE(traced.find("\"t.xml\""), std::string::npos);
+    for (const std::string& name : {ticket + ".pdf", std::string("up.pdf"), std::string("b.pdf")}) {
+      EXPECT_EQ(traced.find(name), std::string::npos) << name;
+    }
+    fs::remove(calls);
+    fs::remove(transfer);
+    EXPECT_THAT(entriesBelow(folder.path()), ::testing::IsEmpty());
+  }
+}
+
 // Starts the host with the built plug-in, its output and log nowhere; answers its process id.
-pid_t startHost(const std::vector<std::string>& arguments) {
-  std::vector<std::string> all = {LM_HOST_PATH, "--plugin", LM_PLUGIN_PATH, "--log-level", "5"};
+// `under` is a command line the host runs under (strace …), on the search path.
+pid_t startHost(const std::vector<std::string>& arguments,
+                const std::vector<std::string>& under = {}) {
+  std::vector<std::string> all = under;
+  for (const char* argument : {LM_HOST_PATH, "--plugin", LM_PLUGIN_PATH, "--log-level", "5"}) {
+    all.push_back(argument);
+  }
   all.insert(all.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
   for (std::string& argument : all) argv.push_back(argument.data());
@@ -1089,7 +1360,7 @@ pid_t startHost(const std::vector<std::string>& arguments) {
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
   pid_t pid = -1;
-  if (::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = -1;
+  if (::posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = -1;
   posix_spawn_file_actions_destroy(&actions);
   return pid;
 }
@@ -1103,14 +1374,28 @@ int waitFor(pid_t pid) {
 
 // A print stopped by a signal while it writes its PDF leaves neither the hidden file it wrote
 // into nor the --out level it made, and ends as that signal ends a process.
-TEST(CommandLineHost, APrintStoppedWhileItWritesLeavesNothingOfItsOwn) {
-  // A PDF of some hundred pages, whose write lasts long enough to be caught.
+// The valid example with a name of 100,000 letters: a PDF of some hundred pages, whose write
+// lasts long enough to be caught.
+std::string longNameTransfer() {
   std::string longName = readFile(examplePath("gueltig.xml"));
   const std::size_t name = longName.find("<Name>");
-  ASSERT_NE(name, std::string::npos);
-  longName.insert(name + 6, std::string(100000, 'x'));
-  const TempFile transfer("long-name.xml", longName);
-  for (const int signal : {SIGTERM, SIGINT}) {
+  if (name != std::string::npos) longName.insert(name + 6, std::string(100000, 'x'));
+  return longName;
+}
+
+// No core file of a run ended by a signal that dumps one lands in a test's folder.
+void withoutCoreFiles() {
+  const struct rlimit none = {0, 0};
+  ::setrlimit(RLIMIT_CORE, &none);
+}
+
+TEST(CommandLineHost, APrintStoppedWhileItWritesLeavesNothingOfItsOwn) {
+  const TempFile transfer("long-name.xml", longNameTransfer());
+  withoutCoreFiles();
+  // Every signal that ends a process and may be caught; SIGPIPE as a print into a closed pipe
+  // gets it.
+  for (const int signal :
+       {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGPIPE, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM}) {
     SCOPED_TRACE(signal);
     bool caught = false;
     for (int round = 0; round < 10 && !caught; ++round) {
@@ -1154,11 +1439,19 @@ TEST(CommandLineHost, APrintStoppedWhileItWritesLeavesNothingOfItsOwn) {
   }
 }
 
+// The rounds of a test of two runs side by side: `ordinary`, or LM_PRINT_ROUNDS for a longer
+// trial by hand.
+int rounds(int ordinary) {
+  const char* asked = std::getenv("LM_PRINT_ROUNDS");
+  return asked != nullptr && std::atoi(asked) > 0 ? std::atoi(asked) : ordinary;
+}
+
 // Two prints into the same new --out, one failing: the failing one may remove the folder it
 // made only while nothing of the other is in it, and the valid one always gets its PDF.
 TEST(CommandLineHost, APrintBesideAFailingOneAlwaysGetsItsPdf) {
   const std::string valid = examplePath("gueltig.xml");
-  for (int round = 0; round < 10; ++round) {
+  const int all = rounds(10);
+  for (int round = 0; round < all; ++round) {
     SCOPED_TRACE(round);
     const TempFolder folder("side-by-side");
     const fs::path out = folder.path() / "new";
@@ -1174,6 +1467,135 @@ TEST(CommandLineHost, APrintBesideAFailingOneAlwaysGetsItsPdf) {
     EXPECT_TRUE(WIFEXITED(failed) && WEXITSTATUS(failed) == 2);
     EXPECT_EQ(entriesBelow(folder.path()), (std::vector<std::string>{"new", "new/b.pdf"}));
   }
+}
+
+// Two prints of one name into one folder: neither check touches the name, so neither run is
+// refused and the PDF stands there at the end. Half the rounds widen the window of the one run
+// with its removals delayed, where strace can do so.
+TEST(CommandLineHost, TwoPrintsOfOneNameIntoOneFolderEachGetThePdf) {
+  const std::string valid = examplePath("gueltig.xml");
+  const bool canTrace = haveStrace();
+  const int all = rounds(16);
+  for (int round = 0; round < all; ++round) {
+    SCOPED_TRACE(round);
+    const TempFolder folder("one-name");
+    const fs::path out = folder.path() / "o";
+    fs::create_directories(out);
+    const std::vector<std::string> arguments = {"print", "--out", out.string(), "--pdf-name",
+                                                "same", valid};
+    const std::vector<std::string> slowed =
+        canTrace && round % 2 == 1
+            ? strace({"-o", "/dev/null", "-e", "trace=unlink,unlinkat,rename,renameat,renameat2",
+                      "-e", "inject=unlink,unlinkat:delay_enter=100000"})
+            : std::vector<std::string>{};
+    const pid_t first = startHost(arguments, slowed);
+    const pid_t second = startHost(arguments);
+    ASSERT_GT(first, 0);
+    ASSERT_GT(second, 0);
+    for (const pid_t run : {first, second}) {
+      const int status = waitFor(run);
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+    EXPECT_EQ(entriesBelow(folder.path()), (std::vector<std::string>{"o", "o/same.pdf"}));
+    EXPECT_TRUE(isPdf(out / "same.pdf"));
+  }
+}
+
+// A run stopped by a signal beside a valid one in the same new --out: the stopped one removes
+// the folder it made only where no other run holds it, and the valid one always gets its PDF.
+TEST(CommandLineHost, APrintBesideAStoppedOneAlwaysGetsItsPdf) {
+  const std::string valid = examplePath("gueltig.xml");
+  const TempFile transfer("long-name.xml", longNameTransfer());
+  const int all = rounds(10);
+  for (int round = 0; round < all; ++round) {
+    SCOPED_TRACE(round);
+    const TempFolder folder("beside-stopped");
+    const fs::path out = folder.path() / "new";
+    const pid_t stopped =
+        startHost({"print", "--out", out.string(), "--pdf-name", "a", transfer.path()});
+    const pid_t printing = startHost({"print", "--out", out.string(), "--pdf-name", "b", valid});
+    ASSERT_GT(stopped, 0);
+    ASSERT_GT(printing, 0);
+    for (int status = 0; !fs::exists(out) && ::waitpid(stopped, &status, WNOHANG) == 0;) {
+      ::usleep(1000);
+    }
+    ::kill(stopped, SIGTERM);
+    const int printed = waitFor(printing);
+    waitFor(stopped);
+    EXPECT_TRUE(WIFEXITED(printed) && WEXITSTATUS(printed) == 0) << printed;
+    std::vector<std::string> entries = entriesBelow(folder.path());
+    // The stopped run may have ended before the signal.
+    entries.erase(std::remove(entries.begin(), entries.end(), "new/a.pdf"), entries.end());
+    EXPECT_EQ(entries, (std::vector<std::string>{"new", "new/b.pdf"}));
+  }
+}
+
+// The host process that strace, started as `tracer`, runs; -1 before it runs.
+pid_t tracedHost(pid_t tracer) {
+  std::ifstream children("/proc/" + std::to_string(tracer) + "/task/" + std::to_string(tracer) +
+                         "/children");
+  pid_t child = -1;
+  children >> child;
+  return children ? child : -1;
+}
+
+// Whether the process holds a flock on the folder.
+bool holdsLock(pid_t process, const fs::path& folder) {
+  struct stat status {};
+  if (::stat(folder.c_str(), &status) != 0) return false;
+  std::ifstream locks("/proc/locks");
+  // "1: FLOCK  ADVISORY  READ  1234 08:01:5678 0 EOF"
+  for (std::string line; std::getline(locks, line);) {
+    std::istringstream fields(line);
+    std::string number, kind, advisory, mode, where;
+    pid_t holder = -1;
+    fields >> number >> kind >> advisory >> mode >> holder >> where;
+    const std::size_t colon = where.rfind(':');
+    if (kind == "FLOCK" && holder == process && colon != std::string::npos &&
+        where.substr(colon + 1) == std::to_string(status.st_ino)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Waits, a millisecond at a time and for at most 20 s, until `done` answers true.
+bool waitUntil(const std::function<bool()>& done) {
+  for (int waited = 0; waited < 20000; ++waited) {
+    if (done()) return true;
+    ::usleep(1000);
+  }
+  return done();
+}
+
+// The race of a stopped run beside a valid one, laid out with strace: the stopped run has made
+// the new --out and waits before it holds it; the valid one holds it and waits before its check.
+// Stopped then, the first removes the folder only when it ignores the second's hold, and the
+// second then fails.
+TEST(CommandLineHost, AStoppedPrintLeavesTheFolderAnotherRunHolds) {
+  if (!haveStrace()) GTEST_SKIP() << "strace is not installed";
+  if (!std::ifstream("/proc/locks")) GTEST_SKIP() << "/proc/locks cannot be read";
+  const std::string valid = examplePath("gueltig.xml");
+  const TempFolder folder("held");
+  const fs::path out = folder.path() / "new";
+  const auto delayed = [](const char* calls, const char* microseconds) {
+    return strace({"-o", "/dev/null", "-e", std::string("trace=") + calls, "-e",
+                   std::string("inject=") + calls + ":delay_enter=" + microseconds});
+  };
+  const pid_t stopped = startHost({"print", "--out", out.string(), "--pdf-name", "a", valid},
+                                  delayed("fsync", "2000000"));
+  ASSERT_GT(stopped, 0);
+  ASSERT_TRUE(waitUntil([&] { return fs::exists(out); }));
+  const pid_t printing = startHost({"print", "--out", out.string(), "--pdf-name", "b", valid},
+                                   delayed("faccessat,faccessat2", "4000000"));
+  ASSERT_GT(printing, 0);
+  ASSERT_TRUE(waitUntil([&] { return holdsLock(tracedHost(printing), out); }));
+  ASSERT_EQ(::kill(tracedHost(stopped), SIGTERM), 0);
+  const int stop = waitFor(stopped);
+  EXPECT_TRUE(WIFSIGNALED(stop) && WTERMSIG(stop) == SIGTERM) << stop;
+  const int printed = waitFor(printing);
+  EXPECT_TRUE(WIFEXITED(printed) && WEXITSTATUS(printed) == 0) << printed;
+  EXPECT_EQ(entriesBelow(folder.path()), (std::vector<std::string>{"new", "new/b.pdf"}));
 }
 
 // A plug-in named by a bare file name is the file in the working folder, not one the loader

@@ -81,9 +81,11 @@ class PrintedFormTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!pdf::havePdfTools()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    // A parameterised test's name holds a "/", which would make a folder of its own.
+    std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(test.begin(), test.end(), '/', '_');
     out_ = std::filesystem::temp_directory_path() /
-           ("lm-forms-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+           ("lm-forms-" + std::to_string(::getpid()) + "-" + test);
     std::filesystem::remove_all(out_);
   }
   void TearDown() override { std::filesystem::remove_all(out_); }

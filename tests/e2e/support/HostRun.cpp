@@ -56,7 +56,9 @@ HostRun runCommand(const std::string& host, const std::vector<std::string>& argu
   if (!start.workingFolder.empty()) command += "cd " + quoted(start.workingFolder) + " && ";
   if (start.fileSizeLimit > 0)
     command += "ulimit -f " + std::to_string(start.fileSizeLimit) + " && ";
+  if (!start.umask.empty()) command += "umask " + start.umask + " && ";
   if (start.withoutRoot && ::geteuid() == 0) command += kWithoutRoot;
+  if (!start.wrapper.empty()) command += start.wrapper + " ";
   command += host + " --log-level 5";
   for (const std::string& argument : arguments) command += " " + quoted(argument);
   switch (start.output) {

@@ -45,6 +45,8 @@ struct HostStart {
   int fileSizeLimit = 0;      // the shell's ulimit -f for the run, in its blocks; 0 none
   // LINDMOOR_PLUGIN of the run, which then names the plug-in instead of --plugin; "" unset.
   std::string pluginVariable;
+  std::string umask;    // the shell's umask for the run, "" the runner's
+  std::string wrapper;  // a command line the host runs under (strace …), "" none
 };
 
 // runHost with standard output in `output` and standard error in `errors`, each alone.

@@ -97,7 +97,7 @@ TEST_F(LindmoorHostTest, PrintsEveryFindingOnOneLine) {
   const std::string ticket = "T1-hinweis\nFehler\tT9\tFeld\tR_F9\tgefaelscht\r\x1b[2J\\";
   const std::string transfer = file("forged.xml", transferText("TestDatenart", {ticket}));
   EXPECT_EQ(run({"process", transfer}), kExitSuccess) << err_.str();
-  const std::string escaped = "T1-hinweis\\nFehler\\tT9\\tFeld\\tR_F9\\tgefaelscht\\r\\x1b[2J\\\\";
+  const std::string escaped = "T1-hinweis\\nFehler\\tT9\\tFeld\\tR_F9\\tgefaelscht\\r\\x1b[2J\\";
   EXPECT_EQ(out_.str(),
             "dataset: TestDatenart_1\nreadNutzdaten: 0 VOPA_OK\n"
             "process: 610001003 VOPA_GLOBAL_HINWEISE\nHinweis\t" +
@@ -113,7 +113,8 @@ TEST(PrintableText, EscapesWhatCouldBreakOrForgeALine) {
       {"a\nb\rc\td", "a\\nb\\rc\\td"},
       {std::string("\0\x07\x7F", 3), "\\x00\\x07\\x7f"},
       {"\xC2\x85\xC2\x9B\xC2\xA0", "\\u0085\\u009b\xC2\xA0"},
-      {"C:\\n", "C:\\\\n"},
+      {"C:\\n", "C:\\n"},
+      {"a\\b\\\\c", "a\\b\\\\c"},
   };
   for (const auto& row : rows) EXPECT_EQ(vopa::hostsim::printable(row.text), row.printed);
 }

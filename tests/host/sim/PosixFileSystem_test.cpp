@@ -6,6 +6,8 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 namespace vopa::hostsim {
 namespace {
@@ -23,19 +25,24 @@ class PosixFileSystemTest : public ::testing::Test {
   std::string path_ = ::testing::TempDir() + "fs_" + std::to_string(::getpid()) + ".pdf";
 };
 
-TEST_F(PosixFileSystemTest, CreatesTestsAndRemovesFile) {
+// The write check's create and remove are answered by asking the system: nothing is made or
+// removed at the name, so a file another run puts there meanwhile stays.
+TEST_F(PosixFileSystemTest, AnswersCreateAndRemoveWithoutTouchingTheName) {
   PosixFileSystem fs;
   fs.setPath(path_);
   EXPECT_EQ(fs.getPath(), path_);
   EXPECT_FALSE(fs.test(kFileExists));
   ASSERT_TRUE(fs.create());
-  EXPECT_FALSE(fs.create());  // exists already
+  EXPECT_FALSE(fs.test(kFileExists));
+  std::ofstream(path_) << "another run's PDF";
+  EXPECT_TRUE(fs.remove());
+  EXPECT_FALSE(fs.remove());
   EXPECT_TRUE(fs.test(kFileExists));
   EXPECT_TRUE(fs.test(kFileWritable));
   EXPECT_FALSE(fs.test(7));
-  EXPECT_TRUE(fs.remove());
-  EXPECT_FALSE(fs.test(kFileExists));
-  EXPECT_FALSE(fs.remove());
+  EXPECT_FALSE(fs.create());  // exists already
+  std::ifstream kept(path_);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "another run's PDF");
 }
 
 TEST_F(PosixFileSystemTest, ReportsReadOnlyFileAsNotWritable) {
