@@ -27,6 +27,23 @@ constexpr std::size_t kMaxZusatzInfos = 10;
 
 IXUDaten::IXUDaten(std::string pfad) : pfad_(std::move(pfad)) {}
 
+IXUDaten::IXUDaten(const IXUDaten& other, WithoutValues)
+    : pfad_(other.pfad_),
+      nutzdatenTicket_(other.nutzdatenTicket_),
+      ndhVersion_(other.ndhVersion_),
+      nutzdatenVersion_(other.nutzdatenVersion_),
+      art_(other.art_),
+      empfaengerId_(other.empfaengerId_),
+      empfaenger_(other.empfaenger_),
+      produktName_(other.produktName_),
+      produktVersion_(other.produktVersion_),
+      datenLieferant_(other.datenLieferant_),
+      zusatzInfos_(other.zusatzInfos_),
+      anhaengeVersion_(other.anhaengeVersion_),
+      zusatzDaten_(other.zusatzDaten_),
+      th12Text_(other.th12Text_),
+      rabeDaten_(other.rabeDaten_) {}
+
 IXUDaten::~IXUDaten() = default;
 
 std::string IXUDaten::getWert(const kalvorrules_54_0::IIdentifier& identifier) const {

@@ -113,6 +113,12 @@ class IXUDaten : public kalvorrules_54_0::IDaten, public plugin2::iface::INutzda
   // zusatzDaten or RABE data.
   bool operator==(const IXUDaten& other) const;
 
+ protected:
+  // A copy without the values, the names they share and the private identifiers: for a view
+  // that answers those from the block itself, so that it costs no copy of them.
+  struct WithoutValues {};
+  IXUDaten(const IXUDaten& other, WithoutValues);
+
  private:
   void checkTh12Allowed() const;
 
