@@ -96,8 +96,9 @@ const std::vector<std::string>& benchDatasets() {
 // Levels of nesting added inside the Nutzdaten, which lie at level 4: the last but one reaches the
 // limit of 256, the last is refused.
 constexpr int kDepths[] = {0, 63, 126, 189, 252, 100000};
-// The numbers of distinct sibling names of the breadth benchmark.
-constexpr int kDistinctNames[] = {1000, 12500, 50000, 200000};
+// The numbers of distinct sibling names of the breadth benchmark, the last as many as the bound
+// on distinct element names lets stand beside the example's own.
+constexpr int kDistinctNames[] = {1000, 12500, 50000, 65000};
 
 const std::string& transferOf(const std::string& lower, int blocks) {
   static std::map<std::pair<std::string, int>, std::string> transfers;

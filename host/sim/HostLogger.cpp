@@ -31,7 +31,9 @@ void HostLogger::write(int level, const std::string& text) {
     // Built first and written whole: standard error is unbuffered, and a line written in parts
     // costs a system call per part and may be interleaved with another process's output.
     std::string line = "[";
-    line.append(levelName(level)).append("] ").append(printable(text)).push_back('\n');
+    line.append(levelName(level)).append("] ");
+    appendPrintable(line, text);
+    line.push_back('\n');
     std::cerr.write(line.data(), static_cast<std::streamsize>(line.size()));
   }
   if (capture_) lines_.push_back({level, text});

@@ -132,6 +132,12 @@ HostRun runHostApart(const std::vector<std::string>& arguments, const HostStart&
   return runCommand(quoted(LM_HOST_PATH), withBuiltPlugin(arguments), ErrorStream::kApart, start);
 }
 
+HostRun runHostTracingWrites(const std::string& traceFile,
+                             const std::vector<std::string>& arguments) {
+  return runCommand("strace -f -e trace=write -o " + quoted(traceFile) + " " + quoted(LM_HOST_PATH),
+                    withBuiltPlugin(arguments), ErrorStream::kApart);
+}
+
 bool canRunWithoutRoot() {
   if (::geteuid() != 0) return true;
   const std::string probe = std::string(kWithoutRoot) + "test -x " + quoted(LM_HOST_PATH) +
