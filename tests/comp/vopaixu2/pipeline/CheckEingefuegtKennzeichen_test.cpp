@@ -116,6 +116,42 @@ TEST(CheckEingefuegtKennzeichen, EveryBlockOfATransferIsCheckedInFull) {
               ElementsAre(markedLine("/A/Druck1"), unknown, markedLine("/A/Druck1"), unknown));
 }
 
+// Each block counts its own distinct unknown names: at the bound it passes, however often a name
+// comes and whatever the blocks before named; one name more refuses it with a line naming the
+// bound, after the warnings of those before it, and a later block is counted afresh.
+TEST(CheckEingefuegtKennzeichen, BoundsTheDistinctUnknownNamesOfEachBlock) {
+  constexpr int kBound = static_cast<int>(CheckEingefuegtKennzeichen::kMaxUnbekannteFelder);
+  EingefuegtFixture f;
+  IXUDaten& again = f.addBlock("T2");
+  IXUDaten& beyond = f.addBlock("T3");
+  IXUDaten& after = f.addBlock("T4");
+  IXUDaten::Werte::sequence_type twice;
+  IXUDaten::Werte::sequence_type once;
+  for (int i = 0; i < kBound; ++i) {
+    const std::string name = "/A/U" + std::to_string(i);
+    twice.emplace_back(IXUIdentifier(name, {1, 1}), "x");
+    twice.emplace_back(IXUIdentifier(name, {1, 2}), "x");
+    once.emplace_back(IXUIdentifier(name, {1, 1}), "x");
+  }
+  f.block.addWerte(twice);
+  again.addWerte(once);
+  once.emplace_back(IXUIdentifier("/A/V", {1, 1}), "x");
+  beyond.addWerte(once);
+  after.addWert(IXUIdentifier("/A/V", {1, 1}), "x");
+  CheckEingefuegtKennzeichen step(f.meta);
+  EXPECT_EQ(step.run(f.flags(), f.block, f.context, f.results), 0);
+  EXPECT_EQ(step.run(f.flags(), again, f.context, f.results), 0);
+  hostsim::HostLogger::instance().setCapture(true);  // empties what the blocks before logged
+  EXPECT_EQ(step.run(f.flags(), beyond, f.context, f.results), 610001026);
+  const std::vector<std::string> lines = f.log.lines();
+  ASSERT_EQ(lines.size(), static_cast<std::size_t>(kBound) + 1);
+  EXPECT_EQ(lines.back(),
+            "4 Der Nutzdatenblock \"T3\" hat mehr als die erlaubten 65536 verschiedenen Felder, "
+            "zu denen es keine Meta-Informationen gibt");
+  EXPECT_EQ(step.run(f.flags(), after, f.context, f.results), 0);
+  EXPECT_THAT(f.results.entries(), IsEmpty());
+}
+
 // The marks are kept for every delivered path: under an unkeyed hasher a sender could choose paths
 // of one value.
 static_assert(std::is_same_v<CheckEingefuegtKennzeichen::MarkTable::hasher, util::KeyedHash>);
