@@ -69,7 +69,7 @@ class LINDMOOR_HOSTSIM_API ResultRecord final : public vopa::plugin2::iface::IRe
   std::string text_;
 };
 
-enum class ResultKind { kFehler, kHinweis };
+enum class ResultKind : std::uint8_t { kFehler, kHinweis };
 
 // One kept result.
 struct ResultEntry {
@@ -167,11 +167,11 @@ class LINDMOOR_HOSTSIM_API ResultList final : public vopa::plugin2::iface::IResu
   };
   // The numbers are those of texts_ (lists_ for the container index values).
   struct StoredRecord {
+    const char* feld;
+    std::uint32_t feldLength;
     ResultKind kind;
     // The text is textBefore, the field, textAfter; else textBefore alone.
     bool feldInText;
-    std::uint32_t feldLength;
-    const char* feld;
     std::uint32_t ticket;
     std::uint32_t letzterIndex;
     std::uint32_t ersterIndex;
@@ -184,6 +184,7 @@ class LINDMOOR_HOSTSIM_API ResultList final : public vopa::plugin2::iface::IResu
     std::uint32_t textBefore;
     std::uint32_t textAfter;
   };
+  static_assert(sizeof(StoredRecord) <= 64);
   // The numbers each slot had in the record before.
   struct LastNumbers {
     std::uint32_t ticket = 0;
