@@ -134,7 +134,9 @@ HostRun runHostApart(const std::vector<std::string>& arguments, const HostStart&
 
 HostRun runHostTracingWrites(const std::string& traceFile,
                              const std::vector<std::string>& arguments) {
-  return runCommand("strace -f -e trace=write -o " + quoted(traceFile) + " " + quoted(LM_HOST_PATH),
+  // LeakSanitizer cannot run under a tracer: a sanitizer build's run would end in its failure.
+  return runCommand("ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" strace -f -e trace=write -o " +
+                        quoted(traceFile) + " " + quoted(LM_HOST_PATH),
                     withBuiltPlugin(arguments), ErrorStream::kApart);
 }
 

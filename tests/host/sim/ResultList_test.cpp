@@ -63,7 +63,7 @@ TEST(ResultList, ReadsEveryRecordBackAsGiven) {
       {"no field", "", "Der Block hat keinen Wert.", {}},
       {"empty text", "/A[0]/F[0]", "", {{"Schluessel", "2"}}},
       {"field beyond a chunk", longFeld, "Feld " + longFeld + " unbekannt", {}},
-      {"non-ASCII and a zero byte", "/\xC3\x9C[1]", std::string("'/\xC3\x9C[1]'\0!", 13), keys},
+      {"non-ASCII and a zero byte", "/\xC3\x9C[1]", std::string("'/\xC3\x9C[1]'\0!", 10), keys},
   };
   ResultList list;
   std::vector<ResultRecord> given;
