@@ -141,10 +141,10 @@ const std::string& distinctSiblingsTransferOf(int names) {
   return it->second;
 }
 
-// Fields the dataset does not know at the end of the message's first element: 60,000 of
-// distinct names (kind 0) or one name written 60,000 times (kind 1), each of the name's
+// Fields the dataset does not know at the end of the message's first element: 8,000 of
+// distinct names (kind 0) or one name written 8,000 times (kind 1), each of the name's
 // length; kind 2 the control, whole blocks of the example of about the same size.
-constexpr int kUnknownFields = 60000;
+constexpr int kUnknownFields = 8000;
 
 const std::string& unknownFieldsTransferOf(int kind) {
   static const std::string example = lm_test::readFileText(examplePath(kNestingDataset));
@@ -170,7 +170,7 @@ const std::string& unknownFieldsTransferOf(int kind) {
 }
 
 // Leaf fields of the tree of unknown elements in BM_CollidingPaths: a power of two.
-constexpr int kCollidingFields[] = {1024, 16384};
+constexpr int kCollidingFields[] = {1024, 8192};
 
 // The example with a tree of unknown elements after its tax office whose leaf paths, `fields` of
 // them, share one std::hash value, or the plain twin of names of the same lengths.

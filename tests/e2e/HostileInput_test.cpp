@@ -631,11 +631,12 @@ TEST(HostileInput, NamesEntitiesAndDeclarationsAreBounded) {
        {kParseFehler, kZuVieleGleicheHashwerte}},
       // Names of distinct values, as many as a text holds; those a table of the parser chains
       // by their value modulo its size, once it has grown to that size, make one chain.
+      // Read; their values, of fields the dataset does not know, are beyond that bound.
       {"20,000 distinct element names",
        inserted(written(plainNames(20000, "n"), "<", "/>"), "</Nutzdaten>"),
        {},
-       1,
-       {"readNutzdaten: 0 VOPA_OK\n", "process: 610001002 VOPA_GLOBAL_PRUEF_FEHLER\n"}},
+       2,
+       {"readNutzdaten: 0 VOPA_OK\n", "process: 610001026 VOPA_GLOBAL_DATENSATZ_ZU_GROSS\n"}},
       {"40,000 element names of one chain in the Nutzdaten",
        inserted(written(chainedNames(40000, 56319, "e"), "<", "/>"), "</Nutzdaten>"),
        {},
@@ -868,12 +869,13 @@ TEST(HostileInput, TheScanEndsOnEveryDocumentType) {
        {},
        2,
        {"is not well-formed XML (line 4, column "}},
+      // Read whole; their values, of a field the dataset does not know, are beyond its bound.
       {"a declared entity before a million tags",
        withEntities("<!ENTITY e \"x\">", "10001")
            .insert(withEntities("<!ENTITY e \"x\">", "10001").find("</Nutzdaten>"), tags),
        {},
-       1,
-       {"readNutzdaten: 0 VOPA_OK\n", "process: 610001002 VOPA_GLOBAL_PRUEF_FEHLER\n"}},
+       2,
+       {"readNutzdaten: 0 VOPA_OK\n", "process: 610001026 VOPA_GLOBAL_DATENSATZ_ZU_GROSS\n"}},
       {"200 namespace declarations by default over 400,000 tags",
        withEntities(defaults, "10001")
            .insert(withEntities(defaults, "10001").find("</Nutzdaten>"), defaulted),
@@ -1169,8 +1171,8 @@ TEST(HostileInput, EncodingsTheScanCannotFollowAreRefused) {
 // own, each on a line of its own.
 constexpr const char* kZuVieleElementnamen =
     "Die XML-Daten haben mehr als die erlaubten 65536 verschiedenen Elementnamen";
-constexpr const char* kZuVieleUnbekannteFelder =
-    " hat mehr als die erlaubten 65536 verschiedenen Felder, zu denen es keine "
+constexpr const char* kZuVieleUnbekannteWerte =
+    " hat die Lieferung mehr als die erlaubten 8192 Werte von Feldern, zu denen es keine "
     "Meta-Informationen gibt";
 
 // `count` elements `<u0>1</u0>`, `<u1>1</u1>`, ...; of one name `<u>1</u>` when `distinct` is
@@ -1222,9 +1224,9 @@ std::size_t occurrences(const std::string& text, const std::string& part) {
 
 // Fields the dataset does not know, as a sender writes them by the hundred thousand. Distinct
 // element names beyond the bound are refused before the parse, which would keep a declaration
-// of each; distinct paths of few names are read, and the block beyond the bound is refused
-// after the findings of the blocks before it; below the bounds every field gets its finding, and
-// a name written again and again one.
+// of each; values of unknown fields are read, and the block that brings the transfer beyond the
+// bound is refused after the findings of the blocks before it; below the bounds every field gets
+// its finding, and a name written again and again one.
 TEST(HostileInput, FieldsTheDatasetDoesNotKnowAreBounded) {
   const Row rows[] = {
       {"200,000 distinct unknown elements",
@@ -1242,14 +1244,28 @@ TEST(HostileInput, FieldsTheDatasetDoesNotKnowAreBounded) {
        {},
        0,
        {"readNutzdaten: 0 VOPA_OK\n", "process: 0 VOPA_OK\n"}},
-      {"257 times 256 unknown paths in the second block",
-       secondBlockWith(unknownPaths(257, 256)),
+      {"65,000 distinct unknown elements",
+       inserted(unknownElements(65000, true), "</Anmeldung_der_KTT>"),
+       {},
+       2,
+       {"readNutzdaten: 0 VOPA_OK\n", "process: 610001026 VOPA_GLOBAL_DATENSATZ_ZU_GROSS\n",
+        std::string("[ERROR] Mit dem Nutzdatenblock \"KTT-2025-Q1-0001\"") +
+            kZuVieleUnbekannteWerte}},
+      {"one unknown name 200,000 times",
+       inserted(unknownElements(200000, false), "</Anmeldung_der_KTT>"),
+       {},
+       2,
+       {"process: 610001026 VOPA_GLOBAL_DATENSATZ_ZU_GROSS\n",
+        std::string("[ERROR] Mit dem Nutzdatenblock \"KTT-2025-Q1-0001\"") +
+            kZuVieleUnbekannteWerte}},
+      {"one unknown name 8,192 times in the second block after one in the first",
+       secondBlockWith(unknownElements(8192, false)),
        {},
        2,
        {"readNutzdaten: 0 VOPA_OK\n", "process: 610001026 VOPA_GLOBAL_DATENSATZ_ZU_GROSS\n",
         "Fehler\tKTT-2025-Q1-0001\t/Anmeldung_der_KTT[0]/Fremd[0]\tfeldUnbekannt\t",
-        std::string("[ERROR] Der Nutzdatenblock \"KTT-2025-Q1-0002\"") +
-            kZuVieleUnbekannteFelder}},
+        std::string("[ERROR] Mit dem Nutzdatenblock \"KTT-2025-Q1-0002\"") +
+            kZuVieleUnbekannteWerte}},
   };
   expectOutcomes(rows);
 
@@ -1258,9 +1274,9 @@ TEST(HostileInput, FieldsTheDatasetDoesNotKnowAreBounded) {
     std::string elements;
     std::size_t findings;
   } read[] = {
-      {"65,000 distinct unknown elements", unknownElements(65000, true), 65000},
-      {"256 times 256 unknown paths", unknownPaths(256, 256), 65536},
-      {"one unknown name 200,000 times", unknownElements(200000, false), 1},
+      {"8,192 distinct unknown elements", unknownElements(8192, true), 8192},
+      {"64 times 128 unknown paths", unknownPaths(64, 128), 8192},
+      {"one unknown name 8,192 times", unknownElements(8192, false), 1},
   };
   for (const auto& row : read) {
     SCOPED_TRACE(row.name);

@@ -26,15 +26,13 @@ CheckEingefuegtKennzeichen::Known& CheckEingefuegtKennzeichen::markOf(const std:
         getWertText(*feld, kalvorrules_54_0::MetaFeldKeys::KEY_EingefuegtKennzeichen);
     mark = text == "J" || text == "P" ? Mark::kInserted : Mark::kFree;
   }
-  return marks_.emplace(std::string_view(name), Known{mark, 0}).first->second;
+  return marks_.emplace(std::string_view(name), Known{mark}).first->second;
 }
 
 ResultCode CheckEingefuegtKennzeichen::run(const plugin2::iface::IRequestFlags& /*flags*/,
                                            IXUDaten& block, const ProcessingContext& /*context*/,
                                            plugin2::iface::IResultList& /*results*/) {
-  const std::size_t run = ++runs_;
   bool found = false;
-  std::size_t unknown = 0;
   std::size_t position = 0;
   for (auto it = block.createIterator(); it->hasNext(); it->next(), ++position) {
     const kalvorrules_54_0::IIdentifier* identifier = it->getIdentifier();
@@ -64,16 +62,14 @@ ResultCode CheckEingefuegtKennzeichen::run(const plugin2::iface::IRequestFlags& 
       previous_.emplace_back(&name, known);
     }
     if (known->mark == Mark::kUnknown) {
-      if (known->countedIn != run) {
-        known->countedIn = run;
-        if (++unknown > kMaxUnbekannteFelder) {
-          previous_.clear();
-          writeLog(plugin2::iface::kLogError,
-                   "Der Nutzdatenblock " + quoted(block.getNutzdatenTicket()) +
-                       " hat mehr als die erlaubten " + std::to_string(kMaxUnbekannteFelder) +
-                       " verschiedenen Felder, zu denen es keine Meta-Informationen gibt");
-          return kVopaGlobalDatensatzZuGross;
-        }
+      if (++unknownValues_ > kMaxUnbekannteWerte) {
+        previous_.clear();
+        writeLog(plugin2::iface::kLogError,
+                 "Mit dem Nutzdatenblock " + quoted(block.getNutzdatenTicket()) +
+                     " hat die Lieferung mehr als die erlaubten " +
+                     std::to_string(kMaxUnbekannteWerte) +
+                     " Werte von Feldern, zu denen es keine Meta-Informationen gibt");
+        return kVopaGlobalDatensatzZuGross;
       }
       writeLog(plugin2::iface::kLogWarning,
                "Unbekanntes Feld " + quoted(name) +

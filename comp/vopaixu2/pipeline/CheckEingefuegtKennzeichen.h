@@ -14,13 +14,13 @@
 
 namespace vopa::ixu2 {
 
-// No field that the metadata marks as inserted ("J" or "P") may be delivered. A block that names
-// more distinct fields the metadata does not know than kMaxUnbekannteFelder is refused before
-// anything else is made of them: an honest return names none, and each costs the validation a
+// No field that the metadata marks as inserted ("J" or "P") may be delivered. A transfer whose
+// blocks bring more values of fields the metadata does not know than kMaxUnbekannteWerte is
+// refused at the first beyond: an honest return brings none, and each costs the validation a
 // record and a finding.
 class CheckEingefuegtKennzeichen final : public INutzdatenProcessingStep {
  public:
-  static constexpr std::size_t kMaxUnbekannteFelder = 65536;
+  static constexpr std::size_t kMaxUnbekannteWerte = 8192;
 
   // The metadata is borrowed, must outlive the step and not change while it lives; so must the
   // blocks it has run over, whose names it keeps as views.
@@ -28,7 +28,8 @@ class CheckEingefuegtKennzeichen final : public INutzdatenProcessingStep {
       : metadata_(metadata) {}
 
   // kVopaIoReaderUnerwarteteElemente after logging every marked field of the block,
-  // kVopaGlobalDatensatzZuGross at the first unknown name beyond the bound,
+  // kVopaGlobalDatensatzZuGross at the transfer's first value of an unknown name beyond the
+  // bound,
   // kVopaGlobalInternerFehler for a broken iterator or metadata, else 0.
   plugin2::iface::ResultCode run(const plugin2::iface::IRequestFlags& flags, IXUDaten& block,
                                  const ProcessingContext& context,
@@ -40,8 +41,6 @@ class CheckEingefuegtKennzeichen final : public INutzdatenProcessingStep {
 
   struct Known {
     Mark mark;
-    // The run that last counted the name, if unknown: each block counts its own.
-    std::size_t countedIn;
   };
 
   Known& markOf(const std::string& name);
@@ -55,7 +54,8 @@ class CheckEingefuegtKennzeichen final : public INutzdatenProcessingStep {
   // delivers the same fields in the same order needs a comparison per value, no look-up. The
   // blocks of a transfer mostly share their names, so that most comparisons are of addresses.
   std::vector<std::pair<const std::string*, Known*>> previous_;
-  std::size_t runs_ = 0;
+  // The values of unknown names in the blocks so far.
+  std::size_t unknownValues_ = 0;
 
  public:
   // The type of the marks' table, for its test.
