@@ -96,8 +96,9 @@ const std::vector<std::string>& benchDatasets() {
 // Levels of nesting added inside the Nutzdaten, which lie at level 4: the last but one reaches the
 // limit of 256, the last is refused.
 constexpr int kDepths[] = {0, 63, 126, 189, 252, 100000};
-// The numbers of distinct sibling names of the breadth benchmark.
-constexpr int kDistinctNames[] = {1000, 12500, 50000, 200000};
+// The numbers of distinct sibling names of the breadth benchmark, the last as many as the bound
+// on distinct element names lets stand beside the example's own.
+constexpr int kDistinctNames[] = {1000, 12500, 50000, 65000};
 
 const std::string& transferOf(const std::string& lower, int blocks) {
   static std::map<std::pair<std::string, int>, std::string> transfers;
@@ -140,8 +141,36 @@ const std::string& distinctSiblingsTransferOf(int names) {
   return it->second;
 }
 
+// Fields the dataset does not know at the end of the message's first element: 8,000 of
+// distinct names (kind 0) or one name written 8,000 times (kind 1), each of the name's
+// length; kind 2 the control, whole blocks of the example of about the same size.
+constexpr int kUnknownFields = 8000;
+
+const std::string& unknownFieldsTransferOf(int kind) {
+  static const std::string example = lm_test::readFileText(examplePath(kNestingDataset));
+  static std::map<int, std::string> transfers;
+  auto [it, added] = transfers.try_emplace(kind);
+  if (!added) return it->second;
+  if (kind == 2) {
+    const std::size_t size = unknownFieldsTransferOf(0).size();
+    const std::size_t one = transferOf(kNestingDataset, 1).size();
+    return it->second = transferOf(kNestingDataset, static_cast<int>((size + one / 2) / one));
+  }
+  std::string fields;
+  fields.reserve(20 * static_cast<std::size_t>(kUnknownFields));
+  for (int i = 0; i < kUnknownFields; ++i) {
+    const std::string number = std::to_string(i);
+    const std::string name = kind == 0 ? "u" + number : "u" + std::string(number.size(), '0');
+    fields += "<" + name + ">1</" + name + ">";
+  }
+  it->second = example;
+  const std::size_t end = it->second.find("</Anmeldung_der_KTT>");
+  if (end != std::string::npos) it->second.insert(end, fields);
+  return it->second;
+}
+
 // Leaf fields of the tree of unknown elements in BM_CollidingPaths: a power of two.
-constexpr int kCollidingFields[] = {1024, 16384};
+constexpr int kCollidingFields[] = {1024, 8192};
 
 // The example with a tree of unknown elements after its tax office whose leaf paths, `fields` of
 // them, share one std::hash value, or the plain twin of names of the same lengths.
@@ -391,6 +420,12 @@ void timeTransfer(benchmark::State& state, const std::string& document) {
   for (auto _ : state) measuredTransfer(*loaded->service(kNestingDataset), document, header, true);
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * document.size()));
   state.counters["results"] = static_cast<double>(first.results);
+}
+
+// Every field is a finding of its own, or one for all of one name; the host's result list and
+// the runtime keep what the findings need once.
+void BM_UnknownFields(benchmark::State& state) {
+  timeTransfer(state, unknownFieldsTransferOf(static_cast<int>(state.range(0))));
 }
 
 void BM_LongRufNr(benchmark::State& state) {
@@ -1027,6 +1062,7 @@ void inMilliseconds(benchmark::internal::Benchmark* benchmark) {
 }
 BENCHMARK(BM_DistinctSiblings)->Apply(inMilliseconds<kDistinctNames>);
 BENCHMARK(BM_LongRufNr)->Apply(inMilliseconds<kRufNrCharacters>);
+BENCHMARK(BM_UnknownFields)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ManyAttachments)->Apply(inMilliseconds<kAttachmentCounts>);
 
 using lm_bench::processSeconds;

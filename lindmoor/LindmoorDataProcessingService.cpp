@@ -128,6 +128,20 @@ std::string LindmoorDataProcessingService::getPageDescription() {
   return description;
 }
 
+namespace {
+
+// Room for the blocks still to come, judged by those written: the document, each block's PDF
+// in it, is many times the transfer, and a string that doubles holds its old and its new
+// storage at once while it moves. Blocks mostly are of one size, so one move mostly suffices;
+// room not written to costs no memory.
+void reserveForAll(std::string& output, std::size_t written, std::size_t blocks) {
+  if (written >= blocks || output.capacity() - output.size() >= output.size() / written) return;
+  const std::size_t projected = output.size() / written * blocks;
+  output.reserve(projected + projected / 16);
+}
+
+}  // namespace
+
 iface::ResultCode LindmoorDataProcessingService::printAndWriteBlocks(
     iface::ITransfer& transfer, iface::IPrintParameters* printValue, iface::IPrinter& printer,
     print2::ObjectFactory& factory, const std::string& pageDescription) {
@@ -165,6 +179,7 @@ iface::ResultCode LindmoorDataProcessingService::printAndWriteBlocks(
     const iface::ResultCode code = ixu2::writeNutzdatenblock(
         getContext(), *writer, block, output, false, encodePdf(pdf), ixu2::makeXmlWriterModus());
     if (code != ixu2::kVopaOk) return code;
+    reserveForAll(output, i + 1, n);
   }
   ixu2::reportProgress(sink.get(), iface::kProgressWriting, n, n);
   transfer.setTransformedXml(std::move(output));

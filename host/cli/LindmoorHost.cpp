@@ -407,7 +407,7 @@ int print(const HostOptions& options, const PluginLibrary& plugin,
   if (code != iface::kVopaOk) return kExitFailure;
   // The transfer goes on with its data part replaced, one document as it came: the blocks alone
   // would be several roots without a declaration.
-  if (transform) out << transfer.transformedDocument();
+  if (transform) transfer.writeTransformedDocument(out);
   return processed;
 }
 

@@ -1,6 +1,7 @@
 #include "host/sim/HostLogger.h"
 
 #include <iostream>
+#include <string>
 
 #include "host/sim/PrintableText.h"
 
@@ -26,7 +27,15 @@ HostLogger::HostLogger() = default;
 void HostLogger::write(int level, const std::string& text) {
   std::lock_guard lock(mutex_);
   if (level < threshold_) return;
-  if (echo_) std::cerr << "[" << levelName(level) << "] " << printable(text) << '\n';
+  if (echo_) {
+    // Built first and written whole: standard error is unbuffered, and a line written in parts
+    // costs a system call per part and may be interleaved with another process's output.
+    std::string line = "[";
+    line.append(levelName(level)).append("] ");
+    appendPrintable(line, text);
+    line.push_back('\n');
+    std::cerr.write(line.data(), static_cast<std::streamsize>(line.size()));
+  }
   if (capture_) lines_.push_back({level, text});
 }
 

@@ -33,16 +33,14 @@ void Transfer::setNutzdaten(std::unique_ptr<vopa::plugin2::iface::INutzdaten> nu
   nutzdaten_ = std::move(nutzdaten);
 }
 
-std::string Transfer::transformedDocument() const {
+void Transfer::writeTransformedDocument(std::ostream& out) const {
   if (!hasDatenTeil_) throw std::logic_error("the transfer's data part was never noted");
   const std::string_view document = document_;
-  const std::size_t rest = datenTeilOffset_ + datenTeilLength_;
-  std::string text;
-  text.reserve(document.size() - datenTeilLength_ + transformedXml_.size());
-  text.append(document.substr(0, datenTeilOffset_))
-      .append(transformedXml_)
-      .append(document.substr(rest));
-  return text;
+  const std::string_view before = document.substr(0, datenTeilOffset_);
+  const std::string_view after = document.substr(datenTeilOffset_ + datenTeilLength_);
+  out.write(before.data(), static_cast<std::streamsize>(before.size()));
+  out.write(transformedXml_.data(), static_cast<std::streamsize>(transformedXml_.size()));
+  out.write(after.data(), static_cast<std::streamsize>(after.size()));
 }
 
 void Transfer::setTransformedXml(std::string xml) { transformedXml_ = std::move(xml); }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -33,9 +34,11 @@ class LINDMOOR_HOSTSIM_API Transfer final : public vopa::plugin2::iface::ITransf
   bool hasDatenTeil() const { return hasDatenTeil_; }
   // The transformed XML handed over, "" before.
   const std::string& getTransformedXml() const { return transformedXml_; }
-  // The document with its data part replaced by the transformed XML: the transfer the host
-  // hands on after a transform. Throws std::logic_error when no data part was noted.
-  std::string transformedDocument() const;
+  // Writes the document with its data part replaced by the transformed XML: the transfer the
+  // host hands on after a transform. Written in its three parts, as the transformed XML may be
+  // many times the document and is held once. Throws std::logic_error when no data part was
+  // noted, before writing anything.
+  void writeTransformedDocument(std::ostream& out) const;
 
  private:
   std::string document_;

@@ -422,12 +422,9 @@ void CheckCommand::commit(Recorded& recorded) {
 }
 
 void CheckCommand::reportUndefinedFields(IErgebnis& ergebnis) {
-  const auto& undefined = dataContext_.getUndefinedFields();
-  for (auto it = undefined.begin(); it != undefined.end(); it = undefined.upper_bound(it->first)) {
-    const RtExternalIdentifier& delivered = it->second;
-    const RtExternalIdentifier reported(delivered.getName(),
-                                        std::vector<int>(delivered.getIndizes().size(), 0),
-                                        delivered.getRootIndex() == kNoRoot ? kNoRoot : 0);
+  for (const auto& [name, delivered] : dataContext_.getUndefinedFields()) {
+    const RtExternalIdentifier reported(name, std::vector<int>(delivered.firstIndices.size(), 0),
+                                        delivered.firstRootIndex == kNoRoot ? kNoRoot : 0);
     reportCatalogueFinding(ergebnis, reported, FehlerKeys::feldUnbekannt, F::FELD_UNBEKANNT, true);
   }
 }

@@ -1,6 +1,7 @@
 #include "kalvorrules/core/RuntimeDataContext.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 
 #include "kalvorrules/base/IMetaDataValidierung.h"
@@ -49,7 +50,13 @@ void RuntimeDataContext::collectErrorIdentifiers(IdentifierRefSet& target) const
 }
 
 void RuntimeDataContext::recordUndefinedField(const IIdentifier& identifier) {
-  undefinedByName_.emplace(identifier.getName(), RtExternalIdentifier(identifier));
+  const std::string& name = identifier.getName();
+  if (const auto known = undefinedByName_.find(name); known != undefinedByName_.end()) {
+    if (known->second.count < INT32_MAX) ++known->second.count;
+    return;
+  }
+  undefinedByName_.emplace(name,
+                           UndefinedField{identifier.getIndizes(), identifier.getRootIndex(), 1});
 }
 
 void RuntimeDataContext::recordFormalError(const IIdentifier& identifier) {

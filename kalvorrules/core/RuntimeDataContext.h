@@ -58,12 +58,18 @@ class RuntimeDataContext final {
   void setDaten(IDaten* daten) { daten_ = daten; }
   IDaten* getDaten() const { return daten_; }
 
-  // Records a delivered occurrence whose name the metadata does not define.
+  // A name the metadata does not define: its first delivered occurrence and how many came.
+  struct UndefinedField {
+    std::vector<int> firstIndices;
+    int firstRootIndex;
+    std::int32_t count;
+  };
+  using UndefinedFields = std::map<std::string, UndefinedField, std::less<>>;
+  // Records a delivered occurrence whose name the metadata does not define; a name written
+  // again only counts.
   void recordUndefinedField(const IIdentifier& identifier);
-  // Name → delivered identifiers, for the formal check's report.
-  const std::multimap<std::string, RtExternalIdentifier>& getUndefinedFields() const {
-    return undefinedByName_;
-  }
+  // By name, for the formal check's report.
+  const UndefinedFields& getUndefinedFields() const { return undefinedByName_; }
   // Records a delivered occurrence that failed the formal check.
   void recordFormalError(const IIdentifier& identifier);
 
@@ -231,7 +237,7 @@ class RuntimeDataContext final {
   IdentifierSet excluded_;
   IdentifierSet excludedAncestors_;
   std::set<RtExternalIdentifier> errorIdentifiers_;
-  std::multimap<std::string, RtExternalIdentifier> undefinedByName_;
+  UndefinedFields undefinedByName_;
   std::vector<int> maxPerLevel_{1};
   int maxRoot_ = 0;
   int maxRow_ = 0;

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <span>
 #include <sstream>
 #include <string>
@@ -630,11 +631,12 @@ TEST(HostileInput, NamesEntitiesAndDeclarationsAreBounded) {
        {kParseFehler, kZuVieleGleicheHashwerte}},
       // Names of distinct values, as many as a text holds; those a table of the parser chains
       // by their value modulo its size, once it has grown to that size, make one chain.
+      // Read; their values, of fields the dataset does not know, are beyond that bound.
       {"20,000 distinct element names",
        inserted(written(plainNames(20000, "n"), "<", "/>"), "</Nutzdaten>"),
        {},
-       1,
-       {"readNutzdaten: 0 VOPA_OK\n", "process: 610001002 VOPA_GLOBAL_PRUEF_FEHLER\n"}},
+       2,
+       {"readNutzdaten: 0 VOPA_OK\n", "process: 610001026 VOPA_GLOBAL_DATENSATZ_ZU_GROSS\n"}},
       {"40,000 element names of one chain in the Nutzdaten",
        inserted(written(chainedNames(40000, 56319, "e"), "<", "/>"), "</Nutzdaten>"),
        {},
@@ -867,12 +869,13 @@ TEST(HostileInput, TheScanEndsOnEveryDocumentType) {
        {},
        2,
        {"is not well-formed XML (line 4, column "}},
+      // Read whole; their values, of a field the dataset does not know, are beyond its bound.
       {"a declared entity before a million tags",
        withEntities("<!ENTITY e \"x\">", "10001")
            .insert(withEntities("<!ENTITY e \"x\">", "10001").find("</Nutzdaten>"), tags),
        {},
-       1,
-       {"readNutzdaten: 0 VOPA_OK\n", "process: 610001002 VOPA_GLOBAL_PRUEF_FEHLER\n"}},
+       2,
+       {"readNutzdaten: 0 VOPA_OK\n", "process: 610001026 VOPA_GLOBAL_DATENSATZ_ZU_GROSS\n"}},
       {"200 namespace declarations by default over 400,000 tags",
        withEntities(defaults, "10001")
            .insert(withEntities(defaults, "10001").find("</Nutzdaten>"), defaulted),
@@ -1166,6 +1169,143 @@ TEST(HostileInput, EncodingsTheScanCannotFollowAreRefused) {
 
 // A ticket of newlines and tabs stays one field of one line: the findings are the example's
 // own, each on a line of its own.
+constexpr const char* kZuVieleElementnamen =
+    "Die XML-Daten haben mehr als die erlaubten 65536 verschiedenen Elementnamen";
+constexpr const char* kZuVieleUnbekannteWerte =
+    " hat die Lieferung mehr als die erlaubten 8192 Werte von Feldern, zu denen es keine "
+    "Meta-Informationen gibt";
+
+// `count` elements `<u0>1</u0>`, `<u1>1</u1>`, ...; of one name `<u>1</u>` when `distinct` is
+// false.
+std::string unknownElements(int count, bool distinct) {
+  std::string elements;
+  for (int i = 0; i < count; ++i) {
+    const std::string name = distinct ? "u" + std::to_string(i) : "u";
+    elements += "<" + name + ">1</" + name + ">";
+  }
+  return elements;
+}
+
+// `outer` elements `<aI>` of `inner` leaves `<bJ>1</bJ>` each: outer times inner distinct paths
+// of outer and inner element names.
+std::string unknownPaths(int outer, int inner) {
+  std::string elements;
+  for (int i = 0; i < outer; ++i) {
+    elements += "<a" + std::to_string(i) + ">";
+    for (int j = 0; j < inner; ++j) {
+      elements += "<b" + std::to_string(j) + ">1</b" + std::to_string(j) + ">";
+    }
+    elements += "</a" + std::to_string(i) + ">";
+  }
+  return elements;
+}
+
+// The valid example of two blocks: the first with one field the dataset does not know, the
+// second, of its own ticket, with `elements` at the end of the message's first element.
+std::string secondBlockWith(const std::string& elements) {
+  const std::string document = valid();
+  const std::size_t start = document.find("    <Nutzdatenblock>");
+  const std::size_t end = document.find("</Nutzdatenblock>") + std::string("</Nutzdatenblock>\n").size();
+  const std::string block = document.substr(start, end - start);
+  const std::string first = replaced(block, "</Anmeldung_der_KTT>", "<Fremd>1</Fremd></Anmeldung_der_KTT>");
+  const std::string second =
+      replaced(replaced(block, "KTT-2025-Q1-0001", "KTT-2025-Q1-0002"), "</Anmeldung_der_KTT>",
+               elements + "</Anmeldung_der_KTT>");
+  return document.substr(0, start) + first + second + document.substr(end);
+}
+
+std::size_t occurrences(const std::string& text, const std::string& part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
+// Fields the dataset does not know, as a sender writes them by the hundred thousand. Distinct
+// element names beyond the bound are refused before the parse, which would keep a declaration
+// of each; values of unknown fields are read, and the block that brings the transfer beyond the
+// bound is refused after the findings of the blocks before it; below the bounds every field gets
+// its finding, and a name written again and again one.
+TEST(HostileInput, FieldsTheDatasetDoesNotKnowAreBounded) {
+  const Row rows[] = {
+      {"200,000 distinct unknown elements",
+       inserted(unknownElements(200000, true), "</Anmeldung_der_KTT>"),
+       {},
+       2,
+       {kParseFehler, kZuVieleElementnamen}},
+      {"200,000 distinct names after the Nutzdaten element",
+       inserted(unknownElements(200000, true), "</Nutzdatenblock>"),
+       {},
+       2,
+       {kParseFehler, kZuVieleElementnamen}},
+      {"65,000 distinct names after the Nutzdaten element",
+       inserted(unknownElements(65000, true), "</Nutzdatenblock>"),
+       {},
+       0,
+       {"readNutzdaten: 0 VOPA_OK\n", "process: 0 VOPA_OK\n"}},
+      {"65,000 distinct unknown elements",
+       inserted(unknownElements(65000, true), "</Anmeldung_der_KTT>"),
+       {},
+       2,
+       {"readNutzdaten: 0 VOPA_OK\n", "process: 610001026 VOPA_GLOBAL_DATENSATZ_ZU_GROSS\n",
+        std::string("[ERROR] Mit dem Nutzdatenblock \"KTT-2025-Q1-0001\"") +
+            kZuVieleUnbekannteWerte}},
+      {"one unknown name 200,000 times",
+       inserted(unknownElements(200000, false), "</Anmeldung_der_KTT>"),
+       {},
+       2,
+       {"process: 610001026 VOPA_GLOBAL_DATENSATZ_ZU_GROSS\n",
+        std::string("[ERROR] Mit dem Nutzdatenblock \"KTT-2025-Q1-0001\"") +
+            kZuVieleUnbekannteWerte}},
+      {"one unknown name 8,192 times in the second block after one in the first",
+       secondBlockWith(unknownElements(8192, false)),
+       {},
+       2,
+       {"readNutzdaten: 0 VOPA_OK\n", "process: 610001026 VOPA_GLOBAL_DATENSATZ_ZU_GROSS\n",
+        "Fehler\tKTT-2025-Q1-0001\t/Anmeldung_der_KTT[0]/Fremd[0]\tfeldUnbekannt\t",
+        std::string("[ERROR] Mit dem Nutzdatenblock \"KTT-2025-Q1-0002\"") +
+            kZuVieleUnbekannteWerte}},
+  };
+  expectOutcomes(rows);
+
+  const struct {
+    const char* name;
+    std::string elements;
+    std::size_t findings;
+  } read[] = {
+      {"8,192 distinct unknown elements", unknownElements(8192, true), 8192},
+      {"64 times 128 unknown paths", unknownPaths(64, 128), 8192},
+      {"one unknown name 8,192 times", unknownElements(8192, false), 1},
+  };
+  for (const auto& row : read) {
+    SCOPED_TRACE(row.name);
+    const TempFile transfer("unknown.xml", inserted(row.elements, "</Anmeldung_der_KTT>"));
+    const ProcessRun run = processTransfer(transfer.path());
+    EXPECT_EQ(run.host.status, 1);
+    EXPECT_EQ(run.processCode, "610001002 VOPA_GLOBAL_PRUEF_FEHLER");
+    ASSERT_EQ(run.findings.size(), row.findings);
+    for (const Finding& finding : run.findings) EXPECT_EQ(finding.regelId, "feldUnbekannt");
+  }
+}
+
+// Each log line goes to standard error in one write, however many the run logs: a line in
+// parts costs a system call per part and mixes with what others write there.
+TEST(HostileInput, EachLogLineIsOneWrite) {
+  if (std::system("command -v strace >/dev/null 2>&1") != 0) GTEST_SKIP() << "no strace";
+  const TempFile transfer("repeated.xml",
+                          inserted(unknownElements(2000, false), "</Anmeldung_der_KTT>"));
+  const TempFile trace("writes.trace", "");
+  const HostRun run =
+      runHostTracingWrites(trace.path(), {"--log-level", "3", "process", transfer.path()});
+  ASSERT_EQ(run.status, 1) << run.output;
+  const std::size_t lines = occurrences(run.errors, "\n");
+  ASSERT_GE(lines, 2000u);
+  EXPECT_EQ(occurrences(run.errors, "[WARN] Unbekanntes Feld \"/Anmeldung_der_KTT/u\""), 2000u);
+  const std::string writes = readFile(trace.path());
+  EXPECT_EQ(occurrences(writes, "write(2, "), lines);
+}
+
 TEST(HostileInput, TicketCannotForgeFindings) {
   const std::string ticket = "KTT\nFehler\tX\t/f\tR1\tgefaelscht\n";
   const std::string document = replaced(readFile(examplePath("mit-fehlern.xml")),

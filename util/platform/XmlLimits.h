@@ -61,6 +61,16 @@ inline std::string namesPerHashMessage() {
          " verschiedenen Namen mit demselben Hashwert";
 }
 
+// Distinct element names of one text: the parser keeps a declaration of several hundred bytes
+// for each, many times the name's length, until the parse ends. A transfer names at most the
+// few hundred elements of its schemas.
+inline constexpr std::int32_t kMaxElementNames = 65536;
+
+inline std::string elementNamesMessage() {
+  return "Die XML-Daten haben mehr als die erlaubten " + std::to_string(kMaxElementNames) +
+         " verschiedenen Elementnamen";
+}
+
 // The characters the parser compares to find a name among others, per character of what it
 // reads: in the chain of a table (names of distinct values too share one, by their value modulo
 // the table's size, which follows from the count of names alone), and among the attributes of

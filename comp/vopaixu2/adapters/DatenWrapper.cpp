@@ -12,6 +12,8 @@ namespace vopa::ixu2 {
 
 namespace {
 
+// The wrappers copy the block's header, not its values: every read of a value goes to the block.
+
 // The container rule: a container's own path reads "x"; any other answer comes from the block.
 // An answer of the metadata that is no container pointer throws boost::bad_any_cast.
 std::string containerRuleWert(const kalvorrules_54_0::IIdentifier& identifier,
@@ -30,7 +32,7 @@ std::string containerRuleWert(const kalvorrules_54_0::IIdentifier& identifier,
 class IXUDatenWrapper final : public IXUDaten {
  public:
   IXUDatenWrapper(const IXUDaten& wrapped, const kalvorrules_54_0::IMetaDatenartVZApp& metadata)
-      : IXUDaten(wrapped), wrapped_(wrapped), metadata_(metadata) {}
+      : IXUDaten(wrapped, WithoutValues{}), wrapped_(wrapped), metadata_(metadata) {}
 
   std::string getWert(const kalvorrules_54_0::IIdentifier& identifier) const override {
     return containerRuleWert(identifier, wrapped_, metadata_);
@@ -50,7 +52,7 @@ class IXUErklDatenWrapper final : public IXUErklDaten {
  public:
   IXUErklDatenWrapper(const IXUErklDaten& wrapped,
                       const kalvorrules_54_0::IMetaDatenartVZApp& metadata)
-      : IXUErklDaten(wrapped), wrapped_(wrapped), metadata_(metadata) {}
+      : IXUErklDaten(wrapped, WithoutValues{}), wrapped_(wrapped), metadata_(metadata) {}
 
   std::string getWert(const kalvorrules_54_0::IIdentifier& identifier) const override {
     return containerRuleWert(identifier, wrapped_, metadata_);

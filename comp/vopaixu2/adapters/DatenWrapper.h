@@ -7,7 +7,7 @@
 
 namespace vopa::ixu2 {
 
-// A read-only copy of the block for the result adapter while empty contexts are checked: the
+// A read-only view of the block for the result adapter while empty contexts are checked: the
 // value of a container's own path reads "x", writes throw std::runtime_error, and iteration
 // and ticket come from the block itself. A declaration block (IXUErklDaten) gives a declaration
 // wrapper that also takes path texts and private identifiers from the block. Neither the block

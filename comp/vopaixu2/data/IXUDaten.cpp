@@ -27,6 +27,23 @@ constexpr std::size_t kMaxZusatzInfos = 10;
 
 IXUDaten::IXUDaten(std::string pfad) : pfad_(std::move(pfad)) {}
 
+IXUDaten::IXUDaten(const IXUDaten& other, WithoutValues)
+    : pfad_(other.pfad_),
+      nutzdatenTicket_(other.nutzdatenTicket_),
+      ndhVersion_(other.ndhVersion_),
+      nutzdatenVersion_(other.nutzdatenVersion_),
+      art_(other.art_),
+      empfaengerId_(other.empfaengerId_),
+      empfaenger_(other.empfaenger_),
+      produktName_(other.produktName_),
+      produktVersion_(other.produktVersion_),
+      datenLieferant_(other.datenLieferant_),
+      zusatzInfos_(other.zusatzInfos_),
+      anhaengeVersion_(other.anhaengeVersion_),
+      zusatzDaten_(other.zusatzDaten_),
+      th12Text_(other.th12Text_),
+      rabeDaten_(other.rabeDaten_) {}
+
 IXUDaten::~IXUDaten() = default;
 
 std::string IXUDaten::getWert(const kalvorrules_54_0::IIdentifier& identifier) const {
@@ -71,6 +88,32 @@ void IXUDaten::addWerte(Werte::sequence_type& werte, std::vector<std::size_t>& o
     order.resize(werte.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::sort(order.begin(), order.end(), before);
+  }
+  if (werte_.empty() && werte.size() > kSortInPlace) {
+    // A block of that many values is sorted where it was read and keeps that storage: a copy in
+    // order would double the reader's peak.
+    for (std::size_t i = 0; i < order.size(); ++i) {
+      if (order[i] == i) continue;
+      auto moving = std::move(werte[i]);
+      std::size_t j = i;
+      for (std::size_t k = order[j]; k != i; k = order[j]) {
+        werte[j] = std::move(werte[k]);
+        order[j] = j;
+        j = k;
+      }
+      werte[j] = std::move(moving);
+      order[j] = j;
+    }
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < werte.size(); ++i) {
+      if (i + 1 < werte.size() && werte[i].first == werte[i + 1].first) continue;
+      if (kept != i) werte[kept] = std::move(werte[i]);
+      ++kept;
+    }
+    werte.erase(werte.begin() + static_cast<std::ptrdiff_t>(kept), werte.end());
+    werte_.adopt_sequence(boost::container::ordered_unique_range, std::move(werte));
+    werte.clear();
+    return;
   }
   Werte::sequence_type sortiert;
   sortiert.reserve(order.size());
@@ -135,7 +178,10 @@ void IXUDatenCollector::addWert(const kalvorrules_54_0::IIdentifier& identifier,
   if (position == lastNames.size()) lastNames.push_back({nullptr, nullptr});
   IXUIdentifier::SharedName& shared = lastNames[position];
   if (shared.name == nullptr || *shared.name != name) {
-    shared.name = &state_->names->names.emplace_back(name);
+    // A name written again and again is kept once, not once a value.
+    const std::string* before = position > 0 ? lastNames[position - 1].name : nullptr;
+    shared.name = before != nullptr && *before == name ? before
+                                                       : &state_->names->names.emplace_back(name);
   }
   if (shared.indices == nullptr || *shared.indices != indices) {
     shared.indices = &state_->names->indices.emplace_back(indices);

@@ -50,8 +50,10 @@ class IXUDaten : public kalvorrules_54_0::IDaten, public plugin2::iface::INutzda
   // As above, taking the values over and leaving werte empty with its storage; order holds the
   // sorting of an earlier call (or nothing) and is tried first, then left holding this call's:
   // the blocks of a transfer mostly list the same fields in the same order, and checking an
-  // order takes one comparison per value where sorting takes several.
+  // order takes one comparison per value where sorting takes several. The first values of a
+  // block of more than kSortInPlace take werte's storage with them and leave order naming each position in turn.
   void addWerte(Werte::sequence_type& werte, std::vector<std::size_t>& order);
+  static constexpr std::size_t kSortInPlace = 65536;
   // Keeps the names alive for as long as the block lives: its identifiers may share them.
   void keepNames(const std::shared_ptr<const IdentifierNames>& names);
   // As createIterator, for the print engine.
@@ -112,6 +114,12 @@ class IXUDaten : public kalvorrules_54_0::IDaten, public plugin2::iface::INutzda
   // Header values, Th12 text and values; not the Zusatz/Info list, Anhaenge version,
   // zusatzDaten or RABE data.
   bool operator==(const IXUDaten& other) const;
+
+ protected:
+  // A copy without the values, the names they share and the private identifiers: for a view
+  // that answers those from the block itself, so that it costs no copy of them.
+  struct WithoutValues {};
+  IXUDaten(const IXUDaten& other, WithoutValues);
 
  private:
   void checkTh12Allowed() const;

@@ -81,6 +81,8 @@ class IXUErklDaten : public IXUDaten {
                                  const std::string& kennnummer);
 
  protected:
+  IXUErklDaten(const IXUErklDaten& other, WithoutValues)
+      : IXUDaten(other, WithoutValues{}), vorsatz_(other.vorsatz_) {}
   // The Vorsatz values under the given paths.
   explicit IXUErklDaten(const VorsatzPfade& pfade);
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -73,6 +74,11 @@ class IXUIdentifier final : public kalvorrules_54_0::IIdentifier,
   // outlive this identifier and those moved from it (copies own theirs). Throws
   // std::invalid_argument when the indices are empty.
   IXUIdentifier(SharedName shared, int rootIndex);
+  // The name and indices this identifier shares with others; none where it owns them.
+  std::optional<SharedName> shared() const {
+    if (owns_) return std::nullopt;
+    return SharedName{name_, indices_};
+  }
 
   const std::string& getName() const override { return *name_; }
   const std::vector<int>& getIndizes() const override { return *indices_; }

@@ -16,16 +16,17 @@ std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
 }  // namespace
 
-CheckEingefuegtKennzeichen::Mark CheckEingefuegtKennzeichen::markOf(const std::string& name) {
-  if (const auto known = marks_.find(name); known != marks_.end()) return known->second;
+CheckEingefuegtKennzeichen::Known& CheckEingefuegtKennzeichen::markOf(const std::string& name) {
+  if (const auto known = marks_.find(std::string_view(name)); known != marks_.end()) {
+    return known->second;
+  }
   Mark mark = Mark::kUnknown;
   if (const kalvorrules_54_0::IMetaFeld* feld = findMetaFeld(metadata_, name)) {
     const std::string text =
         getWertText(*feld, kalvorrules_54_0::MetaFeldKeys::KEY_EingefuegtKennzeichen);
     mark = text == "J" || text == "P" ? Mark::kInserted : Mark::kFree;
   }
-  marks_.emplace(name, mark);
-  return mark;
+  return marks_.emplace(std::string_view(name), Known{mark}).first->second;
 }
 
 ResultCode CheckEingefuegtKennzeichen::run(const plugin2::iface::IRequestFlags& /*flags*/,
@@ -40,31 +41,41 @@ ResultCode CheckEingefuegtKennzeichen::run(const plugin2::iface::IRequestFlags& 
       return kVopaGlobalInternerFehler;
     }
     const std::string& name = identifier->getName();
-    Mark mark = Mark::kUnknown;
-    if (position < previous_.size() && previous_[position].first == name) {
-      mark = previous_[position].second;
+    Known* known = nullptr;
+    if (position < previous_.size() &&
+        (previous_[position].first == &name || *previous_[position].first == name)) {
+      known = previous_[position].second;
     } else {
       try {
-        mark = markOf(name);
+        known = &markOf(name);
       } catch (const std::runtime_error& e) {
         writeLog(plugin2::iface::kLogError,
                  "Unerwarteter Fehler beim Zugriff auf die Meta-Informationen zu " + quoted(name) +
                      " : " + e.what());
         return kVopaGlobalInternerFehler;
       }
-      if (position < previous_.size()) {
-        previous_[position].first = name;
-        previous_[position].second = mark;
-      } else {
-        previous_.emplace_back(name, mark);
-      }
     }
-    if (mark == Mark::kUnknown) {
+    // The names of this block, which outlives the step's next run.
+    if (position < previous_.size()) {
+      previous_[position] = {&name, known};
+    } else {
+      previous_.emplace_back(&name, known);
+    }
+    if (known->mark == Mark::kUnknown) {
+      if (++unknownValues_ > kMaxUnbekannteWerte) {
+        previous_.clear();
+        writeLog(plugin2::iface::kLogError,
+                 "Mit dem Nutzdatenblock " + quoted(block.getNutzdatenTicket()) +
+                     " hat die Lieferung mehr als die erlaubten " +
+                     std::to_string(kMaxUnbekannteWerte) +
+                     " Werte von Feldern, zu denen es keine Meta-Informationen gibt");
+        return kVopaGlobalDatensatzZuGross;
+      }
       writeLog(plugin2::iface::kLogWarning,
                "Unbekanntes Feld " + quoted(name) +
                    " - Meta-Informationen nicht gefunden, evtl. ist der XML-Datensatz nicht "
                    "korrekt aufgebaut.");
-    } else if (mark == Mark::kInserted) {
+    } else if (known->mark == Mark::kInserted) {
       writeLog(plugin2::iface::kLogError, "Nutzdaten enthalten das Feld " + quoted(name) +
                                               " mit dem Eingefuegt-Kennzeichen " + quoted("J") +
                                               " oder " + quoted("P"));

@@ -4,6 +4,8 @@
 #include <boost/any.hpp>
 #include <boost/lexical_cast.hpp>
 #include <cstddef>
+#include <memory>
+#include <optional>
 #include <utility>
 
 #include "comp/vopaixu2/data/MetaLookup.h"
@@ -246,7 +248,8 @@ void fillIndexDefaults(IXUDaten& block, const IndexTable& table) {
 }
 
 void renumberForPrint(const IXUDaten& block, IXUDaten::Werte& newWerte, IXURabeDaten& newRabeDaten,
-                      IndexTable& table, const kalvorrules_54_0::IMetaDatenartVZApp& metadata) {
+                      IndexTable& table, const kalvorrules_54_0::IMetaDatenartVZApp& metadata,
+                      IdentifierNames* kept) {
   newRabeDaten = block.getRabeDaten();
   newRabeDaten.clearReferenzIds();
   for (const auto& [identifier, wert] : block.getWerte()) {
@@ -264,7 +267,13 @@ void renumberForPrint(const IXUDaten& block, IXUDaten::Werte& newWerte, IXURabeD
       }
     }
     const std::int32_t root = rootIndexOf(identifier.getName(), indexWert, indices, metadata);
-    IXUIdentifier renumbered(identifier.getName(), std::move(indices), root);
+    const std::optional<IXUIdentifier::SharedName> shared =
+        kept != nullptr ? identifier.shared() : std::nullopt;
+    IXUIdentifier renumbered =
+        !shared ? IXUIdentifier(identifier.getName(), std::move(indices), root)
+        : indices == original
+            ? IXUIdentifier(*shared, root)
+            : IXUIdentifier({shared->name, &kept->indices.emplace_back(std::move(indices))}, root);
     const std::string referenzId = block.getRabeDaten().getWert(identifier);
     if (!referenzId.empty()) newRabeDaten.addWert(renumbered, referenzId);
     newWerte.emplace(std::move(renumbered), wert);
@@ -278,7 +287,10 @@ void reindexForPrint(IXUDaten& block, const kalvorrules_54_0::IMetaDatenartVZApp
   fillIndexDefaults(block, table);
   IXUDaten::Werte newWerte;
   IXURabeDaten newRabeDaten;
-  renumberForPrint(block, newWerte, newRabeDaten, table, metadata);
+  // The names stay the block's own; only the indices that change are new.
+  const auto kept = std::make_shared<IdentifierNames>();
+  renumberForPrint(block, newWerte, newRabeDaten, table, metadata, kept.get());
+  block.keepNames(kept);
   block.setWerte(std::move(newWerte));
   block.setRabeDaten(newRabeDaten);
 }

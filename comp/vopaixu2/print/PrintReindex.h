@@ -63,9 +63,11 @@ void fillIndexDefaults(IXUDaten& block, const IndexTable& table);
 
 // The block's values and RABE data under their re-numbered identifiers; every value of the block
 // is among them. Ranks of occurrences met first here (no index value, or a default) are added to
-// the table.
+// the table. With kept given, an identifier that shares its name keeps sharing it, and its
+// indices where they stay; new indices go into kept, which must then outlive newWerte.
 void renumberForPrint(const IXUDaten& block, IXUDaten::Werte& newWerte, IXURabeDaten& newRabeDaten,
-                      IndexTable& table, const kalvorrules_54_0::IMetaDatenartVZApp& metadata);
+                      IndexTable& table, const kalvorrules_54_0::IMetaDatenartVZApp& metadata,
+                      IdentifierNames* kept = nullptr);
 
 // The whole re-numbering, written back into the block; a block without indexed containers stays
 // as it is. Throws like buildIndexTable, before anything is changed, and std::out_of_range when a

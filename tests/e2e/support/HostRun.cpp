@@ -134,6 +134,14 @@ HostRun runHostApart(const std::vector<std::string>& arguments, const HostStart&
   return runCommand(quoted(LM_HOST_PATH), withBuiltPlugin(arguments), ErrorStream::kApart, start);
 }
 
+HostRun runHostTracingWrites(const std::string& traceFile,
+                             const std::vector<std::string>& arguments) {
+  // LeakSanitizer cannot run under a tracer: a sanitizer build's run would end in its failure.
+  return runCommand("ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" strace -f -e trace=write -o " +
+                        quoted(traceFile) + " " + quoted(LM_HOST_PATH),
+                    withBuiltPlugin(arguments), ErrorStream::kApart);
+}
+
 bool canRunWithoutRoot() {
   if (::geteuid() != 0) return true;
   const std::string probe = std::string(kWithoutRoot) + "test -x " + quoted(LM_HOST_PATH) +

@@ -52,6 +52,11 @@ struct HostStart {
 // runHost with standard output in `output` and standard error in `errors`, each alone.
 HostRun runHostApart(const std::vector<std::string>& arguments, const HostStart& start = {});
 
+// runHostApart under strace, which writes every write call of the run into `traceFile`.
+// Whether strace is there is for the caller to ask.
+HostRun runHostTracingWrites(const std::string& traceFile,
+                             const std::vector<std::string>& arguments);
+
 // Whether a run withoutRoot can start the built host on the bundled examples: nobody may lack
 // the right to read the build or the source tree.
 bool canRunWithoutRoot();

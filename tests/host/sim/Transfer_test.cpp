@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -28,12 +29,16 @@ TEST(Transfer, PutsTheTransformedXmlInPlaceOfTheDataPart) {
   Transfer transfer(
       "<?xml "
       "version=\"1.0\"?>\n<Kalvor><K/><DatenTeil>\n<B>1</B><B>2</B>\n</DatenTeil></Kalvor>\n");
-  EXPECT_THROW(transfer.transformedDocument(), std::logic_error);
+  std::ostringstream before;
+  EXPECT_THROW(transfer.writeTransformedDocument(before), std::logic_error);
+  EXPECT_EQ(before.str(), "");
   const std::string_view document = transfer.getDocument();
   const std::size_t start = document.find("<DatenTeil>") + 11;
   transfer.setDatenTeil(document.data() + start, document.find("</DatenTeil>") - start);
   transfer.setTransformedXml("<B>eins</B><B>zwei</B><B>drei</B>");
-  EXPECT_EQ(transfer.transformedDocument(),
+  std::ostringstream out;
+  transfer.writeTransformedDocument(out);
+  EXPECT_EQ(out.str(),
             "<?xml version=\"1.0\"?>\n<Kalvor><K/><DatenTeil><B>eins</B><B>zwei</B><B>drei</B>"
             "</DatenTeil></Kalvor>\n");
 }

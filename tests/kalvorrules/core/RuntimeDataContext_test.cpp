@@ -191,10 +191,22 @@ TEST_F(RuntimeDataContextTest, StructuralErrorRecordsTheExternalForm) {
   EXPECT_EQ((*errors.begin())->getIndizes(), (std::vector<int>{1, 1}));
 }
 
-TEST_F(RuntimeDataContextTest, UndefinedFieldsAreKeptByName) {
+// A name written again only counts; its first occurrence is the one reported.
+TEST_F(RuntimeDataContextTest, UndefinedFieldsAreKeptOncePerName) {
   ctx->recordUndefinedField(RtExternalIdentifier("/A/Fremd", {1, 1}, -2));
-  ctx->recordUndefinedField(RtExternalIdentifier("/A/Fremd", {1, 2}, -2));
-  EXPECT_EQ(ctx->getUndefinedFields().count("/A/Fremd"), 2u);
+  ctx->recordUndefinedField(RtExternalIdentifier("/A/Fremd", {1, 2}, 3));
+  ctx->recordUndefinedField(RtExternalIdentifier("/A/B/Anders", {2, 1, 1}, 4));
+  ctx->recordUndefinedField(RtExternalIdentifier("/A/Fremd", {1, 3}, -2));
+  const auto& undefined = ctx->getUndefinedFields();
+  ASSERT_EQ(undefined.size(), 2u);
+  const auto& fremd = undefined.at("/A/Fremd");
+  EXPECT_EQ(fremd.count, 3);
+  EXPECT_EQ(fremd.firstIndices, (std::vector<int>{1, 1}));
+  EXPECT_EQ(fremd.firstRootIndex, -2);
+  const auto& anders = undefined.at("/A/B/Anders");
+  EXPECT_EQ(anders.count, 1);
+  EXPECT_EQ(anders.firstIndices, (std::vector<int>{2, 1, 1}));
+  EXPECT_EQ(anders.firstRootIndex, 4);
 }
 
 TEST_F(RuntimeDataContextTest, FindsApplicationConditionsByName) {

@@ -613,6 +613,27 @@ TEST(XmlLimits, CountsDefaultsWhereTheyLand) {
 }
 
 // A small document type keeps its reading, and texts without one count only their names.
+// The parser keeps a declaration of each distinct element name until the parse ends: up to the
+// bound a text is read however often it writes its names, one more is refused at its tag.
+TEST(XmlLimits, BoundsTheDistinctElementNames) {
+  const auto siblings = [](int distinct, int times) {
+    std::string text = "<r>";
+    for (int t = 0; t < times; ++t) {
+      for (int i = 0; i < distinct; ++i) text += "<n" + std::to_string(i) + "/>";
+    }
+    return text + "</r>";
+  };
+  EXPECT_EQ(messageOf(siblings(kMaxElementNames - 1, 1)), "");
+  EXPECT_EQ(messageOf(siblings(kMaxElementNames, 1)), elementNamesMessage());
+  EXPECT_EQ(messageOf(siblings(kMaxElementNames * 3, 1)), elementNamesMessage());
+  EXPECT_EQ(messageOf(siblings(1000, 200)), "");
+  const auto excess = findAttributeExcess(siblings(kMaxElementNames, 1));
+  ASSERT_TRUE(excess);
+  // At the "<" of the first name beyond, where the one text without it has its "</r>".
+  EXPECT_EQ(excess->line, 1u);
+  EXPECT_EQ(excess->column, siblings(kMaxElementNames - 1, 1).size() - 3);
+}
+
 TEST(XmlLimits, LetsOrdinaryTextsPass) {
   const struct {
     std::string text;

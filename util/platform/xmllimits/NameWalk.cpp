@@ -106,7 +106,7 @@ std::optional<AttributeExcess> NameWalk::fail(std::size_t at, std::string messag
 // among those declared.
 bool NameWalk::addElementName(std::size_t open) {
   const std::size_t end = nameEnd(text_, open + 1, decoding_);
-  return tables_.add(text_.substr(open + 1, end - open - 1));
+  return tables_.addTagName(text_.substr(open + 1, end - open - 1));
 }
 
 // Every name in a text the parser may read as markup: each run of name characters.

@@ -82,15 +82,22 @@ ParserTables::ParserTables(const Decoding& decoding) : decoding_(decoding) {
   }
 }
 
-bool ParserTables::add(std::string_view name, Kind kind) {
+bool ParserTables::add(std::string_view name, Kind kind, bool ofATag) {
   const std::uint64_t hash = parserHash(name, decoding_);
   ChainTable& own = kind == kElement  ? wellFormedElements_
                     : kind == kPrefix ? readerPrefixes_
                                       : namespaces_;
   const ChainTable::Found found = own.find(hash, name);
   if (found == ChainTable::Found::kHeld) return true;
-  refusedByWalk_ = found == ChainTable::Found::kNew;
-  if (!refusedByWalk_) return false;
+  if (found == ChainTable::Found::kBeyond) {
+    refused_ = Refused::kPerHash;
+    return false;
+  }
+  if (ofATag && ++elementNames_ > kMaxElementNames) {
+    refused_ = Refused::kElementNames;
+    return false;
+  }
+  refused_ = Refused::kWalk;
   bool within = own.add(hash, name);
   if (kind == kElement) within = generalElements_.add(hash, name) && within;
   if (kind == kPrefix && !among(name, kStackPrefixes)) {
@@ -100,7 +107,7 @@ bool ParserTables::add(std::string_view name, Kind kind) {
 }
 
 bool ParserTables::addUntold() {
-  refusedByWalk_ = false;
+  refused_ = Refused::kPerHash;
   return ++untoldNamespaces_ <= kMaxNamesPerHash;
 }
 
@@ -113,7 +120,15 @@ NameTablesAtEnd ParserTables::atEnd() const {
 }
 
 std::string ParserTables::refusal() const {
-  return refusedByWalk_ ? chainedNamesMessage() : namesPerHashMessage();
+  switch (refused_) {
+    case Refused::kWalk:
+      return chainedNamesMessage();
+    case Refused::kElementNames:
+      return elementNamesMessage();
+    case Refused::kPerHash:
+      break;
+  }
+  return namesPerHashMessage();
 }
 
 }  // namespace vopa::xmllimits

@@ -77,7 +77,10 @@ class ParserTables {
 
   // Adds a name; false once its table holds more names of its hash value than the bound, or a
   // walk of the table costs more.
-  bool add(std::string_view name, Kind kind = kElement);
+  bool add(std::string_view name, Kind kind = kElement) { return add(name, kind, false); }
+  // Adds the name of a tag as add does; false also beyond the bound on distinct element names,
+  // which counts the names of tags only, not those a document type may bring.
+  bool addTagName(std::string_view name) { return add(name, kElement, true); }
 
   // A namespace whose text cannot be told: of those a text may hold as many as names of one
   // hash value.
@@ -93,8 +96,13 @@ class ParserTables {
   NameTablesAtEnd atEnd() const;
 
  private:
+  enum class Refused : std::uint8_t { kPerHash, kWalk, kElementNames };
+
+  bool add(std::string_view name, Kind kind, bool ofATag);
+
   Decoding decoding_;
-  bool refusedByWalk_ = false;
+  Refused refused_ = Refused::kPerHash;
+  std::int32_t elementNames_ = 0;
   std::int32_t untoldNamespaces_ = 0;
   std::deque<std::string> kept_;
   ChainTable generalElements_{29};

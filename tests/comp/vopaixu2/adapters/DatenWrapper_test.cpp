@@ -57,6 +57,30 @@ TEST_F(DatenWrapperTest, TicketAndIterationComeFromTheWrappedBlock) {
   EXPECT_EQ(wrapper->getWert(IXUIdentifier("/A/F", {1, 1})), "later");
 }
 
+// A block's first finding makes the view: it keeps the header and reads every value from the
+// block, holding none of them itself, for a block of a million values as for one of ten.
+TEST_F(DatenWrapperTest, HoldsNoneOfTheBlocksValues) {
+  IXUDaten block("/b");
+  IXUEErklDaten erkl;
+  for (int i = 1; i <= 100; ++i) {
+    block.addWert(IXUIdentifier("/A/F", {i, 1}), "f");
+    erkl.addWert(IXUIdentifier("/A/F", {i, 1}), "f");
+    erkl.registerPrivateKennnummer(IXUIdentifier("/A/F", {i, 1}), "p" + std::to_string(i));
+  }
+  block.setNutzdatenTicket("T2");
+  for (const IXUDaten* wrapped : {static_cast<const IXUDaten*>(&block),
+                                  static_cast<const IXUDaten*>(&erkl)}) {
+    const auto wrapper = createDatenWrapper(*wrapped, metadata);
+    EXPECT_TRUE(wrapper->getWerte().empty());
+    EXPECT_EQ(wrapper->getWert(IXUIdentifier("/A/F", {100, 1})), "f");
+    EXPECT_EQ(wrapper->getNutzdatenTicket(), wrapped->getNutzdatenTicket());
+  }
+  const auto view = createDatenWrapper(erkl, metadata);
+  EXPECT_EQ(dynamic_cast<const IXUErklDaten&>(*view).getPrivateKennnummer(
+                IXUIdentifier("/A/F", {7, 1})),
+            "p7");
+}
+
 TEST_F(DatenWrapperTest, MetadataAnswerOfAnotherKindPropagates) {
   metadata.answer("MetaContainer", std::string("kein Container"));
   IXUDaten block("");

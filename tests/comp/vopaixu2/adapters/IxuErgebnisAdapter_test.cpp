@@ -29,7 +29,7 @@ class IxuErgebnisAdapterTest : public ::testing::Test {
   IxuErgebnisAdapterTest() : block("/b") { block.setNutzdatenTicket("T1"); }
 
   IxuErgebnisAdapter adapter() { return IxuErgebnisAdapter(flags, block, metadata, results); }
-  const hostsim::ResultRecord& onlyRecord() const {
+  hostsim::ResultRecord onlyRecord() const {
     EXPECT_EQ(results.entries().size(), 1u);
     return results.entries().at(0).record;
   }

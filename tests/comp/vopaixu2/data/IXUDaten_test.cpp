@@ -190,6 +190,48 @@ TEST(IXUDaten, AnOrderCarriedAcrossReadsGivesTheBlocksThatStoringEachGives) {
   EXPECT_TRUE(werte.empty());
 }
 
+// A block of more values than kSortInPlace, in reverse order with a value written twice, is the
+// one storing each gives (the later of equal keys stays); its values share the name they were
+// written under, and the read after it, through the same reuse, is sound again.
+TEST(IXUDaten, ABlockOfVeryManyValuesIsSortedWhereItWasRead) {
+  const int count = static_cast<int>(IXUDaten::kSortInPlace) + 2;
+  IXUDatenCollectorReuse reuse;
+  IXUDaten gross(kBlockPfad);
+  {
+    IXUDatenCollector collector(gross, &reuse);
+    collector.addWert(IXUIdentifier("/A/Z", {1, 1}), "erst");
+    for (int i = count; i >= 1; --i) {
+      collector.addWert(IXUIdentifier("/A/U", {1, i}), std::to_string(i));
+    }
+    collector.addWert(IXUIdentifier("/A/Z", {1, 1}), "zuletzt");
+    collector.flush();
+  }
+  const IXUDaten::Werte& werte = gross.getWerte();
+  ASSERT_EQ(werte.size(), static_cast<std::size_t>(count) + 1);
+  int expected = 1;
+  for (auto it = werte.begin(); it != werte.end() && expected <= count; ++it, ++expected) {
+    ASSERT_EQ(it->first, IXUIdentifier("/A/U", {1, expected}));
+    ASSERT_EQ(it->second, std::to_string(expected));
+    ASSERT_EQ(&it->first.getName(), &werte.begin()->first.getName());
+  }
+  EXPECT_EQ(werte.rbegin()->second, "zuletzt");
+
+  const std::vector<std::pair<IXUIdentifier, std::string>> danach = {
+      {IXUIdentifier("/A/B", {1, 2}), "b2"}, {IXUIdentifier("/A/A", {1, 1}), "a"},
+      {IXUIdentifier("/A/B", {1, 1}), "b1"}};
+  IXUDaten einzeln(kBlockPfad);
+  IXUDaten gesammelt(kBlockPfad);
+  {
+    IXUDatenCollector collector(gesammelt, &reuse);
+    for (const auto& [identifier, wert] : danach) {
+      einzeln.addWert(identifier, wert);
+      collector.addWert(identifier, wert);
+    }
+    collector.flush();
+  }
+  EXPECT_TRUE(gesammelt == einzeln);
+}
+
 // The names and indices a read shares between the blocks of a transfer live as long as the
 // blocks, and a copied identifier owns its own.
 TEST(IXUDaten, SharedNamesLiveWithTheBlocks) {

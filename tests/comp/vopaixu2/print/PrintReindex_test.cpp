@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,34 @@ TEST_P(RankTest, RenumberingMovesEachOccurrenceWholeAndLosesNoValue) {
         c.dateibezeichnungen[k].empty() ? c.indexFeld.svalue : c.dateibezeichnungen[k];
     EXPECT_EQ(block->getWert(IXUIdentifier(kDateibezeichnung, at)), expected);
   }
+}
+
+// A block read with shared names is re-numbered as one of owned names is, and every value read
+// keeps the name it was read under instead of a copy each.
+TEST_P(RankTest, RenumberingKeepsTheNamesABlockShares) {
+  const RankCase& c = GetParam();
+  const auto eigen = testing::kttBlock(c.dateibezeichnungen);
+  const auto geteilt = std::make_unique<IXUDaten>(*eigen);
+  geteilt->setWerte({});
+  IXUDatenCollectorReuse reuse;
+  {
+    IXUDatenCollector collector(*geteilt, &reuse);
+    for (const auto& [identifier, wert] : eigen->getWerte()) collector.addWert(identifier, wert);
+    collector.flush();
+  }
+  std::vector<const std::string*> names;
+  for (const auto& [identifier, wert] : geteilt->getWerte()) names.push_back(&identifier.getName());
+
+  reindexForPrint(*eigen, metadata());
+  reindexForPrint(*geteilt, metadata());
+
+  EXPECT_TRUE(*geteilt == *eigen);
+  // Defaults the re-numbering adds are values of their own.
+  std::size_t keeping = 0;
+  for (const auto& [identifier, wert] : geteilt->getWerte()) {
+    keeping += std::find(names.begin(), names.end(), &identifier.getName()) != names.end();
+  }
+  EXPECT_EQ(keeping, names.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RankTest, ::testing::ValuesIn(kRankCases),
