@@ -45,7 +45,7 @@ constexpr const char* kZuLangeSuche =
     "Die XML-Daten haben Elemente, fuer deren Namensraeume und Attribute der Parser mehr als das "
     "erlaubte 8-fache ihrer Laenge durchsucht";
 constexpr const char* kZuLangePfade =
-    "Die XML-Daten haben Werte, deren Pfade zusammen mehr als das erlaubte 32-fache ihrer Laenge "
+    "Die XML-Daten haben Werte, deren Pfade zusammen mehr als das erlaubte 20-fache ihrer Laenge "
     "ergeben";
 constexpr const char* kZuGrosseExpansion =
     "Die Entitaeten der XML-Daten ergeben mehr als das erlaubte 2-fache ihrer Laenge";
