@@ -1044,6 +1044,14 @@ TEST(HostileInput, RoutesBeyondLinearAreClosed) {
   nest += written({"<b/>"}, "", "", 100000);
   for (int i = 0; i < 245; ++i) nest += "</aaaaaaaa>";
   const std::string deepValues = inserted(nest, "</KTTAnmeldungHH>");
+  // 200,000 empty elements below two names of 40 letters the dataset does not know: each keeps a
+  // path of about 120 characters for 4 of the text.
+  const std::string outer = "n0" + std::string(38, 'x');
+  const std::string inner = "n1" + std::string(38, 'x');
+  const std::string emptyBelowLongNames =
+      inserted("<" + outer + "><" + inner + ">" + written({"<u/>"}, "", "", 200000) + "</" +
+                   inner + "></" + outer + ">",
+               "</Anmeldung_der_KTT>");
   const Row rows[] = {
       {"10,000 attributes without defaults over 40,000 tags, host",
        undefaulted,
@@ -1102,6 +1110,11 @@ TEST(HostileInput, RoutesBeyondLinearAreClosed) {
        {kParseFehler, kZuLangeSuche}},
       {"100,000 values below a deep nest of long names",
        deepValues,
+       {},
+       2,
+       {kParseFehler, kZuLangePfade}},
+      {"200,000 empty elements below two long unknown names",
+       emptyBelowLongNames,
        {},
        2,
        {kParseFehler, kZuLangePfade}},
