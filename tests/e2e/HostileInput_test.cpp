@@ -45,7 +45,7 @@ constexpr const char* kZuLangeSuche =
     "Die XML-Daten haben Elemente, fuer deren Namensraeume und Attribute der Parser mehr als das "
     "erlaubte 8-fache ihrer Laenge durchsucht";
 constexpr const char* kZuLangePfade =
-    "Die XML-Daten haben Werte, deren Pfade zusammen mehr als das erlaubte 32-fache ihrer Laenge "
+    "Die XML-Daten haben Werte, deren Pfade zusammen mehr als das erlaubte 20-fache ihrer Laenge "
     "ergeben";
 constexpr const char* kZuGrosseExpansion =
     "Die Entitaeten der XML-Daten ergeben mehr als das erlaubte 2-fache ihrer Laenge";
@@ -1046,6 +1046,14 @@ TEST(HostileInput, RoutesBeyondLinearAreClosed) {
   nest += written({"<b/>"}, "", "", 100000);
   for (int i = 0; i < 245; ++i) nest += "</aaaaaaaa>";
   const std::string deepValues = inserted(nest, "</KTTAnmeldungHH>");
+  // 200,000 empty elements below two names of 40 letters the dataset does not know: each keeps a
+  // path of about 120 characters for 4 of the text.
+  const std::string outer = "n0" + std::string(38, 'x');
+  const std::string inner = "n1" + std::string(38, 'x');
+  const std::string emptyBelowLongNames =
+      inserted("<" + outer + "><" + inner + ">" + written({"<u/>"}, "", "", 200000) + "</" +
+                   inner + "></" + outer + ">",
+               "</Anmeldung_der_KTT>");
   const Row rows[] = {
       {"10,000 attributes without defaults over 40,000 tags, host",
        undefaulted,
@@ -1104,6 +1112,11 @@ TEST(HostileInput, RoutesBeyondLinearAreClosed) {
        {kParseFehler, kZuLangeSuche}},
       {"100,000 values below a deep nest of long names",
        deepValues,
+       {},
+       2,
+       {kParseFehler, kZuLangePfade}},
+      {"200,000 empty elements below two long unknown names",
+       emptyBelowLongNames,
        {},
        2,
        {kParseFehler, kZuLangePfade}},

@@ -221,8 +221,9 @@ void applyWellFormedReading(xercesc::SAX2XMLReader& reader);
 // What the plug-in's reader keeps of the paths of a text's values, all values together, per
 // character of the text: each value carries its whole path and its indices, so that values below
 // a deep nest of long names would each cost memory of the nest's size. Ordinary texts keep less
-// than twice their length.
-inline constexpr std::int32_t kMaxPathCharactersPerCharacter = 32;
+// than twice their length. A character kept costs the plug-in a little more than a byte, and the
+// text must stay within 30 times its length in memory, the rest of its run included.
+inline constexpr std::int32_t kMaxPathCharactersPerCharacter = 20;
 
 inline std::string pathsMessage() {
   return "Die XML-Daten haben Werte, deren Pfade zusammen mehr als das erlaubte " +

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
-#include <numeric>
 #include <sstream>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -22,6 +24,103 @@ namespace {
 
 // Info elements of a header beyond which no further Info is added.
 constexpr std::size_t kMaxZusatzInfos = 10;
+
+// What the merge compares of a value: the rank of its name and root index among the distinct
+// ones, so that a name is compared once per distinct name and root and not on every comparison
+// (a text may write one name a million times), then its indices; 16 bytes.
+struct SortKey {
+  const std::vector<int>* indices;
+  std::uint32_t rank;
+  std::uint32_t position;
+};
+
+int compareIndices(const std::vector<int>& a, const std::vector<int>& b) {
+  if (&a == &b) return 0;
+  const std::size_t common = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < common; ++i) {
+    if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
+  }
+  return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
+}
+
+int compareKeys(const SortKey& x, const SortKey& y) {
+  if (x.rank != y.rank) return x.rank < y.rank ? -1 : 1;
+  return compareIndices(*x.indices, *y.indices);
+}
+
+struct NameAndRoot {
+  std::string_view name;
+  int root;
+  bool operator==(const NameAndRoot&) const = default;
+  bool operator<(const NameAndRoot& other) const {
+    if (const int c = name.compare(other.name); c != 0) return c < 0;
+    return root < other.root;
+  }
+};
+
+struct NameAndRootHash {
+  std::size_t operator()(const NameAndRoot& key) const {
+    return std::hash<std::string_view>()(key.name) ^
+           (static_cast<std::size_t>(static_cast<unsigned>(key.root)) * 0x9e3779b97f4a7c15ULL);
+  }
+};
+
+// The order of the values by key, of equal keys by position, into order; equal[i] tells
+// whether the i-th in that order has the key of the next one.
+void sortByRank(const IXUDaten::Werte::sequence_type& werte, std::vector<std::size_t>& order,
+                std::vector<bool>& equal) {
+  std::unordered_map<NameAndRoot, std::uint32_t, NameAndRootHash> ranks;
+  std::vector<SortKey> keys(werte.size());
+  for (std::size_t i = 0; i < werte.size(); ++i) {
+    const IXUIdentifier& identifier = werte[i].first;
+    const auto next = static_cast<std::uint32_t>(ranks.size());
+    const NameAndRoot key{identifier.getName(), identifier.getRootIndex()};
+    keys[i] = {&identifier.getIndizes(), ranks.emplace(key, next).first->second,
+               static_cast<std::uint32_t>(i)};
+  }
+  // Until here a name's number is that of its first value; now it becomes its rank.
+  std::vector<std::pair<NameAndRoot, std::uint32_t>> names(ranks.begin(), ranks.end());
+  ranks = {};
+  std::sort(names.begin(), names.end(),
+            [](const auto& x, const auto& y) { return x.first < y.first; });
+  std::vector<std::uint32_t> rankOf(names.size());
+  for (std::size_t r = 0; r < names.size(); ++r) {
+    rankOf[names[r].second] = static_cast<std::uint32_t>(r);
+  }
+  for (SortKey& key : keys) key.rank = rankOf[key.rank];
+  // Merged run by run: the values come in document order, where a name's values mostly follow
+  // each other with growing indices, so that a text holds few runs; each merge walks its runs
+  // once, where a sort would jump between values whose indices lie all over the heap. A stable
+  // merge of runs in document order keeps equal keys by position.
+  const auto less = [](const SortKey& x, const SortKey& y) { return compareKeys(x, y) < 0; };
+  std::vector<std::size_t> runs{0};
+  for (std::size_t i = 1; i < keys.size(); ++i) {
+    if (less(keys[i], keys[i - 1])) runs.push_back(i);
+  }
+  runs.push_back(keys.size());
+  std::vector<SortKey> merged(keys.size());
+  while (runs.size() > 2) {
+    std::size_t kept = 0;
+    for (std::size_t r = 0; r + 1 < runs.size(); r += 2) {
+      const auto at = [](std::vector<SortKey>& v, std::size_t i) {
+        return v.begin() + static_cast<std::ptrdiff_t>(i);
+      };
+      const std::size_t end = r + 2 < runs.size() ? runs[r + 2] : runs[r + 1];
+      std::merge(at(keys, runs[r]), at(keys, runs[r + 1]), at(keys, runs[r + 1]), at(keys, end),
+                 at(merged, runs[r]), less);
+      runs[kept++] = runs[r];
+    }
+    runs[kept++] = keys.size();
+    runs.resize(kept);
+    keys.swap(merged);
+  }
+  order.resize(keys.size());
+  equal.assign(keys.size(), false);
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    order[i] = keys[i].position;
+    if (i + 1 < keys.size()) equal[i] = compareKeys(keys[i], keys[i + 1]) == 0;
+  }
+}
 
 }  // namespace
 
@@ -84,11 +183,8 @@ void IXUDaten::addWerte(Werte::sequence_type& werte, std::vector<std::size_t>& o
   for (std::size_t i = 0; sorted && i < order.size(); ++i) {
     sorted = order[i] < werte.size() && (i == 0 || before(order[i - 1], order[i]));
   }
-  if (!sorted) {
-    order.resize(werte.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::sort(order.begin(), order.end(), before);
-  }
+  std::vector<bool> gleichWieNaechster;
+  if (!sorted) sortByRank(werte, order, gleichWieNaechster);
   if (werte_.empty() && werte.size() > kSortInPlace) {
     // A block of that many values is sorted where it was read and keeps that storage: a copy in
     // order would double the reader's peak.
@@ -106,7 +202,9 @@ void IXUDaten::addWerte(Werte::sequence_type& werte, std::vector<std::size_t>& o
     }
     std::size_t kept = 0;
     for (std::size_t i = 0; i < werte.size(); ++i) {
-      if (i + 1 < werte.size() && werte[i].first == werte[i + 1].first) continue;
+      const bool gleich = sorted ? i + 1 < werte.size() && werte[i].first == werte[i + 1].first
+                                 : gleichWieNaechster[i];
+      if (gleich) continue;
       if (kept != i) werte[kept] = std::move(werte[i]);
       ++kept;
     }
@@ -118,7 +216,10 @@ void IXUDaten::addWerte(Werte::sequence_type& werte, std::vector<std::size_t>& o
   Werte::sequence_type sortiert;
   sortiert.reserve(order.size());
   for (std::size_t i = 0; i < order.size(); ++i) {
-    if (i + 1 < order.size() && werte[order[i]].first == werte[order[i + 1]].first) continue;
+    const bool gleich = sorted ? i + 1 < order.size() &&
+                                     werte[order[i]].first == werte[order[i + 1]].first
+                               : gleichWieNaechster[i];
+    if (gleich) continue;
     sortiert.push_back(std::move(werte[order[i]]));
   }
   werte.clear();

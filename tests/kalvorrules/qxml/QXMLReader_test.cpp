@@ -389,7 +389,7 @@ std::string tiefeBlaetter(int ebenen, const std::string& name, int blaetter) {
 TEST(QXMLReader, BoundsWhatTheValuesKeepOfTheirPaths) {
   const std::string refused =
       "Fehler beim Parsen des qXMLs: Die XML-Daten haben Werte, deren Pfade zusammen mehr als das "
-      "erlaubte 32-fache ihrer Laenge ergeben";
+      "erlaubte 20-fache ihrer Laenge ergeben";
   const struct {
     const char* name;
     std::string text;
@@ -398,6 +398,9 @@ TEST(QXMLReader, BoundsWhatTheValuesKeepOfTheirPaths) {
       {"few values deep below long names", tiefeBlaetter(245, "GGGGGGGG", 20), "(none)"},
       {"many values below ten levels of long names", tiefeBlaetter(10, "GGGGGGGG", 20000),
        "(none)"},
+      // About 27 times the text: within what memory allows of all a run keeps, beyond the bound.
+      {"many values below sixteen levels of long names", tiefeBlaetter(16, "GGGGGGGG", 20000),
+       refused.c_str()},
       {"many values deep below short names", tiefeBlaetter(245, "G", 2000), refused.c_str()},
       {"many values deep below long names", tiefeBlaetter(245, "GGGGGGGG", 20000), refused.c_str()},
   };

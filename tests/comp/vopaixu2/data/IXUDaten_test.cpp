@@ -119,6 +119,14 @@ TEST(IXUDaten, CollectedValuesGiveTheBlockThatStoringEachGives) {
        {{IXUIdentifier("/A/G", {1, 1}), "g"}, {IXUIdentifier("/A/C", {1, 1}), "c"},
         {IXUIdentifier("/A/D", {1, 2}), "neu"}, {IXUIdentifier("/A/C", {1, 1}), "c2"},
         {IXUIdentifier("/A/A", {1, 1}), "a"}, {IXUIdentifier("/A/E", {1, 1}), "e"}}},
+      // Names first met in another order than their own, one a prefix of another, each written
+      // several times under indices out of order and once again under the same ones.
+      {{},
+       {{IXUIdentifier("/A/b", {1, 2}), "b2"}, {IXUIdentifier("/A/B/x", {1, 1, 1}), "x"},
+        {IXUIdentifier("/A/B", {1, 2}), "B2"}, {IXUIdentifier("/A", {1}), "a"},
+        {IXUIdentifier("/A/b", {1, 1}), "b1"}, {IXUIdentifier("/A/B", {1, 1}), "B1"},
+        {IXUIdentifier("/A/b", {1, 2}), "b2neu"}, {IXUIdentifier("/A/B/x", {1, 1, 1}), "xneu"},
+        {IXUIdentifier("/A/B", {1, 10}), "B10"}, {IXUIdentifier("/A/B", {1}), "B"}}},
   };
   for (const auto& [vorher, werte] : cases) {
     IXUDaten einzeln(kBlockPfad);
