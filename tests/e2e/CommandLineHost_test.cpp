@@ -1415,6 +1415,12 @@ TEST(CommandLineHost, APrintStoppedWhileItWritesLeavesNothingOfItsOwn) {
         }
         if (caught) {
           const int status = waitFor(host);
+          // The run may have ended between the look and the signal: it exits as it would
+          // without one, and the round caught nothing.
+          if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+            caught = false;
+            break;
+          }
           ASSERT_TRUE(WIFSIGNALED(status)) << status;
           EXPECT_EQ(WTERMSIG(status), signal);
           // The write may have ended between the look and the signal: the PDF is whole then,
