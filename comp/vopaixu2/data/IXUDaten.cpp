@@ -34,18 +34,9 @@ struct SortKey {
   std::uint32_t position;
 };
 
-int compareIndices(const std::vector<int>& a, const std::vector<int>& b) {
-  if (&a == &b) return 0;
-  const std::size_t common = std::min(a.size(), b.size());
-  for (std::size_t i = 0; i < common; ++i) {
-    if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
-  }
-  return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
-}
-
 int compareKeys(const SortKey& x, const SortKey& y) {
   if (x.rank != y.rank) return x.rank < y.rank ? -1 : 1;
-  return compareIndices(*x.indices, *y.indices);
+  return IXUIdentifier::compareIndices(*x.indices, *y.indices);
 }
 
 struct NameAndRoot {

@@ -106,12 +106,17 @@ class IXUIdentifier final : public kalvorrules_54_0::IIdentifier,
       if (const int c = nameA.compare(nameB); c != 0) return c;
     }
     if (rootA != rootB) return rootA < rootB ? -1 : 1;
-    if (&indicesA == &indicesB) return 0;
-    const std::size_t common = std::min(indicesA.size(), indicesB.size());
+    return compareIndices(indicesA, indicesB);
+  }
+
+  // Indices compared place by place, a shorter list first where one begins the other.
+  static int compareIndices(const std::vector<int>& a, const std::vector<int>& b) {
+    if (&a == &b) return 0;
+    const std::size_t common = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < common; ++i) {
-      if (indicesA[i] != indicesB[i]) return indicesA[i] < indicesB[i] ? -1 : 1;
+      if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
     }
-    return indicesA.size() == indicesB.size() ? 0 : indicesA.size() < indicesB.size() ? -1 : 1;
+    return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
   }
 
  private:
