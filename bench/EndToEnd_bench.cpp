@@ -34,6 +34,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -62,6 +63,7 @@
 #include "tests/comp/vopaixu2/support/SchemaTestSupport.h"
 #include "tests/support/CollidingNames.h"
 #include "tests/support/TransferGenerator.h"
+#include "util/ResultCodes.h"
 #include "util/platform/XmlLimits.h"
 
 namespace {
@@ -169,23 +171,43 @@ const std::string& unknownFieldsTransferOf(int kind) {
   return it->second;
 }
 
-// Leaf fields of the tree of unknown elements in BM_CollidingPaths: a power of two.
-constexpr int kCollidingFields[] = {1024, 8192};
+// Where BM_CollidingPaths puts its tree of unknown elements: the dataset, the path of the element
+// whose tax office the tree follows, and the tree's leaf fields, a power of two.
+struct CollidingCase {
+  const char* lower;
+  const char* parent;
+  int fields;
+};
+constexpr CollidingCase kCollidingCases[] = {
+    {kNestingDataset, "/Anmeldung_der_KTT", 1024},
+    {kNestingDataset, "/Anmeldung_der_KTT", 8192},
+    // Twice the bound on unknown values: refused at the bound, once the block's values are
+    // numbered by name.
+    {"vgnanmeldungbe_2", "/VGNAnmeldungBE", 16384},
+};
 
-// The example with a tree of unknown elements after its tax office whose leaf paths, `fields` of
-// them, share one std::hash value, or the plain twin of names of the same lengths.
-const std::string& collidingPathsTransferOf(int fields, bool colliding) {
-  static const std::string example = lm_test::readFileText(examplePath(kNestingDataset));
-  static std::map<std::pair<int, bool>, std::string> transfers;
-  auto [it, added] = transfers.try_emplace({fields, colliding});
-  if (!added) return it->second;
+std::string collidingPathsName(const CollidingCase& kind) {
+  return "BM_CollidingPaths/" + std::string(kind.lower) + "/" + std::to_string(kind.fields);
+}
+
+// The tree of the case: leaf paths of one std::hash value, or the plain twin of names of the same
+// lengths.
+lm_test::CollidingTree collidingTreeOf(const CollidingCase& kind, bool colliding) {
   int levels = 0;
-  while ((1 << levels) < fields) ++levels;
-  const lm_test::CollidingTree tree =
-      lm_test::collidingTree("/Anmeldung_der_KTT", levels, !colliding);
-  it->second = example;
+  while ((1 << levels) < kind.fields) ++levels;
+  return lm_test::collidingTree(kind.parent, levels, !colliding);
+}
+
+// The dataset's example with the case's tree after its tax office.
+const std::string& collidingPathsTransferOf(const CollidingCase& kind, bool colliding) {
+  static std::map<std::pair<std::string, bool>, std::string> transfers;
+  auto [it, added] = transfers.try_emplace({collidingPathsName(kind), colliding});
+  if (!added) return it->second;
+  it->second = lm_test::readFileText(examplePath(kind.lower));
   const std::size_t end = it->second.find("</Finanzamt>");
-  if (end != std::string::npos) it->second.insert(end + 12, tree.xml("1"));
+  if (end != std::string::npos) {
+    it->second.insert(end + 12, collidingTreeOf(kind, colliding).xml("1"));
+  }
   return it->second;
 }
 
@@ -406,18 +428,21 @@ void runPlugin(benchmark::State& state, const std::string& lower, bool process) 
   if (process) state.counters["results"] = static_cast<double>(first.results);
 }
 
-// One transfer of the document through KTTAnmeldungHH_3's service, read and processed as
-// BM_Transfer does, once it is accepted with or without findings.
-void timeTransfer(benchmark::State& state, const std::string& document) {
+// One transfer of the document through the dataset's service, read and processed as BM_Transfer
+// does, once it is accepted with or without findings, or refused with `refusedWith` if given.
+void timeTransfer(benchmark::State& state, const std::string& document,
+                  const std::string& lower = kNestingDataset,
+                  std::optional<iface::ResultCode> refusedWith = std::nullopt) {
   const hostsim::TransferHeaderData header = hostsim::readTransferHeader(document).header;
+  iface::IKalvorDataProcessingService* service = loaded->service(lower);
   Outcome first;
-  const std::string refusal =
-      refusalOf(loaded->service(kNestingDataset), kNestingDataset, document, header, true, first);
+  std::string refusal = refusalOf(service, lower, document, header, true, first);
+  if (refusedWith && (first.read == *refusedWith || first.process == *refusedWith)) refusal = "";
   if (!refusal.empty()) {
     state.SkipWithError(refusal.c_str());
     return;
   }
-  for (auto _ : state) measuredTransfer(*loaded->service(kNestingDataset), document, header, true);
+  for (auto _ : state) measuredTransfer(*service, document, header, true);
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * document.size()));
   state.counters["results"] = static_cast<double>(first.results);
 }
@@ -437,10 +462,22 @@ void BM_ManyAttachments(benchmark::State& state) {
 }
 
 // Unknown fields whose paths share one std::hash value (colliding), or as many plain ones: each
-// gets its finding, and a look-up by path costs the same either way.
-void runCollidingPaths(benchmark::State& state, int fields) {
+// gets its finding up to the bound on unknown values, and a look-up by path costs the same either
+// way.
+void runCollidingPaths(benchmark::State& state, const CollidingCase& kind) {
   const bool colliding = state.range(0) == 0;
-  timeTransfer(state, collidingPathsTransferOf(fields, colliding));
+  if (colliding) {
+    const lm_test::CollidingTree tree = collidingTreeOf(kind, true);
+    const std::size_t one = std::hash<std::string>()(tree.path(0));
+    for (std::size_t leaf = 1; leaf < tree.leaves(); ++leaf) {
+      if (std::hash<std::string>()(tree.path(leaf)) != one) {
+        state.SkipWithError("the leaf paths do not share one std::hash value");
+        return;
+      }
+    }
+  }
+  timeTransfer(state, collidingPathsTransferOf(kind, colliding), kind.lower,
+               vopa::util::kVopaGlobalDatensatzZuGross);
   state.SetLabel(colliding ? "colliding" : "plain");
 }
 
@@ -947,12 +984,12 @@ int fixedIterations() {
   return text == nullptr ? 0 : std::atoi(text);
 }
 
-// BM_CollidingPaths/<fields>/0 the colliding paths, /1 the plain ones.
+// BM_CollidingPaths/<dataset>/<fields>/0 the colliding paths, /1 the plain ones.
 void registerCollidingPathBenchmarks() {
-  for (const int fields : kCollidingFields) {
-    auto* run = benchmark::RegisterBenchmark(
-        ("BM_CollidingPaths/" + std::to_string(fields)).c_str(),
-        [fields](benchmark::State& s) { runCollidingPaths(s, fields); });
+  for (const CollidingCase& kind : kCollidingCases) {
+    auto* run =
+        benchmark::RegisterBenchmark(collidingPathsName(kind).c_str(),
+                                     [&kind](benchmark::State& s) { runCollidingPaths(s, kind); });
     run->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
     if (fixedIterations() > 0) run->Iterations(fixedIterations());
   }
@@ -1394,23 +1431,24 @@ class SummaryReporter final : public benchmark::ConsoleReporter {
       out << line;
     }
   }
-  // Per count of unknown fields the colliding paths' time over the plain ones'.
+  // Per dataset and count of unknown fields the colliding paths' time over the plain ones'.
   void reportCollidingPaths(std::ostream& out) {
     char line[256];
-    std::snprintf(line, sizeof line, "\n%-10s %9s %11s %11s %9s\n", "fields", "bytes", "colliding",
-                  "plain", "x plain");
+    std::snprintf(line, sizeof line, "\n%-18s %-7s %9s %11s %11s %9s\n", "dataset", "fields",
+                  "bytes", "colliding", "plain", "x plain");
     out << line;
-    for (const int fields : kCollidingFields) {
-      const std::string name = "BM_CollidingPaths/" + std::to_string(fields);
-      const Row& colliding = rows_[name][0];
-      const Row& plain = rows_[name][1];
+    for (const CollidingCase& kind : kCollidingCases) {
+      const Row& colliding = rows_[collidingPathsName(kind)][0];
+      const Row& plain = rows_[collidingPathsName(kind)][1];
       if (colliding.seconds <= 0 || plain.seconds <= 0) {
-        out << fields << "\tnot measured: " << colliding.message << plain.message << "\n";
+        out << kind.lower << "\t" << kind.fields << "\tnot measured: " << colliding.message
+            << plain.message << "\n";
         continue;
       }
-      std::snprintf(line, sizeof line, "%-10d %9zu %8.2f ms %8.2f ms %8.2fx\n", fields,
-                    collidingPathsTransferOf(fields, true).size(), colliding.seconds * 1e3,
-                    plain.seconds * 1e3, colliding.seconds / plain.seconds);
+      std::snprintf(line, sizeof line, "%-18s %-7d %9zu %8.2f ms %8.2f ms %8.2fx\n", kind.lower,
+                    kind.fields, collidingPathsTransferOf(kind, true).size(),
+                    colliding.seconds * 1e3, plain.seconds * 1e3,
+                    colliding.seconds / plain.seconds);
       out << line;
     }
   }

@@ -15,6 +15,7 @@
 #include "comp/vopaixu2/frame/ResultCodes.h"
 #include "comp/vopaixu2/frame/SchemaNamespaces.h"
 #include "host/iface/ILogger.h"
+#include "util/KeyedHash.h"
 #include "util/exception/VopaException.h"
 #include "util/xml/XmlStreamWriter.h"
 
@@ -49,9 +50,11 @@ struct NameAndRoot {
   }
 };
 
+// Keyed: the names are the paths a transfer writes, unknown ones too.
 struct NameAndRootHash {
+  util::KeyedHash name;
   std::size_t operator()(const NameAndRoot& key) const {
-    return std::hash<std::string_view>()(key.name) ^
+    return name(key.name) ^
            (static_cast<std::size_t>(static_cast<unsigned>(key.root)) * 0x9e3779b97f4a7c15ULL);
   }
 };
