@@ -28,8 +28,12 @@ struct Slot {
   std::uint64_t order = 0;
   std::size_t length = 0;
   char path[PATH_MAX] = {};
-  // Of levels: whether the level named by the path's first n bytes was made.
-  std::atomic<bool> made[PATH_MAX] = {};
+  // Of levels: bit n set when the level named by the path's first n bytes was made.
+  std::atomic<std::uint64_t> made[PATH_MAX / 64] = {};
+
+  bool wasMade(std::size_t n) const {
+    return (made[n / 64].load(std::memory_order_acquire) >> (n % 64) & 1) != 0;
+  }
 };
 
 Slot slots[kSlots];
@@ -46,7 +50,7 @@ std::size_t claim(int folder, const std::string& path, Kind kind) {
     if (!slot.state.compare_exchange_strong(expected, kFilling)) continue;
     std::memcpy(slot.path, path.c_str(), path.size() + 1);
     slot.length = path.size();
-    for (std::size_t n = 0; n <= path.size(); ++n) slot.made[n].store(false);
+    for (std::size_t word = 0; word <= path.size() / 64; ++word) slot.made[word].store(0);
     slot.kind = kind;
     slot.folder = folder;
     slot.order = ++registered;
@@ -63,7 +67,7 @@ void release(std::size_t slot) {
 // The length of the innermost level made of the slot's folder; 0 when none is.
 std::size_t innermostMade(const Slot& levels) {
   for (std::size_t n = levels.length; n > 0; --n) {
-    if (levels.made[n].load(std::memory_order_acquire)) return n;
+    if (levels.wasMade(n)) return n;
   }
   return 0;
 }
@@ -95,7 +99,8 @@ PendingLevels::~PendingLevels() { release(slot_); }
 
 void PendingLevels::made(std::size_t length) noexcept {
   if (slot_ != kNone && length > 0 && length <= slots[slot_].length) {
-    slots[slot_].made[length].store(true, std::memory_order_release);
+    slots[slot_].made[length / 64].fetch_or(std::uint64_t{1} << (length % 64),
+                                            std::memory_order_acq_rel);
   }
 }
 
@@ -140,7 +145,7 @@ void removePendingOnSignal() noexcept {
     if (!checked && !noOtherRunHolds(level)) return;
     checked = true;
     for (std::size_t n = innermost; n > 0; --n) {
-      if (!latest->made[n].load(std::memory_order_acquire)) continue;
+      if (!latest->wasMade(n)) continue;
       level[n] = '\0';
       ::rmdir(level);  // one that holds anything stays
     }
