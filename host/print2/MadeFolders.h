@@ -14,7 +14,8 @@ namespace vopa::print2 {
 // neither made nor removed. Unless kept, the levels made are removed again when the object
 // goes, innermost first and only while empty, so that nothing another print put there is lost;
 // a signal that stops the process removes them the same way (removePendingOnSignal). While the
-// object lives the folder is held: no other run's MadeFolders removes it.
+// object lives the folder is held: no other run's MadeFolders removes it, and its descriptor is
+// the folder the run checked, which the PDFs go into whatever then stands at its path.
 class VOPA_PRINT2_API MadeFolders final {
  public:
   // folder: as the user wrote it, "" the working one.
