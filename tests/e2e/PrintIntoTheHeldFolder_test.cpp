@@ -206,6 +206,13 @@ TEST(PrintIntoTheHeldFolder, WritesIntoTheFolderItCheckedOrNowhere) {
       const pid_t tracer = startHost({"print", "--out", out.string(), "--pdf-name", "t", valid},
                                      strace(straceAt(row.calls, "delay_enter=3000000")));
       ASSERT_GT(tracer, 0);
+      std::string seen;
+      std::ifstream("/proc/" + std::to_string(tracer) + "/syscall") >> seen;
+      if (seen.empty()) {
+        waitFor(tracer);
+        // Where the system keeps the calls of a process from others, nothing can be laid out.
+        GTEST_SKIP() << "the system calls of a run cannot be seen here";
+      }
       ASSERT_TRUE(waitUntil([&] {
         const pid_t host = tracedHost(tracer);
         return standsAtCall(host, row.heldCall) && holdsLock(host, out);
