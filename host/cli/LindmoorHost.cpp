@@ -312,6 +312,9 @@ class OutputFolder final {
   // A PDF went into the folder: the levels made stay, as mkdir -p leaves them.
   void keep() { levels_.keep(); }
 
+  // The folder as the run holds it while the object lives, -1 when it could not be opened.
+  int descriptor() const { return levels_.descriptor(); }
+
   // Why a level could not be made, with the system's reason; "" when none failed.
   const std::string& failure() const { return failure_; }
 
@@ -357,13 +360,15 @@ int print(const HostOptions& options, const PluginLibrary& plugin,
   vopa::hostsim::RequestFlags& request = transfer.getRequestFlags();
   request.vorschau = options.vorschau;
   request.fusstext = options.fusstext;
-  const vopa::print2::PdfTargets targets(options.outputDirectory, options.argument);
   std::optional<OutputFolder> folder;
+  if (!transform) folder.emplace(options.outputDirectory);
+  // The checks and the writes go through the folder held, not its path.
+  const vopa::print2::PdfTargets targets(options.outputDirectory, options.argument,
+                                         folder ? folder->descriptor() : -1);
   if (!transform) {
     request.pdfGewuenscht = true;
     request.pdfNachTicketBenannt = options.pdfNachTicket;
     request.pdfName = targets.requestedName(options.pdfName);
-    folder.emplace(options.outputDirectory);
   }
   environment.setPdfTargets(&targets);
   struct Unset {

@@ -32,16 +32,16 @@ void syncParentOf(const std::filesystem::path& level) {
 
 }  // namespace
 
-MadeFolders::MadeFolders(const std::string& folder) : folder_(folder) {
+MadeFolders::MadeFolders(const std::string& folder) : folder_(folder.empty() ? "." : folder) {
   // Another run that made the folder removes it only while no run holds it (a shared lock), so
   // that a print never loses its folder to one that failed beside it; a folder removed before it
   // was held is made again.
   for (int attempt = 0; attempt < 8; ++attempt) {
-    makeMissing(folder);
+    makeMissing(folder_);
     if (!failedLevel_.empty()) return;
-    const int held = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int held = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (held < 0) continue;
-    if (::flock(held, LOCK_SH) == 0 && standsAt(held, folder)) {
+    if (::flock(held, LOCK_SH) == 0 && standsAt(held, folder_)) {
       held_ = held;
       holdPendingFolders(held_);
       return;
@@ -61,6 +61,9 @@ void MadeFolders::makeMissing(const std::string& folder) {
     missing.push_back(level);
     if (level == level.parent_path()) break;
   }
+  if (missing.empty()) return;
+  // One entry for all the levels, so that a signal removes them however many there are.
+  if (!pending_) pending_ = std::make_unique<PendingLevels>(whole.string());
   // Made one by one, so that only what this object made is listed, not what another made
   // meanwhile.
   for (auto level = missing.rbegin(); level != missing.rend(); ++level) {
@@ -76,8 +79,11 @@ void MadeFolders::makeMissing(const std::string& folder) {
       }
       break;
     }
-    made_.push_back({level->string(), std::make_unique<PendingRemoval>(
-                                          level->string(), PendingRemoval::Kind::kFolder)});
+    made_.push_back(level->string());
+    // A level is the folder's path cut short (parent_path), so its length names it.
+    if (whole.native().compare(0, made_.back().size(), made_.back()) == 0) {
+      pending_->made(made_.back().size());
+    }
     syncParentOf(*level);
   }
 }
@@ -90,7 +96,7 @@ MadeFolders::~MadeFolders() {
   if (!heldByAnother) {
     for (auto level = made_.rbegin(); level != made_.rend(); ++level) {
       // Only a folder, and only while empty: what took its place or went into it is another's.
-      ::rmdir(level->path.c_str());
+      ::rmdir(level->c_str());
     }
   }
   if (held_ >= 0) {
@@ -99,6 +105,9 @@ MadeFolders::~MadeFolders() {
   }
 }
 
-void MadeFolders::keep() { made_.clear(); }
+void MadeFolders::keep() {
+  made_.clear();
+  pending_.reset();
+}
 
 }  // namespace vopa::print2

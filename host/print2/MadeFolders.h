@@ -14,9 +14,11 @@ namespace vopa::print2 {
 // neither made nor removed. Unless kept, the levels made are removed again when the object
 // goes, innermost first and only while empty, so that nothing another print put there is lost;
 // a signal that stops the process removes them the same way (removePendingOnSignal). While the
-// object lives the folder is held: no other run's MadeFolders removes it.
+// object lives the folder is held: no other run's MadeFolders removes it, and its descriptor is
+// the folder the run checked, which the PDFs go into whatever then stands at its path.
 class VOPA_PRINT2_API MadeFolders final {
  public:
+  // folder: as the user wrote it, "" the working one.
   explicit MadeFolders(const std::string& folder);
   ~MadeFolders();
   MadeFolders(const MadeFolders&) = delete;
@@ -29,15 +31,15 @@ class VOPA_PRINT2_API MadeFolders final {
   const std::string& failedLevel() const { return failedLevel_; }
   int error() const { return error_; }
 
+  // The folder as this object opened and holds it, -1 when it could not; owned by the object.
+  int descriptor() const { return held_; }
+
  private:
   void makeMissing(const std::string& folder);
 
-  struct Level {
-    std::string path;
-    std::unique_ptr<PendingRemoval> pending;
-  };
   std::string folder_;
-  std::vector<Level> made_;  // outermost first
+  std::vector<std::string> made_;           // outermost first
+  std::unique_ptr<PendingLevels> pending_;  // the levels made, for a signal
   std::string failedLevel_;
   int error_ = 0;
   int held_ = -1;  // the folder, under a shared lock while the object lives

@@ -10,18 +10,36 @@
 
 namespace vopa::print2 {
 
-// A file or folder a print has made and would remove again if the print failed: while the
-// object lives, removePendingOnSignal removes it, so that a print stopped by a signal leaves
-// nothing of its own behind. The object itself removes nothing.
+// A file a print has made and would remove again if the print failed: while the object lives,
+// removePendingOnSignal removes it, so that a print stopped by a signal leaves nothing of its
+// own behind. The object itself removes nothing.
 class VOPA_PRINT2_API PendingRemoval final {
  public:
-  enum class Kind { kFile, kFolder };
-
-  // Registers the path; a path too long for the registry or a registry full is not registered.
-  PendingRemoval(const std::string& path, Kind kind);
+  // Registers the file `name` in the folder open as `folder` (AT_FDCWD: `name` is a path), which
+  // stays open while the object lives; a name too long for the registry or a registry full is
+  // not registered.
+  PendingRemoval(int folder, const std::string& name);
   ~PendingRemoval();
   PendingRemoval(const PendingRemoval&) = delete;
   PendingRemoval& operator=(const PendingRemoval&) = delete;
+
+ private:
+  std::size_t slot_;
+};
+
+// The levels of one folder that a print has made, however many, in one entry of the registry:
+// while the object lives, removePendingOnSignal removes those that are empty, innermost first.
+class VOPA_PRINT2_API PendingLevels final {
+ public:
+  // Registers the folder `path`, of which no level is made yet; a path too long for the registry
+  // or a registry full is not registered.
+  explicit PendingLevels(const std::string& path);
+  ~PendingLevels();
+  PendingLevels(const PendingLevels&) = delete;
+  PendingLevels& operator=(const PendingLevels&) = delete;
+
+  // The level named by the first `length` bytes of the path was made.
+  void made(std::size_t length) noexcept;
 
  private:
   std::size_t slot_;
@@ -33,9 +51,9 @@ class VOPA_PRINT2_API PendingRemoval final {
 VOPA_PRINT2_API void holdPendingFolders(int descriptor) noexcept;
 VOPA_PRINT2_API void releasePendingFolders(int descriptor) noexcept;
 
-// Removes every registered file, then every registered folder that is empty, the one
-// registered last first, the folders only while no other run holds them. Calls only what a
-// signal handler may call.
+// Removes every registered file, then every registered level that is empty, those registered
+// last first and of one folder the innermost first, the levels only while no other run holds
+// them. Calls only what a signal handler may call.
 VOPA_PRINT2_API void removePendingOnSignal() noexcept;
 
 // The signals that may be caught and whose default action ends the process.

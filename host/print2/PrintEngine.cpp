@@ -1,6 +1,5 @@
 #include "host/print2/PrintEngine.h"
 
-#include <cctype>
 #include <cstdint>
 #include <utility>
 
@@ -25,21 +24,9 @@ constexpr int kLogError = 4;
 
 }  // namespace
 
-std::string withPdfExtension(std::string name) {
-  std::string extension = name.size() >= 4 ? name.substr(name.size() - 4) : "";
-  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (extension != ".pdf") name += ".pdf";
-  return name;
-}
-
-PrintEngine::PrintEngine(std::string outputDirectory)
-    : targets_(std::move(outputDirectory)) {}
+PrintEngine::PrintEngine(std::string outputDirectory) : targets_(std::move(outputDirectory)) {}
 
 PrintEngine::PrintEngine(PdfTargets targets) : targets_(std::move(targets)) {}
-
-std::string PrintEngine::pathOf(const std::string& pdfName) const {
-  return targets_.of(pdfName).path;
-}
 
 iface::ResultCode PrintEngine::print(iface::ITransfer& transfer, iface::IPrintDaten& daten,
                                      ObjectFactory& factory, const iface::PropertyList&,

@@ -9,10 +9,6 @@
 
 namespace vopa::print2 {
 
-// The name with the extension ".pdf" (in any case) kept, else added: the name a PDF is written
-// under.
-VOPA_PRINT2_API std::string withPdfExtension(std::string name);
-
 // The host's print interface: reads the page description (docs/PRINT.md), lays the block out
 // with the print classes of the factory and renders the PDF. A preview request prints in
 // preview mode, any other in live mode.
@@ -33,9 +29,6 @@ class VOPA_PRINT2_API PrintEngine final : public plugin2::iface::IPrinter {
                                    const plugin2::iface::PropertyList& properties,
                                    const std::string& pageDescription, bool mehrereBloecke,
                                    std::vector<unsigned char>* pdf, bool abschluss) override;
-
-  // The file a block's PDF name is written to (PdfTargets::of).
-  std::string pathOf(const std::string& pdfName) const;
 
   // The files written so far, in order.
   const std::vector<std::string>& writtenFiles() const { return written_; }
