@@ -195,6 +195,108 @@ class TicketHandler final : public ReadingHandler {
   bool ticketSeen_ = false;
 };
 
+// Kalvor's DatenTeil elements at level 2, up to a second one, each with the default namespace
+// in force in it.
+class DatenTeilHandler final : public ReadingHandler {
+ public:
+  explicit DatenTeilHandler(std::vector<DatenTeilReading>& datenTeile) : datenTeile_(datenTeile) {}
+
+  bool isDone() const override { return done_; }
+
+  void setDocumentLocator(const Locator* const locator) override {
+    locator_ = locator;
+    depth_.setLocator(locator);
+  }
+
+  // Reported before the start of the element that declares them and after its end.
+  void startPrefixMapping(const XMLCh* const prefix, const XMLCh* const uri) override {
+    if (prefix == nullptr || *prefix == 0) defaults_.emplace_back(uri != nullptr ? uri : u"");
+  }
+
+  void endPrefixMapping(const XMLCh* const prefix) override {
+    if ((prefix == nullptr || *prefix == 0) && !defaults_.empty()) defaults_.pop_back();
+  }
+
+  void startElement(const XMLCh* const uri, const XMLCh* const localname, const XMLCh* const qname,
+                    const Attributes&) override {
+    depth_.enter();
+    const std::int32_t level = depth_.depth();
+    if (level == 1) {
+      done_ = !isNamed(localname, u"Kalvor");
+    } else if (level == 2 && isNamed(localname, u"DatenTeil")) {
+      DatenTeilReading& datenTeil = datenTeile_.emplace_back();
+      datenTeil.name = toUtf8(qname);
+      if (locator_ != nullptr) {
+        datenTeil.line = static_cast<std::int64_t>(locator_->getLineNumber());
+        datenTeil.column = static_cast<std::int64_t>(locator_->getColumnNumber());
+      }
+      const std::u16string_view own = uri != nullptr ? uri : u"";
+      const std::u16string_view inForce =
+          defaults_.empty() ? std::u16string_view() : std::u16string_view(defaults_.back());
+      if (own != inForce) datenTeil.undeclaredNamespace = toUtf8(uri);
+      done_ = datenTeile_.size() == 2;
+    }
+  }
+
+  void endElement(const XMLCh* const, const XMLCh* const, const XMLCh* const) override {
+    depth_.leave();
+  }
+
+  void fatalError(const SAXParseException& e) override { throw e; }
+
+ private:
+  std::vector<DatenTeilReading>& datenTeile_;
+  vopa::xmllimits::DepthGuard depth_;
+  const Locator* locator_ = nullptr;
+  std::vector<std::u16string> defaults_;  // the default namespace declarations in force
+  bool done_ = false;
+};
+
+// The header and the data parts in one reading; the header's handler follows the document only
+// until it is done, as it does alone.
+class OutlineHandler final : public ReadingHandler {
+ public:
+  OutlineHandler(HeaderHandler& header, DatenTeilHandler& datenTeile)
+      : header_(header), datenTeile_(datenTeile) {}
+
+  bool isDone() const override { return header_.isDone() && datenTeile_.isDone(); }
+
+  void setDocumentLocator(const Locator* const locator) override {
+    header_.setDocumentLocator(locator);
+    datenTeile_.setDocumentLocator(locator);
+  }
+
+  void startPrefixMapping(const XMLCh* const prefix, const XMLCh* const uri) override {
+    datenTeile_.startPrefixMapping(prefix, uri);
+  }
+
+  void endPrefixMapping(const XMLCh* const prefix) override {
+    datenTeile_.endPrefixMapping(prefix);
+  }
+
+  void startElement(const XMLCh* const uri, const XMLCh* const localname, const XMLCh* const qname,
+                    const Attributes& attributes) override {
+    if (!header_.isDone()) header_.startElement(uri, localname, qname, attributes);
+    if (!datenTeile_.isDone()) datenTeile_.startElement(uri, localname, qname, attributes);
+  }
+
+  void endElement(const XMLCh* const uri, const XMLCh* const localname,
+                  const XMLCh* const qname) override {
+    if (!header_.isDone()) header_.endElement(uri, localname, qname);
+    if (!datenTeile_.isDone()) datenTeile_.endElement(uri, localname, qname);
+  }
+
+  void characters(const XMLCh* const chars, const XMLSize_t length) override {
+    if (!header_.isDone()) header_.characters(chars, length);
+  }
+
+  void fatalError(const SAXParseException& e) override { throw e; }
+
+ private:
+  HeaderHandler& header_;
+  DatenTeilHandler& datenTeile_;
+};
+
 std::string position(XMLFileLoc line, XMLFileLoc column) {
   return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": ";
 }
@@ -269,6 +371,23 @@ TransferHeaderReading readTransferHeader(std::string_view document) {
   HeaderHandler handler(header);
   reading.fehler = readWith(document, handler);
   if (!reading.fehler.empty()) return reading;
+  reading.wellFormed = true;
+  reading.header = std::move(header);
+  return reading;
+}
+
+TransferHeaderReading readTransferOutline(std::string_view document) {
+  TransferHeaderReading reading;
+  TransferHeaderData header;
+  HeaderHandler headerHandler(header);
+  DatenTeilHandler datenTeilHandler(reading.datenTeile);
+  OutlineHandler handler(headerHandler, datenTeilHandler);
+  const std::string fehler = readWith(document, handler);
+  if (!fehler.empty() && !headerHandler.isDone()) {
+    reading.fehler = fehler;
+    reading.datenTeile.clear();
+    return reading;
+  }
   reading.wellFormed = true;
   reading.header = std::move(header);
   return reading;
