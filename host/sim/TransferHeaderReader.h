@@ -35,10 +35,12 @@ struct TransferHeaderReading {
 // Xerces initialised; never throws for bad input.
 LINDMOOR_HOSTSIM_API TransferHeaderReading readTransferHeader(std::string_view document);
 
-// readTransferHeader, and Kalvor's DatenTeil elements (by local names) with it: the reading goes
-// on through the document, to its end or to a second DatenTeil. A fault after the header leaves
-// the header as readTransferHeader reads it and the data parts read before it: what the header
-// does not hold is the plug-in's to judge. Needs Xerces initialised; never throws for bad input.
+// readTransferHeader, and Kalvor's DatenTeil elements (by local names) with it: the parser reads
+// on to the first, and then the markup tells of a second, or, in a text with a document type,
+// whose entities may bring one, the parser reads on to it or to the end. A fault after the
+// header leaves the header as readTransferHeader reads it and the data parts read before it:
+// what the header does not hold is the plug-in's to judge. Needs Xerces initialised; never
+// throws for bad input.
 LINDMOOR_HOSTSIM_API TransferHeaderReading readTransferOutline(std::string_view document);
 
 // The Nutzdatentickets of Kalvor/DatenTeil/Nutzdatenblock, each block's first

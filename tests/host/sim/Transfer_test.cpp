@@ -341,6 +341,19 @@ TEST(TransferHeaderReader, ReadsTheDataPartsAndTheNamespaceTheirBlocksLack) {
       {"a fault after the first",
        "<Kalvor>" + kopf + "<DatenTeil/><kaputt></Kalvor>",
        {"DatenTeil", ""}},
+      {"markup that holds data parts",
+       "<Kalvor>" + kopf +
+           "<DatenTeil><![CDATA[</DatenTeil><DatenTeil>]]></DatenTeil><!-- <DatenTeil/> -->"
+           "<?p <DatenTeil/>?><x a='>'><DatenTeil/></x></Kalvor>",
+       {"DatenTeil", ""}},
+      // Behind a document type the parser reads on: an entity may bring a data part.
+      {"a data part from an entity",
+       "<!DOCTYPE Kalvor [<!ENTITY zweiter '<DatenTeil/>'>]><Kalvor>" + kopf +
+           "<DatenTeil/>&zweiter;</Kalvor>",
+       {"DatenTeil", "", "DatenTeil", ""}},
+      {"an entity that brings none",
+       "<!DOCTYPE Kalvor [<!ENTITY x 'y'>]><Kalvor>" + kopf + "<DatenTeil>&x;</DatenTeil></Kalvor>",
+       {"DatenTeil", ""}},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -355,12 +368,17 @@ TEST(TransferHeaderReader, ReadsTheDataPartsAndTheNamespaceTheirBlocksLack) {
     EXPECT_EQ(datenTeile, row.datenTeile);
     EXPECT_TRUE(readTransferHeader(row.document).datenTeile.empty());
   }
-  // Placed where the parser reports the start tag: just past it.
-  const TransferHeaderReading two =
-      readTransferOutline("<Kalvor>" + kopf + "<DatenTeil/>\n  <DatenTeil a='1'/></Kalvor>");
-  ASSERT_EQ(two.datenTeile.size(), 2u);
-  EXPECT_EQ(two.datenTeile[1].line, 2);
-  EXPECT_EQ(two.datenTeile[1].column, 21);
+  // Placed where the parser reports the start tag, just past it, whether the markup tells of it
+  // or the parser reads on to it.
+  const std::string two =
+      "<Kalvor>" + kopf + "<DatenTeil/>\r\n  <k:DatenTeil xmlns:k='urn:k' a='\xC3\xA4'/></Kalvor>";
+  for (const std::string& document : {two, "<!DOCTYPE Kalvor>" + two}) {
+    const TransferHeaderReading reading = readTransferOutline(document);
+    ASSERT_EQ(reading.datenTeile.size(), 2u) << document;
+    EXPECT_EQ(reading.datenTeile[1].name, "k:DatenTeil");
+    EXPECT_EQ(reading.datenTeile[1].line, 2);
+    EXPECT_EQ(reading.datenTeile[1].column, 39);
+  }
 }
 
 }  // namespace
