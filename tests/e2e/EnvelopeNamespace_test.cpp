@@ -139,7 +139,9 @@ class ExampleCopy final {
   // The example rewritten in the form.
   ExampleCopy(const std::string& folder, const std::string& file, const Form& form)
       : ExampleCopy(folder, file, form.name,
-                    rewritten(readFile(examplePath(folder, file)), form.envelope)) {}
+                    rewritten(readFile(examplePath(folder, file)), form.envelope)) {
+    EXPECT_NE(readFile(path_).find("<k:TransferHeader"), std::string::npos);
+  }
 
   const fs::path& folder() const { return folder_.path(); }
   const std::string& path() const { return path_; }
