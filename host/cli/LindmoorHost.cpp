@@ -186,13 +186,15 @@ int dumpRegistration(const PluginLibrary& plugin, const RecordingRegistrar& regi
 struct TransferRequest {
   std::unique_ptr<vopa::hostsim::Transfer> transfer;
   std::string dataset;
+  // The namespace the blocks of a transform declare, "" none (DatenTeilReading).
+  std::string blockNamespace;
 };
 
 TransferRequest loadTransfer(const HostOptions& options, const RecordingRegistrar& registrar) {
   auto transfer =
       std::make_unique<vopa::hostsim::Transfer>(readInputFile(options.argument, "transfer file"));
   const vopa::hostsim::TransferHeaderReading reading =
-      vopa::hostsim::readTransferHeader(transfer->getDocument());
+      vopa::hostsim::readTransferOutline(transfer->getDocument());
   if (!reading.wellFormed && options.dataset.empty()) {
     throw HostFailure("transfer file '" + options.argument + "' is not well-formed XML (" +
                       reading.fehler + "); name the dataset with --dataset to hand it over");
@@ -203,13 +205,22 @@ TransferRequest loadTransfer(const HostOptions& options, const RecordingRegistra
                       "' is no transfer: it has no TransferHeader with a DatenArt; name the "
                       "dataset with --dataset to hand it over");
   }
+  // The plug-in reads the first data part alone: a second would go on unchecked.
+  if (reading.datenTeile.size() > 1) {
+    const vopa::hostsim::DatenTeilReading& second = reading.datenTeile[1];
+    throw HostFailure("transfer file '" + options.argument +
+                      "' is no transfer: it has a second DatenTeil ('" + second.name + "', line " +
+                      std::to_string(second.line) + ", column " + std::to_string(second.column) +
+                      "), and a transfer has one");
+  }
   std::string dataset = chooseDataset(registrar, options.dataset, reading.header.datenart);
   vopa::hostsim::RequestFlags& request = transfer->getRequestFlags();
   request.transferHeader.data = reading.header;
   request.hinweiseGewuenscht = options.hinweiseGewuenscht;
   request.fehlerGewuenscht = options.fehlerGewuenscht;
   request.testfall = options.testfall;
-  return {std::move(transfer), std::move(dataset)};
+  return {std::move(transfer), std::move(dataset),
+          reading.datenTeile.empty() ? "" : reading.datenTeile.front().undeclaredNamespace};
 }
 
 // The lines the block list writes of itself (levels 1 and 2), taken from the host logger.
@@ -412,7 +423,7 @@ int print(const HostOptions& options, const PluginLibrary& plugin,
   if (code != iface::kVopaOk) return kExitFailure;
   // The transfer goes on with its data part replaced, one document as it came: the blocks alone
   // would be several roots without a declaration.
-  if (transform) transfer.writeTransformedDocument(out);
+  if (transform) transfer.writeTransformedDocument(out, run->request.blockNamespace);
   return processed;
 }
 

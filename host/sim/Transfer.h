@@ -36,9 +36,12 @@ class LINDMOOR_HOSTSIM_API Transfer final : public vopa::plugin2::iface::ITransf
   const std::string& getTransformedXml() const { return transformedXml_; }
   // Writes the document with its data part replaced by the transformed XML: the transfer the
   // host hands on after a transform. Written in its three parts, as the transformed XML may be
-  // many times the document and is held once. Throws std::logic_error when no data part was
-  // noted, before writing anything.
-  void writeTransformedDocument(std::ostream& out) const;
+  // many times the document and is held once. The plug-in writes its blocks in the default
+  // namespace without declaring it; where that is not the data part's namespace in the document
+  // (the envelope on a prefix), `blockNamespace` names the data part's, and each element at the
+  // top level of the transformed XML gets it declared as its default. Throws std::logic_error
+  // when no data part was noted, before writing anything.
+  void writeTransformedDocument(std::ostream& out, std::string_view blockNamespace = {}) const;
 
  private:
   std::string document_;

@@ -22,6 +22,7 @@
 
 #include "host/sim/TransferMarkup.h"
 #include "util/platform/XmlLimits.h"
+#include "util/platform/xmllimits/Markup.h"
 #include "util/xml/XmlTextEncoding.h"
 
 namespace vopa::hostsim {
@@ -195,14 +196,172 @@ class TicketHandler final : public ReadingHandler {
   bool ticketSeen_ = false;
 };
 
+// Kalvor's DatenTeil elements at level 2, up to a second one, each with the default namespace
+// in force in it.
+class DatenTeilHandler final : public ReadingHandler {
+ public:
+  // Done once it has read `wanted` of them.
+  DatenTeilHandler(std::vector<DatenTeilReading>& datenTeile, std::size_t wanted)
+      : datenTeile_(datenTeile), wanted_(wanted) {}
+
+  bool isDone() const override { return done_; }
+
+  void setDocumentLocator(const Locator* const locator) override {
+    locator_ = locator;
+    depth_.setLocator(locator);
+  }
+
+  // Reported before the start of the element that declares them and after its end.
+  void startPrefixMapping(const XMLCh* const prefix, const XMLCh* const uri) override {
+    if (prefix == nullptr || *prefix == 0) defaults_.emplace_back(uri != nullptr ? uri : u"");
+  }
+
+  void endPrefixMapping(const XMLCh* const prefix) override {
+    if ((prefix == nullptr || *prefix == 0) && !defaults_.empty()) defaults_.pop_back();
+  }
+
+  void startElement(const XMLCh* const uri, const XMLCh* const localname, const XMLCh* const qname,
+                    const Attributes&) override {
+    depth_.enter();
+    const std::int32_t level = depth_.depth();
+    if (level == 1) {
+      done_ = !isNamed(localname, u"Kalvor");
+    } else if (level == 2 && isNamed(localname, u"DatenTeil")) {
+      DatenTeilReading& datenTeil = datenTeile_.emplace_back();
+      datenTeil.name = toUtf8(qname);
+      if (locator_ != nullptr) {
+        datenTeil.line = static_cast<std::int64_t>(locator_->getLineNumber());
+        datenTeil.column = static_cast<std::int64_t>(locator_->getColumnNumber());
+      }
+      const std::u16string_view own = uri != nullptr ? uri : u"";
+      const std::u16string_view inForce =
+          defaults_.empty() ? std::u16string_view() : std::u16string_view(defaults_.back());
+      if (own != inForce) datenTeil.undeclaredNamespace = toUtf8(uri);
+      done_ = datenTeile_.size() == wanted_;
+    }
+  }
+
+  void endElement(const XMLCh* const, const XMLCh* const, const XMLCh* const) override {
+    depth_.leave();
+  }
+
+  void fatalError(const SAXParseException& e) override { throw e; }
+
+ private:
+  std::vector<DatenTeilReading>& datenTeile_;
+  std::size_t wanted_;
+  vopa::xmllimits::DepthGuard depth_;
+  const Locator* locator_ = nullptr;
+  std::vector<std::u16string> defaults_;  // the default namespace declarations in force
+  bool done_ = false;
+};
+
+// The header and the data parts in one reading; the header's handler follows the document only
+// until it is done, as it does alone.
+class OutlineHandler final : public ReadingHandler {
+ public:
+  OutlineHandler(HeaderHandler& header, DatenTeilHandler& datenTeile)
+      : header_(header), datenTeile_(datenTeile) {}
+
+  bool isDone() const override { return header_.isDone() && datenTeile_.isDone(); }
+
+  void setDocumentLocator(const Locator* const locator) override {
+    header_.setDocumentLocator(locator);
+    datenTeile_.setDocumentLocator(locator);
+  }
+
+  void startPrefixMapping(const XMLCh* const prefix, const XMLCh* const uri) override {
+    datenTeile_.startPrefixMapping(prefix, uri);
+  }
+
+  void endPrefixMapping(const XMLCh* const prefix) override {
+    datenTeile_.endPrefixMapping(prefix);
+  }
+
+  void startElement(const XMLCh* const uri, const XMLCh* const localname, const XMLCh* const qname,
+                    const Attributes& attributes) override {
+    if (!header_.isDone()) header_.startElement(uri, localname, qname, attributes);
+    if (!datenTeile_.isDone()) datenTeile_.startElement(uri, localname, qname, attributes);
+  }
+
+  void endElement(const XMLCh* const uri, const XMLCh* const localname,
+                  const XMLCh* const qname) override {
+    if (!header_.isDone()) header_.endElement(uri, localname, qname);
+    if (!datenTeile_.isDone()) datenTeile_.endElement(uri, localname, qname);
+  }
+
+  void characters(const XMLCh* const chars, const XMLSize_t length) override {
+    if (!header_.isDone()) header_.characters(chars, length);
+  }
+
+  void fatalError(const SAXParseException& e) override { throw e; }
+
+ private:
+  HeaderHandler& header_;
+  DatenTeilHandler& datenTeile_;
+};
+
 std::string position(XMLFileLoc line, XMLFileLoc column) {
   return "line " + std::to_string(line) + ", column " + std::to_string(column) + ": ";
 }
 
-// Reads the document with the handler until it is done; answers "" or why the reading failed.
-std::string readWith(std::string_view document, ReadingHandler& handler) {
+// What the markup alone shows of Kalvor's data parts after the first.
+struct LaterDatenTeile {
+  // Whether it shows them: it does for a text without a document type, whose references can
+  // bring no markup, as far as the text is well-formed (the parser and the plug-in judge the
+  // rest).
+  bool told = false;
+  std::optional<DatenTeilReading> second;  // named and placed as the parser does
+};
+
+// The parser would read the whole document, all its blocks, to come to a second data part; the
+// markup of a text without a document type tells the same at a fraction of the cost.
+LaterDatenTeile laterDatenTeile(const TransferMarkup& markup) {
+  using vopa::xmllimits::npos;
+  const std::string_view text = markup.text();
+  LaterDatenTeile later;
+  std::int32_t depth = 0;
+  std::size_t datenTeile = 0;
+  // From one piece of markup to the next, `end` just past each.
+  for (std::size_t at = vopa::xmllimits::findOpen(text, 0); at != npos && at + 1 < text.size();) {
+    const char next = text[at + 1];
+    std::size_t end = npos;
+    if (next == '!' || next == '?') {
+      if (depth == 0 && text.substr(at, 9) == "<!DOCTYPE") return {};
+      end = vopa::xmllimits::skipMarkup(text, at);
+    } else if (next == '/') {
+      if (--depth == 0) break;
+      end = vopa::xmllimits::pastMarker(text, at, ">");
+    } else {
+      end = vopa::xmllimits::tagEnd(text, at);
+      if (end == npos) break;
+      ++end;
+      const std::string_view name =
+          text.substr(at + 1, vopa::xmllimits::nameEnd(text, at + 1, markup.decoding()) - at - 1);
+      const std::string_view localName = name.substr(name.find(':') + 1);
+      const std::int32_t level = depth + 1;
+      if (level == 1 && localName != "Kalvor") break;
+      if (level == 2 && localName == "DatenTeil" && ++datenTeile == 2) {
+        const vopa::xmllimits::Position place =
+            vopa::xmllimits::positionOf(text, end, markup.decoding());
+        later.second = DatenTeilReading{std::string(name), static_cast<std::int64_t>(place.line),
+                                        static_cast<std::int64_t>(place.column), ""};
+        break;
+      }
+      if (text[end - 2] != '/') ++depth;
+    }
+    if (end == npos) break;
+    at = vopa::xmllimits::findOpen(text, end);
+  }
+  later.told = true;
+  return later;
+}
+
+// Reads the document, of that markup, with the handler until it is done; answers "" or why the
+// reading failed.
+std::string readWith(std::string_view document, const TransferMarkup& markup,
+                     ReadingHandler& handler) {
   // Scanned before the parse, whatever the encoding; one the scan cannot read is refused.
-  const TransferMarkup markup(document);
   if (!markup.readable()) return position(1, 1) + markup.refusal();
   // The parser decodes ahead of where it reads and would place a bad UTF-8 byte wherever it
   // happened to stand; the check names the byte's own line and column.
@@ -267,8 +426,28 @@ TransferHeaderReading readTransferHeader(std::string_view document) {
   TransferHeaderReading reading;
   TransferHeaderData header;
   HeaderHandler handler(header);
-  reading.fehler = readWith(document, handler);
+  reading.fehler = readWith(document, TransferMarkup(document), handler);
   if (!reading.fehler.empty()) return reading;
+  reading.wellFormed = true;
+  reading.header = std::move(header);
+  return reading;
+}
+
+TransferHeaderReading readTransferOutline(std::string_view document) {
+  const TransferMarkup markup(document);
+  const LaterDatenTeile later = markup.readable() ? laterDatenTeile(markup) : LaterDatenTeile{};
+  TransferHeaderReading reading;
+  TransferHeaderData header;
+  HeaderHandler headerHandler(header);
+  DatenTeilHandler datenTeilHandler(reading.datenTeile, later.told ? 1 : 2);
+  OutlineHandler handler(headerHandler, datenTeilHandler);
+  const std::string fehler = readWith(document, markup, handler);
+  if (!fehler.empty() && !headerHandler.isDone()) {
+    reading.fehler = fehler;
+    reading.datenTeile.clear();
+    return reading;
+  }
+  if (later.second && reading.datenTeile.size() == 1) reading.datenTeile.push_back(*later.second);
   reading.wellFormed = true;
   reading.header = std::move(header);
   return reading;
@@ -277,7 +456,7 @@ TransferHeaderReading readTransferHeader(std::string_view document) {
 std::vector<std::string> readNutzdatenTickets(std::string_view document) {
   std::vector<std::string> tickets;
   TicketHandler handler(tickets);
-  if (!readWith(document, handler).empty()) tickets.clear();
+  if (!readWith(document, TransferMarkup(document), handler).empty()) tickets.clear();
   return tickets;
 }
 

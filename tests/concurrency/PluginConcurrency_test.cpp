@@ -33,8 +33,8 @@
 #include "host/sim/Transfer.h"
 #include "host/sim/TransferHeaderReader.h"
 #include "resources/DatasetList.h"
+#include "tests/support/PdfSeen.h"
 #include "tests/support/TransferGenerator.h"
-#include "util/Base64.h"
 
 namespace {
 
@@ -78,33 +78,6 @@ std::vector<std::string> transfersOf(int thread) {
     std::rotate(transfers.begin(), transfers.begin() + first, transfers.end());
   }
   return transfers;
-}
-
-// A PDF as a comparable line: its size and checksum, without its creation time.
-std::string pdfSeen(const std::string& encoded) {
-  std::string bytes = vopa::util::base64Decode(encoded);
-  if (bytes.rfind("%PDF-", 0) != 0) return "no PDF";
-  const std::string key = "/CreationDate (";
-  if (const std::size_t at = bytes.find(key); at != std::string::npos) {
-    const std::size_t end = bytes.find(')', at);
-    if (end != std::string::npos) bytes.erase(at + key.size(), end - at - key.size());
-  }
-  return "PDF " + std::to_string(bytes.size()) + " " +
-         std::to_string(::crc32(0, reinterpret_cast<const Bytef*>(bytes.data()),
-                                static_cast<uInt>(bytes.size())));
-}
-
-// The blocks a transform wrote, each PDF in its comparable form.
-std::string transformedSeen(const std::string& xml) {
-  std::string seen;
-  std::size_t from = 0;
-  for (std::size_t open; (open = xml.find("<Pdf>", from)) != std::string::npos;) {
-    const std::size_t close = xml.find("</Pdf>", open);
-    if (close == std::string::npos) break;
-    seen += xml.substr(from, open + 5 - from) + pdfSeen(xml.substr(open + 5, close - open - 5));
-    from = close;
-  }
-  return seen + xml.substr(from);
 }
 
 // The schema of that URI as the host's parser would get it, inflated: status, size, checksum.
@@ -186,7 +159,7 @@ class ConcurrencyTest : public ::testing::Test {
       hostsim::PrintParameters printValue(definitionen);
       try {
         seen << "transform " << service->transformNutzdaten(transfer, &printValue, engine) << "\n"
-             << transformedSeen(transfer.getTransformedXml()) << "\n";
+             << lm_test::transformedSeen(transfer.getTransformedXml()) << "\n";
       } catch (const std::exception& e) {
         seen << "transform threw " << e.what() << "\n";
       }

@@ -31,6 +31,7 @@
 #include <xercesc/util/XMLString.hpp>
 
 #include "tests/e2e/support/HostRun.h"
+#include "tests/e2e/support/ParsedXml.h"
 #include "tests/support/TransferGenerator.h"
 #include "util/Base64.h"
 
@@ -45,27 +46,6 @@ constexpr const char* kPluginFile = "libcheckLindmoor.so";
 constexpr const char* kAllDatasets =
     "KTTAnmeldungHH_3, KTTAnzeigeHH_3, UENSTAnmeldungBE_3, UENSTAnzeigeBE_3, VGNAnmeldungBE_2, "
     "VGNAnmeldungHB_2, VGNAnmeldungHH_2, VGNAnzeigeBE_3, VGNAnzeigeHH_3, WTBAnmeldungHB_2";
-
-// A folder of the test's own, removed with the object.
-class TempFolder final {
- public:
-  explicit TempFolder(const std::string& name)
-      : path_(fs::temp_directory_path() / ("lm-cli-" + std::to_string(::getpid()) + "-" + name)) {
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
 
 fs::path copyInto(const fs::path& file, const fs::path& folder) {
   fs::create_directories(folder);
@@ -293,49 +273,9 @@ TEST(CommandLineHost, RefusesADatasetThatContradictsTheTransfer) {
       runHost({"--dataset", "KTTAnmeldungHH_3", "process", examplePath("gueltig.xml")}).status, 0);
 }
 
-std::string text(const XMLCh* xml) {
-  char* narrow = xercesc::XMLString::transcode(xml);
-  std::string result = narrow;
-  xercesc::XMLString::release(&narrow);
-  return result;
-}
-
-std::vector<xercesc::DOMElement*> children(const xercesc::DOMElement& parent,
-                                           const std::string& name) {
-  std::vector<xercesc::DOMElement*> found;
-  for (xercesc::DOMElement* child = parent.getFirstElementChild(); child != nullptr;
-       child = child->getNextElementSibling()) {
-    if (text(child->getLocalName()) == name) found.push_back(child);
-  }
-  return found;
-}
-
 std::string childText(const xercesc::DOMElement& parent, const std::string& name) {
   const auto found = children(parent, name);
   return found.size() == 1 ? text(found.front()->getTextContent()) : "";
-}
-
-// The document element of the text as an XML parser reads it, null after the failure that says why
-// it does not read; the parser keeps the document.
-const xercesc::DOMElement* parseDocument(xercesc::XercesDOMParser& parser,
-                                         const std::string& document) {
-  parser.setDoNamespaces(true);
-  parser.setLoadExternalDTD(false);
-  xercesc::HandlerBase errors;  // throws at the first error
-  parser.setErrorHandler(&errors);
-  const xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(document.data()),
-                                          document.size(), "document");
-  bool read = true;
-  try {
-    parser.parse(source);
-  } catch (const xercesc::SAXParseException& e) {
-    ADD_FAILURE() << "line " << e.getLineNumber() << ": " << text(e.getMessage()) << "\n"
-                  << document.substr(0, 400);
-    read = false;
-  }
-  parser.setErrorHandler(nullptr);
-  if (!read || parser.getErrorCount() != 0) return nullptr;
-  return parser.getDocument()->getDocumentElement();
 }
 
 // The transform of a transfer of several blocks is one document that an XML parser reads: the

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <ostream>
@@ -216,5 +217,17 @@ TempFile::TempFile(const std::string& name, const std::string& content)
 }
 
 TempFile::~TempFile() { std::remove(path_.c_str()); }
+
+TempFolder::TempFolder(const std::string& name)
+    : path_(std::filesystem::temp_directory_path() /
+            ("lm-cli-" + std::to_string(::getpid()) + "-" + name)) {
+  std::filesystem::remove_all(path_);
+  std::filesystem::create_directories(path_);
+}
+
+TempFolder::~TempFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
 
 }  // namespace vopa::e2e

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "host/sim/TransferHeaderReader.h"
 
@@ -41,6 +42,43 @@ TEST(Transfer, PutsTheTransformedXmlInPlaceOfTheDataPart) {
   EXPECT_EQ(out.str(),
             "<?xml version=\"1.0\"?>\n<Kalvor><K/><DatenTeil><B>eins</B><B>zwei</B><B>drei</B>"
             "</DatenTeil></Kalvor>\n");
+}
+
+// The plug-in writes its blocks in the default namespace without declaring it: where the data
+// part's namespace is not the default there, each block declares it, and nothing else changes.
+TEST(Transfer, DeclaresTheBlockNamespaceOnEachBlockWhereItIsLacking) {
+  const struct {
+    const char* name;
+    std::string blocks;
+    std::string blockNamespace;
+    std::string written;
+  } rows[] = {
+      {"none lacking", "<B><C/></B>\n<B/>", "", "<B><C/></B>\n<B/>"},
+      {"every block, none below",
+       "<B>\n\t<H v=\"1\"><T>a</T></H><N><D xmlns=\"urn:d\"><E/></D></N>\n</B>\n<B/><B\n/>",
+       "urn:k",
+       "<B xmlns=\"urn:k\">\n\t<H v=\"1\"><T>a</T></H><N><D xmlns=\"urn:d\"><E/></D></N>\n</B>\n"
+       "<B xmlns=\"urn:k\"/><B xmlns=\"urn:k\"\n/>"},
+      {"markup that holds tags", "<!-- <x> --><B a='>'><![CDATA[</B><x>]]><?p </B>?></B><B/>",
+       "urn:k",
+       "<!-- <x> --><B xmlns=\"urn:k\" a='>'><![CDATA[</B><x>]]><?p </B>?></B>"
+       "<B xmlns=\"urn:k\"/>"},
+      {"a namespace to escape", "<B/>", "urn:a&b<\"c\"\t\n",
+       "<B xmlns=\"urn:a&amp;b&lt;&quot;c&quot;&#9;&#10;\"/>"},
+      {"an unended tag is written as it is", "<B/><B a='x", "urn:k", "<B xmlns=\"urn:k\"/><B a='x"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    Transfer transfer("<k:Kalvor xmlns:k=\"urn:k\"><k:DatenTeil>\n</k:DatenTeil></k:Kalvor>");
+    const std::string_view document = transfer.getDocument();
+    const std::size_t start = document.find("<k:DatenTeil>") + 13;
+    transfer.setDatenTeil(document.data() + start, 1);
+    transfer.setTransformedXml(row.blocks);
+    std::ostringstream out;
+    transfer.writeTransformedDocument(out, row.blockNamespace);
+    EXPECT_EQ(out.str(), "<k:Kalvor xmlns:k=\"urn:k\"><k:DatenTeil>" + row.written +
+                             "</k:DatenTeil></k:Kalvor>");
+  }
 }
 
 TEST(TransferHeaderReader, ReadsHeaderByLocalNames) {
@@ -213,11 +251,14 @@ TEST(TransferHeaderReader, RefusesHostileDocumentsWithTheirCause) {
        "line 1, column "},
   };
   for (const auto& row : rows) {
-    const TransferHeaderReading reading = readTransferHeader(row.document);
-    EXPECT_FALSE(reading.wellFormed) << row.name;
-    EXPECT_NE(reading.fehler.find(row.fehler), std::string::npos)
-        << row.name << ": " << reading.fehler;
-    EXPECT_EQ(reading.header.datenart, "") << row.name;
+    for (const auto read : {readTransferHeader, readTransferOutline}) {
+      const TransferHeaderReading reading = read(row.document);
+      EXPECT_FALSE(reading.wellFormed) << row.name;
+      EXPECT_NE(reading.fehler.find(row.fehler), std::string::npos)
+          << row.name << ": " << reading.fehler;
+      EXPECT_EQ(reading.header.datenart, "") << row.name;
+      EXPECT_TRUE(reading.datenTeile.empty()) << row.name;
+    }
   }
 }
 
@@ -240,11 +281,103 @@ TEST(TransferHeaderReader, ReadsOnlyAsFarAsTheHeader) {
         "\xFE\xFF" + utf16be("<?xml version=\"1.0\" encoding=\"UTF-16BE\"?>" + kopf + "</Kalvor>"),
         kopf + "<DatenTeil" + attribute + "/></Kalvor>",
         utf16(kopf + "<DatenTeil" + attribute + "/></Kalvor>")}) {
-    const TransferHeaderReading reading = readTransferHeader(document);
+    // The outline reads on, but a fault after the header leaves the header as it is.
+    for (const auto read : {readTransferHeader, readTransferOutline}) {
+      const TransferHeaderReading reading = read(document);
+      EXPECT_TRUE(reading.wellFormed) << reading.fehler;
+      EXPECT_EQ(reading.header.datenart, "D");
+      EXPECT_EQ(reading.header.herstellerId, "74");
+      EXPECT_EQ(reading.header.version, "11");
+    }
+  }
+}
+
+// Kalvor's data parts by local names, up to the second, and the namespace blocks written into the
+// first without a prefix have to declare: the DatenTeil's own where the default in force in it
+// is another.
+TEST(TransferHeaderReader, ReadsTheDataPartsAndTheNamespaceTheirBlocksLack) {
+  const std::string k = "urn:k";
+  const std::string kopf = "<TransferHeader><DatenArt>D</DatenArt></TransferHeader>";
+  const std::string pKopf = "<k:TransferHeader><k:DatenArt>D</k:DatenArt></k:TransferHeader>";
+  const struct {
+    const char* name;
+    std::string document;
+    std::vector<std::string> datenTeile;  // qualified name and the namespace lacking, each
+  } rows[] = {
+      {"no namespace",
+       "<Kalvor>" + kopf + "<DatenTeil><B/></DatenTeil></Kalvor>",
+       {"DatenTeil", ""}},
+      {"the default", "<Kalvor xmlns='urn:k'>" + kopf + "<DatenTeil/></Kalvor>", {"DatenTeil", ""}},
+      {"on a prefix",
+       "<k:Kalvor xmlns:k='urn:k'>" + pKopf + "<k:DatenTeil/></k:Kalvor>",
+       {"k:DatenTeil", k}},
+      {"on a prefix, another default in force",
+       "<k:Kalvor xmlns:k='urn:k' xmlns='urn:x'>" + pKopf + "<k:DatenTeil/></k:Kalvor>",
+       {"k:DatenTeil", k}},
+      {"on a prefix, the default undeclared on the data part",
+       "<Kalvor xmlns='urn:k' xmlns:k='urn:k'>" + kopf + "<k:DatenTeil xmlns=''/></Kalvor>",
+       {"k:DatenTeil", k}},
+      {"on a prefix, its namespace the default too",
+       "<k:Kalvor xmlns:k='urn:k' xmlns='urn:k'>" + pKopf + "<k:DatenTeil/></k:Kalvor>",
+       {"k:DatenTeil", ""}},
+      {"the default declared on the data part alone",
+       "<k:Kalvor xmlns:k='urn:k'>" + pKopf + "<DatenTeil xmlns='urn:k'/></k:Kalvor>",
+       {"DatenTeil", ""}},
+      {"the default declared on a prefixed data part",
+       "<k:Kalvor xmlns:k='urn:k'>" + pKopf + "<k:DatenTeil xmlns='urn:k'/></k:Kalvor>",
+       {"k:DatenTeil", ""}},
+      {"a default declared inside a block does not count",
+       "<k:Kalvor xmlns:k='urn:k'>" + pKopf +
+           "<k:DatenTeil><B xmlns='urn:k'/></k:DatenTeil></k:Kalvor>",
+       {"k:DatenTeil", k}},
+      {"two data parts, the reading stops at the second",
+       "<Kalvor xmlns='urn:k'>" + kopf +
+           "<DatenTeil/><Anderes/>\n <k:DatenTeil xmlns:k='urn:k'/><kaputt></Kalvor>",
+       {"DatenTeil", "", "k:DatenTeil", ""}},
+      {"data parts below Kalvor's children do not count",
+       "<Kalvor>" + kopf + "<DatenTeil><DatenTeil/></DatenTeil><x><DatenTeil/></x></Kalvor>",
+       {"DatenTeil", ""}},
+      {"another root", "<Anderes>" + kopf + "<DatenTeil/><DatenTeil/></Anderes>", {}},
+      {"a fault after the first",
+       "<Kalvor>" + kopf + "<DatenTeil/><kaputt></Kalvor>",
+       {"DatenTeil", ""}},
+      {"markup that holds data parts",
+       "<Kalvor>" + kopf +
+           "<DatenTeil><![CDATA[</DatenTeil><DatenTeil>]]></DatenTeil><!-- <DatenTeil/> -->"
+           "<?p <DatenTeil/>?><x a='>'><DatenTeil/></x></Kalvor>",
+       {"DatenTeil", ""}},
+      // Behind a document type the parser reads on: an entity may bring a data part.
+      {"a data part from an entity",
+       "<!DOCTYPE Kalvor [<!ENTITY zweiter '<DatenTeil/>'>]><Kalvor>" + kopf +
+           "<DatenTeil/>&zweiter;</Kalvor>",
+       {"DatenTeil", "", "DatenTeil", ""}},
+      {"an entity that brings none",
+       "<!DOCTYPE Kalvor [<!ENTITY x 'y'>]><Kalvor>" + kopf + "<DatenTeil>&x;</DatenTeil></Kalvor>",
+       {"DatenTeil", ""}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const TransferHeaderReading reading = readTransferOutline(row.document);
     EXPECT_TRUE(reading.wellFormed) << reading.fehler;
-    EXPECT_EQ(reading.header.datenart, "D");
-    EXPECT_EQ(reading.header.herstellerId, "74");
-    EXPECT_EQ(reading.header.version, "11");
+    EXPECT_EQ(reading.header.datenart, row.name == std::string("another root") ? "" : "D");
+    std::vector<std::string> datenTeile;
+    for (const DatenTeilReading& datenTeil : reading.datenTeile) {
+      datenTeile.push_back(datenTeil.name);
+      datenTeile.push_back(datenTeil.undeclaredNamespace);
+    }
+    EXPECT_EQ(datenTeile, row.datenTeile);
+    EXPECT_TRUE(readTransferHeader(row.document).datenTeile.empty());
+  }
+  // Placed where the parser reports the start tag, just past it, whether the markup tells of it
+  // or the parser reads on to it.
+  const std::string two =
+      "<Kalvor>" + kopf + "<DatenTeil/>\r\n  <k:DatenTeil xmlns:k='urn:k' a='\xC3\xA4'/></Kalvor>";
+  for (const std::string& document : {two, "<!DOCTYPE Kalvor>" + two}) {
+    const TransferHeaderReading reading = readTransferOutline(document);
+    ASSERT_EQ(reading.datenTeile.size(), 2u) << document;
+    EXPECT_EQ(reading.datenTeile[1].name, "k:DatenTeil");
+    EXPECT_EQ(reading.datenTeile[1].line, 2);
+    EXPECT_EQ(reading.datenTeile[1].column, 39);
   }
 }
 
