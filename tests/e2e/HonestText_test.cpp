@@ -115,37 +115,9 @@ std::string commentAfterEachEndTag(const std::string& transfer) {
   return text + transfer.substr(pos);
 }
 
-// The block's default namespace bound to `prefix` instead, and every element of it named so.
-std::string prefixed(const std::string& block, const std::string& prefix) {
-  std::string text = replacedAll(block, " xmlns=\"", " xmlns:" + prefix + "=\"");
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    out += text[i];
-    if (text[i] != '<' || text[i + 1] == '!' || text[i + 1] == '?') continue;
-    if (text[i + 1] == '/') out += text[++i];
-    out += prefix + ":";
-  }
-  return out;
-}
-
 std::string prefixPerElement(const std::string& transfer) {
-  return inBlocks(transfer, [](const std::string& block) { return prefixed(block, "n"); });
-}
-
-// Each block on a prefix of its own, "ns0" in the first, "ns1" in the second, ..., as writers
-// that write block by block bind the dataset's namespace; with `declarations` more prefixes
-// declared on each block's root, as writers declare every namespace they know.
-std::string onPrefixesOfTheirOwn(const std::string& transfer, int declarations) {
-  std::string declared;
-  for (int i = 0; i < declarations; ++i) {
-    declared += " xmlns:d" + std::to_string(i) + "=\"urn:lindmoor:d" + std::to_string(i) + "\"";
-  }
-  int block = 0;
-  return inBlocks(transfer, [&](const std::string& body) {
-    std::string text = prefixed(body, "ns" + std::to_string(block++));
-    const std::size_t root = text.find('<');
-    return text.insert(text.find('>', root), declared);
-  });
+  return inBlocks(transfer,
+                  [](const std::string& block) { return lm_test::prefixedNutzdaten(block, "n"); });
 }
 
 std::string oneLine(const std::string& transfer) {
@@ -354,14 +326,14 @@ TEST_P(ManyBlocks, OnPrefixesOfTheirOwnReadAsInTheDefaultNamespace) {
   const std::string thousand = lm_test::makeSammelTransfer(example, 1000, "T");
   for (const int declarations : {0, 250}) {
     SCOPED_TRACE(declarations);
-    const std::string variant = onPrefixesOfTheirOwn(thousand, declarations);
+    const std::string variant = lm_test::onPrefixesOfTheirOwn(thousand, declarations);
     ASSERT_NE(variant.find("<ns999:"), std::string::npos);
     expectProcessedAlike(thousand, variant);
   }
   SCOPED_TRACE("10,000 blocks");
   const std::string tenThousand = lm_test::makeSammelTransfer(example, 10000, "T");
   const HostRun expected = runOn({"read"}, tenThousand);
-  const HostRun run = runOn({"read"}, onPrefixesOfTheirOwn(tenThousand, 250));
+  const HostRun run = runOn({"read"}, lm_test::onPrefixesOfTheirOwn(tenThousand, 250));
   ASSERT_EQ(expected.status, 0) << expected.errors;
   EXPECT_EQ(run.status, 0) << run.errors;
   // The listings of the blocks read, too long to show whole.
