@@ -77,6 +77,11 @@ void QXMLParserSession::growElementTable(QXMLParser& parser) {
                                     "tables", false);
   ElementCounter counter;
   parser.reader().setContentHandler(&counter);
+  // Detached however the parse ends.
+  const struct Detach {
+    xercesc::SAX2XMLReader& reader;
+    ~Detach() { reader.setContentHandler(nullptr); }
+  } detach{parser.reader()};
   try {
     parser.reader().parse(source);
   } catch (const xercesc::OutOfMemoryException&) {
@@ -84,7 +89,6 @@ void QXMLParserSession::growElementTable(QXMLParser& parser) {
   } catch (...) {
     throw std::runtime_error("Die Tabellen des Parsers koennen nicht vorbereitet werden");
   }
-  parser.reader().setContentHandler(nullptr);
   preparedNames_ += counter.elements;
 }
 
