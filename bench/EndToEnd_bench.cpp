@@ -43,6 +43,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 #include <xercesc/util/PlatformUtils.hpp>
 
@@ -185,6 +186,33 @@ constexpr CollidingCase kCollidingCases[] = {
     // numbered by name.
     {"vgnanmeldungbe_2", "/VGNAnmeldungBE", 16384},
 };
+
+// BM_PrefixedBlocks/<dataset>/<blocks>/<kind>: kind 0 the plain transfer of the example's
+// blocks, 1 each block binding the dataset's namespace to a prefix of its own ("ns0", "ns1",
+// ...), 2 besides 250 more declarations on each block's root, 3 the plain transfer of as many
+// blocks as make the bytes of 2. Every dataset at 1,000 blocks, the first also at 100 and 10,000.
+constexpr int kPrefixDeclarations = 250;
+constexpr int kPrefixedBlocks[] = {100, 1000, 10000};
+constexpr int kPrefixedBlocksOfAll = 1000;
+
+const std::string& prefixedTransferOf(const std::string& lower, int blocks, int kind) {
+  static std::map<std::tuple<std::string, int, int>, std::string> transfers;
+  auto [it, added] = transfers.try_emplace({lower, blocks, kind});
+  if (!added) return it->second;
+  const std::string example = lm_test::readFileText(examplePath(lower));
+  std::string plain = lm_test::makeSammelTransfer(example, blocks, "BENCH");
+  if (kind == 1 || kind == 2) {
+    it->second = lm_test::onPrefixesOfTheirOwn(plain, kind == 2 ? kPrefixDeclarations : 0);
+  } else if (kind == 3) {
+    const std::size_t bytes = prefixedTransferOf(lower, blocks, 2).size();
+    const std::size_t perBlock = (plain.size() - example.size()) / (blocks - 1);
+    it->second = lm_test::makeSammelTransfer(
+        example, static_cast<int>((bytes - example.size()) / perBlock + 1), "BENCH");
+  } else {
+    it->second = std::move(plain);
+  }
+  return it->second;
+}
 
 std::string collidingPathsName(const CollidingCase& kind) {
   return "BM_CollidingPaths/" + std::string(kind.lower) + "/" + std::to_string(kind.fields);
@@ -411,11 +439,10 @@ std::string refusalOf(iface::IKalvorDataProcessingService* service, const std::s
   return {};
 }
 
-// The host's two calls for one transfer; `process` false stops after the reading.
-void runPlugin(benchmark::State& state, const std::string& lower, bool process) {
-  const int blocks = static_cast<int>(state.range(0));
+// The host's two calls for the transfer of `blocks`; `process` false stops after the reading.
+void runDocument(benchmark::State& state, const std::string& lower, const std::string& document,
+                 int blocks, bool process) {
   iface::IKalvorDataProcessingService* service = loaded->service(lower);
-  const std::string& document = transferOf(lower, blocks);
   const hostsim::TransferHeaderData header = hostsim::readTransferHeader(document).header;
   Outcome first;
   const std::string refusal = refusalOf(service, lower, document, header, process, first);
@@ -426,6 +453,11 @@ void runPlugin(benchmark::State& state, const std::string& lower, bool process) 
   for (auto _ : state) measuredTransfer(*service, document, header, process);
   setRates(state, blocks, document.size());
   if (process) state.counters["results"] = static_cast<double>(first.results);
+}
+
+void runPlugin(benchmark::State& state, const std::string& lower, bool process) {
+  const int blocks = static_cast<int>(state.range(0));
+  runDocument(state, lower, transferOf(lower, blocks), blocks, process);
 }
 
 // One transfer of the document through the dataset's service, read and processed as BM_Transfer
@@ -445,6 +477,20 @@ void timeTransfer(benchmark::State& state, const std::string& document,
   for (auto _ : state) measuredTransfer(*service, document, header, true);
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * document.size()));
   state.counters["results"] = static_cast<double>(first.results);
+}
+
+// One transfer of BM_PrefixedBlocks, read and processed as BM_Transfer does.
+void runPrefixed(benchmark::State& state, const std::string& lower) {
+  const std::string& document =
+      prefixedTransferOf(lower, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  // The control of kind 3 has more.
+  int blocks = 0;
+  for (std::size_t at = document.find("<Nutzdatenblock>"); at != std::string::npos;
+       at = document.find("<Nutzdatenblock>", at + 1)) {
+    ++blocks;
+  }
+  runDocument(state, lower, document, blocks, true);
+  state.counters["bytes"] = static_cast<double>(document.size());
 }
 
 // Every field is a finding of its own, or one for all of one name; the host's result list and
@@ -1042,6 +1088,21 @@ void registerDatasetBenchmarks() {
   }
 }
 
+void registerPrefixedBenchmarks() {
+  for (const std::string& lower : benchDatasets()) {
+    if (!takesSeveralBlocks(lower)) continue;
+    auto* run =
+        benchmark::RegisterBenchmark(("BM_PrefixedBlocks/" + lower).c_str(),
+                                     [lower](benchmark::State& s) { runPrefixed(s, lower); });
+    for (const int blocks : kPrefixedBlocks) {
+      if (blocks != kPrefixedBlocksOfAll && lower != benchDatasets().front()) continue;
+      for (int kind = 0; kind < 4; ++kind) run->Args({blocks, kind});
+    }
+    run->Unit(benchmark::kMillisecond);
+    if (fixedIterations() > 0) run->Iterations(fixedIterations());
+  }
+}
+
 void attributeCounts(benchmark::internal::Benchmark* benchmark) {
   for (int count : kAttributeCounts) benchmark->Arg(count);
   benchmark->Unit(benchmark::kMicrosecond);
@@ -1472,6 +1533,7 @@ int main(int argc, char** argv) {
     LoadedPlugin plugin;
     loaded = &plugin;
     registerDatasetBenchmarks();
+    registerPrefixedBenchmarks();
     registerAttributeBenchmarks();
     registerHostileBenchmarks();
     registerCollidingPathBenchmarks();

@@ -9,6 +9,10 @@
 #include "kalvorrules/qxml/UniversalStringTranscoder.h"
 #include "util/platform/xmllimits/NameTablesAtEnd.h"
 
+namespace vopa::xmllimits {
+class ParserTables;
+}  // namespace vopa::xmllimits
+
 namespace kalvorrules_54_0 {
 
 // The SAX2 parser of a QXML read, set to read text from outside: no validation, namespaces on,
@@ -47,15 +51,17 @@ class QXMLParserSession final {
   // partsOfScannedText: every text read in the session is cut from one text the limits' scan
   // let pass as a whole (the blocks of a transfer), whose name tables it left as `scannedTables`
   // say: the well-formedness parser is brought to tables of their sizes before its first read,
-  // so that the parts' names need no second look; where that cannot be, the session lends none.
+  // so that the parts' names need no second look. Where a pool the parser keeps filling from
+  // text to text grew, or the whole named more elements than a parser is worth bringing to,
+  // the session instead keeps a model of each parser's tables, part by part, that the parts'
+  // names are looked at with (partTables).
   explicit QXMLParserSession(bool partsOfScannedText = false,
                              const vopa::xmllimits::NameTablesAtEnd& scannedTables = {});
   QXMLParserSession(const QXMLParserSession&) = delete;
   QXMLParserSession& operator=(const QXMLParserSession&) = delete;
   ~QXMLParserSession();
 
-  // The session of this thread that can lend its parser now; null when there is none, or when
-  // the innermost one lends none.
+  // The session of this thread that can lend its parser now; null when there is none.
   static QXMLParserSession* available();
 
   // Lends the session's parser of the kind (made on first use) until release; the session is busy
@@ -64,21 +70,39 @@ class QXMLParserSession final {
   // Ends the loan; after a failed parse the parser is dropped and the next loan makes a new one.
   void release(bool failed);
   bool partsOfScannedText() const { return partsOfScannedText_; }
+  // The model of the tables of the session's parser of the kind, begun for the next text it
+  // reads, of `length` (for the well-formedness parser wrapped in the Nutzdaten element), which
+  // the text is looked at with; null where the session brings its parser to the whole text's
+  // tables.
+  vopa::xmllimits::ParserTables* partTables(bool wellFormedOnly, std::size_t length);
+  // Drops the parser of the kind and its model: a text looked at with the model was refused
+  // before the parser read it.
+  void drop(bool wellFormedOnly);
   // The loans so far: the texts the session's parsers read.
   std::size_t loans() const { return loans_; }
+  // The element names the session's parsers read to grow their tables, all parsers together.
+  std::size_t preparedNames() const { return preparedNames_; }
 
  private:
-  void growElementTable(QXMLParser& parser) const;
+  // A parser of one kind, made on its first loan, and the model of its tables.
+  struct Kept {
+    std::unique_ptr<QXMLParser> parser;
+    std::unique_ptr<vopa::xmllimits::ParserTables> tables;
+  };
 
-  std::unique_ptr<QXMLParser> parser_;
-  std::unique_ptr<QXMLParser> wellFormedParser_;
-  std::unique_ptr<QXMLParser>* lent_ = nullptr;
+  Kept& kept(bool wellFormedOnly) { return wellFormedOnly ? wellFormed_ : general_; }
+  void growElementTable(QXMLParser& parser);
+
+  Kept general_;
+  Kept wellFormed_;
+  Kept* lent_ = nullptr;
   QXMLParserSession* outer_;
   bool busy_ = false;
   std::size_t loans_ = 0;
+  std::size_t preparedNames_ = 0;
   bool partsOfScannedText_;
   vopa::xmllimits::NameTablesAtEnd scannedTables_;
-  bool lends_;
+  bool followsParts_;
 };
 
 }  // namespace kalvorrules_54_0

@@ -74,10 +74,14 @@ void QXMLReader::read(const std::string& nutzdaten, QXMLReadTargets* targets, IL
     throw std::runtime_error("Die uebergebenen Nutzdaten duerfen nicht leer sein");
   }
   // Before the parser, which would spend time growing with the square of the attributes on it.
-  const QXMLParserSession* session = QXMLParserSession::available();
-  const vopa::xmllimits::TextScan scan =
-      vopa::xmllimits::scanText(nutzdaten, session != nullptr && session->partsOfScannedText());
+  QXMLParserSession* session = QXMLParserSession::available();
+  vopa::xmllimits::ParserTables* partTables =
+      session != nullptr ? session->partTables(wrapInNutzdaten_, nutzdaten.size()) : nullptr;
+  const vopa::xmllimits::TextScan scan = vopa::xmllimits::scanText(
+      nutzdaten, session != nullptr && session->partsOfScannedText(), partTables);
   if (scan.excess) {
+    // The model took names the parser never read.
+    if (partTables != nullptr) session->drop(wrapInNutzdaten_);
     throw XMLException("", "", "", "Fehler beim Parsen des qXMLs: " + scan.excess->message);
   }
   ParserLoan parser(wrapInNutzdaten_, scan.ownParser);

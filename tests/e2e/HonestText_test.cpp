@@ -48,7 +48,7 @@ std::string eachValue(const std::string& text, const Edit& value) {
     const std::string between = text.substr(pos, open - pos);
     out += isBlank(between) ? between : value(between);
     if (open == std::string::npos) break;
-    const char* close = text.compare(open, 4, "<!--") == 0       ? "-->"
+    const char* close = text.compare(open, 4, "<!--") == 0        ? "-->"
                         : text.compare(open, 9, "<![CDATA[") == 0 ? "]]>"
                                                                   : ">";
     const std::size_t end = text.find(close, open) + std::string(close).size();
@@ -116,17 +116,8 @@ std::string commentAfterEachEndTag(const std::string& transfer) {
 }
 
 std::string prefixPerElement(const std::string& transfer) {
-  return inBlocks(transfer, [](const std::string& block) {
-    std::string text = replacedAll(block, " xmlns=\"", " xmlns:n=\"");
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      out += text[i];
-      if (text[i] != '<' || text[i + 1] == '!' || text[i + 1] == '?') continue;
-      if (text[i + 1] == '/') out += text[++i];
-      out += "n:";
-    }
-    return out;
-  });
+  return inBlocks(transfer,
+                  [](const std::string& block) { return lm_test::prefixedNutzdaten(block, "n"); });
 }
 
 std::string oneLine(const std::string& transfer) {
@@ -225,9 +216,8 @@ TEST_P(EveryExample, ReadsInTheFormsOrdinaryWritersProduce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Datasets, EveryExample,
-                         testing::Values("kttanmeldunghh_3", "kttanzeigehh_3",
-                                         "uenstanmeldungbe_3", "uenstanzeigebe_3",
-                                         "vgnanmeldungbe_2", "vgnanmeldunghb_2",
+                         testing::Values("kttanmeldunghh_3", "kttanzeigehh_3", "uenstanmeldungbe_3",
+                                         "uenstanzeigebe_3", "vgnanmeldungbe_2", "vgnanmeldunghb_2",
                                          "vgnanmeldunghh_2", "vgnanzeigebe_3", "vgnanzeigehh_3",
                                          "wtbanmeldunghb_2"));
 
@@ -246,9 +236,9 @@ std::string withEstablishments(const std::string& name, int count) {
 
 std::string asCharacters(const std::string& text) {
   std::string out = text;
-  for (const auto& [from, to] : {std::pair{"&amp;", "&#38;"}, std::pair{"&lt;", "&#60;"},
-                                 std::pair{"&gt;", "&#62;"}, std::pair{"&quot;", "&#34;"},
-                                 std::pair{"&apos;", "&#39;"}}) {
+  for (const auto& [from, to] :
+       {std::pair{"&amp;", "&#38;"}, std::pair{"&lt;", "&#60;"}, std::pair{"&gt;", "&#62;"},
+        std::pair{"&quot;", "&#34;"}, std::pair{"&apos;", "&#39;"}}) {
     out = replacedAll(out, from, to);
   }
   return out;
@@ -275,7 +265,10 @@ struct Return {
 // the same exit status and output, and no refusal of its read.
 void expectReadAsTheirTwins(std::span<const Return> returns) {
   const std::vector<std::vector<std::string>> commands = {
-      {"read"}, {"process"}, {"--dataset", "KTTAnmeldungHH_3", "process"}, {"print"},
+      {"read"},
+      {"process"},
+      {"--dataset", "KTTAnmeldungHH_3", "process"},
+      {"print"},
       {"transform"}};
   for (const Return& row : returns) {
     SCOPED_TRACE(row.name);
@@ -321,6 +314,39 @@ TEST(HonestText, PredefinedReferencesOfManyBlocksReadAsCharacterReferences) {
   };
   expectReadAsTheirTwins(returns);
 }
+
+class ManyBlocks : public testing::TestWithParam<const char*> {};
+
+// Blocks each on a prefix of their own, alone or with 250 more declarations on their root, read
+// with the findings of their twins in the default namespace, at any number of blocks: a
+// thousand of them processed, ten thousand (with the declarations) read.
+TEST_P(ManyBlocks, OnPrefixesOfTheirOwnReadAsInTheDefaultNamespace) {
+  const std::string example = readFile(examplePath(GetParam(), "mit-fehlern.xml"));
+  ASSERT_FALSE(example.empty());
+  const std::string thousand = lm_test::makeSammelTransfer(example, 1000, "T");
+  for (const int declarations : {0, 250}) {
+    SCOPED_TRACE(declarations);
+    const std::string variant = lm_test::onPrefixesOfTheirOwn(thousand, declarations);
+    ASSERT_NE(variant.find("<ns999:"), std::string::npos);
+    expectProcessedAlike(thousand, variant);
+  }
+  SCOPED_TRACE("10,000 blocks");
+  const std::string tenThousand = lm_test::makeSammelTransfer(example, 10000, "T");
+  const HostRun expected = runOn({"read"}, tenThousand);
+  const HostRun run = runOn({"read"}, lm_test::onPrefixesOfTheirOwn(tenThousand, 250));
+  ASSERT_EQ(expected.status, 0) << expected.errors;
+  EXPECT_EQ(run.status, 0) << run.errors;
+  // The listings of the blocks read, too long to show whole.
+  const auto lineEnd = run.output.find('\n', run.output.find('\n') + 1);
+  EXPECT_EQ(run.output.substr(0, lineEnd), expected.output.substr(0, lineEnd));
+  EXPECT_TRUE(run.output == expected.output);
+}
+
+INSTANTIATE_TEST_SUITE_P(Datasets, ManyBlocks,
+                         testing::Values("kttanmeldunghh_3", "kttanzeigehh_3", "uenstanmeldungbe_3",
+                                         "uenstanzeigebe_3", "vgnanmeldungbe_2", "vgnanmeldunghb_2",
+                                         "vgnanmeldunghh_2", "vgnanzeigebe_3", "vgnanzeigehh_3",
+                                         "wtbanmeldunghb_2"));
 
 }  // namespace
 }  // namespace vopa::e2e

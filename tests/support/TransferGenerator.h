@@ -51,4 +51,54 @@ inline std::string makeSammelTransfer(const std::string& document, int blocks,
   return transfer + document.substr(end);
 }
 
+// The content of a Nutzdaten element with its default namespace bound to `prefix` instead, and
+// every element of it named so.
+inline std::string prefixedNutzdaten(const std::string& body, const std::string& prefix) {
+  std::string out;
+  out.reserve(body.size() * 2);
+  const std::string from = " xmlns=\"";
+  for (std::size_t i = 0; i < body.size(); ++i) {
+    if (body.compare(i, from.size(), from) == 0) {
+      out += " xmlns:" + prefix + "=\"";
+      i += from.size() - 1;
+      continue;
+    }
+    out += body[i];
+    if (body[i] != '<' || i + 1 >= body.size() || body[i + 1] == '!' || body[i + 1] == '?') {
+      continue;
+    }
+    if (body[i + 1] == '/') out += body[++i];
+    out += prefix + ":";
+  }
+  return out;
+}
+
+// The transfer with each block's Nutzdaten on a prefix of its own, "ns0" in the first block,
+// "ns1" in the second, ..., as writers that write block by block bind the dataset's namespace;
+// with `declarations` more prefixes declared on each block's root, as writers declare every
+// namespace they know.
+inline std::string onPrefixesOfTheirOwn(const std::string& transfer, int declarations) {
+  static constexpr const char kOpen[] = "<Nutzdaten>";
+  static constexpr const char kClose[] = "</Nutzdaten>";
+  std::string declared;
+  for (int i = 0; i < declarations; ++i) {
+    declared += " xmlns:d" + std::to_string(i) + "=\"urn:lindmoor:d" + std::to_string(i) + "\"";
+  }
+  std::string text;
+  text.reserve(transfer.size() * 2);
+  std::size_t pos = 0;
+  int block = 0;
+  for (std::size_t at = transfer.find(kOpen); at != std::string::npos;
+       at = transfer.find(kOpen, pos)) {
+    const std::size_t begin = at + sizeof(kOpen) - 1;
+    const std::size_t end = transfer.find(kClose, begin);
+    std::string body =
+        prefixedNutzdaten(transfer.substr(begin, end - begin), "ns" + std::to_string(block++));
+    body.insert(body.find('>', body.find('<')), declared);
+    text += transfer.substr(pos, begin - pos) + body;
+    pos = end;
+  }
+  return text + transfer.substr(pos);
+}
+
 }  // namespace lm_test

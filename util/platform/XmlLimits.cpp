@@ -11,13 +11,15 @@
 #include "util/platform/xmllimits/DocumentType.h"
 #include "util/platform/xmllimits/Markup.h"
 #include "util/platform/xmllimits/NameWalk.h"
+#include "util/platform/xmllimits/ParserTables.h"
 
 namespace vopa::xmllimits {
 namespace {
 
 std::optional<AttributeExcess> findExcess(std::string_view text, bool names,
                                           const Decoding& decoding, std::size_t& mostAttributes,
-                                          NameTablesAtEnd* tablesAtEnd = nullptr) {
+                                          NameTablesAtEnd* tablesAtEnd = nullptr,
+                                          ParserTables* tables = nullptr) {
   std::optional<DocumentType> documentType;
   if (const std::size_t open = documentTypeAt(text); open != npos) {
     documentType = readDocumentType(text, open, decoding);
@@ -29,7 +31,7 @@ std::optional<AttributeExcess> findExcess(std::string_view text, bool names,
   // The attribute walk reads only the counts of the document type, which the name walk leaves.
   std::optional<AttributeExcess> namesExcess;
   if (names || type != nullptr) {
-    NameWalk walk(text, decoding);
+    NameWalk walk(text, decoding, tables);
     namesExcess = walk.run(type);
     mostAttributes = walk.mostAttributes();
     if (tablesAtEnd != nullptr) *tablesAtEnd = walk.tablesAtEnd();
@@ -45,16 +47,20 @@ std::optional<AttributeExcess> findExcess(std::string_view text, bool names,
 
 }  // namespace
 
-std::optional<AttributeExcess> findAttributeExcess(std::string_view text,
-                                                   const Decoding& decoding,
+std::optional<AttributeExcess> findAttributeExcess(std::string_view text, const Decoding& decoding,
                                                    NameTablesAtEnd* tablesAtEnd) {
   std::size_t mostAttributes = 0;
   return findExcess(text, true, decoding, mostAttributes, tablesAtEnd);
 }
 
-TextScan scanText(std::string_view text, bool partOfScannedText) {
+TextScan scanText(std::string_view text, bool partOfScannedText, ParserTables* partTables) {
   TextScan scan;
   std::size_t mostAttributes = 0;
+  // The model holds the duplicate check's table too: the parser of the parts before reads it.
+  if (partOfScannedText && partTables != nullptr) {
+    scan.excess = findExcess(text, true, Decoding::utf8(), mostAttributes, nullptr, partTables);
+    return scan;
+  }
   scan.excess = findExcess(text, !partOfScannedText, Decoding::utf8(), mostAttributes);
   scan.ownParser = mostAttributes > kAttributesSizingTheDuplicateCheck;
   // The whole text's look at the names modelled another table than this text's parser has.

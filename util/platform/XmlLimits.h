@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -61,13 +62,20 @@ inline std::string namesPerHashMessage() {
          " verschiedenen Namen mit demselben Hashwert";
 }
 
-// Distinct element names of one text: the parser keeps a declaration of several hundred bytes
-// for each, many times the name's length, until the parse ends. A transfer names at most the
-// few hundred elements of its schemas.
+// Distinct element names of one text: the parser keeps a declaration of about 300 bytes and 4
+// bytes a character for each until the parse ends, many times what the name takes in the text.
+// A text may have 65,536 of them, and a larger one a name per 64 bytes: the block of a dataset
+// that binds its namespace to a prefix of its own brings each of its names anew and takes more
+// than 80 bytes a name, while the parser keeps at most about 9 times the text for them.
 inline constexpr std::int32_t kMaxElementNames = 65536;
+inline constexpr std::size_t kBytesPerElementName = 64;
 
-inline std::string elementNamesMessage() {
-  return "Die XML-Daten haben mehr als die erlaubten " + std::to_string(kMaxElementNames) +
+inline std::uint64_t elementNamesBound(std::size_t length) {
+  return std::max<std::uint64_t>(kMaxElementNames, length / kBytesPerElementName);
+}
+
+inline std::string elementNamesMessage(std::size_t length = 0) {
+  return "Die XML-Daten haben mehr als die erlaubten " + std::to_string(elementNamesBound(length)) +
          " verschiedenen Elementnamen";
 }
 
@@ -201,12 +209,18 @@ struct TextScan {
   bool ownParser = false;
 };
 
+class ParserTables;
+
 // As findAttributeExcess, for a UTF-8 text. partOfScannedText: a part cut from a text that
 // findAttributeExcess let pass (a block of a transfer), with at most a known element of its own
 // around it; its names are among those the whole was looked at for, and every stretch of the
 // whole kept the bound of the namespace walk, so they are looked at again only where the part
-// has a document type of its own or a parser of its own.
-TextScan scanText(std::string_view text, bool partOfScannedText);
+// has a document type of its own or a parser of its own, or where `partTables` is given: the
+// model of the tables of the parser that reads the parts one after the other, begun for this
+// part, which the part's names then go to, the table of its duplicate check among them (so
+// that the part never needs a parser of its own).
+TextScan scanText(std::string_view text, bool partOfScannedText,
+                  ParserTables* partTables = nullptr);
 
 // Sets the parser to read text from outside without validating it: namespaces on, no schema
 // processed or loaded, no external entity or DTD ever fetched, and the expansion of the document

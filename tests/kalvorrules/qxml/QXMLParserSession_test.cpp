@@ -8,6 +8,8 @@
 #include "kalvorrules/qxml/QXMLReader.h"
 #include "kalvorrules/qxml/XMLException.h"
 #include "tests/kalvorrules/qxml/QXMLTestSupport.h"
+#include "tests/support/CollidingNames.h"
+#include "util/platform/XmlLimits.h"
 
 namespace kalvorrules_54_0 {
 namespace {
@@ -134,24 +136,62 @@ TEST(QXMLParserSession, ReadsATextThatSizesTheDuplicateCheckWithAParserOfItsOwn)
   }
 }
 
-// A session of parts brings its parser to the tables the scan of the whole text left; where a
-// table the parser keeps filling from text to text grew, it lends none and each part is read
-// with a parser of its own, with the answers each gives alone.
+// A session of parts brings its well-formedness parser to the tables the scan of the whole text
+// left, once per parser: it reads as many element names first (a parser dropped after a failed
+// parse is brought there anew). Where a table the parser keeps filling from text to text grew, or
+// the whole named more elements than the bound of any text, it brings it to none and follows the
+// parts instead. The parts read as they do alone.
 TEST(QXMLParserSession, BringsItsParserToTheTablesOfTheWholeText) {
   const std::string plain = "<R version=\"3\"><G><F>1</F><F>2</F></G></R>";
+  const std::string broken = "<R version=\"3\"><G><F>1</F></R>";
   const Outcome alone = readOnce(datasetReader(), plain);
+  const Outcome brokenAlone = readOnce(datasetReader(), broken);
+  ASSERT_NE(brokenAlone.failure, "");
+  const auto many = static_cast<std::size_t>(vopa::xmllimits::kMaxElementNames);
   const struct {
     vopa::xmllimits::NameTablesAtEnd tables;
-    bool lends;
-  } rows[] = {{{10, false}, true}, {{2000, false}, true}, {{10, true}, false}};
+    std::size_t prepared;
+  } rows[] = {
+      {{10, false}, 0},       {{2000, false}, 2000}, {{many, false}, many},
+      {{many + 1, false}, 0}, {{10, true}, 0},       {{2000, true}, 0},
+  };
   for (const auto& row : rows) {
-    SCOPED_TRACE(row.tables.elementNames);
+    SCOPED_TRACE(::testing::Message() << row.tables.elementNames << " " << row.tables.poolsGrew);
     const QXMLParserSession session(true, row.tables);
-    EXPECT_EQ(QXMLParserSession::available() != nullptr, row.lends);
+    EXPECT_NE(QXMLParserSession::available(), nullptr);
     EXPECT_EQ(readOnce(datasetReader(), plain), alone);
     EXPECT_EQ(readOnce(datasetReader(), plain), alone);
-    EXPECT_EQ(session.loans(), row.lends ? 2u : 0u);
+    EXPECT_EQ(session.preparedNames(), row.prepared);
+    EXPECT_EQ(readOnce(datasetReader(), broken), brokenAlone);
+    EXPECT_EQ(readOnce(datasetReader(), plain), alone);
+    EXPECT_EQ(session.loans(), 4u);
+    EXPECT_EQ(session.preparedNames(), 2 * row.prepared);
   }
+}
+
+// A session that follows its parts looks at each with the model of its parser's tables: the
+// prefixes a part declares stay in the parser's pool for the next, so that two parts of five
+// prefixes of one hash value each bring it beyond the bound, though each alone reads. A part so
+// refused drops the parser and its model; read again, it reads as alone.
+TEST(QXMLParserSession, LooksAtThePartsWithTheTablesOfItsParser) {
+  const std::vector<std::string> prefixes = lm_test::collidingNames(10, "p", "az", "bT");
+  const auto declaring = [&](std::size_t from) {
+    std::string text = "<R version=\"3\"><G";
+    for (std::size_t i = from; i < from + 5; ++i) text += " xmlns:" + prefixes[i] + "=\"urn:x\"";
+    return text + "><F>1</F></G></R>";
+  };
+  const Outcome first = readOnce(datasetReader(), declaring(0));
+  const Outcome second = readOnce(datasetReader(), declaring(5));
+  ASSERT_EQ(first.failure, "");
+  ASSERT_EQ(second.failure, "");
+  const QXMLParserSession session(true, {10, true});
+  EXPECT_EQ(readOnce(datasetReader(), declaring(0)), first);
+  EXPECT_EQ(readOnce(datasetReader(), declaring(5)).failure,
+            "Fehler beim Parsen des qXMLs: " + vopa::xmllimits::namesPerHashMessage());
+  EXPECT_EQ(readOnce(datasetReader(), declaring(5)), second);
+  EXPECT_EQ(readOnce(datasetReader(), declaring(0)).failure,
+            "Fehler beim Parsen des qXMLs: " + vopa::xmllimits::namesPerHashMessage());
+  EXPECT_EQ(session.loans(), 2u);
 }
 
 TEST(QXMLParserSession, LendsItsParserToOneReadAtATimeAndNests) {

@@ -27,6 +27,7 @@
 #include "util/platform/xmllimits/DocumentType.h"
 #include "util/platform/xmllimits/EntityGraph.h"
 #include "util/platform/xmllimits/NameWalk.h"
+#include "util/platform/xmllimits/ParserTables.h"
 
 namespace vopa::xmllimits {
 namespace {
@@ -531,7 +532,8 @@ TEST(XmlLimits, SearchesEachStretchForReferencesOnce) {
     const char* name;
     std::string text;
   } rows[] = {
-      {"references after many tags", declared + repeated("<x/>", 1 << 12) + repeated("&e;", 8) + "</r>"},
+      {"references after many tags",
+       declared + repeated("<x/>", 1 << 12) + repeated("&e;", 8) + "</r>"},
       {"references between many tags", declared + repeated("<x/>&e;", 1 << 12) + "</r>"},
       {"references in values", declared + repeated("<x a='&e;'/>", 1 << 12) + "&e;</r>"},
       {"a declared entity before many tags", declared + repeated("<x/>", 1 << 12) + "</r>"},
@@ -632,6 +634,29 @@ TEST(XmlLimits, BoundsTheDistinctElementNames) {
   // At the "<" of the first name beyond, where the one text without it has its "</r>".
   EXPECT_EQ(excess->line, 1u);
   EXPECT_EQ(excess->column, siblings(kMaxElementNames - 1, 1).size() - 3);
+
+  // Beyond them a name per kBytesPerElementName of the text, the root's among them.
+  const auto padded = [](int distinct, std::size_t length) {
+    std::string names;
+    for (int i = 0; i < distinct; ++i) names += "<n" + std::to_string(i) + "/>";
+    const std::size_t fill = length - names.size() - std::string("<r></r>").size();
+    return "<r>" + std::string(fill, 'x') + names + "</r>";
+  };
+  const struct {
+    const char* name;
+    std::string text;
+    bool refused;
+  } rows[] = {
+      {"100,000 names in as many times 64 bytes", padded(99999, 100000 * 64), false},
+      {"one name more", padded(100000, 100000 * 64), true},
+      {"one byte less", padded(99999, 100000 * 64 - 1), true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(messageOf(row.text), row.refused ? elementNamesMessage(row.text.size()) : "");
+  }
+  EXPECT_EQ(elementNamesMessage(100000 * 64),
+            "Die XML-Daten haben mehr als die erlaubten 100000 verschiedenen Elementnamen");
 }
 
 TEST(XmlLimits, LetsOrdinaryTextsPass) {
@@ -889,9 +914,8 @@ TEST(XmlLimits, GivesATextThatSizesTheDuplicateCheckAParserOfItsOwn) {
   // and of the table the tag itself sizes.
   const auto ofOnePlace = [](int count) {
     std::string text = "<r><e";
-    for (const std::string& name :
-         chainedNames(count, 109 * (2 * static_cast<std::uint64_t>(count) + 1),
-                      std::string(100, 'a'))) {
+    for (const std::string& name : chainedNames(
+             count, 109 * (2 * static_cast<std::uint64_t>(count) + 1), std::string(100, 'a'))) {
       text += " " + name + "=''";
     }
     return text + "/></r>";
@@ -949,8 +973,7 @@ TEST(XmlLimits, TellsTheTablesATextLeaves) {
       {"82 prefixes", siblings(82, "<e xmlns:p#='urn:x'/>"), 2, true},
       {"76 namespaces", siblings(76, "<e xmlns='urn:#'/>"), 2, false},
       {"82 namespaces", siblings(82, "<e xmlns='urn:#'/>"), 2, true},
-      {"a namespace of a reference", "<!DOCTYPE r [<!ENTITY u 'urn:u'>]><r xmlns='&u;'/>", 3,
-       true},
+      {"a namespace of a reference", "<!DOCTYPE r [<!ENTITY u 'urn:u'>]><r xmlns='&u;'/>", 3, true},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
@@ -959,6 +982,70 @@ TEST(XmlLimits, TellsTheTablesATextLeaves) {
     EXPECT_EQ(tables.elementNames, row.elementNames);
     EXPECT_EQ(tables.poolsGrew, row.poolsGrew);
   }
+}
+
+// The parts a parser reads one after the other are looked at with the model of its tables: the
+// element names of each part start in emptied tables, the prefixes, namespaces and the table of
+// the duplicate check stay from the parts before. Each part alone passes.
+TEST(XmlLimits, LooksAtPartsWithTheTablesOfTheirParser) {
+  const auto tags = [](const std::vector<std::string>& names, std::size_t from, std::size_t to,
+                       const std::string& before, const std::string& after) {
+    std::string text = "<r>";
+    for (std::size_t i = from; i < to; ++i) text += before + names[i] + after;
+    return text + "</r>";
+  };
+  const std::vector<std::string> colliding = collidingNames(10, "n", "az", "bT");
+  const auto elements = [&](std::size_t from, std::size_t to) {
+    return tags(colliding, from, to, "<", "/>");
+  };
+  const auto prefixes = [&](std::size_t from, std::size_t to) {
+    return tags(colliding, from, to, "<e xmlns:", "='urn:x'/>");
+  };
+  const auto namespaces = [&](std::size_t from, std::size_t to) {
+    return tags(colliding, from, to, "<e xmlns='", "'/>");
+  };
+  const auto attributes = [](const std::vector<std::string>& names) {
+    std::string text = "<r><e";
+    for (const std::string& name : names) text += " " + name + "=''";
+    return text + "/></r>";
+  };
+  // 101 attributes size the duplicate check to 203 places; 255 names of 100 common letters of
+  // one place of them, each of its own place of the 511 a tag of 255 sizes.
+  const std::string sizing = attributes(plainNames(101, "a"));
+  const std::string onePlace = attributes(chainedNames(255, 203, std::string(100, 'a')));
+  const struct {
+    const char* name;
+    std::vector<std::string> parts;
+    std::string lastMessage;  // of the last part; every part before passes
+  } rows[] = {
+      {"element names of one hash value in two parts", {elements(0, 5), elements(5, 10)}, ""},
+      {"prefixes of one hash value in two parts",
+       {prefixes(0, 5), prefixes(5, 10)},
+       namesPerHashMessage()},
+      {"namespaces of one hash value in two parts",
+       {namespaces(0, 5), namespaces(5, 10)},
+       namesPerHashMessage()},
+      {"the prefixes again", {prefixes(0, 5), prefixes(0, 5), prefixes(0, 5)}, ""},
+      {"attribute names of one place after a tag that sized the table",
+       {sizing, onePlace},
+       attributeNamesMessage()},
+      {"attribute names of one place first", {onePlace, sizing}, ""},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    ParserTables tables(Decoding::utf8(), 0);
+    for (std::size_t i = 0; i < row.parts.size(); ++i) {
+      const std::string& part = row.parts[i];
+      EXPECT_FALSE(scanText(part, false).excess);
+      tables.startText(part.size());
+      const TextScan scan = scanText(part, true, &tables);
+      EXPECT_FALSE(scan.ownParser);
+      const bool last = i + 1 == row.parts.size();
+      EXPECT_EQ(scan.excess ? scan.excess->message : "", last ? row.lastMessage : "");
+    }
+  }
+  // Within one text the element names count together.
+  EXPECT_EQ(messageOf(elements(0, 10)), namesPerHashMessage());
 }
 
 // The declarations the namespace stack compares are counted in every text, however few it

@@ -12,32 +12,44 @@ bool AttributeNames::within(std::uint64_t bound) {
   const std::size_t count = names_.size();
   // So few names stay within the bound whatever they are.
   if (count <= static_cast<std::size_t>(2 * kMaxComparisonsPerCharacter + 1)) return true;
-  if (sharedBeginnings(names_, 109) > bound) return false;
+  // Each name hashed once for all the tables below.
+  hashesOf(names_, nameHashes_);
+  if (sharedBeginnings(names_, nameHashes_, 109) > bound) return false;
   localParts_.assign(names_.begin(), names_.end());
   for (std::string_view& name : localParts_) {
     const std::size_t colon = name.find(':');
     if (colon != npos) name.remove_prefix(colon + 1);
   }
+  hashesOf(localParts_, localHashes_);
   if (count > 100 && duplicatePlaces_ == 0) duplicatePlaces_ = 2 * count + 1;
-  if (sharedBeginnings(localParts_, count > 100 ? duplicatePlaces_ : 1) > bound) return false;
+  if (sharedBeginnings(localParts_, localHashes_, count > 100 ? duplicatePlaces_ : 1) > bound) {
+    return false;
+  }
   // The registry is keyed by the qualified name, or where namespaces are read by the local part.
   for (std::uint64_t& places : registryPlaces_[0]) {
-    if (!registered(names_, places, bound)) return false;
+    if (!registered(names_, nameHashes_, places, bound)) return false;
   }
   for (std::uint64_t& places : registryPlaces_[1]) {
-    if (!registered(localParts_, places, bound)) return false;
+    if (!registered(localParts_, localHashes_, places, bound)) return false;
   }
   return true;
+}
+
+void AttributeNames::hashesOf(const std::vector<std::string_view>& names,
+                              std::vector<std::uint64_t>& hashes) const {
+  hashes.clear();
+  for (const std::string_view name : names) hashes.push_back(parserHash(name, decoding_));
 }
 
 // What comparing every two of the names of one place of a table of `places` costs, each as far
 // as they agree: of the names of a place in order, two agree as far as the least of the
 // neighbours between them.
 std::uint64_t AttributeNames::sharedBeginnings(const std::vector<std::string_view>& names,
+                                               const std::vector<std::uint64_t>& hashes,
                                                std::uint64_t places) {
   placed_.clear();
-  for (const std::string_view name : names) {
-    placed_.emplace_back(places == 1 ? 0 : parserHash(name, decoding_) % places, name);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    placed_.emplace_back(places == 1 ? 0 : hashes[i] % places, names[i]);
   }
   std::sort(placed_.begin(), placed_.end());
   // The agreements of the pairs that end at the current name, by their least neighbour.
@@ -68,10 +80,10 @@ std::uint64_t AttributeNames::sharedBeginnings(const std::vector<std::string_vie
 // Registers the names one by one as the registry does, in a table of `places` that grows as it
 // fills: whether each walk of a chain together compares at most `bound` characters. Stops at
 // the bound, so that it costs no more than the bound itself.
-bool AttributeNames::registered(const std::vector<std::string_view>& names, std::uint64_t& places,
+bool AttributeNames::registered(const std::vector<std::string_view>& names,
+                                const std::vector<std::uint64_t>& hashes, std::uint64_t& places,
                                 std::uint64_t bound) {
   constexpr std::uint32_t kNone = 0xFFFFFFFF;
-  hashes_.clear();
   next_.clear();
   heads_.assign(places, kNone);
   std::uint64_t compared = 0;
@@ -80,13 +92,12 @@ bool AttributeNames::registered(const std::vector<std::string_view>& names, std:
       places = places * 8 + 1;
       heads_.assign(places, kNone);
       for (std::uint32_t held = 0; held < index; ++held) {
-        next_[held] = heads_[hashes_[held] % places];
-        heads_[hashes_[held] % places] = held;
+        next_[held] = heads_[hashes[held] % places];
+        heads_[hashes[held] % places] = held;
       }
     }
     const std::string_view name = names[index];
-    hashes_.push_back(parserHash(name, decoding_));
-    const std::uint64_t place = hashes_.back() % places;
+    const std::uint64_t place = hashes[index] % places;
     for (std::uint32_t other = heads_[place]; other != kNone; other = next_[other]) {
       compared += agreeing(name, names[other]) + kComparisonCost;
       if (compared > bound) return false;

@@ -18,10 +18,13 @@ namespace vopa::xmllimits {
 // the first such tag of the text has attributes; the general scanner also registers each name
 // of a tag in a table of 7 places that grows to eight times and one more once it holds four
 // names per place, and keeps its size from tag to tag (and, as a parser is reused, from text
-// to text: each size it may have counts).
+// to text: each size it may have counts). `duplicatePlaces` holds the size of the table of the
+// duplicate check, 0 before its first tag of more than 100 attributes: the parser keeps it from
+// text to text.
 class AttributeNames {
  public:
-  explicit AttributeNames(const Decoding& decoding) : decoding_(decoding) {}
+  AttributeNames(const Decoding& decoding, std::uint64_t& duplicatePlaces)
+      : decoding_(decoding), duplicatePlaces_(duplicatePlaces) {}
 
   void clear() { names_.clear(); }
   void add(std::string_view name) {
@@ -36,8 +39,12 @@ class AttributeNames {
   bool within(std::uint64_t bound);
 
  private:
-  std::uint64_t sharedBeginnings(const std::vector<std::string_view>& names, std::uint64_t places);
-  bool registered(const std::vector<std::string_view>& names, std::uint64_t& places,
+  void hashesOf(const std::vector<std::string_view>& names,
+                std::vector<std::uint64_t>& hashes) const;
+  std::uint64_t sharedBeginnings(const std::vector<std::string_view>& names,
+                                 const std::vector<std::uint64_t>& hashes, std::uint64_t places);
+  bool registered(const std::vector<std::string_view>& names,
+                  const std::vector<std::uint64_t>& hashes, std::uint64_t& places,
                   std::uint64_t bound);
 
   Decoding decoding_;
@@ -45,10 +52,11 @@ class AttributeNames {
   std::size_t most_ = 0;
   std::vector<std::string_view> localParts_;
   std::vector<std::pair<std::uint64_t, std::string_view>> placed_;
-  std::vector<std::uint64_t> hashes_;
+  std::vector<std::uint64_t> nameHashes_;
+  std::vector<std::uint64_t> localHashes_;
   std::vector<std::uint32_t> heads_;
   std::vector<std::uint32_t> next_;
-  std::uint64_t duplicatePlaces_ = 0;
+  std::uint64_t& duplicatePlaces_;
   // The sizes the registry of each kind of key has, from each size it may begin with.
   std::uint64_t registryPlaces_[2][3] = {{7, 57, 457}, {7, 57, 457}};
 };

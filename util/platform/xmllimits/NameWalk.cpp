@@ -5,14 +5,17 @@
 
 namespace vopa::xmllimits {
 
-NameWalk::NameWalk(std::string_view text, const Decoding& decoding)
+NameWalk::NameWalk(std::string_view text, const Decoding& decoding, ParserTables* tables)
     : text_(text),
       decoding_(decoding),
       expansionCap_(static_cast<std::uint64_t>(kMaxExpansionFactor) * text.size() +
                     static_cast<std::uint64_t>(kExpansionAllowance)),
-      tables_(decoding),
+      ownTables_(tables == nullptr
+                     ? std::optional<ParserTables>(std::in_place, decoding, text.size())
+                     : std::nullopt),
+      tables_(tables == nullptr ? *ownTables_ : *tables),
       entities_(expansionCap_ + 1, 8 * static_cast<std::uint64_t>(text.size()) + 4096),
-      attributes_(decoding) {}
+      attributes_(decoding, tables_.duplicateCheckPlaces()) {}
 
 std::optional<AttributeExcess> NameWalk::run(DocumentType* documentType) {
   TagCache cache;
@@ -70,8 +73,8 @@ std::optional<AttributeExcess> NameWalk::run(DocumentType* documentType) {
     const std::size_t close = tagEnd(text, open);
     if (close == npos) break;
     const bool cached = !references && open + 33 <= n;
-    if (const TagCache::Walk* known = cached ? cache.find(data + open + 1, close - open - 1)
-                                             : nullptr) {
+    if (const TagCache::Walk* known =
+            cached ? cache.find(data + open + 1, close - open - 1) : nullptr) {
       if (!walk_.start(open, known->resolved, known->declarations, data[close - 1] == '/')) {
         return fail(open, walksMessage());
       }

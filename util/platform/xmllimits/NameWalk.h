@@ -1,7 +1,7 @@
 #pragma once
 
-#include <cstddef>
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -9,11 +9,11 @@
 #include <string_view>
 
 #include "util/platform/XmlLimits.h"
-#include "util/platform/xmllimits/Markup.h"
 #include "util/platform/xmllimits/AttributeNames.h"
 #include "util/platform/xmllimits/Decoding.h"
 #include "util/platform/xmllimits/DocumentType.h"
 #include "util/platform/xmllimits/EntityGraph.h"
+#include "util/platform/xmllimits/Markup.h"
 #include "util/platform/xmllimits/ParserTables.h"
 #include "util/platform/xmllimits/TagCache.h"
 
@@ -44,8 +44,9 @@ class NameWalk {
       if (from >= end) return npos;
       const void* const found = std::memchr(text_.data() + from, c, end - from);
       const std::size_t at =
-          found == nullptr ? npos : static_cast<std::size_t>(static_cast<const char*>(found) -
-                                                             text_.data());
+          found == nullptr
+              ? npos
+              : static_cast<std::size_t>(static_cast<const char*>(found) - text_.data());
       passed_ += (at == npos ? end : at + 1) - from;
       return at;
     }
@@ -56,7 +57,9 @@ class NameWalk {
     mutable std::uint64_t passed_ = 0;
   };
 
-  NameWalk(std::string_view text, const Decoding& decoding);
+  // `tables`: those of the parser that reads the text after others, which the walk's names go
+  // to; the walk's own, of a parser that reads the text alone, where null.
+  NameWalk(std::string_view text, const Decoding& decoding, ParserTables* tables = nullptr);
 
   // The first place beyond a bound; `documentType` is the text's admitted document type, if
   // any, whose entities it takes over.
@@ -83,7 +86,8 @@ class NameWalk {
   Decoding decoding_;
   std::uint64_t expansionCap_;
   std::uint64_t expanded_ = 0;
-  ParserTables tables_;
+  std::optional<ParserTables> ownTables_;
+  ParserTables& tables_;
   EntityGraph entities_;
   AttributeNames attributes_;
   DeclarationWalk walk_;

@@ -48,6 +48,11 @@ bool ChainTable::link(std::uint32_t index) {
   return allWithin && within(name);
 }
 
+void ChainTable::clear() {
+  names_.clear();
+  std::fill(heads_.begin(), heads_.end(), kNone);
+}
+
 // Names of distinct chains may share one of the larger table.
 bool ChainTable::grow() {
   places_ = places_ * 2 + 1;
@@ -73,13 +78,24 @@ bool among(std::string_view name, std::span<const std::string_view> names) {
 
 }  // namespace
 
-ParserTables::ParserTables(const Decoding& decoding) : decoding_(decoding) {
+ParserTables::ParserTables(const Decoding& decoding, std::size_t length)
+    : decoding_(decoding), elementNamesBound_(elementNamesBound(length)), length_(length) {
   for (const std::string_view prefix : kStackPrefixes) {
     stackPrefixes_.add(parserHash(prefix, decoding_), prefix);
   }
   for (const std::string_view uri : kPooledNamespaces) {
     namespaces_.add(parserHash(uri, decoding_), uri);
   }
+}
+
+void ParserTables::startText(std::size_t length) {
+  generalElements_.clear();
+  wellFormedElements_.clear();
+  readerPrefixes_.clear();
+  elementNames_ = 0;
+  elementNamesBound_ = elementNamesBound(length);
+  length_ = length;
+  copiesNames_ = true;
 }
 
 bool ParserTables::add(std::string_view name, Kind kind, bool ofATag) {
@@ -93,15 +109,27 @@ bool ParserTables::add(std::string_view name, Kind kind, bool ofATag) {
     refused_ = Refused::kPerHash;
     return false;
   }
-  if (ofATag && ++elementNames_ > kMaxElementNames) {
+  if (ofATag && ++elementNames_ > elementNamesBound_) {
     refused_ = Refused::kElementNames;
     return false;
   }
   refused_ = Refused::kWalk;
-  bool within = own.add(hash, name);
+  // The namespaces and the namespace stack's prefixes outlive the text in the parser's pools.
+  const auto lasting = [&] { return copiesNames_ ? keep(std::string(name)) : name; };
+  bool within = own.add(hash, kind == kNamespace ? lasting() : name);
   if (kind == kElement) within = generalElements_.add(hash, name) && within;
   if (kind == kPrefix && !among(name, kStackPrefixes)) {
-    within = stackPrefixes_.add(hash, name) && within;
+    // The stack may hold it from a text before, which the reader's table no longer does.
+    switch (stackPrefixes_.find(hash, name)) {
+      case ChainTable::Found::kNew:
+        within = stackPrefixes_.add(hash, lasting()) && within;
+        break;
+      case ChainTable::Found::kBeyond:
+        refused_ = Refused::kPerHash;
+        return false;
+      case ChainTable::Found::kHeld:
+        break;
+    }
   }
   return within;
 }
@@ -124,7 +152,7 @@ std::string ParserTables::refusal() const {
     case Refused::kWalk:
       return chainedNamesMessage();
     case Refused::kElementNames:
-      return elementNamesMessage();
+      return elementNamesMessage(length_);
     case Refused::kPerHash:
       break;
   }

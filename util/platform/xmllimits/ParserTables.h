@@ -36,6 +36,8 @@ class ChainTable {
   std::size_t size() const { return names_.size(); }
   // Whether the table grew beyond the places it began with.
   bool grew() const { return places_ != firstPlaces_; }
+  // Empties the table; it keeps the places it grew to, as the parser's does.
+  void clear();
 
  private:
   static constexpr std::uint32_t kNone = 0xFFFFFFFF;
@@ -69,11 +71,20 @@ inline constexpr std::uint64_t kTagCost = 64;
 // The names of a document type stand in the tables of element names too, for the element and
 // entity tables it fills. A name is looked for in the chain of a table of its own, as the parser
 // looks for it. Names are views into the text or into texts the tables keep.
+//
+// Tables that model a parser reading texts one after the other (the blocks of a transfer) begin
+// each text with startText: the element tables and the SAX2 reader's prefixes are emptied and
+// keep their sizes, the namespace stack's prefixes and the namespaces stay, as the parser keeps
+// them; the names that stay are then copies, since each text goes once it is read.
 class ParserTables {
  public:
   enum Kind : std::uint8_t { kElement, kPrefix, kNamespace };
 
-  explicit ParserTables(const Decoding& decoding);
+  // `length`: the text's, which bounds its distinct element names.
+  ParserTables(const Decoding& decoding, std::size_t length);
+
+  // The next text, of `length`, that the parser reads after those before.
+  void startText(std::size_t length);
 
   // Adds a name; false once its table holds more names of its hash value than the bound, or a
   // walk of the table costs more.
@@ -95,6 +106,10 @@ class ParserTables {
   // The tables as the text leaves them.
   NameTablesAtEnd atEnd() const;
 
+  // The places of the table the parser checks the attributes of a tag of more than 100 for
+  // duplicates in: sized by the first such tag it reads, 0 before.
+  std::uint64_t& duplicateCheckPlaces() { return duplicateCheckPlaces_; }
+
  private:
   enum class Refused : std::uint8_t { kPerHash, kWalk, kElementNames };
 
@@ -102,7 +117,11 @@ class ParserTables {
 
   Decoding decoding_;
   Refused refused_ = Refused::kPerHash;
-  std::int32_t elementNames_ = 0;
+  std::uint64_t elementNames_ = 0;
+  std::uint64_t elementNamesBound_;
+  std::size_t length_;
+  bool copiesNames_ = false;  // once a text followed another
+  std::uint64_t duplicateCheckPlaces_ = 0;
   std::int32_t untoldNamespaces_ = 0;
   std::deque<std::string> kept_;
   ChainTable generalElements_{29};
