@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -379,9 +380,22 @@ TEST(CommandLineHost, TransformWritesOneWellFormedTransfer) {
 }
 
 // A transfer or settings file the host does not read is named with the system's reason, at once
-// and with exit status 2.
+// and with exit status 2. One that is no XML the host can read is told so, without a hint to
+// name its dataset: the plug-in would refuse it too.
 TEST(CommandLineHost, SaysWhyAFileCannotBeRead) {
   const TempFolder folder("unreadable");
+  const TempFile empty("empty.xml", "");
+  const TempFile cutOff("cut-off.xml", "<?xml version=\"1.0\"?>\n<Kalvor><Transfer");
+  // Little-endian UTF-16 after its byte-order mark.
+  std::string wide = "\xFF\xFE";
+  for (const char c : std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?><Kalvor/>")) {
+    wide += c;
+    wide += '\0';
+  }
+  const TempFile utf16("utf-16.xml", wide);
+  const auto notXml = [](const TempFile& file, const std::string& why) {
+    return "transfer file '" + file.path() + "' is not well-formed XML (" + why + ")";
+  };
   const fs::path fifo = folder.path() / "fifo.xml";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   // Sparse: one byte beyond the limit costs no disk.
@@ -410,6 +424,12 @@ TEST(CommandLineHost, SaysWhyAFileCannotBeRead) {
        "cannot read settings file '/nonexistent/settings.txt': No such file or directory"},
       {{"--settings", "/dev/zero", "process", valid},
        "cannot read settings file '/dev/zero': not a regular file"},
+      {{"process", empty.path()}, notXml(empty, "line 1, column 1: invalid document structure")},
+      {{"print", cutOff.path()}, notXml(cutOff, "line 2, column 18: unexpected end of input")},
+      {{"transform", utf16.path()},
+       notXml(utf16,
+              "line 1, column 1: the transfer is UTF-16LE by its first bytes but declares the "
+              "encoding 'UTF-8'; the host reads it only where it declares UTF-16 or UTF-16LE")},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.line);
@@ -1013,10 +1033,9 @@ TEST(CommandLineHost, AReprintKeepsWhatItReplacesAndChecksTheFileItWrites) {
        "022"},
       {"a reprint over a PDF all may read, umask 077",
        [](const fs::path& folder) {
-         writeEarlierPdf(folder / "o" / "gueltig.pdf", fs::perms::owner_read |
-                                                            fs::perms::owner_write |
-                                                            fs::perms::group_read |
-                                                            fs::perms::others_read);
+         writeEarlierPdf(folder / "o" / "gueltig.pdf",
+                         fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                             fs::perms::others_read);
        },
        {"print", "--out", "o", valid},
        0,
@@ -1074,13 +1093,16 @@ TEST(CommandLineHost, AReprintKeepsWhatItReplacesAndChecksTheFileItWrites) {
        2,
        {notCreated("o/report.pdf"), danglingReport},
        linkStays("o/report.pdf")},
-      {"a link that leads nowhere at a ticket's name",
-       linkToNowhere("o/KTT-2025-Q1-0001.pdf"),
-       {"print", "--pdf-by-ticket", "--out", "o", valid},
-       2,
-       {"lindmoor-host: cannot write the PDF 'o/KTT-2025-Q1-0001.pdf': a link that leads nowhere "
-        "stands at its name"},
-       linkStays("o/KTT-2025-Q1-0001.pdf"),},
+      {
+          "a link that leads nowhere at a ticket's name",
+          linkToNowhere("o/KTT-2025-Q1-0001.pdf"),
+          {"print", "--pdf-by-ticket", "--out", "o", valid},
+          2,
+          {"lindmoor-host: cannot write the PDF 'o/KTT-2025-Q1-0001.pdf': a link that leads "
+           "nowhere "
+           "stands at its name"},
+          linkStays("o/KTT-2025-Q1-0001.pdf"),
+      },
       {"a folder at the second block's name",
        [](const fs::path& folder) { fs::create_directories(folder / "o" / "two_T-0002.pdf"); },
        {"--log-level", "4", "print", "--out", "o", "--pdf-name", "two", twoBlocks.path()},
@@ -1171,15 +1193,17 @@ TEST(CommandLineHost, AFolderThatTakesNoNewFileKeepsItsWritablePdf) {
          EXPECT_EQ(fs::read_symlink(folder / "ro" / "gueltig.pdf"), "../kept.txt");
          EXPECT_EQ(readFile((folder / "kept.txt").string()), "kept");
        }},
-      {"PDFs after their tickets below a read-only folder",
-       [&](const fs::path& folder) {
-         fs::create_directory(folder / "ro");
-         fs::permissions(folder / "ro", readOnly);
-       },
-       {"print", "--pdf-by-ticket", "--out", "ro/new", valid},
-       2,
-       {"lindmoor-host: cannot make the folder 'ro/new': Permission denied"},
-       [](const fs::path& folder) { EXPECT_TRUE(fs::is_empty(folder / "ro")); },},
+      {
+          "PDFs after their tickets below a read-only folder",
+          [&](const fs::path& folder) {
+            fs::create_directory(folder / "ro");
+            fs::permissions(folder / "ro", readOnly);
+          },
+          {"print", "--pdf-by-ticket", "--out", "ro/new", valid},
+          2,
+          {"lindmoor-host: cannot make the folder 'ro/new': Permission denied"},
+          [](const fs::path& folder) { EXPECT_TRUE(fs::is_empty(folder / "ro")); },
+      },
   };
   for (const ReprintRow& row : rows) expectReprint(row, true);
 }
@@ -1238,8 +1262,7 @@ TEST(CommandLineHost, APdfGoesIntoItsOutFolderAndNeverOverItsTransfer) {
        {"lindmoor-host: cannot write the PDF 'o/q/q/../m3_T-0001.pdf': it lies outside the --out "
         "folder 'o/q'"},
        [&](const fs::path& folder) {
-         EXPECT_EQ(entriesBelow(folder),
-                   (std::vector<std::string>{"m3_T-0001.pdf", patternName}));
+         EXPECT_EQ(entriesBelow(folder), (std::vector<std::string>{"m3_T-0001.pdf", patternName}));
          EXPECT_EQ(readFile((folder / "m3_T-0001.pdf").string()), "old");
        }},
       {"a transfer named as its own PDF",
@@ -1263,10 +1286,14 @@ TEST(CommandLineHost, APdfGoesIntoItsOutFolderAndNeverOverItsTransfer) {
        2,
        {"lindmoor-host: cannot write the PDF 'o/t.pdf': it is the transfer file 't.xml', which a "
         "print keeps"},
-       [&](const fs::path& folder) { EXPECT_EQ(readFile((folder / "t.xml").string()), validText); }},
+       [&](const fs::path& folder) {
+         EXPECT_EQ(readFile((folder / "t.xml").string()), validText);
+       }},
       // The plug-in's own line names what it refuses as written, backslash and all.
       {"a ticket that leads out of --out",
-       [&](const fs::path& folder) { writeText(folder / "up.xml", withTicket(validText, "../up")); },
+       [&](const fs::path& folder) {
+         writeText(folder / "up.xml", withTicket(validText, "../up"));
+       },
        {"--log-level", "4", "print", "--pdf-by-ticket", "--out", "o", "up.xml"},
        2,
        {"process: 610301107 VOPA_IO_READER_FORMALE_FEHLER",
@@ -1292,6 +1319,25 @@ TEST(CommandLineHost, APdfGoesIntoItsOutFolderAndNeverOverItsTransfer) {
     row.errorLines = errors;
     expectReprint(row, false);
   }
+}
+
+// A FIFO at the PDF's name is never opened for writing: that would wake the reader waiting at it
+// and hand it an end of file, told here by a hang-up once that writer has gone. The print is
+// refused and the FIFO stays.
+TEST(CommandLineHost, AFifoAtThePdfsNameWakesNoReader) {
+  const TempFolder folder("fifo-pdf");
+  const fs::path pdf = folder.path() / "gueltig.pdf";
+  ASSERT_EQ(::mkfifo(pdf.c_str(), 0600), 0);
+  const int reader = ::open(pdf.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(reader, 0);
+  const HostRun run =
+      runHostApart({"print", "--out", folder.path().string(), examplePath("gueltig.xml")});
+  EXPECT_EQ(run.status, 2) << run.output << run.errors;
+  struct pollfd waiting = {reader, POLLIN, 0};
+  EXPECT_EQ(::poll(&waiting, 1, 0), 0) << waiting.revents;
+  ::close(reader);
+  EXPECT_TRUE(fs::is_fifo(pdf));
+  EXPECT_EQ(entriesBelow(folder.path()), (std::vector<std::string>{"gueltig.pdf"}));
 }
 
 // Whether strace can run here; the tests that watch the system calls skip where it cannot.
@@ -1487,8 +1533,8 @@ TEST(CommandLineHost, TwoPrintsOfOneNameIntoOneFolderEachGetThePdf) {
     const TempFolder folder("one-name");
     const fs::path out = folder.path() / "o";
     fs::create_directories(out);
-    const std::vector<std::string> arguments = {"print", "--out", out.string(), "--pdf-name",
-                                                "same", valid};
+    const std::vector<std::string> arguments = {"print",      "--out", out.string(),
+                                                "--pdf-name", "same",  valid};
     const std::vector<std::string> slowed =
         canTrace && round % 2 == 1
             ? strace({"-o", "/dev/null", "-e", "trace=unlink,unlinkat,rename,renameat,renameat2",
