@@ -1461,16 +1461,9 @@ TEST(CommandLineHost, APrintStoppedWhileItWritesLeavesNothingOfItsOwn) {
         }
         if (caught) {
           const int status = waitFor(host);
-          // The run may have ended between the look and the signal: it exits as it would
-          // without one, and the round caught nothing.
-          if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
-            caught = false;
-            break;
-          }
-          ASSERT_TRUE(WIFSIGNALED(status)) << status;
-          EXPECT_EQ(WTERMSIG(status), signal);
           // The write may have ended between the look and the signal: the PDF is whole then,
-          // and the round caught nothing.
+          // the run ended by the signal or, ended before it, with the 1 of the finding its long
+          // name gives, and the round caught nothing.
           std::error_code none;
           bool whole = false;
           for (auto it = fs::directory_iterator(out, none); it != fs::directory_iterator();
@@ -1478,9 +1471,14 @@ TEST(CommandLineHost, APrintStoppedWhileItWritesLeavesNothingOfItsOwn) {
             whole = whole || it->path().extension() == ".pdf";
           }
           if (whole) {
+            EXPECT_TRUE((WIFSIGNALED(status) && WTERMSIG(status) == signal) ||
+                        (WIFEXITED(status) && WEXITSTATUS(status) == 1))
+                << status;
             caught = false;
             break;
           }
+          ASSERT_TRUE(WIFSIGNALED(status)) << status;
+          EXPECT_EQ(WTERMSIG(status), signal);
           EXPECT_FALSE(fs::exists(out));
           EXPECT_THAT(entriesBelow(folder.path()), ::testing::IsEmpty());
         }
@@ -1518,38 +1516,6 @@ TEST(CommandLineHost, APrintBesideAFailingOneAlwaysGetsItsPdf) {
     EXPECT_EQ(WEXITSTATUS(printed), 0);
     EXPECT_TRUE(WIFEXITED(failed) && WEXITSTATUS(failed) == 2);
     EXPECT_EQ(entriesBelow(folder.path()), (std::vector<std::string>{"new", "new/b.pdf"}));
-  }
-}
-
-// Two prints of one name into one folder: neither check touches the name, so neither run is
-// refused and the PDF stands there at the end. Half the rounds widen the window of the one run
-// with its removals delayed, where strace can do so.
-TEST(CommandLineHost, TwoPrintsOfOneNameIntoOneFolderEachGetThePdf) {
-  const std::string valid = examplePath("gueltig.xml");
-  const bool canTrace = haveStrace();
-  const int all = rounds(16);
-  for (int round = 0; round < all; ++round) {
-    SCOPED_TRACE(round);
-    const TempFolder folder("one-name");
-    const fs::path out = folder.path() / "o";
-    fs::create_directories(out);
-    const std::vector<std::string> arguments = {"print",      "--out", out.string(),
-                                                "--pdf-name", "same",  valid};
-    const std::vector<std::string> slowed =
-        canTrace && round % 2 == 1
-            ? strace({"-o", "/dev/null", "-e", "trace=unlink,unlinkat,rename,renameat,renameat2",
-                      "-e", "inject=unlink,unlinkat:delay_enter=100000"})
-            : std::vector<std::string>{};
-    const pid_t first = startHost(arguments, slowed);
-    const pid_t second = startHost(arguments);
-    ASSERT_GT(first, 0);
-    ASSERT_GT(second, 0);
-    for (const pid_t run : {first, second}) {
-      const int status = waitFor(run);
-      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    }
-    EXPECT_EQ(entriesBelow(folder.path()), (std::vector<std::string>{"o", "o/same.pdf"}));
-    EXPECT_TRUE(isPdf(out / "same.pdf"));
   }
 }
 
@@ -1618,6 +1584,71 @@ bool waitUntil(const std::function<bool()>& done) {
     ::usleep(1000);
   }
   return done();
+}
+
+// Whether the process has ended; it stays to be waited for.
+bool hasEnded(pid_t process) {
+  siginfo_t ended{};
+  return ::waitid(P_PID, static_cast<id_t>(process), &ended, WEXITED | WNOHANG | WNOWAIT) != 0 ||
+         ended.si_pid == process;
+}
+
+// The stops by SIGSTOP that strace wrote into `calls` so far.
+std::size_t stopsIn(const fs::path& calls) {
+  const std::string told = readFile(calls.string());
+  std::size_t stops = 0;
+  for (std::size_t at = told.find("--- stopped by SIGSTOP ---"); at != std::string::npos;
+       at = told.find("--- stopped by SIGSTOP ---", at + 1)) {
+    ++stops;
+  }
+  return stops;
+}
+
+// Two prints of one name into one folder, the one whole while the other stands between its
+// steps at the name: no step of the other removes or spoils the PDF the one wrote, and each run
+// gets the PDF. Laid out with strace, which stops the other after each call that opens or
+// removes a file at the name; the one runs at its first stop. A check that made a file at the
+// name and removed it again would remove the PDF written in between.
+TEST(CommandLineHost, TwoPrintsOfOneNameIntoOneFolderEachGetThePdf) {
+  if (!haveStrace()) GTEST_SKIP() << "strace is not installed";
+  const std::string valid = examplePath("gueltig.xml");
+  const TempFolder folder("one-name");
+  const TempFolder traces("one-name-calls");
+  const fs::path out = folder.path() / "o";
+  fs::create_directories(out);
+  const fs::path pdf = out / "same.pdf";
+  const std::vector<std::string> arguments = {"print",      "--out", out.string(),
+                                              "--pdf-name", "same",  valid};
+  const std::string stopping =
+      "creat,open,openat,openat2,unlink,unlinkat,rename,renameat,renameat2";
+  const fs::path calls = traces.path() / "calls.txt";
+  const pid_t stopped = startHost(
+      arguments, strace({"-o", calls.string(), "-P", pdf.string(), "-e", "trace=" + stopping, "-e",
+                         "inject=" + stopping + ":signal=SIGSTOP"}));
+  ASSERT_GT(stopped, 0);
+  waitUntil([&] { return stopsIn(calls) > 0 || hasEnded(stopped); });
+  const pid_t one = startHost(arguments);
+  ASSERT_GT(one, 0);
+  const int whole = waitFor(one);
+  EXPECT_TRUE(WIFEXITED(whole) && WEXITSTATUS(whole) == 0) << whole;
+  // Until the other run renames its own PDF to the name, the one's stands there.
+  std::size_t continued = 0;
+  bool renamed = false;
+  const bool ended = waitUntil([&] {
+    const std::size_t stops = stopsIn(calls);
+    const pid_t host = tracedHost(stopped);
+    if (stops > continued && host > 0) {
+      renamed = renamed || readFile(calls.string()).find("rename") != std::string::npos;
+      if (!renamed) EXPECT_TRUE(isPdf(pdf)) << "stop " << stops;
+      if (::kill(host, SIGCONT) == 0) continued = stops;
+    }
+    return hasEnded(stopped);
+  });
+  if (!ended && tracedHost(stopped) > 0) ::kill(tracedHost(stopped), SIGKILL);
+  const int status = waitFor(stopped);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_EQ(entriesBelow(folder.path()), (std::vector<std::string>{"o", "o/same.pdf"}));
+  EXPECT_TRUE(isPdf(pdf));
 }
 
 // The race of a stopped run beside a valid one, laid out with strace: the stopped run has made
