@@ -196,8 +196,9 @@ TransferRequest loadTransfer(const HostOptions& options, const RecordingRegistra
   const vopa::hostsim::TransferHeaderReading reading =
       vopa::hostsim::readTransferOutline(transfer->getDocument());
   if (!reading.wellFormed && options.dataset.empty()) {
+    // The plug-in reads no document the host cannot: naming the dataset would not help.
     throw HostFailure("transfer file '" + options.argument + "' is not well-formed XML (" +
-                      reading.fehler + "); name the dataset with --dataset to hand it over");
+                      reading.fehler + ")");
   }
   // Without a DatenArt nothing says which dataset the document is for.
   if (reading.header.datenart.empty() && options.dataset.empty()) {

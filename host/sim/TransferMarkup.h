@@ -52,7 +52,9 @@ class TransferMarkup final {
       const std::string declared = util::xml::declaredEncoding(text_);
       if (declared.empty()) return;
       if (!startsWithName(declared, {"UTF-16", "UTF16", "UCS-2"})) {
-        refuseEncoding(declared);
+        refusal_ = "the transfer is " + encoding_ +
+                   " by its first bytes but declares the encoding '" + declared +
+                   "'; the host reads it only where it declares UTF-16 or " + encoding_;
       } else if (!keepsByteOrder(declared, little)) {
         refusal_ = "the host reads no transfer in " + encoding_ + " that declares the encoding '" +
                    declared + "', only one that declares UTF-16 or " + encoding_;

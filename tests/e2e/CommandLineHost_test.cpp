@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -319,9 +320,22 @@ TEST(CommandLineHost, TransformWritesOneWellFormedTransfer) {
 }
 
 // A transfer or settings file the host does not read is named with the system's reason, at once
-// and with exit status 2.
+// and with exit status 2. One that is no XML the host can read is told so, without a hint to
+// name its dataset: the plug-in would refuse it too.
 TEST(CommandLineHost, SaysWhyAFileCannotBeRead) {
   const TempFolder folder("unreadable");
+  const TempFile empty("empty.xml", "");
+  const TempFile cutOff("cut-off.xml", "<?xml version=\"1.0\"?>\n<Kalvor><Transfer");
+  // Little-endian UTF-16 after its byte-order mark.
+  std::string wide = "\xFF\xFE";
+  for (const char c : std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?><Kalvor/>")) {
+    wide += c;
+    wide += '\0';
+  }
+  const TempFile utf16("utf-16.xml", wide);
+  const auto notXml = [](const TempFile& file, const std::string& why) {
+    return "transfer file '" + file.path() + "' is not well-formed XML (" + why + ")";
+  };
   const fs::path fifo = folder.path() / "fifo.xml";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   // Sparse: one byte beyond the limit costs no disk.
@@ -350,6 +364,12 @@ TEST(CommandLineHost, SaysWhyAFileCannotBeRead) {
        "cannot read settings file '/nonexistent/settings.txt': No such file or directory"},
       {{"--settings", "/dev/zero", "process", valid},
        "cannot read settings file '/dev/zero': not a regular file"},
+      {{"process", empty.path()}, notXml(empty, "line 1, column 1: invalid document structure")},
+      {{"print", cutOff.path()}, notXml(cutOff, "line 2, column 18: unexpected end of input")},
+      {{"transform", utf16.path()},
+       notXml(utf16,
+              "line 1, column 1: the transfer is UTF-16LE by its first bytes but declares the "
+              "encoding 'UTF-8'; the host reads it only where it declares UTF-16 or UTF-16LE")},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.line);
@@ -953,10 +973,9 @@ TEST(CommandLineHost, AReprintKeepsWhatItReplacesAndChecksTheFileItWrites) {
        "022"},
       {"a reprint over a PDF all may read, umask 077",
        [](const fs::path& folder) {
-         writeEarlierPdf(folder / "o" / "gueltig.pdf", fs::perms::owner_read |
-                                                            fs::perms::owner_write |
-                                                            fs::perms::group_read |
-                                                            fs::perms::others_read);
+         writeEarlierPdf(folder / "o" / "gueltig.pdf",
+                         fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                             fs::perms::others_read);
        },
        {"print", "--out", "o", valid},
        0,
@@ -1014,13 +1033,16 @@ TEST(CommandLineHost, AReprintKeepsWhatItReplacesAndChecksTheFileItWrites) {
        2,
        {notCreated("o/report.pdf"), danglingReport},
        linkStays("o/report.pdf")},
-      {"a link that leads nowhere at a ticket's name",
-       linkToNowhere("o/KTT-2025-Q1-0001.pdf"),
-       {"print", "--pdf-by-ticket", "--out", "o", valid},
-       2,
-       {"lindmoor-host: cannot write the PDF 'o/KTT-2025-Q1-0001.pdf': a link that leads nowhere "
-        "stands at its name"},
-       linkStays("o/KTT-2025-Q1-0001.pdf"),},
+      {
+          "a link that leads nowhere at a ticket's name",
+          linkToNowhere("o/KTT-2025-Q1-0001.pdf"),
+          {"print", "--pdf-by-ticket", "--out", "o", valid},
+          2,
+          {"lindmoor-host: cannot write the PDF 'o/KTT-2025-Q1-0001.pdf': a link that leads "
+           "nowhere "
+           "stands at its name"},
+          linkStays("o/KTT-2025-Q1-0001.pdf"),
+      },
       {"a folder at the second block's name",
        [](const fs::path& folder) { fs::create_directories(folder / "o" / "two_T-0002.pdf"); },
        {"--log-level", "4", "print", "--out", "o", "--pdf-name", "two", twoBlocks.path()},
@@ -1111,15 +1133,17 @@ TEST(CommandLineHost, AFolderThatTakesNoNewFileKeepsItsWritablePdf) {
          EXPECT_EQ(fs::read_symlink(folder / "ro" / "gueltig.pdf"), "../kept.txt");
          EXPECT_EQ(readFile((folder / "kept.txt").string()), "kept");
        }},
-      {"PDFs after their tickets below a read-only folder",
-       [&](const fs::path& folder) {
-         fs::create_directory(folder / "ro");
-         fs::permissions(folder / "ro", readOnly);
-       },
-       {"print", "--pdf-by-ticket", "--out", "ro/new", valid},
-       2,
-       {"lindmoor-host: cannot make the folder 'ro/new': Permission denied"},
-       [](const fs::path& folder) { EXPECT_TRUE(fs::is_empty(folder / "ro")); },},
+      {
+          "PDFs after their tickets below a read-only folder",
+          [&](const fs::path& folder) {
+            fs::create_directory(folder / "ro");
+            fs::permissions(folder / "ro", readOnly);
+          },
+          {"print", "--pdf-by-ticket", "--out", "ro/new", valid},
+          2,
+          {"lindmoor-host: cannot make the folder 'ro/new': Permission denied"},
+          [](const fs::path& folder) { EXPECT_TRUE(fs::is_empty(folder / "ro")); },
+      },
   };
   for (const ReprintRow& row : rows) expectReprint(row, true);
 }
@@ -1178,8 +1202,7 @@ TEST(CommandLineHost, APdfGoesIntoItsOutFolderAndNeverOverItsTransfer) {
        {"lindmoor-host: cannot write the PDF 'o/q/q/../m3_T-0001.pdf': it lies outside the --out "
         "folder 'o/q'"},
        [&](const fs::path& folder) {
-         EXPECT_EQ(entriesBelow(folder),
-                   (std::vector<std::string>{"m3_T-0001.pdf", patternName}));
+         EXPECT_EQ(entriesBelow(folder), (std::vector<std::string>{"m3_T-0001.pdf", patternName}));
          EXPECT_EQ(readFile((folder / "m3_T-0001.pdf").string()), "old");
        }},
       {"a transfer named as its own PDF",
@@ -1203,10 +1226,14 @@ TEST(CommandLineHost, APdfGoesIntoItsOutFolderAndNeverOverItsTransfer) {
        2,
        {"lindmoor-host: cannot write the PDF 'o/t.pdf': it is the transfer file 't.xml', which a "
         "print keeps"},
-       [&](const fs::path& folder) { EXPECT_EQ(readFile((folder / "t.xml").string()), validText); }},
+       [&](const fs::path& folder) {
+         EXPECT_EQ(readFile((folder / "t.xml").string()), validText);
+       }},
       // The plug-in's own line names what it refuses as written, backslash and all.
       {"a ticket that leads out of --out",
-       [&](const fs::path& folder) { writeText(folder / "up.xml", withTicket(validText, "../up")); },
+       [&](const fs::path& folder) {
+         writeText(folder / "up.xml", withTicket(validText, "../up"));
+       },
        {"--log-level", "4", "print", "--pdf-by-ticket", "--out", "o", "up.xml"},
        2,
        {"process: 610301107 VOPA_IO_READER_FORMALE_FEHLER",
@@ -1232,6 +1259,25 @@ TEST(CommandLineHost, APdfGoesIntoItsOutFolderAndNeverOverItsTransfer) {
     row.errorLines = errors;
     expectReprint(row, false);
   }
+}
+
+// A FIFO at the PDF's name is never opened for writing: that would wake the reader waiting at it
+// and hand it an end of file, told here by a hang-up once that writer has gone. The print is
+// refused and the FIFO stays.
+TEST(CommandLineHost, AFifoAtThePdfsNameWakesNoReader) {
+  const TempFolder folder("fifo-pdf");
+  const fs::path pdf = folder.path() / "gueltig.pdf";
+  ASSERT_EQ(::mkfifo(pdf.c_str(), 0600), 0);
+  const int reader = ::open(pdf.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(reader, 0);
+  const HostRun run =
+      runHostApart({"print", "--out", folder.path().string(), examplePath("gueltig.xml")});
+  EXPECT_EQ(run.status, 2) << run.output << run.errors;
+  struct pollfd waiting = {reader, POLLIN, 0};
+  EXPECT_EQ(::poll(&waiting, 1, 0), 0) << waiting.revents;
+  ::close(reader);
+  EXPECT_TRUE(fs::is_fifo(pdf));
+  EXPECT_EQ(entriesBelow(folder.path()), (std::vector<std::string>{"gueltig.pdf"}));
 }
 
 // Whether strace can run here; the tests that watch the system calls skip where it cannot.
@@ -1355,16 +1401,9 @@ TEST(CommandLineHost, APrintStoppedWhileItWritesLeavesNothingOfItsOwn) {
         }
         if (caught) {
           const int status = waitFor(host);
-          // The run may have ended between the look and the signal: it exits as it would
-          // without one, and the round caught nothing.
-          if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
-            caught = false;
-            break;
-          }
-          ASSERT_TRUE(WIFSIGNALED(status)) << status;
-          EXPECT_EQ(WTERMSIG(status), signal);
           // The write may have ended between the look and the signal: the PDF is whole then,
-          // and the round caught nothing.
+          // the run ended by the signal or, ended before it, with the 1 of the finding its long
+          // name gives, and the round caught nothing.
           std::error_code none;
           bool whole = false;
           for (auto it = fs::directory_iterator(out, none); it != fs::directory_iterator();
@@ -1372,9 +1411,14 @@ TEST(CommandLineHost, APrintStoppedWhileItWritesLeavesNothingOfItsOwn) {
             whole = whole || it->path().extension() == ".pdf";
           }
           if (whole) {
+            EXPECT_TRUE((WIFSIGNALED(status) && WTERMSIG(status) == signal) ||
+                        (WIFEXITED(status) && WEXITSTATUS(status) == 1))
+                << status;
             caught = false;
             break;
           }
+          ASSERT_TRUE(WIFSIGNALED(status)) << status;
+          EXPECT_EQ(WTERMSIG(status), signal);
           EXPECT_FALSE(fs::exists(out));
           EXPECT_THAT(entriesBelow(folder.path()), ::testing::IsEmpty());
         }
@@ -1412,38 +1456,6 @@ TEST(CommandLineHost, APrintBesideAFailingOneAlwaysGetsItsPdf) {
     EXPECT_EQ(WEXITSTATUS(printed), 0);
     EXPECT_TRUE(WIFEXITED(failed) && WEXITSTATUS(failed) == 2);
     EXPECT_EQ(entriesBelow(folder.path()), (std::vector<std::string>{"new", "new/b.pdf"}));
-  }
-}
-
-// Two prints of one name into one folder: neither check touches the name, so neither run is
-// refused and the PDF stands there at the end. Half the rounds widen the window of the one run
-// with its removals delayed, where strace can do so.
-TEST(CommandLineHost, TwoPrintsOfOneNameIntoOneFolderEachGetThePdf) {
-  const std::string valid = examplePath("gueltig.xml");
-  const bool canTrace = haveStrace();
-  const int all = rounds(16);
-  for (int round = 0; round < all; ++round) {
-    SCOPED_TRACE(round);
-    const TempFolder folder("one-name");
-    const fs::path out = folder.path() / "o";
-    fs::create_directories(out);
-    const std::vector<std::string> arguments = {"print", "--out", out.string(), "--pdf-name",
-                                                "same", valid};
-    const std::vector<std::string> slowed =
-        canTrace && round % 2 == 1
-            ? strace({"-o", "/dev/null", "-e", "trace=unlink,unlinkat,rename,renameat,renameat2",
-                      "-e", "inject=unlink,unlinkat:delay_enter=100000"})
-            : std::vector<std::string>{};
-    const pid_t first = startHost(arguments, slowed);
-    const pid_t second = startHost(arguments);
-    ASSERT_GT(first, 0);
-    ASSERT_GT(second, 0);
-    for (const pid_t run : {first, second}) {
-      const int status = waitFor(run);
-      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    }
-    EXPECT_EQ(entriesBelow(folder.path()), (std::vector<std::string>{"o", "o/same.pdf"}));
-    EXPECT_TRUE(isPdf(out / "same.pdf"));
   }
 }
 
@@ -1512,6 +1524,71 @@ bool waitUntil(const std::function<bool()>& done) {
     ::usleep(1000);
   }
   return done();
+}
+
+// Whether the process has ended; it stays to be waited for.
+bool hasEnded(pid_t process) {
+  siginfo_t ended{};
+  return ::waitid(P_PID, static_cast<id_t>(process), &ended, WEXITED | WNOHANG | WNOWAIT) != 0 ||
+         ended.si_pid == process;
+}
+
+// The stops by SIGSTOP that strace wrote into `calls` so far.
+std::size_t stopsIn(const fs::path& calls) {
+  const std::string told = readFile(calls.string());
+  std::size_t stops = 0;
+  for (std::size_t at = told.find("--- stopped by SIGSTOP ---"); at != std::string::npos;
+       at = told.find("--- stopped by SIGSTOP ---", at + 1)) {
+    ++stops;
+  }
+  return stops;
+}
+
+// Two prints of one name into one folder, the one whole while the other stands between its
+// steps at the name: no step of the other removes or spoils the PDF the one wrote, and each run
+// gets the PDF. Laid out with strace, which stops the other after each call that opens or
+// removes a file at the name; the one runs at its first stop. A check that made a file at the
+// name and removed it again would remove the PDF written in between.
+TEST(CommandLineHost, TwoPrintsOfOneNameIntoOneFolderEachGetThePdf) {
+  if (!haveStrace()) GTEST_SKIP() << "strace is not installed";
+  const std::string valid = examplePath("gueltig.xml");
+  const TempFolder folder("one-name");
+  const TempFolder traces("one-name-calls");
+  const fs::path out = folder.path() / "o";
+  fs::create_directories(out);
+  const fs::path pdf = out / "same.pdf";
+  const std::vector<std::string> arguments = {"print",      "--out", out.string(),
+                                              "--pdf-name", "same",  valid};
+  const std::string stopping =
+      "creat,open,openat,openat2,unlink,unlinkat,rename,renameat,renameat2";
+  const fs::path calls = traces.path() / "calls.txt";
+  const pid_t stopped = startHost(
+      arguments, strace({"-o", calls.string(), "-P", pdf.string(), "-e", "trace=" + stopping, "-e",
+                         "inject=" + stopping + ":signal=SIGSTOP"}));
+  ASSERT_GT(stopped, 0);
+  waitUntil([&] { return stopsIn(calls) > 0 || hasEnded(stopped); });
+  const pid_t one = startHost(arguments);
+  ASSERT_GT(one, 0);
+  const int whole = waitFor(one);
+  EXPECT_TRUE(WIFEXITED(whole) && WEXITSTATUS(whole) == 0) << whole;
+  // Until the other run renames its own PDF to the name, the one's stands there.
+  std::size_t continued = 0;
+  bool renamed = false;
+  const bool ended = waitUntil([&] {
+    const std::size_t stops = stopsIn(calls);
+    const pid_t host = tracedHost(stopped);
+    if (stops > continued && host > 0) {
+      renamed = renamed || readFile(calls.string()).find("rename") != std::string::npos;
+      if (!renamed) EXPECT_TRUE(isPdf(pdf)) << "stop " << stops;
+      if (::kill(host, SIGCONT) == 0) continued = stops;
+    }
+    return hasEnded(stopped);
+  });
+  if (!ended && tracedHost(stopped) > 0) ::kill(tracedHost(stopped), SIGKILL);
+  const int status = waitFor(stopped);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_EQ(entriesBelow(folder.path()), (std::vector<std::string>{"o", "o/same.pdf"}));
+  EXPECT_TRUE(isPdf(pdf));
 }
 
 // The race of a stopped run beside a valid one, laid out with strace: the stopped run has made

@@ -1,6 +1,7 @@
 #include "comp/vopaixu2/pipeline/CheckPrintWriteAccess.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <memory>
@@ -21,9 +22,14 @@ bool isPdfWanted(const plugin2::iface::IRequestFlags& flags) {
   return flags.isPdfGewuenscht() && !flags.isPdfNachTicketBenannt();
 }
 
-// Opens the existing file for reading and writing and closes it at once.
+// Opens the existing file for reading and writing and closes it at once. Only a regular file
+// (or one a link leads to) is opened: opened for writing in any way, a FIFO wakes the reader
+// waiting at it and hands it an end of file, and a device may act on being opened. Where the
+// name changes in between, the open neither waits nor takes a terminal.
 bool canOpenForWriting(const std::string& file) {
-  const int fd = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
+  struct stat status {};
+  if (::stat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
+  const int fd = ::open(file.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   if (fd < 0) return false;
   ::close(fd);
   return true;

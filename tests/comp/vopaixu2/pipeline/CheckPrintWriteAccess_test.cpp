@@ -1,7 +1,9 @@
 #include "comp/vopaixu2/pipeline/CheckPrintWriteAccess.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -89,6 +91,34 @@ TEST(CheckPrintWriteAccess, APdfThatCannotBeWrittenFails) {
   const std::string name = f.dir / "erklaerung_B.pdf";
   EXPECT_THAT(f.log.lines(),
               ElementsAre("4 PDF-Datei fuer Ausdruck kann nicht beschrieben werden: " + name));
+}
+
+// A FIFO at the PDF's name, or a link to one, is never opened: a writer opening it, even for a
+// moment, would wake the reader waiting at it and hand it an end of file. The reader here is
+// told so by a hang-up once that writer has gone.
+TEST(CheckPrintWriteAccess, AFifoAtThePdfsNameIsRefusedUnopened) {
+  for (const bool throughALink : {false, true}) {
+    SCOPED_TRACE(throughALink);
+    PrintFixture f;
+    f.addBlock("A");
+    f.wantPdf("erklaerung.pdf");
+    const std::string fifo = f.dir / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    if (throughALink) {
+      fs::create_symlink("fifo", f.dir / "erklaerung.pdf");
+    } else {
+      fs::rename(fifo, f.dir / "erklaerung.pdf");
+    }
+    const int reader = ::open((f.dir / "erklaerung.pdf").c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    EXPECT_EQ(f.run(), 610501004);
+    EXPECT_THAT(f.log.lines(), ElementsAre("4 PDF-Datei fuer Ausdruck kann nicht beschrieben "
+                                           "werden: " +
+                                           (f.dir / "erklaerung.pdf")));
+    struct pollfd waiting = {reader, POLLIN, 0};
+    EXPECT_EQ(::poll(&waiting, 1, 0), 0) << waiting.revents;
+    ::close(reader);
+  }
 }
 
 TEST(CheckPrintWriteAccess, APdfThatCannotBeCreatedFails) {
