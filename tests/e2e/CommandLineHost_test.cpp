@@ -7,7 +7,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <poll.h>
-#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -31,6 +30,7 @@
 #include <xercesc/sax/HandlerBase.hpp>
 #include <xercesc/util/XMLString.hpp>
 
+#include "tests/e2e/support/HostProcess.h"
 #include "tests/e2e/support/HostRun.h"
 #include "tests/e2e/support/ParsedXml.h"
 #include "tests/support/TransferGenerator.h"
@@ -498,17 +498,6 @@ TEST(CommandLineHost, LeavesNoEmptyFolderAfterAFailedPrint) {
     EXPECT_EQ(fs::exists(out.lexically_normal()), row.foldersAfter);
     EXPECT_EQ(fs::exists(neu), row.foldersAfter);
   }
-}
-
-// Every entry below the folder, links not followed, as paths relative to it, sorted.
-std::vector<std::string> entriesBelow(const fs::path& folder) {
-  std::vector<std::string> entries;
-  for (auto it = fs::recursive_directory_iterator(folder); it != fs::recursive_directory_iterator();
-       ++it) {
-    entries.push_back(it->path().lexically_relative(folder).string());
-  }
-  std::sort(entries.begin(), entries.end());
-  return entries;
 }
 
 // Whether the text holds the line, whole.
@@ -1280,27 +1269,6 @@ TEST(CommandLineHost, AFifoAtThePdfsNameWakesNoReader) {
   EXPECT_EQ(entriesBelow(folder.path()), (std::vector<std::string>{"gueltig.pdf"}));
 }
 
-// Whether strace can run here; the tests that watch the system calls skip where it cannot.
-bool haveStrace() { return std::system("strace -o /dev/null true >/dev/null 2>&1") == 0; }
-
-// strace with its options, for a host run under it: the leak check of a sanitizer build does not
-// work under ptrace and is left out there.
-std::vector<std::string> strace(const std::vector<std::string>& options) {
-  const char* sanitizer = std::getenv("ASAN_OPTIONS");
-  std::vector<std::string> command = {
-      "strace", "-f", "-qq", "-E",
-      std::string("ASAN_OPTIONS=") + (sanitizer != nullptr ? sanitizer : "") + ":detect_leaks=0"};
-  command.insert(command.end(), options.begin(), options.end());
-  return command;
-}
-
-// The command line of strace with its options, for a shell.
-std::string straceLine(const std::vector<std::string>& options) {
-  std::string line;
-  for (const std::string& word : strace(options)) line += (line.empty() ? "'" : " '") + word + "'";
-  return line;
-}
-
 // A ticket the plug-in refuses names no file: no system call of the run looks one up, neither
 // outside --out nor in it.
 TEST(CommandLineHost, ATicketThePluginRefusesIsNeverLookedFor) {
@@ -1329,37 +1297,6 @@ TEST(CommandLineHost, ATicketThePluginRefusesIsNeverLookedFor) {
   }
 }
 
-// Starts the host with the built plug-in, its output and log nowhere; answers its process id.
-// `under` is a command line the host runs under (strace …), on the search path.
-pid_t startHost(const std::vector<std::string>& arguments,
-                const std::vector<std::string>& under = {}) {
-  std::vector<std::string> all = under;
-  for (const char* argument : {LM_HOST_PATH, "--plugin", LM_PLUGIN_PATH, "--log-level", "5"}) {
-    all.push_back(argument);
-  }
-  all.insert(all.end(), arguments.begin(), arguments.end());
-  std::vector<char*> argv;
-  for (std::string& argument : all) argv.push_back(argument.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  pid_t pid = -1;
-  if (::posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = -1;
-  posix_spawn_file_actions_destroy(&actions);
-  return pid;
-}
-
-int waitFor(pid_t pid) {
-  int status = 0;
-  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
-  return status;
-}
-
-// A print stopped by a signal while it writes its PDF leaves neither the hidden file it wrote
-// into nor the --out level it made, and ends as that signal ends a process.
 // The valid example with a name of 100,000 letters: a PDF of some hundred pages, whose write
 // lasts long enough to be caught.
 std::string longNameTransfer() {
@@ -1375,6 +1312,8 @@ void withoutCoreFiles() {
   ::setrlimit(RLIMIT_CORE, &none);
 }
 
+// A print stopped by a signal while it writes its PDF leaves neither the hidden file it wrote
+// into nor the --out level it made, and ends as that signal ends a process.
 TEST(CommandLineHost, APrintStoppedWhileItWritesLeavesNothingOfItsOwn) {
   const TempFile transfer("long-name.xml", longNameTransfer());
   withoutCoreFiles();
@@ -1486,44 +1425,6 @@ TEST(CommandLineHost, APrintBesideAStoppedOneAlwaysGetsItsPdf) {
     entries.erase(std::remove(entries.begin(), entries.end(), "new/a.pdf"), entries.end());
     EXPECT_EQ(entries, (std::vector<std::string>{"new", "new/b.pdf"}));
   }
-}
-
-// The host process that strace, started as `tracer`, runs; -1 before it runs.
-pid_t tracedHost(pid_t tracer) {
-  std::ifstream children("/proc/" + std::to_string(tracer) + "/task/" + std::to_string(tracer) +
-                         "/children");
-  pid_t child = -1;
-  children >> child;
-  return children ? child : -1;
-}
-
-// Whether the process holds a flock on the folder.
-bool holdsLock(pid_t process, const fs::path& folder) {
-  struct stat status {};
-  if (::stat(folder.c_str(), &status) != 0) return false;
-  std::ifstream locks("/proc/locks");
-  // "1: FLOCK  ADVISORY  READ  1234 08:01:5678 0 EOF"
-  for (std::string line; std::getline(locks, line);) {
-    std::istringstream fields(line);
-    std::string number, kind, advisory, mode, where;
-    pid_t holder = -1;
-    fields >> number >> kind >> advisory >> mode >> holder >> where;
-    const std::size_t colon = where.rfind(':');
-    if (kind == "FLOCK" && holder == process && colon != std::string::npos &&
-        where.substr(colon + 1) == std::to_string(status.st_ino)) {
-      return true;
-    }
-  }
-  return false;
-}
-
-// Waits, a millisecond at a time and for at most 20 s, until `done` answers true.
-bool waitUntil(const std::function<bool()>& done) {
-  for (int waited = 0; waited < 20000; ++waited) {
-    if (done()) return true;
-    ::usleep(1000);
-  }
-  return done();
 }
 
 // Whether the process has ended; it stays to be waited for.

@@ -17,7 +17,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -37,39 +36,10 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 
-// A folder of the test's own, removed with the object.
-class Scratch final {
- public:
-  explicit Scratch(const std::string& name)
-      : path_(fs::temp_directory_path() / ("lm-held-" + std::to_string(::getpid()) + "-" + name)) {
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-    fs::permissions(path_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                               fs::perms::others_read | fs::perms::others_exec);
-  }
-  ~Scratch() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  Scratch(const Scratch&) = delete;
-  Scratch& operator=(const Scratch&) = delete;
-
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
-
-// Every file and folder below the folder, links not followed, sorted.
-std::vector<std::string> below(const fs::path& folder) {
-  std::vector<std::string> entries;
-  for (auto it = fs::recursive_directory_iterator(folder); it != fs::recursive_directory_iterator();
-       ++it) {
-    entries.push_back(it->path().lexically_relative(folder).string());
-  }
-  std::sort(entries.begin(), entries.end());
-  return entries;
-}
+// The mode of the test's folders: other users may enter them, as they may a shared folder.
+constexpr fs::perms kEnterable = fs::perms::owner_all | fs::perms::group_read |
+                                 fs::perms::group_exec | fs::perms::others_read |
+                                 fs::perms::others_exec;
 
 bool isWholePdf(const fs::path& file) {
   const std::string text = readFile(file.string());
@@ -108,7 +78,7 @@ TEST(PrintIntoTheHeldFolder, MakesThePartFileNoMoreOpenThanThePdfItReplaces) {
   const std::string valid = examplePath("gueltig.xml");
   for (const fs::perms mode : {fs::perms(0600), fs::perms(0640), fs::perms(0604)}) {
     SCOPED_TRACE(static_cast<int>(mode));
-    const Scratch folder("mode");
+    const TempFolder folder("mode", kEnterable);
     fs::create_directories(folder.path() / "o");
     std::ofstream(folder.path() / "o" / "t.pdf") << "%PDF-1.5\n% printed before\n";
     fs::permissions(folder.path() / "o" / "t.pdf", mode);
@@ -135,7 +105,7 @@ TEST(PrintIntoTheHeldFolder, AStopLeavesNothingUnderAnyNumberOfNewLevels) {
   const struct rlimit noCore = {0, 0};
   ::setrlimit(RLIMIT_CORE, &noCore);
   const std::string valid = examplePath("gueltig.xml");
-  const Scratch folder("deep");
+  const TempFolder folder("deep", kEnterable);
   fs::path out = folder.path() / "new";
   for (int level = 1; level < 70; ++level) out /= "l";
   const fs::path trace = folder.path() / "calls.txt";
@@ -146,7 +116,7 @@ TEST(PrintIntoTheHeldFolder, AStopLeavesNothingUnderAnyNumberOfNewLevels) {
   EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
   EXPECT_THAT(readFile(trace.string()), HasSubstr("fallocate("));
   fs::remove(trace);
-  EXPECT_THAT(below(folder.path()), ::testing::IsEmpty());
+  EXPECT_THAT(entriesBelow(folder.path()), ::testing::IsEmpty());
 }
 
 // The --out folder moved or its path led elsewhere while the run writes: the PDF goes into the
@@ -198,7 +168,7 @@ TEST(PrintIntoTheHeldFolder, WritesIntoTheFolderItCheckedOrNowhere) {
     // nothing, and the next one tries again.
     bool swapped = false;
     for (int round = 0; round < 3 && !swapped; ++round) {
-      const Scratch folder("swap");
+      const TempFolder folder("swap", kEnterable);
       fs::create_directories(folder.path() / "far");
       fs::create_directories(folder.path() / "w");
       const fs::path out = folder.path() / row.out;
@@ -223,7 +193,7 @@ TEST(PrintIntoTheHeldFolder, WritesIntoTheFolderItCheckedOrNowhere) {
       const int status = waitFor(tracer);
       if (!swapped) continue;
       EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-      EXPECT_EQ(below(folder.path()), row.after);
+      EXPECT_EQ(entriesBelow(folder.path()), row.after);
       EXPECT_TRUE(isWholePdf(folder.path() / row.pdf));
     }
     if (!swapped) GTEST_SKIP() << "no swap came before the run went on";
@@ -271,7 +241,7 @@ TEST(PrintIntoTheHeldFolder, RefusesANameWhereNoFileStands) {
   const bool tracing = haveStrace();
   for (const StandingRow& row : rows) {
     SCOPED_TRACE(row.name);
-    const Scratch folder("standing");
+    const TempFolder folder("standing", kEnterable);
     const fs::path out = folder.path() / "o";
     fs::create_directories(out);
     const std::string file = row.byTicket ? "KTT-2025-Q1-0001.pdf" : "t.pdf";
@@ -297,7 +267,7 @@ TEST(PrintIntoTheHeldFolder, RefusesANameWhereNoFileStands) {
     EXPECT_THAT(run.errors, HasSubstr("lindmoor-host: cannot write the PDF '" + at.string() +
                                       "': " + row.kind + " stands at its name\n"));
     EXPECT_TRUE(row.stillThere(at));
-    EXPECT_EQ(below(out), std::vector<std::string>{file});
+    EXPECT_EQ(entriesBelow(out), std::vector<std::string>{file});
     if (reader >= 0) {
       struct pollfd waiting = {reader, POLLIN, 0};
       EXPECT_EQ(::poll(&waiting, 1, 0), 0) << waiting.revents;

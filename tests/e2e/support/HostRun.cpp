@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -218,16 +219,27 @@ TempFile::TempFile(const std::string& name, const std::string& content)
 
 TempFile::~TempFile() { std::remove(path_.c_str()); }
 
-TempFolder::TempFolder(const std::string& name)
+TempFolder::TempFolder(const std::string& name, std::optional<std::filesystem::perms> mode)
     : path_(std::filesystem::temp_directory_path() /
             ("lm-cli-" + std::to_string(::getpid()) + "-" + name)) {
   std::filesystem::remove_all(path_);
   std::filesystem::create_directories(path_);
+  if (mode) std::filesystem::permissions(path_, *mode);
 }
 
 TempFolder::~TempFolder() {
   std::error_code ignored;
   std::filesystem::remove_all(path_, ignored);
+}
+
+std::vector<std::string> entriesBelow(const std::filesystem::path& folder) {
+  std::vector<std::string> entries;
+  for (auto it = std::filesystem::recursive_directory_iterator(folder);
+       it != std::filesystem::recursive_directory_iterator(); ++it) {
+    entries.push_back(it->path().lexically_relative(folder).string());
+  }
+  std::sort(entries.begin(), entries.end());
+  return entries;
 }
 
 }  // namespace vopa::e2e

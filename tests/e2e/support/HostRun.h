@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -122,10 +123,13 @@ class TempFile final {
   std::string path_;
 };
 
-// A folder of the test's own, empty at first, removed with the object.
+// A folder of the test's own, empty at first, removed with the object. `mode`, where given, is
+// set on it whatever the umask leaves: a test of what other users may open needs a folder they
+// can enter.
 class TempFolder final {
  public:
-  explicit TempFolder(const std::string& name);
+  explicit TempFolder(const std::string& name,
+                      std::optional<std::filesystem::perms> mode = std::nullopt);
   ~TempFolder();
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
@@ -135,5 +139,8 @@ class TempFolder final {
  private:
   std::filesystem::path path_;
 };
+
+// Every entry below the folder, links not followed, as paths relative to it, sorted.
+std::vector<std::string> entriesBelow(const std::filesystem::path& folder);
 
 }  // namespace vopa::e2e
