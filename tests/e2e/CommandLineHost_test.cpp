@@ -1480,7 +1480,9 @@ TEST(CommandLineHost, TwoPrintsOfOneNameIntoOneFolderEachGetThePdf) {
     const pid_t host = tracedHost(stopped);
     if (stops > continued && host > 0) {
       renamed = renamed || readFile(calls.string()).find("rename") != std::string::npos;
-      if (!renamed) EXPECT_TRUE(isPdf(pdf)) << "stop " << stops;
+      if (!renamed) {
+        EXPECT_TRUE(isPdf(pdf)) << "stop " << stops;
+      }
       if (::kill(host, SIGCONT) == 0) continued = stops;
     }
     return hasEnded(stopped);
