@@ -54,6 +54,7 @@ QXMLNutzdatenHandler::QXMLNutzdatenHandler(const QXMLReadTargets& targets,
       logger_(logger),
       errors_(errors),
       settings_(settings),
+      unusable_(targets.unusable != nullptr ? targets.unusable : &ownUnusable_),
       transcoder_(transcoder) {}
 
 QXMLNutzdatenHandler::~QXMLNutzdatenHandler() = default;
@@ -253,6 +254,7 @@ void QXMLNutzdatenHandler::addLeaf() {
     logger_->debug("Fuege Element '" + *pfad + "' mit Indices " + indexList(indizes) +
                    " und Wert hinzu.");
   }
+  if (settings_.fields != nullptr) countUnusable(*pfad, indizes);
   pfade_.keep(pfad->size() + indizes.size() * sizeof(int));
   // The data copy what they keep, so the identifier may show the handler's own buffers.
   const QXMLIdentifierView identifier(*pfad, indizes);
@@ -263,6 +265,19 @@ void QXMLNutzdatenHandler::addLeaf() {
   if (settings_.readRabe && targets_.rabeDaten != nullptr && referenzId_ && !referenzId_->empty()) {
     targets_.rabeDaten->addWert(identifier, *referenzId_);
   }
+}
+
+void QXMLNutzdatenHandler::countUnusable(const std::string& pfad, const std::vector<int>& indizes) {
+  std::vector<QXMLUnusableValues::Remembered>& remembered = unusable_->remembered;
+  const std::size_t position = leaves_++;
+  if (position == remembered.size() && position < QXMLUnusableValues::kRemembered) {
+    remembered.emplace_back();
+  }
+  QXMLUnusableValues::Remembered& slot =
+      position < remembered.size() ? remembered[position] : beyondRemembered_;
+  if (isUsableValue(*settings_.fields, pfad, indizes, slot)) return;
+  if (unusable_->count == QXMLUnusableValues::kMax) throw UnusableValuesBeyondBound();
+  ++unusable_->count;
 }
 
 void QXMLNutzdatenHandler::warning(const xercesc::SAXParseException& exception) {
