@@ -254,7 +254,10 @@ void QXMLNutzdatenHandler::addLeaf() {
     logger_->debug("Fuege Element '" + *pfad + "' mit Indices " + indexList(indizes) +
                    " und Wert hinzu.");
   }
-  if (settings_.fields != nullptr) countUnusable(*pfad, indizes);
+  if (settings_.fields != nullptr &&
+      !unusable_->isUsable(*settings_.fields, leaves_++, *pfad, indizes)) {
+    unusable_->countUnusable();
+  }
   pfade_.keep(pfad->size() + indizes.size() * sizeof(int));
   // The data copy what they keep, so the identifier may show the handler's own buffers.
   const QXMLIdentifierView identifier(*pfad, indizes);
@@ -265,19 +268,6 @@ void QXMLNutzdatenHandler::addLeaf() {
   if (settings_.readRabe && targets_.rabeDaten != nullptr && referenzId_ && !referenzId_->empty()) {
     targets_.rabeDaten->addWert(identifier, *referenzId_);
   }
-}
-
-void QXMLNutzdatenHandler::countUnusable(const std::string& pfad, const std::vector<int>& indizes) {
-  std::vector<QXMLUnusableValues::Remembered>& remembered = unusable_->remembered;
-  const std::size_t position = leaves_++;
-  if (position == remembered.size() && position < QXMLUnusableValues::kRemembered) {
-    remembered.emplace_back();
-  }
-  QXMLUnusableValues::Remembered& slot =
-      position < remembered.size() ? remembered[position] : beyondRemembered_;
-  if (isUsableValue(*settings_.fields, pfad, indizes, slot)) return;
-  if (unusable_->count == QXMLUnusableValues::kMax) throw UnusableValuesBeyondBound();
-  ++unusable_->count;
 }
 
 void QXMLNutzdatenHandler::warning(const xercesc::SAXParseException& exception) {

@@ -88,8 +88,6 @@ class QXMLNutzdatenHandler final : public xercesc::DefaultHandler {
   // The slot of a new counter of that hash: the first free one from the hash on.
   std::size_t freeSlot(std::size_t hash) const;
   void addLeaf();
-  // Throws UnusableValuesBeyondBound where the value would be one too many that no rule can use.
-  void countUnusable(const std::string& pfad, const std::vector<int>& indizes);
   // The first kMaxListedModelErrors go to the list, the rest are only counted: a sender may write
   // an error into every element.
   void report(const QXMLModelError& error) {
@@ -134,9 +132,8 @@ class QXMLNutzdatenHandler final : public xercesc::DefaultHandler {
   // The transfer's count (targets_.unusable) or this read's own.
   QXMLUnusableValues ownUnusable_;
   QXMLUnusableValues* unusable_;
-  // The leaves so far, and what a leaf beyond the remembered positions found of its path.
+  // The leaves so far.
   std::size_t leaves_ = 0;
-  QXMLUnusableValues::Remembered beyondRemembered_;
   const UniversalStringTranscoder& transcoder_;
 
  public:

@@ -4,30 +4,53 @@
 #include "kalvorrules/base/MetaNameRecord.h"
 
 namespace kalvorrules_54_0 {
+namespace {
 
-bool isUsableValue(const IMetaDataValidierung& fields, const std::string& path,
-                   const std::vector<int>& indices, QXMLUnusableValues::Remembered& remembered) {
-  if (remembered.path != path) {
-    remembered.path.assign(path);
-    remembered.record = fields.findNameRecord(path);
-    remembered.limits = nullptr;
-    const MetaNameRecord* record = remembered.record;
-    if (record != nullptr && record->feldDefiniert) {
-      // The bounds the formal check applies: those of the field's unique name.
-      const MetaNameRecord* unique = record->ofUniqueName;
-      remembered.limits =
-          unique != nullptr && unique->maxIndices != nullptr
-              ? unique->maxIndices
-              : &fields.getMaxIndices(record->hasUniqueName ? record->uniqueName
-                                                            : fields.getUniqueName(path));
+// Room for the paths and places of an ordinary block, so that they take one allocation each.
+constexpr std::size_t kPathsReserve = 16384;
+constexpr std::size_t kPlacesReserve = 256;
+
+}  // namespace
+
+void QXMLUnusableValues::countUnusable() {
+  if (count == kMax) throw UnusableValuesBeyondBound();
+  ++count;
+}
+
+const std::vector<vopa::Long>* QXMLUnusableValues::remember(const IMetaDataValidierung& fields,
+                                                            std::size_t place,
+                                                            const std::string& path) {
+  if (remembered_.empty()) {
+    remembered_.reserve(kPlacesReserve);
+    paths_.reserve(kPathsReserve);
+  }
+  if (place == remembered_.size()) remembered_.emplace_back();
+  Remembered& entry = remembered_[place];
+  rememberedLength_ -= entry.length;
+  entry = Remembered();
+  // The replaced paths never take more than the remembered ones and the reserve.
+  if (paths_.size() + path.size() > 2 * (rememberedLength_ + path.size()) + kPathsReserve) {
+    std::string kept;
+    kept.reserve(2 * rememberedLength_ + kPathsReserve);
+    for (Remembered& other : remembered_) {
+      kept.append(paths_, other.begin, other.length);
+      other.begin = kept.size() - other.length;
     }
+    paths_.swap(kept);
   }
-  if (remembered.limits == nullptr) return false;
-  const std::vector<vopa::Long>& limits = *remembered.limits;
-  for (std::size_t k = 0; k < indices.size() && k < limits.size(); ++k) {
-    if (indices[k] > limits[k]) return false;
-  }
-  return true;
+  entry.begin = paths_.size();
+  entry.length = path.size();
+  paths_ += path;
+  rememberedLength_ += path.size();
+  const MetaNameRecord* record = fields.findNameRecord(path);
+  if (record == nullptr || !record->feldDefiniert) return nullptr;
+  // The bounds the formal check applies: those of the field's unique name.
+  const MetaNameRecord* unique = record->ofUniqueName;
+  entry.limits = unique != nullptr && unique->maxIndices != nullptr
+                     ? unique->maxIndices
+                     : &fields.getMaxIndices(record->hasUniqueName ? record->uniqueName
+                                                                   : fields.getUniqueName(path));
+  return entry.limits;
 }
 
 }  // namespace kalvorrules_54_0

@@ -554,6 +554,19 @@ TEST(QXMLReader, CountsTheValuesNoRuleCanUse) {
     reader.read(block(f.text), &t, &g.logger, &g.errors);
     EXPECT_EQ(transfer.count, bisher += f.count);
   }
+  // Blocks whose positions change their fields time and again: each value still finds its own.
+  const std::string lang(60, 'U');
+  QXMLUnusableValues wechselnd;
+  for (int i = 0; i < 2000; ++i) {
+    Gelesen g;
+    QXMLReadTargets t = g.targets();
+    t.unusable = &wechselnd;
+    const std::string fremd =
+        "<" + lang + std::to_string(i % 7) + ">1</" + lang + std::to_string(i % 7) + ">";
+    reader.read(block(i % 2 == 0 ? "<G><F>1</F></G>" : "<G>" + fremd + "<F>1</F></G>"), &t,
+                &g.logger, &g.errors);
+    ASSERT_EQ(wechselnd.count, static_cast<std::size_t>((i + 1) / 2)) << i;
+  }
   // A reader without the fields counts nothing.
   Gelesen g;
   QXMLReadTargets t = g.targets();
