@@ -1360,9 +1360,9 @@ std::string transferWith(const Repeated& shape, int count, bool second) {
 // Every command refuses a transfer whose blocks bring more than 8,192 values no rule can use,
 // at the value beyond, in the block that brings it (after the one in the block before), and
 // keeps nothing of it: the reading counts them and refuses, so that no command holds them or
-// makes a finding of each. At the bound the transfer is read and each such value has its
-// finding; a reader error in every element is listed for the first hundred and counted for the
-// rest.
+// makes a finding of each. At the bound the transfer is read, each such value has its finding
+// and the print prints it; a reader error in every element is listed for the first hundred and
+// counted for the rest.
 TEST(HostileInput, ValuesNoRuleCanUseAreBoundedInEveryCommand) {
   constexpr int kBound = 8192;
   for (const Repeated& shape : kRepeated) {
@@ -1407,6 +1407,16 @@ TEST(HostileInput, ValuesNoRuleCanUseAreBoundedInEveryCommand) {
     EXPECT_EQ(run.processCode, "610001002 VOPA_GLOBAL_PRUEF_FEHLER");
     ASSERT_EQ(run.findings.size(), shape.findings);
     for (const Finding& finding : run.findings) EXPECT_EQ(finding.regelId, shape.regelId);
+    // The other commands read it too; the print prints it with its findings.
+    const HostRun read = runHost({"read", transfer.path()});
+    EXPECT_EQ(read.status, 0) << read.output;
+    EXPECT_NE(read.output.find("readNutzdaten: 0 VOPA_OK\n"), std::string::npos);
+    const std::string out =
+        (std::filesystem::path(transfer.path()).parent_path() / "repeated-out").string();
+    const HostRun print = runHost({"print", "--out", out, transfer.path()});
+    EXPECT_EQ(print.status, 1) << print.output;
+    EXPECT_NE(print.output.find("print: 0 VOPA_OK\n"), std::string::npos) << print.output;
+    std::filesystem::remove_all(out);
   }
 }
 
