@@ -187,6 +187,50 @@ constexpr CollidingCase kCollidingCases[] = {
     {"vgnanmeldungbe_2", "/VGNAnmeldungBE", 16384},
 };
 
+// What a sender writes again and again at one place of the example that no rule can use (kinds
+// 0 to 5), until the transfer has kRepeatedSize bytes, and the control of whole blocks of the
+// example of about that size (kind 6).
+struct RepeatedCase {
+  const char* label;
+  const char* anchor;
+  bool afterAnchor;  // else before it
+  const char* payload;
+};
+constexpr RepeatedCase kRepeatedCases[] = {
+    {"<Ort/> again", "<Ort>Hamburg</Ort>", true, "<Ort/>"},
+    {"<Ort>Hamburg</Ort> again", "<Ort>Hamburg</Ort>", true, "<Ort>Hamburg</Ort>"},
+    {"Tel beyond 2", "</Tel>", true, "<Tel><NatVorw>040</NatVorw><RufNr>8899100</RufNr></Tel>"},
+    {"<u/> again", "</Anmeldung_der_KTT>", false, "<u/>"},
+    {"<u>1</u> again", "</Anmeldung_der_KTT>", false, "<u>1</u>"},
+    {"<u a=\"1\"/> again", "</Anmeldung_der_KTT>", false, "<u a=\"1\"/>"},
+};
+constexpr int kRepeatedControl = 6;
+constexpr std::size_t kRepeatedSize = std::size_t{4} << 20;
+
+const std::string& repeatedTransferOf(int kind) {
+  static const std::string example = lm_test::readFileText(examplePath(kNestingDataset));
+  static std::map<int, std::string> transfers;
+  auto [it, added] = transfers.try_emplace(kind);
+  if (!added) return it->second;
+  if (kind == kRepeatedControl) {
+    const std::size_t one = transferOf(kNestingDataset, 1).size();
+    return it->second =
+               transferOf(kNestingDataset, static_cast<int>((kRepeatedSize + one / 2) / one));
+  }
+  const RepeatedCase& repeated = kRepeatedCases[kind];
+  const std::string payload = repeated.payload;
+  std::string text;
+  text.reserve(kRepeatedSize + payload.size());
+  while (text.size() + example.size() < kRepeatedSize) text += payload;
+  it->second = example;
+  const std::size_t at = it->second.find(repeated.anchor);
+  if (at != std::string::npos) {
+    it->second.insert(at + (repeated.afterAnchor ? std::string(repeated.anchor).size() : 0), text);
+  }
+  return it->second;
+}
+
+
 // BM_PrefixedBlocks/<dataset>/<blocks>/<kind>: kind 0 the plain transfer of the example's
 // blocks, 1 each block binding the dataset's namespace to a prefix of its own ("ns0", "ns1",
 // ...), 2 besides 250 more declarations on each block's root, 3 the plain transfer of as many
@@ -414,6 +458,8 @@ void setRates(benchmark::State& state, int blocks, std::size_t bytes) {
 
 // A dataset that takes one Nutzdatenblock per transfer refuses the larger ones with this code.
 constexpr iface::ResultCode kSeveralBlocks = 610301110;
+// The reading refuses a transfer of too many values no rule can use with this one.
+constexpr iface::ResultCode kTooManyUnusable = 610001026;
 
 // Runs the transfer once into `first`; answers why it cannot be measured, empty when it can.
 std::string refusalOf(iface::IKalvorDataProcessingService* service, const std::string& lower,
@@ -497,6 +543,29 @@ void runPrefixed(benchmark::State& state, const std::string& lower) {
 // the runtime keep what the findings need once.
 void BM_UnknownFields(benchmark::State& state) {
   timeTransfer(state, unknownFieldsTransferOf(static_cast<int>(state.range(0))));
+}
+
+// A value no rule can use written again and again is refused by the reading at the bound on
+// such values, at the cost of the text read up to there; the control is read and processed whole.
+void BM_RepeatedValues(benchmark::State& state) {
+  const int kind = static_cast<int>(state.range(0));
+  const std::string& document = repeatedTransferOf(kind);
+  iface::IKalvorDataProcessingService* service = loaded->service(kNestingDataset);
+  if (service == nullptr) {
+    state.SkipWithError("the plug-in gives no data-processing service for KTTAnmeldungHH_3");
+    return;
+  }
+  const hostsim::TransferHeaderData header = hostsim::readTransferHeader(document).header;
+  const Outcome first = runTransfer(*service, document, header, true);
+  const bool control = kind == kRepeatedControl;
+  if (control ? first.read != iface::kVopaOk || first.process != iface::kVopaOk
+              : first.read != kTooManyUnusable) {
+    state.SkipWithError("the transfer does not end as expected");
+    return;
+  }
+  for (auto _ : state) measuredTransfer(*service, document, header, true);
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * document.size()));
+  state.SetLabel(control ? "control" : kRepeatedCases[kind].label);
 }
 
 void BM_LongRufNr(benchmark::State& state) {
@@ -1161,6 +1230,7 @@ void inMilliseconds(benchmark::internal::Benchmark* benchmark) {
 BENCHMARK(BM_DistinctSiblings)->Apply(inMilliseconds<kDistinctNames>);
 BENCHMARK(BM_LongRufNr)->Apply(inMilliseconds<kRufNrCharacters>);
 BENCHMARK(BM_UnknownFields)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepeatedValues)->DenseRange(0, kRepeatedControl)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ManyAttachments)->Apply(inMilliseconds<kAttachmentCounts>);
 
 using lm_bench::processSeconds;

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "comp/vopaixu2/data/IXUDaten.h"
-#include "comp/vopaixu2/datasets/DatasetUnits.h"
 #include "comp/vopaixu2/data/IXUIdentifier.h"
+#include "comp/vopaixu2/datasets/DatasetUnits.h"
 #include "comp/vopaixu2/services/ReadNutzdaten.h"
 #include "comp/vopaixu2/validation/DefdatenSteuernummerImpl.h"
 #include "generated/kttanmeldunghh_3/MetaTabellen.h"
@@ -38,6 +38,7 @@
 #include "kalvorrules/meta/MetaFeld.h"
 #include "kalvorrules/qxml/QXMLModelError.h"
 #include "kalvorrules/qxml/QXMLReader.h"
+#include "kalvorrules/qxml/QXMLUnusableValues.h"
 #include "kalvorrules/qxml/XMLException.h"
 #include "plugin/DatasetValidators.h"
 #include "resources/DatasetList.h"
@@ -84,6 +85,7 @@ void readQxml(const kalvorrules_54_0::IXMLReader& reader, const std::string& tex
     reader.read(text, &read.targets, &logger, &errors);
     read.daten.flush();
   } catch (const kalvorrules_54_0::XMLException&) {
+  } catch (const kalvorrules_54_0::UnusableValuesBeyondBound&) {
   } catch (const std::runtime_error&) {
     // Only the empty text is refused this way.
     if (!text.empty()) throw;

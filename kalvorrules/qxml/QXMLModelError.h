@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace kalvorrules_54_0 {
@@ -11,6 +12,9 @@ struct QXMLModelError {
 
   bool operator==(const QXMLModelError&) const = default;
 };
+
+// The errors a read lists; it counts those beyond.
+inline constexpr std::size_t kMaxListedModelErrors = 100;
 
 // The root group has no or an empty "version".
 extern const QXMLModelError kVersionNotSet;

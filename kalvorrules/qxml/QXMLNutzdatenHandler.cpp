@@ -54,6 +54,7 @@ QXMLNutzdatenHandler::QXMLNutzdatenHandler(const QXMLReadTargets& targets,
       logger_(logger),
       errors_(errors),
       settings_(settings),
+      unusable_(targets.unusable != nullptr ? targets.unusable : &ownUnusable_),
       transcoder_(transcoder) {}
 
 QXMLNutzdatenHandler::~QXMLNutzdatenHandler() = default;
@@ -252,6 +253,10 @@ void QXMLNutzdatenHandler::addLeaf() {
   if (logger_->isDebugEnabled()) {
     logger_->debug("Fuege Element '" + *pfad + "' mit Indices " + indexList(indizes) +
                    " und Wert hinzu.");
+  }
+  if (settings_.fields != nullptr &&
+      !unusable_->isUsable(*settings_.fields, leaves_++, *pfad, indizes)) {
+    unusable_->countUnusable();
   }
   pfade_.keep(pfad->size() + indizes.size() * sizeof(int));
   // The data copy what they keep, so the identifier may show the handler's own buffers.

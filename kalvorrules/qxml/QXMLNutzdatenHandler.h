@@ -8,6 +8,7 @@
 
 #include "kalvorrules/qxml/QXMLModelError.h"
 #include "kalvorrules/qxml/QXMLReadTargets.h"
+#include "kalvorrules/qxml/QXMLUnusableValues.h"
 #include "kalvorrules/qxml/UniversalStringTranscoder.h"
 #include "util/KeyedHash.h"
 #include "util/platform/XmlLimits.h"
@@ -15,6 +16,7 @@
 namespace kalvorrules_54_0 {
 
 class ILogger;
+class IMetaDataValidierung;
 
 // The settings of a reader that its handler works by.
 struct QXMLReaderSettings {
@@ -23,6 +25,8 @@ struct QXMLReaderSettings {
   bool rootGroupLevelAsRoot = false;
   std::string rootGroupPathName;
   bool readRabe = false;
+  // The fields the values are counted against (QXMLUnusableValues); null counts none.
+  const IMetaDataValidierung* fields = nullptr;
 };
 
 // The SAX2 handler of one read: turns the elements of a Nutzdaten document into values at their
@@ -84,7 +88,15 @@ class QXMLNutzdatenHandler final : public xercesc::DefaultHandler {
   // The slot of a new counter of that hash: the first free one from the hash on.
   std::size_t freeSlot(std::size_t hash) const;
   void addLeaf();
-  void report(const QXMLModelError& error) { errors_->push_back(error); }
+  // The first kMaxListedModelErrors go to the list, the rest are only counted: a sender may write
+  // an error into every element.
+  void report(const QXMLModelError& error) {
+    if (reported_++ < kMaxListedModelErrors) {
+      errors_->push_back(error);
+    } else if (targets_.unlistedErrors != nullptr) {
+      ++*targets_.unlistedErrors;
+    }
+  }
 
   bool firstElement_ = true;
   bool leaf_ = false;
@@ -115,7 +127,13 @@ class QXMLNutzdatenHandler final : public xercesc::DefaultHandler {
   std::string text_;
   ILogger* logger_;
   std::vector<QXMLModelError>* errors_;
+  std::size_t reported_ = 0;
   QXMLReaderSettings settings_;
+  // The transfer's count (targets_.unusable) or this read's own.
+  QXMLUnusableValues ownUnusable_;
+  QXMLUnusableValues* unusable_;
+  // The leaves so far.
+  std::size_t leaves_ = 0;
   const UniversalStringTranscoder& transcoder_;
 
  public:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 
@@ -8,6 +9,7 @@ namespace kalvorrules_54_0 {
 class IDaten;
 class IRabeDaten;
 class ISteuerungsInformation;
+struct QXMLUnusableValues;
 
 // Where one read puts what it finds; filled by the caller before each call, owned by none of
 // the reader's objects.
@@ -22,6 +24,11 @@ struct QXMLReadTargets {
   IDaten* aliasDaten = nullptr;
   // Receives the RABE attributes when the reader stores them; null drops them.
   IRabeDaten* rabeDaten = nullptr;
+  // Counts the values no rule can use over the reads of a transfer; null counts this read's
+  // alone.
+  QXMLUnusableValues* unusable = nullptr;
+  // Receives the number of errors beyond those the error list takes; null drops it.
+  std::size_t* unlistedErrors = nullptr;
 };
 
 }  // namespace kalvorrules_54_0

@@ -63,9 +63,14 @@ class ParserLoan final {
 }  // namespace
 
 QXMLReader::QXMLReader(std::string datenart, std::string fixedRootName, bool rootGroupLevelAsRoot,
-                       std::string rootGroupPathName, bool wrapInNutzdaten, bool readRabe)
-    : settings_{std::move(datenart), std::move(fixedRootName), rootGroupLevelAsRoot,
-                std::move(rootGroupPathName), readRabe},
+                       std::string rootGroupPathName, bool wrapInNutzdaten, bool readRabe,
+                       const IMetaDataValidierung* fields)
+    : settings_{std::move(datenart),
+                std::move(fixedRootName),
+                rootGroupLevelAsRoot,
+                std::move(rootGroupPathName),
+                readRabe,
+                fields},
       wrapInNutzdaten_(wrapInNutzdaten) {}
 
 void QXMLReader::read(const std::string& nutzdaten, QXMLReadTargets* targets, ILogger* logger,
@@ -113,6 +118,8 @@ void QXMLReader::read(const std::string& nutzdaten, QXMLReadTargets* targets, IL
     // Running out of memory is no fault of the document; the caller reports it as what it is.
     throw std::bad_alloc();
   } catch (const std::bad_alloc&) {
+    throw;
+  } catch (const UnusableValuesBeyondBound&) {
     throw;
   } catch (const xercesc::XMLException& e) {
     meldung = handler.toUtf8(e.getMessage());

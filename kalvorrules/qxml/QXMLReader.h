@@ -18,12 +18,17 @@ class QXMLReader final : public IXMLReader {
   // datenart: the default of art. fixedRootName: when not empty, datenart is the default of art
   // too. rootGroupLevelAsRoot: the root group is the first path level, named rootGroupPathName
   // when that is not empty. wrapInNutzdaten: the text is parsed inside a Nutzdaten element.
-  // readRabe: the RABE attributes are stored.
+  // readRabe: the RABE attributes are stored. fields: the dataset's fields, against which the
+  // values no rule can use are counted (QXMLUnusableValues); null counts none. It must outlive
+  // the reader.
   QXMLReader(std::string datenart, std::string fixedRootName, bool rootGroupLevelAsRoot,
-             std::string rootGroupPathName, bool wrapInNutzdaten, bool readRabe);
+             std::string rootGroupPathName, bool wrapInNutzdaten, bool readRabe,
+             const IMetaDataValidierung* fields = nullptr);
 
   // Throws std::runtime_error for an empty text, XMLException "Fehler beim Parsen des qXMLs: "
-  // plus the reason when the text cannot be parsed; format violations go to errors.
+  // plus the reason when the text cannot be parsed, UnusableValuesBeyondBound at the value that
+  // would bring the values no rule can use beyond their bound; format violations go to errors,
+  // the first kMaxListedModelErrors of them.
   void read(const std::string& nutzdaten, QXMLReadTargets* targets, ILogger* logger,
             std::vector<QXMLModelError>* errors) const override;
 

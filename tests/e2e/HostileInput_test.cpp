@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <span>
 #include <sstream>
 #include <string>
@@ -25,6 +26,7 @@ using lm_test::collidingNames;
 using lm_test::plainNames;
 
 constexpr const char* kParseFehler = "readNutzdaten: 610301006 VOPA_IO_PARSE_FEHLER\n";
+constexpr const char* kZuGross = "readNutzdaten: 610001026 VOPA_GLOBAL_DATENSATZ_ZU_GROSS\n";
 constexpr const char* kZuTief =
     "Die XML-Daten sind tiefer verschachtelt als die erlaubten 256 Ebenen";
 constexpr const char* kZuVieleEntitaeten = "more than '100' entity expansions";
@@ -636,7 +638,7 @@ TEST(HostileInput, NamesEntitiesAndDeclarationsAreBounded) {
        inserted(written(plainNames(20000, "n"), "<", "/>"), "</Nutzdaten>"),
        {},
        2,
-       {"readNutzdaten: 0 VOPA_OK\n", "process: 610001026 VOPA_GLOBAL_DATENSATZ_ZU_GROSS\n"}},
+       {kZuGross}},
       {"40,000 element names of one chain in the Nutzdaten",
        inserted(written(chainedNames(40000, 56319, "e"), "<", "/>"), "</Nutzdaten>"),
        {},
@@ -875,7 +877,7 @@ TEST(HostileInput, TheScanEndsOnEveryDocumentType) {
            .insert(withEntities("<!ENTITY e \"x\">", "10001").find("</Nutzdaten>"), tags),
        {},
        2,
-       {"readNutzdaten: 0 VOPA_OK\n", "process: 610001026 VOPA_GLOBAL_DATENSATZ_ZU_GROSS\n"}},
+       {kZuGross}},
       {"200 namespace declarations by default over 400,000 tags",
        withEntities(defaults, "10001")
            .insert(withEntities(defaults, "10001").find("</Nutzdaten>"), defaulted),
@@ -1046,13 +1048,14 @@ TEST(HostileInput, RoutesBeyondLinearAreClosed) {
   nest += written({"<b/>"}, "", "", 100000);
   for (int i = 0; i < 245; ++i) nest += "</aaaaaaaa>";
   const std::string deepValues = inserted(nest, "</KTTAnmeldungHH>");
-  // 200,000 empty elements below two names of 40 letters the dataset does not know: each keeps a
-  // path of about 120 characters for 4 of the text.
+  // 200,000 empty elements below two names of 40 letters the dataset does not know: each would
+  // keep a path of about 120 characters for 4 of the text, but the reading stops at the bound on
+  // values no rule can use long before.
   const std::string outer = "n0" + std::string(38, 'x');
   const std::string inner = "n1" + std::string(38, 'x');
   const std::string emptyBelowLongNames =
-      inserted("<" + outer + "><" + inner + ">" + written({"<u/>"}, "", "", 200000) + "</" +
-                   inner + "></" + outer + ">",
+      inserted("<" + outer + "><" + inner + ">" + written({"<u/>"}, "", "", 200000) + "</" + inner +
+                   "></" + outer + ">",
                "</Anmeldung_der_KTT>");
   const Row rows[] = {
       {"10,000 attributes without defaults over 40,000 tags, host",
@@ -1119,7 +1122,7 @@ TEST(HostileInput, RoutesBeyondLinearAreClosed) {
        emptyBelowLongNames,
        {},
        2,
-       {kParseFehler, kZuLangePfade}},
+       {kZuGross}},
       {"228 long attribute names of one place of the registry, plug-in",
        registry,
        dataset,
@@ -1214,17 +1217,25 @@ std::string unknownPaths(int outer, int inner) {
 }
 
 // The valid example of two blocks: the first with one field the dataset does not know, the
-// second, of its own ticket, with `elements` at the end of the message's first element.
-std::string secondBlockWith(const std::string& elements) {
+// second, of its own ticket, the example's block as `make` turns it.
+template <class Make>
+std::string secondBlockMade(Make make) {
   const std::string document = valid();
   const std::size_t start = document.find("    <Nutzdatenblock>");
-  const std::size_t end = document.find("</Nutzdatenblock>") + std::string("</Nutzdatenblock>\n").size();
+  const std::size_t end =
+      document.find("</Nutzdatenblock>") + std::string("</Nutzdatenblock>\n").size();
   const std::string block = document.substr(start, end - start);
-  const std::string first = replaced(block, "</Anmeldung_der_KTT>", "<Fremd>1</Fremd></Anmeldung_der_KTT>");
-  const std::string second =
-      replaced(replaced(block, "KTT-2025-Q1-0001", "KTT-2025-Q1-0002"), "</Anmeldung_der_KTT>",
-               elements + "</Anmeldung_der_KTT>");
+  const std::string first =
+      replaced(block, "</Anmeldung_der_KTT>", "<Fremd>1</Fremd></Anmeldung_der_KTT>");
+  const std::string second = make(replaced(block, "KTT-2025-Q1-0001", "KTT-2025-Q1-0002"));
   return document.substr(0, start) + first + second + document.substr(end);
+}
+
+// The same with `elements` at the end of the second block's first element.
+std::string secondBlockWith(const std::string& elements) {
+  return secondBlockMade([&elements](const std::string& block) {
+    return replaced(block, "</Anmeldung_der_KTT>", elements + "</Anmeldung_der_KTT>");
+  });
 }
 
 std::size_t occurrences(const std::string& text, const std::string& part) {
@@ -1237,9 +1248,9 @@ std::size_t occurrences(const std::string& text, const std::string& part) {
 
 // Fields the dataset does not know, as a sender writes them by the hundred thousand. Distinct
 // element names beyond the bound are refused before the parse, which would keep a declaration
-// of each; values of unknown fields are read, and the block that brings the transfer beyond the
-// bound is refused after the findings of the blocks before it; below the bounds every field gets
-// its finding, and a name written again and again one.
+// of each; values of unknown fields are counted as they are read, and the reading refuses the
+// block that brings the transfer beyond the bound; below the bounds every field gets its
+// finding, and a name written again and again one.
 TEST(HostileInput, FieldsTheDatasetDoesNotKnowAreBounded) {
   const Row rows[] = {
       {"200,000 distinct unknown elements",
@@ -1261,24 +1272,20 @@ TEST(HostileInput, FieldsTheDatasetDoesNotKnowAreBounded) {
        inserted(unknownElements(65000, true), "</Anmeldung_der_KTT>"),
        {},
        2,
-       {"readNutzdaten: 0 VOPA_OK\n", "process: 610001026 VOPA_GLOBAL_DATENSATZ_ZU_GROSS\n",
-        std::string("[ERROR] Mit dem Nutzdatenblock \"KTT-2025-Q1-0001\"") +
-            kZuVieleUnbekannteWerte}},
+       {kZuGross, std::string("[ERROR] Mit dem Nutzdatenblock \"KTT-2025-Q1-0001\"") +
+                      kZuVieleUnbekannteWerte}},
       {"one unknown name 200,000 times",
        inserted(unknownElements(200000, false), "</Anmeldung_der_KTT>"),
        {},
        2,
-       {"process: 610001026 VOPA_GLOBAL_DATENSATZ_ZU_GROSS\n",
-        std::string("[ERROR] Mit dem Nutzdatenblock \"KTT-2025-Q1-0001\"") +
-            kZuVieleUnbekannteWerte}},
+       {kZuGross, std::string("[ERROR] Mit dem Nutzdatenblock \"KTT-2025-Q1-0001\"") +
+                      kZuVieleUnbekannteWerte}},
       {"one unknown name 8,192 times in the second block after one in the first",
        secondBlockWith(unknownElements(8192, false)),
        {},
        2,
-       {"readNutzdaten: 0 VOPA_OK\n", "process: 610001026 VOPA_GLOBAL_DATENSATZ_ZU_GROSS\n",
-        "Fehler\tKTT-2025-Q1-0001\t/Anmeldung_der_KTT[0]/Fremd[0]\tfeldUnbekannt\t",
-        std::string("[ERROR] Mit dem Nutzdatenblock \"KTT-2025-Q1-0002\"") +
-            kZuVieleUnbekannteWerte}},
+       {kZuGross, std::string("[ERROR] Mit dem Nutzdatenblock \"KTT-2025-Q1-0002\"") +
+                      kZuVieleUnbekannteWerte}},
   };
   expectOutcomes(rows);
 
@@ -1299,6 +1306,117 @@ TEST(HostileInput, FieldsTheDatasetDoesNotKnowAreBounded) {
     EXPECT_EQ(run.processCode, "610001002 VOPA_GLOBAL_PRUEF_FEHLER");
     ASSERT_EQ(run.findings.size(), row.findings);
     for (const Finding& finding : run.findings) EXPECT_EQ(finding.regelId, "feldUnbekannt");
+  }
+}
+
+// What a sender writes again and again at one place of the example that no rule can use: a
+// known field written again where it may stand once, with or without its value, a group beyond
+// its bound, names the dataset does not know, and such a name with an attribute the format
+// refuses.
+struct Repeated {
+  const char* name;
+  const char* anchor;
+  bool afterAnchor;  // else before it
+  const char* payload;
+  // The writings of the payload a rule can still use before the first beyond: the second Tel.
+  int usable;
+  // Below the bound: the rule of every finding and their number.
+  const char* regelId;
+  std::size_t findings;
+};
+
+constexpr Repeated kRepeated[] = {
+    {"an empty field written again", "<Ort>Hamburg</Ort>", true, "<Ort/>", 0, "zuGrosseZeile",
+     8192},
+    {"a field written again with its value", "<Ort>Hamburg</Ort>", true, "<Ort>Hamburg</Ort>", 0,
+     "zuGrosseZeile", 8192},
+    {"Tel beyond its bound of 2", "</Tel>", true, "<Tel><NatVorw>040</NatVorw></Tel>", 1,
+     "zuGrosseKontextnummer", 8192},
+    {"an unknown empty element written again", "</Anmeldung_der_KTT>", false, "<u/>", 0,
+     "feldUnbekannt", 1},
+    {"an unknown element written again", "</Anmeldung_der_KTT>", false, "<u>1</u>", 0,
+     "feldUnbekannt", 1},
+    {"an unknown element with an attribute written again", "</Anmeldung_der_KTT>", false,
+     "<u a=\"1\"/>", 0, "", 0},
+};
+
+// The block's text with the payload `count` times at its place.
+std::string withRepeated(const std::string& block, const Repeated& shape, int count) {
+  std::string payload;
+  for (int i = 0; i < count; ++i) payload += shape.payload;
+  const std::size_t at = block.find(shape.anchor);
+  if (at == std::string::npos) return "";
+  std::string text = block;
+  return text.insert(at + (shape.afterAnchor ? std::string(shape.anchor).size() : 0), payload);
+}
+
+// The valid example with the payload in its block, or, when `second`, in a second block.
+std::string transferWith(const Repeated& shape, int count, bool second) {
+  if (!second) return withRepeated(valid(), shape, count);
+  return secondBlockMade(
+      [&](const std::string& block) { return withRepeated(block, shape, count); });
+}
+
+// Every command refuses a transfer whose blocks bring more than 8,192 values no rule can use,
+// at the value beyond, in the block that brings it (after the one in the block before), and
+// keeps nothing of it: the reading counts them and refuses, so that no command holds them or
+// makes a finding of each. At the bound the transfer is read, each such value has its finding
+// and the print prints it; a reader error in every element is listed for the first hundred and
+// counted for the rest.
+TEST(HostileInput, ValuesNoRuleCanUseAreBoundedInEveryCommand) {
+  constexpr int kBound = 8192;
+  for (const Repeated& shape : kRepeated) {
+    SCOPED_TRACE(shape.name);
+    for (const bool second : {false, true}) {
+      SCOPED_TRACE(second ? "after a block" : "in the first block");
+      // The block before brings one of them.
+      const int count = kBound + shape.usable + (second ? 0 : 1);
+      const TempFile transfer("repeated.xml", transferWith(shape, count, second));
+      const std::string out =
+          (std::filesystem::path(transfer.path()).parent_path() / "repeated-out").string();
+      const std::string refusal = std::string("[ERROR] Mit dem Nutzdatenblock \"KTT-2025-Q1-000") +
+                                  (second ? "2" : "1") + "\"" + kZuVieleUnbekannteWerte;
+      const std::vector<std::vector<std::string>> commands = {
+          {"read"}, {"process"}, {"print", "--out", out}, {"transform"}};
+      for (std::vector<std::string> arguments : commands) {
+        SCOPED_TRACE(arguments.front());
+        arguments.insert(arguments.begin(), {"--log-level", "4"});
+        arguments.push_back(transfer.path());
+        const HostRun run = runHost(arguments);
+        EXPECT_EQ(run.status, 2) << run.output;
+        EXPECT_NE(run.output.find(kZuGross), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find(refusal), std::string::npos) << run.output;
+        EXPECT_EQ(occurrences(run.output, "\n"), 4u) << run.output;
+      }
+      EXPECT_FALSE(std::filesystem::exists(out));
+    }
+    const TempFile transfer("repeated.xml", transferWith(shape, kBound + shape.usable, false));
+    const ProcessRun run = processTransfer(transfer.path(), {"--log-level", "4"});
+    if (*shape.regelId == 0) {
+      EXPECT_EQ(run.host.status, 2);
+      EXPECT_NE(run.host.output.find(kParseFehler), std::string::npos);
+      EXPECT_NE(run.host.output.find("Das Einlesen durch den IXU-Reader hat 8192 Fehler geliefert"),
+                std::string::npos);
+      EXPECT_EQ(occurrences(run.host.output, "Einlesefehler: Code InvalidAttributesPresent"), 100u);
+      EXPECT_NE(run.host.output.find("Einlesefehler: 8092 weitere nicht aufgefuehrt"),
+                std::string::npos);
+      continue;
+    }
+    EXPECT_EQ(run.host.status, 1) << run.host.output;
+    EXPECT_EQ(run.readCode, "0 VOPA_OK");
+    EXPECT_EQ(run.processCode, "610001002 VOPA_GLOBAL_PRUEF_FEHLER");
+    ASSERT_EQ(run.findings.size(), shape.findings);
+    for (const Finding& finding : run.findings) EXPECT_EQ(finding.regelId, shape.regelId);
+    // The other commands read it too; the print prints it with its findings.
+    const HostRun read = runHost({"read", transfer.path()});
+    EXPECT_EQ(read.status, 0) << read.output;
+    EXPECT_NE(read.output.find("readNutzdaten: 0 VOPA_OK\n"), std::string::npos);
+    const std::string out =
+        (std::filesystem::path(transfer.path()).parent_path() / "repeated-out").string();
+    const HostRun print = runHost({"print", "--out", out, transfer.path()});
+    EXPECT_EQ(print.status, 1) << print.output;
+    EXPECT_NE(print.output.find("print: 0 VOPA_OK\n"), std::string::npos) << print.output;
+    std::filesystem::remove_all(out);
   }
 }
 

@@ -62,15 +62,6 @@ ResultCode CheckEingefuegtKennzeichen::run(const plugin2::iface::IRequestFlags& 
       previous_.emplace_back(&name, known);
     }
     if (known->mark == Mark::kUnknown) {
-      if (++unknownValues_ > kMaxUnbekannteWerte) {
-        previous_.clear();
-        writeLog(plugin2::iface::kLogError,
-                 "Mit dem Nutzdatenblock " + quoted(block.getNutzdatenTicket()) +
-                     " hat die Lieferung mehr als die erlaubten " +
-                     std::to_string(kMaxUnbekannteWerte) +
-                     " Werte von Feldern, zu denen es keine Meta-Informationen gibt");
-        return kVopaGlobalDatensatzZuGross;
-      }
       writeLog(plugin2::iface::kLogWarning,
                "Unbekanntes Feld " + quoted(name) +
                    " - Meta-Informationen nicht gefunden, evtl. ist der XML-Datensatz nicht "

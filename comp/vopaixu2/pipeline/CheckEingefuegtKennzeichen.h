@@ -14,22 +14,16 @@
 
 namespace vopa::ixu2 {
 
-// No field that the metadata marks as inserted ("J" or "P") may be delivered. A transfer whose
-// blocks bring more values of fields the metadata does not know than kMaxUnbekannteWerte is
-// refused at the first beyond: an honest return brings none, and each costs the validation a
-// record and a finding.
+// No field that the metadata marks as inserted ("J" or "P") may be delivered. (The values of
+// fields the metadata does not know are bounded by the reading, QXMLUnusableValues.)
 class CheckEingefuegtKennzeichen final : public INutzdatenProcessingStep {
  public:
-  static constexpr std::size_t kMaxUnbekannteWerte = 8192;
-
   // The metadata is borrowed, must outlive the step and not change while it lives; so must the
   // blocks it has run over, whose names it keeps as views.
   explicit CheckEingefuegtKennzeichen(const kalvorrules_54_0::IMetaDatenartVZApp& metadata)
       : metadata_(metadata) {}
 
   // kVopaIoReaderUnerwarteteElemente after logging every marked field of the block,
-  // kVopaGlobalDatensatzZuGross at the transfer's first value of an unknown name beyond the
-  // bound,
   // kVopaGlobalInternerFehler for a broken iterator or metadata, else 0.
   plugin2::iface::ResultCode run(const plugin2::iface::IRequestFlags& flags, IXUDaten& block,
                                  const ProcessingContext& context,
@@ -54,8 +48,6 @@ class CheckEingefuegtKennzeichen final : public INutzdatenProcessingStep {
   // delivers the same fields in the same order needs a comparison per value, no look-up. The
   // blocks of a transfer mostly share their names, so that most comparisons are of addresses.
   std::vector<std::pair<const std::string*, Known*>> previous_;
-  // The values of unknown names in the blocks so far.
-  std::size_t unknownValues_ = 0;
 
  public:
   // The type of the marks' table, for its test.

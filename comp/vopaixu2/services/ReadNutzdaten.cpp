@@ -220,6 +220,10 @@ iface::ResultCode readXml(iface::IHostContext* context, const char* start, std::
   // the collection its growing copies.
   read.daten.reserve(length / 64 + 8);
   std::vector<kalvorrules_54_0::QXMLModelError> fehler;
+  std::size_t weitereFehler = 0;
+  read.targets.unlistedErrors = &weitereFehler;
+  kalvorrules_54_0::QXMLUnusableValues eigeneZaehlung;
+  read.targets.unusable = reuse != nullptr ? &reuse->unusable : &eigeneZaehlung;
   IxuLoggerAdapter logger(context);
   writeLog(kLogProgress, "Beginne einlesen XML...");
   try {
@@ -232,6 +236,13 @@ iface::ResultCode readXml(iface::IHostContext* context, const char* start, std::
     }
     block.setAnhaengeVersion(read.steuerung.getAnhaengeVersion());
     writeLog(kLogProgress, "Ende einlesen XML.");
+  } catch (const kalvorrules_54_0::UnusableValuesBeyondBound&) {
+    // Nothing of the block is used: the transfer is refused.
+    writeLog(kLogError, "Mit dem Nutzdatenblock \"" + block.getNutzdatenTicket() +
+                            "\" hat die Lieferung mehr als die erlaubten " +
+                            std::to_string(kalvorrules_54_0::QXMLUnusableValues::kMax) +
+                            " Werte von Feldern, zu denen es keine Meta-Informationen gibt");
+    return kVopaGlobalDatensatzZuGross;
   } catch (const kalvorrules_54_0::XMLException& e) {
     // The block keeps what was read before the failure.
     read.daten.flush();
@@ -245,10 +256,14 @@ iface::ResultCode readXml(iface::IHostContext* context, const char* start, std::
   block.setNutzdatenVersion(read.steuerung.getVersion());
   block.setArt(read.steuerung.getArt());
   if (!fehler.empty()) {
-    writeLog(kLogError, "Das Einlesen durch den IXU-Reader hat " + std::to_string(fehler.size()) +
-                            " Fehler geliefert: ");
+    writeLog(kLogError, "Das Einlesen durch den IXU-Reader hat " +
+                            std::to_string(fehler.size() + weitereFehler) + " Fehler geliefert: ");
     for (const auto& f : fehler) {
       writeLog(kLogError, "Einlesefehler: Code " + f.code + "; Text \"" + f.text + "\"");
+    }
+    if (weitereFehler != 0) {
+      writeLog(kLogError,
+               "Einlesefehler: " + std::to_string(weitereFehler) + " weitere nicht aufgefuehrt");
     }
     return kVopaIoParseFehler;
   }

@@ -11,6 +11,7 @@
 #include "host/iface/ResultCode.h"
 #include "kalvorrules/qxml/IXMLReader.h"
 #include "kalvorrules/qxml/QXMLReadTargets.h"
+#include "kalvorrules/qxml/QXMLUnusableValues.h"
 
 namespace vopa::ixu2 {
 
@@ -33,10 +34,12 @@ struct BlockReadTargets {
 };
 
 // What the reads of one transfer's blocks hand on from block to block: the collection of the
-// values with their last order, and the storage of the copy of the text.
+// values with their last order, the storage of the copy of the text, and the values no rule can
+// use counted so far.
 struct BlockReadReuse {
   IXUDatenCollectorReuse daten;
   std::string text;
+  kalvorrules_54_0::QXMLUnusableValues unusable;
 };
 
 // Reads the transfer document into one block per Nutzdatenblock, each filled by the dataset's
@@ -51,9 +54,10 @@ plugin2::iface::ResultCode readNutzdaten(plugin2::iface::IHostContext* context,
 
 // Reads the raw text of one Nutzdaten element (start, length) into the block with the reader;
 // blockNumber counts from 1 and is only logged. Answers 0, kVopaIoParseFehler for an unreadable
-// text or reader errors, kVopaGlobalUnknown for any other runtime error; memory exhaustion
-// propagates. reuse, when not null, carries what one read of a transfer's blocks leaves for the
-// next.
+// text or reader errors, kVopaGlobalDatensatzZuGross where the values no rule can use, counted
+// over the transfer's reads, go beyond their bound (QXMLUnusableValues), kVopaGlobalUnknown for
+// any other runtime error; memory exhaustion propagates. reuse, when not null, carries what one
+// read of a transfer's blocks leaves for the next.
 plugin2::iface::ResultCode readXml(plugin2::iface::IHostContext* context, const char* start,
                                    std::size_t length, std::size_t blockNumber,
                                    const kalvorrules_54_0::IXMLReader& reader, IXUDaten& block,

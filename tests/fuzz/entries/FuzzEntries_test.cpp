@@ -66,6 +66,16 @@ TEST(FuzzEntries, EveryRegressionInputAndSeedRunsThrough) {
   }
 }
 
+// A text that brings more values no rule can use than a transfer may is refused by the reading,
+// which is no fault the fuzz targets stop at.
+TEST(FuzzEntries, ATextBeyondTheBoundOfUnusableValuesRunsThrough) {
+  prepareFuzzing();
+  std::string text = "<KTTAnmeldungHH version=\"3\">";
+  for (int i = 0; i <= 8192; ++i) text += "<u/>";
+  text += "</KTTAnmeldungHH>";
+  EXPECT_NO_THROW(fuzzQxmlReader(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
 // The pipeline target's seeds as scripts/fuzz makes them, every example of every dataset with a
 // validator behind the byte that chooses it, without and with print, and what it found.
 TEST(FuzzEntries, EveryExampleOfEveryValidatedDatasetRunsThroughThePipeline) {

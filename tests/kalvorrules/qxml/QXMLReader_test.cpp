@@ -10,7 +10,9 @@
 #include "kalvorrules/qxml/QXMLIdentifierImpl.h"
 #include "kalvorrules/qxml/QXMLNutzdatenHandler.h"
 #include "kalvorrules/qxml/QXMLParserSession.h"
+#include "kalvorrules/qxml/QXMLUnusableValues.h"
 #include "kalvorrules/qxml/XMLException.h"
+#include "tests/kalvorrules/core/fakes/FakeMetaDataValidierung.h"
 #include "tests/kalvorrules/qxml/QXMLTestSupport.h"
 #include "tests/support/CollidingNames.h"
 
@@ -512,6 +514,127 @@ TEST(QXMLReader, ReadsElementsTheMetadataLacksAndEveryOccurrence) {
   EXPECT_EQ(rows.back(), (Wert{"/Anmeldung_der_KTT/AnZr/Jahr", {1, 9, 1}, "2009"}));
   EXPECT_TRUE(g.errors.empty());
   EXPECT_TRUE(viele.errors.empty());
+}
+
+// Fields /G/F of at most two rows in the one group, and the group.
+fakes::FakeMetaDataValidierung zweiZeilen() {
+  fakes::FakeMetaDataValidierung felder;
+  felder.addFeld("/G/F", "F", {1, 2});
+  felder.addContainer("/G", {1});
+  return felder;
+}
+
+// A value counts where no rule can use it: of a name that is no field, or beyond a bound of its
+// field's indices. The count goes on over the reads of a transfer, whose blocks mostly have
+// their fields at the same positions and here have others.
+TEST(QXMLReader, CountsTheValuesNoRuleCanUse) {
+  const fakes::FakeMetaDataValidierung felder = zweiZeilen();
+  const QXMLReader reader("KTTAnmeldungHH", "", false, "", true, false, &felder);
+  const struct {
+    const char* text;
+    std::size_t count;
+  } faelle[] = {
+      {"<G><F>1</F><F>2</F></G>", 0},
+      {"<G><F>1</F><F/><F>3</F><F/></G>", 2},
+      {"<G><F>1</F></G><G><F>1</F></G>", 1},
+      {"<G><U>1</U><F>1</F><U/></G>", 2},
+      {"<G/><H><F>1</F></H>", 2},
+  };
+  QXMLUnusableValues transfer;
+  std::size_t bisher = 0;
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.text);
+    Gelesen g;
+    QXMLReadTargets t = g.targets();
+    QXMLUnusableValues eigene;
+    t.unusable = &eigene;
+    reader.read(block(f.text), &t, &g.logger, &g.errors);
+    EXPECT_EQ(eigene.count, f.count);
+    t.unusable = &transfer;
+    reader.read(block(f.text), &t, &g.logger, &g.errors);
+    EXPECT_EQ(transfer.count, bisher += f.count);
+  }
+  // Blocks whose positions change their fields time and again: each value still finds its own.
+  const std::string lang(60, 'U');
+  QXMLUnusableValues wechselnd;
+  for (int i = 0; i < 2000; ++i) {
+    Gelesen g;
+    QXMLReadTargets t = g.targets();
+    t.unusable = &wechselnd;
+    const std::string fremd =
+        "<" + lang + std::to_string(i % 7) + ">1</" + lang + std::to_string(i % 7) + ">";
+    reader.read(block(i % 2 == 0 ? "<G><F>1</F></G>" : "<G>" + fremd + "<F>1</F></G>"), &t,
+                &g.logger, &g.errors);
+    ASSERT_EQ(wechselnd.count, static_cast<std::size_t>((i + 1) / 2)) << i;
+  }
+  // A reader without the fields counts nothing.
+  Gelesen g;
+  QXMLReadTargets t = g.targets();
+  QXMLUnusableValues keine;
+  t.unusable = &keine;
+  datasetReader().read(block("<G><U>1</U></G>"), &t, &g.logger, &g.errors);
+  EXPECT_EQ(keine.count, 0u);
+}
+
+// At the bound the read passes; the value one beyond ends it before the value is kept, in the
+// read that brings it, whatever the reads before brought.
+TEST(QXMLReader, StopsAtTheValueBeyondTheBoundOfUnusableValues) {
+  const fakes::FakeMetaDataValidierung felder = zweiZeilen();
+  const QXMLReader reader("KTTAnmeldungHH", "", false, "", true, false, &felder);
+  const struct {
+    std::size_t bisher;
+    bool passes;
+    std::size_t kept;
+  } faelle[] = {
+      {QXMLUnusableValues::kMax - 2, true, 4},
+      {QXMLUnusableValues::kMax - 1, false, 3},
+      {QXMLUnusableValues::kMax, false, 1},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.bisher);
+    Gelesen g;
+    QXMLReadTargets t = g.targets();
+    QXMLUnusableValues transfer;
+    transfer.count = f.bisher;
+    t.unusable = &transfer;
+    const std::string text = block("<G><F>1</F><U>1</U><F>2</F><U>2</U></G>");
+    if (f.passes) {
+      reader.read(text, &t, &g.logger, &g.errors);
+      EXPECT_EQ(transfer.count, QXMLUnusableValues::kMax);
+    } else {
+      EXPECT_THROW(reader.read(text, &t, &g.logger, &g.errors), UnusableValuesBeyondBound);
+      EXPECT_EQ(transfer.count, QXMLUnusableValues::kMax);
+    }
+    EXPECT_EQ(werte(g.daten).size(), f.kept);
+  }
+}
+
+// A sender may write an error into every element: the read lists the first ones and counts the
+// rest.
+TEST(QXMLReader, ListsTheFirstErrorsAndCountsTheRest) {
+  const struct {
+    int elemente;
+    std::size_t gelistet;
+    std::size_t weitere;
+  } faelle[] = {
+      {1, 1, 0},
+      {static_cast<int>(kMaxListedModelErrors), kMaxListedModelErrors, 0},
+      {static_cast<int>(kMaxListedModelErrors) + 1, kMaxListedModelErrors, 1},
+      {5000, kMaxListedModelErrors, 5000 - kMaxListedModelErrors},
+  };
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.elemente);
+    std::string text;
+    for (int i = 0; i < f.elemente; ++i) text += "<G><F a=\"1\">1</F></G>";
+    Gelesen g;
+    QXMLReadTargets t = g.targets();
+    std::size_t weitere = 0;
+    t.unlistedErrors = &weitere;
+    datasetReader().read(block(text), &t, &g.logger, &g.errors);
+    EXPECT_EQ(g.errors.size(), f.gelistet);
+    EXPECT_EQ(weitere, f.weitere);
+    EXPECT_EQ(werte(g.daten).size(), static_cast<std::size_t>(f.elemente));
+  }
 }
 
 TEST(QXMLReader, LogsEveryValueAndTheTestCaseWhenDebugging) {

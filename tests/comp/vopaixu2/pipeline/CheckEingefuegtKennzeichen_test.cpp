@@ -116,38 +116,6 @@ TEST(CheckEingefuegtKennzeichen, EveryBlockOfATransferIsCheckedInFull) {
               ElementsAre(markedLine("/A/Druck1"), unknown, markedLine("/A/Druck1"), unknown));
 }
 
-// The values of unknown names are counted over the blocks of the transfer, however many names
-// they share: at the bound the blocks pass with a warning for each, one value more refuses the
-// block that brings it with a line naming the bound at that value.
-TEST(CheckEingefuegtKennzeichen, BoundsTheUnknownValuesOfTheTransfer) {
-  constexpr int kBound = static_cast<int>(CheckEingefuegtKennzeichen::kMaxUnbekannteWerte);
-  EingefuegtFixture f;
-  IXUDaten& last = f.addBlock("T2");
-  IXUDaten& beyond = f.addBlock("T3");
-  IXUDaten::Werte::sequence_type werte;
-  for (int i = 1; i < kBound; ++i) werte.emplace_back(IXUIdentifier("/A/U", {1, i}), "x");
-  f.block.addWerte(werte);
-  last.addWert(IXUIdentifier("/A/V", {1, 1}), "x");
-  beyond.addWert(IXUIdentifier("/A/Frei", {1, 1}), "x");
-  beyond.addWert(IXUIdentifier("/A/V", {1, 1}), "x");
-  beyond.addWert(IXUIdentifier("/A/Eingefuegt", {1, 1}), "x");
-  CheckEingefuegtKennzeichen step(f.meta);
-  EXPECT_EQ(step.run(f.flags(), f.block, f.context, f.results), 0);
-  EXPECT_EQ(step.run(f.flags(), last, f.context, f.results), 0);
-  const std::vector<std::string> lines = f.log.lines();
-  ASSERT_EQ(lines.size(), static_cast<std::size_t>(kBound));
-  EXPECT_EQ(lines.front(), unknownLine("/A/U"));
-  EXPECT_EQ(lines.back(), unknownLine("/A/V"));
-  hostsim::HostLogger::instance().setCapture(true);  // empties what the blocks before logged
-  EXPECT_EQ(step.run(f.flags(), beyond, f.context, f.results), 610001026);
-  EXPECT_THAT(f.log.lines(),
-              ElementsAre(markedLine("/A/Eingefuegt"),  // before /A/V in the block's order
-                          "4 Mit dem Nutzdatenblock \"T3\" hat die Lieferung mehr als die "
-                          "erlaubten 8192 Werte von Feldern, zu denen es keine "
-                          "Meta-Informationen gibt"));
-  EXPECT_THAT(f.results.entries(), IsEmpty());
-}
-
 // The marks are kept for every delivered path: under an unkeyed hasher a sender could choose paths
 // of one value.
 static_assert(std::is_same_v<CheckEingefuegtKennzeichen::MarkTable::hasher, util::KeyedHash>);

@@ -13,10 +13,12 @@
 #include "host/sim/HostEnvironment.h"
 #include "host/sim/Transfer.h"
 #include "kalvorrules/qxml/QXMLReader.h"
+#include "kalvorrules/qxml/QXMLUnusableValues.h"
 #include "kalvorrules/qxml/XMLException.h"
 #include "tests/comp/vopaixu2/support/CapturedLog.h"
 #include "tests/comp/vopaixu2/support/FakeQxml.h"
 #include "tests/comp/vopaixu2/support/TransferFixtures.h"
+#include "tests/kalvorrules/core/fakes/FakeMetaDataValidierung.h"
 
 namespace vopa::ixu2 {
 namespace {
@@ -309,6 +311,89 @@ TEST(ReadNutzdatenWithQxmlReader, ReportsModelErrorsAndDropsRabeAttributes) {
       const auto& liste = dynamic_cast<const IXUNutzdatenListe&>(*transfer.getNutzdaten());
       EXPECT_TRUE(liste.at(0).getRabeDaten().isEmpty());
     }
+  }
+}
+
+// A transfer of blocks T-1, T-2, ... whose Nutzdaten hold the field Zeitraum and then the
+// elements given for the block.
+std::string transferOf(const std::vector<std::string>& elements) {
+  std::string text =
+      "<Kalvor xmlns=\"http://www.lindmoor.example/kalvorxml/schema/v11\"><TransferHeader "
+      "version=\"11\"><DatenArt>KTTAnmeldungHH</DatenArt></TransferHeader><DatenTeil>";
+  for (std::size_t i = 0; i < elements.size(); ++i) {
+    text += "<Nutzdatenblock><NutzdatenHeader version=\"11\"><NutzdatenTicket>T-" +
+            std::to_string(i + 1) +
+            "</NutzdatenTicket></NutzdatenHeader><Nutzdaten><KTTAnmeldungHH version=\"3\">"
+            "<Zeitraum>2024-01</Zeitraum>" +
+            elements[i] + "</KTTAnmeldungHH></Nutzdaten></Nutzdatenblock>";
+  }
+  return text + "</DatenTeil></Kalvor>";
+}
+
+std::string times(const std::string& element, std::size_t count) {
+  std::string text;
+  for (std::size_t i = 0; i < count; ++i) text += element;
+  return text;
+}
+
+// The values no rule can use are counted over the blocks: at the bound the transfer is read,
+// the block that brings one more is refused with its ticket and the transfer gets no list.
+TEST(ReadNutzdatenWithQxmlReader, RefusesTheBlockThatBringsTheValuesNoRuleCanUseBeyondTheBound) {
+  constexpr std::size_t kMax = kalvorrules_54_0::QXMLUnusableValues::kMax;
+  const std::string beyond =
+      "Mit dem Nutzdatenblock \"T-2\" hat die Lieferung mehr als die erlaubten 8192 Werte von "
+      "Feldern, zu denen es keine Meta-Informationen gibt";
+  const struct {
+    const char* name;
+    std::vector<std::string> elements;
+    plugin2::iface::ResultCode code;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"at the bound", {"<U>1</U>", times("<Zeitraum/>", kMax - 1), ""}, 0, {}},
+      {"beyond in the second block",
+       {"<U>1</U>", times("<Zeitraum/>", kMax), "<U/>"},
+       610001026,
+       {beyond}},
+      {"beyond in the second block alone", {"", times("<U/>", kMax + 1), ""}, 610001026, {beyond}},
+  };
+  kalvorrules_54_0::fakes::FakeMetaDataValidierung felder;
+  felder.addFeld("/Zeitraum", "Zeitraum", {1});
+  const kalvorrules_54_0::QXMLReader reader("KTTAnmeldungHH", "", false, "", true, false, &felder);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::CapturedLog log;
+    hostsim::HostEnvironment environment;
+    hostsim::Transfer transfer(transferOf(c.elements));
+    const auto context = environment.createContext();
+    EXPECT_EQ(readNutzdaten(context.get(), transfer, &reader, false), c.code);
+    EXPECT_EQ(log.lines(4), c.lines);
+    if (c.code != 0) {
+      EXPECT_EQ(transfer.getNutzdaten(), nullptr);
+    } else {
+      ASSERT_NE(transfer.getNutzdaten(), nullptr);
+      EXPECT_EQ(dynamic_cast<const IXUNutzdatenListe&>(*transfer.getNutzdaten()).size(), 3u);
+    }
+  }
+}
+
+// A read's errors beyond the first ones are counted in one line.
+TEST(ReadNutzdatenWithQxmlReader, LogsTheFirstReaderErrorsAndHowManyMore) {
+  constexpr std::size_t kListed = kalvorrules_54_0::kMaxListedModelErrors;
+  for (const std::size_t count : {kListed, kListed + 50}) {
+    SCOPED_TRACE(count);
+    testing::CapturedLog log;
+    hostsim::HostEnvironment environment;
+    hostsim::Transfer transfer(transferOf({times("<U a=\"1\">1</U>", count)}));
+    const auto reader = datasetReader();
+    const auto context = environment.createContext();
+    EXPECT_EQ(readNutzdaten(context.get(), transfer, &reader, false), 610301006);
+    std::vector<std::string> expected{"Das Einlesen durch den IXU-Reader hat " +
+                                      std::to_string(count) + " Fehler geliefert: "};
+    expected.insert(expected.end(), kListed,
+                    "Einlesefehler: Code InvalidAttributesPresent; Text \"There are XML elements "
+                    "with additional invalid attributes.\"");
+    if (count > kListed) expected.push_back("Einlesefehler: 50 weitere nicht aufgefuehrt");
+    EXPECT_EQ(log.lines(4), expected);
   }
 }
 
