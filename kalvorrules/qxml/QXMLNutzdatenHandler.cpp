@@ -26,6 +26,11 @@ constexpr XMLCh kRabeId[] = u"rabeId";
 constexpr XMLCh kVerifikationsId[] = u"verifikationsId";
 constexpr XMLCh kAlias[] = u"alias";
 constexpr XMLCh kReferenzId[] = u"referenzId";
+// Where the path of a value no rule can use counts more against the paths' bound: the fields of
+// the datasets have paths of some ten to a hundred characters. Beyond it each character counts
+// this many times more, for the copies the value's findings and the print make of it.
+constexpr std::size_t kLongPath = 256;
+constexpr std::size_t kLongPathCopies = 16;
 constexpr XMLCh kXsiNamespace[] = u"http://www.w3.org/2001/XMLSchema-instance";
 
 // A level's first counters are found by comparing names, which for the few names of a usual
@@ -257,6 +262,9 @@ void QXMLNutzdatenHandler::addLeaf() {
   if (settings_.fields != nullptr &&
       !unusable_->isUsable(*settings_.fields, leaves_++, *pfad, indizes)) {
     unusable_->countUnusable();
+    // Its findings and their warnings each carry the path again: a long one costs its length
+    // several times over.
+    if (pfad->size() > kLongPath) pfade_.keep(kLongPathCopies * (pfad->size() - kLongPath));
   }
   pfade_.keep(pfad->size() + indizes.size() * sizeof(int));
   // The data copy what they keep, so the identifier may show the handler's own buffers.

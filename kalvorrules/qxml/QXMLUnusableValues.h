@@ -19,8 +19,11 @@ class IMetaDataValidierung;
 // by the million, each costing a value and a finding. Handed from read to read by the caller.
 class QXMLUnusableValues {
  public:
-  // The transfer's reads keep this many; the read that would keep one more stops before it.
+  // The transfer's reads keep this many, or one for every kBytesPerValue bytes of its text where
+  // that is more, so that a transfer of many returns with a few each is read; the read that would
+  // keep one more stops before it.
   static constexpr std::size_t kMax = 8192;
+  static constexpr std::size_t kBytesPerValue = 512;
   // The positions of a read whose paths are remembered; those beyond share one place.
   static constexpr std::size_t kRemembered = 4096;
 
@@ -50,11 +53,15 @@ class QXMLUnusableValues {
   }
 
   // Counts one more value no rule can use; throws UnusableValuesBeyondBound instead where that
-  // would bring them beyond kMax.
+  // would bring them beyond the bound.
   void countUnusable();
 
-  // The values counted so far.
+  // Sets the bound for a transfer of `textLength` bytes.
+  void allowFor(std::size_t textLength) { bound = std::max(kMax, textLength / kBytesPerValue); }
+
+  // The values counted so far, and how many the transfer may bring.
   std::size_t count = 0;
+  std::size_t bound = kMax;
 
  private:
   struct Remembered {
@@ -65,7 +72,7 @@ class QXMLUnusableValues {
   };
 
   // Remembers the path at that place, which is the next one or one remembered, with its field's
-  // bounds; answers them.
+  // bounds; answers them. A path beyond what the places may keep is looked up only.
   const std::vector<vopa::Long>* remember(const IMetaDataValidierung& fields, std::size_t place,
                                           const std::string& path);
 

@@ -1191,6 +1191,12 @@ constexpr const char* kZuVieleUnbekannteWerte =
     " hat die Lieferung mehr als die erlaubten 8192 Werte von Feldern, zu denen es keine "
     "Meta-Informationen gibt";
 
+// The refusal of a transfer beyond 4 MB, which may bring one such value per 512 bytes.
+std::string zuVieleUnbekannteWerteIn(const std::string& document) {
+  return " hat die Lieferung mehr als die erlaubten " + std::to_string(document.size() / 512) +
+         " Werte von Feldern, zu denen es keine Meta-Informationen gibt";
+}
+
 // `count` elements `<u0>1</u0>`, `<u1>1</u1>`, ...; of one name `<u>1</u>` when `distinct` is
 // false.
 std::string unknownElements(int count, bool distinct) {
@@ -1252,6 +1258,8 @@ std::size_t occurrences(const std::string& text, const std::string& part) {
 // block that brings the transfer beyond the bound; below the bounds every field gets its
 // finding, and a name written again and again one.
 TEST(HostileInput, FieldsTheDatasetDoesNotKnowAreBounded) {
+  const std::string one700000 = inserted(unknownElements(700000, false), "</Anmeldung_der_KTT>");
+  ASSERT_GT(one700000.size(), std::size_t{8192} * 512);
   const Row rows[] = {
       {"200,000 distinct unknown elements",
        inserted(unknownElements(200000, true), "</Anmeldung_der_KTT>"),
@@ -1280,6 +1288,9 @@ TEST(HostileInput, FieldsTheDatasetDoesNotKnowAreBounded) {
        2,
        {kZuGross, std::string("[ERROR] Mit dem Nutzdatenblock \"KTT-2025-Q1-0001\"") +
                       kZuVieleUnbekannteWerte}},
+      {"one unknown name 700,000 times", one700000, {}, 2,
+       {kZuGross, std::string("[ERROR] Mit dem Nutzdatenblock \"KTT-2025-Q1-0001\"") +
+                      zuVieleUnbekannteWerteIn(one700000)}},
       {"one unknown name 8,192 times in the second block after one in the first",
        secondBlockWith(unknownElements(8192, false)),
        {},

@@ -186,6 +186,7 @@ iface::ResultCode readNutzdaten(iface::IHostContext* context, iface::ITransfer& 
   // cut from the document the first pass's scan let pass.
   const kalvorrules_54_0::QXMLParserSession parserSession(true, scannedTables);
   BlockReadReuse reuse;
+  reuse.unusable.allowFor(document.size());
   const std::size_t n = blockSets.size();
   for (std::size_t i = 0; i < n; ++i) {
     const iface::ResultCode code =
@@ -223,6 +224,7 @@ iface::ResultCode readXml(iface::IHostContext* context, const char* start, std::
   std::size_t weitereFehler = 0;
   read.targets.unlistedErrors = &weitereFehler;
   kalvorrules_54_0::QXMLUnusableValues eigeneZaehlung;
+  eigeneZaehlung.allowFor(length);
   read.targets.unusable = reuse != nullptr ? &reuse->unusable : &eigeneZaehlung;
   IxuLoggerAdapter logger(context);
   writeLog(kLogProgress, "Beginne einlesen XML...");
@@ -240,7 +242,7 @@ iface::ResultCode readXml(iface::IHostContext* context, const char* start, std::
     // Nothing of the block is used: the transfer is refused.
     writeLog(kLogError, "Mit dem Nutzdatenblock \"" + block.getNutzdatenTicket() +
                             "\" hat die Lieferung mehr als die erlaubten " +
-                            std::to_string(kalvorrules_54_0::QXMLUnusableValues::kMax) +
+                            std::to_string(read.targets.unusable->bound) +
                             " Werte von Feldern, zu denen es keine Meta-Informationen gibt");
     return kVopaGlobalDatensatzZuGross;
   } catch (const kalvorrules_54_0::XMLException& e) {
