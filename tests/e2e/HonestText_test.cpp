@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -317,9 +318,27 @@ TEST(HonestText, PredefinedReferencesOfManyBlocksReadAsCharacterReferences) {
 
 class ManyBlocks : public testing::TestWithParam<const char*> {};
 
+// The text without the white space between its tags, as writers write it on one line.
+std::string withoutIndentation(const std::string& text) {
+  std::string compact;
+  compact.reserve(text.size());
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t tagEnd = text.find('>', at);
+    if (tagEnd == std::string::npos) break;
+    compact.append(text, at, tagEnd + 1 - at);
+    std::size_t next = tagEnd + 1;
+    while (next < text.size() && std::isspace(static_cast<unsigned char>(text[next]))) ++next;
+    at = next < text.size() && text[next] == '<' ? next : tagEnd + 1;
+  }
+  compact.append(text, at);
+  return compact;
+}
+
 // Blocks each on a prefix of their own, alone or with 250 more declarations on their root, read
 // with the findings of their twins in the default namespace, at any number of blocks: a
-// thousand of them processed, ten thousand (with the declarations) read.
+// thousand of them processed, ten thousand (with the declarations, and alone without the white
+// space between the tags, the densest in names) read.
 TEST_P(ManyBlocks, OnPrefixesOfTheirOwnReadAsInTheDefaultNamespace) {
   const std::string example = readFile(examplePath(GetParam(), "mit-fehlern.xml"));
   ASSERT_FALSE(example.empty());
@@ -330,16 +349,29 @@ TEST_P(ManyBlocks, OnPrefixesOfTheirOwnReadAsInTheDefaultNamespace) {
     ASSERT_NE(variant.find("<ns999:"), std::string::npos);
     expectProcessedAlike(thousand, variant);
   }
-  SCOPED_TRACE("10,000 blocks");
   const std::string tenThousand = lm_test::makeSammelTransfer(example, 10000, "T");
-  const HostRun expected = runOn({"read"}, tenThousand);
-  const HostRun run = runOn({"read"}, lm_test::onPrefixesOfTheirOwn(tenThousand, 250));
-  ASSERT_EQ(expected.status, 0) << expected.errors;
-  EXPECT_EQ(run.status, 0) << run.errors;
-  // The listings of the blocks read, too long to show whole.
-  const auto lineEnd = run.output.find('\n', run.output.find('\n') + 1);
-  EXPECT_EQ(run.output.substr(0, lineEnd), expected.output.substr(0, lineEnd));
-  EXPECT_TRUE(run.output == expected.output);
+  const std::string compact = withoutIndentation(tenThousand);
+  const struct {
+    const char* name;
+    const std::string& twin;
+    std::string variant;
+  } rows[] = {
+      {"10,000 blocks, 250 declarations", tenThousand,
+       lm_test::onPrefixesOfTheirOwn(tenThousand, 250)},
+      {"10,000 blocks on one line", compact, lm_test::onPrefixesOfTheirOwn(compact, 0)},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    ASSERT_NE(row.variant.find("<ns9999:"), std::string::npos);
+    const HostRun expected = runOn({"read"}, row.twin);
+    const HostRun run = runOn({"read"}, row.variant);
+    ASSERT_EQ(expected.status, 0) << expected.errors;
+    EXPECT_EQ(run.status, 0) << run.errors;
+    // The listings of the blocks read, too long to show whole.
+    const auto lineEnd = run.output.find('\n', run.output.find('\n') + 1);
+    EXPECT_EQ(run.output.substr(0, lineEnd), expected.output.substr(0, lineEnd));
+    EXPECT_TRUE(run.output == expected.output);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Datasets, ManyBlocks,

@@ -1191,6 +1191,13 @@ constexpr const char* kZuVieleUnbekannteWerte =
     " hat die Lieferung mehr als die erlaubten 8192 Werte von Feldern, zu denen es keine "
     "Meta-Informationen gibt";
 
+// The refusal of a text of more than 65,536 distinct element names beyond 2 MB, which may have
+// one per 32 bytes.
+std::string zuVieleElementnamenIn(const std::string& document) {
+  return "Die XML-Daten haben mehr als die erlaubten " + std::to_string(document.size() / 32) +
+         " verschiedenen Elementnamen";
+}
+
 // The refusal of a transfer beyond 4 MB, which may bring one such value per 512 bytes.
 std::string zuVieleUnbekannteWerteIn(const std::string& document) {
   return " hat die Lieferung mehr als die erlaubten " + std::to_string(document.size() / 512) +
@@ -1259,18 +1266,22 @@ std::size_t occurrences(const std::string& text, const std::string& part) {
 // finding, and a name written again and again one.
 TEST(HostileInput, FieldsTheDatasetDoesNotKnowAreBounded) {
   const std::string one700000 = inserted(unknownElements(700000, false), "</Anmeldung_der_KTT>");
+  const std::string distinctInBlock =
+      inserted(unknownElements(200000, true), "</Anmeldung_der_KTT>");
+  const std::string distinctAfterBlock =
+      inserted(unknownElements(200000, true), "</Nutzdatenblock>");
   ASSERT_GT(one700000.size(), std::size_t{8192} * 512);
   const Row rows[] = {
       {"200,000 distinct unknown elements",
-       inserted(unknownElements(200000, true), "</Anmeldung_der_KTT>"),
+       distinctInBlock,
        {},
        2,
-       {kParseFehler, kZuVieleElementnamen}},
+       {kParseFehler, zuVieleElementnamenIn(distinctInBlock)}},
       {"200,000 distinct names after the Nutzdaten element",
-       inserted(unknownElements(200000, true), "</Nutzdatenblock>"),
+       distinctAfterBlock,
        {},
        2,
-       {kParseFehler, kZuVieleElementnamen}},
+       {kParseFehler, zuVieleElementnamenIn(distinctAfterBlock)}},
       {"65,000 distinct names after the Nutzdaten element",
        inserted(unknownElements(65000, true), "</Nutzdatenblock>"),
        {},
@@ -1288,7 +1299,10 @@ TEST(HostileInput, FieldsTheDatasetDoesNotKnowAreBounded) {
        2,
        {kZuGross, std::string("[ERROR] Mit dem Nutzdatenblock \"KTT-2025-Q1-0001\"") +
                       kZuVieleUnbekannteWerte}},
-      {"one unknown name 700,000 times", one700000, {}, 2,
+      {"one unknown name 700,000 times",
+       one700000,
+       {},
+       2,
        {kZuGross, std::string("[ERROR] Mit dem Nutzdatenblock \"KTT-2025-Q1-0001\"") +
                       zuVieleUnbekannteWerteIn(one700000)}},
       {"one unknown name 8,192 times in the second block after one in the first",

@@ -64,11 +64,12 @@ inline std::string namesPerHashMessage() {
 
 // Distinct element names of one text: the parser keeps a declaration of about 300 bytes and 4
 // bytes a character for each until the parse ends, many times what the name takes in the text.
-// A text may have 65,536 of them, and a larger one a name per 64 bytes: the block of a dataset
-// that binds its namespace to a prefix of its own brings each of its names anew and takes more
-// than 80 bytes a name, while the parser keeps at most about 9 times the text for them.
+// A text may have 65,536 of them, and a larger one a name per 32 bytes: the block of a dataset
+// that binds its namespace to a prefix of its own brings each of its names anew and takes 56 to
+// 62 bytes a name when written on one line, while the parser keeps at most about 18 times the
+// text for them.
 inline constexpr std::int32_t kMaxElementNames = 65536;
-inline constexpr std::size_t kBytesPerElementName = 64;
+inline constexpr std::size_t kBytesPerElementName = 32;
 
 inline std::uint64_t elementNamesBound(std::size_t length) {
   return std::max<std::uint64_t>(kMaxElementNames, length / kBytesPerElementName);

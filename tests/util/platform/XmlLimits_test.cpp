@@ -647,15 +647,16 @@ TEST(XmlLimits, BoundsTheDistinctElementNames) {
     std::string text;
     bool refused;
   } rows[] = {
-      {"100,000 names in as many times 64 bytes", padded(99999, 100000 * 64), false},
-      {"one name more", padded(100000, 100000 * 64), true},
-      {"one byte less", padded(99999, 100000 * 64 - 1), true},
+      {"100,000 names in as many times 32 bytes", padded(99999, 100000 * kBytesPerElementName),
+       false},
+      {"one name more", padded(100000, 100000 * kBytesPerElementName), true},
+      {"one byte less", padded(99999, 100000 * kBytesPerElementName - 1), true},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(messageOf(row.text), row.refused ? elementNamesMessage(row.text.size()) : "");
   }
-  EXPECT_EQ(elementNamesMessage(100000 * 64),
+  EXPECT_EQ(elementNamesMessage(100000 * 32),
             "Die XML-Daten haben mehr als die erlaubten 100000 verschiedenen Elementnamen");
 }
 
