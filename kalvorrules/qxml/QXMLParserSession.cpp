@@ -107,11 +107,12 @@ vopa::xmllimits::ParserTables* QXMLParserSession::partTables(bool wellFormedOnly
   return own.tables.get();
 }
 
-void QXMLParserSession::drop(bool wellFormedOnly) {
-  Kept& own = kept(wellFormedOnly);
-  own.parser.reset();
-  own.tables.reset();
+void QXMLParserSession::Kept::reset() {
+  parser.reset();
+  tables.reset();
 }
+
+void QXMLParserSession::drop(bool wellFormedOnly) { kept(wellFormedOnly).reset(); }
 
 QXMLParser& QXMLParserSession::borrow(bool wellFormedOnly) {
   lent_ = &kept(wellFormedOnly);
@@ -128,10 +129,7 @@ QXMLParser& QXMLParserSession::borrow(bool wellFormedOnly) {
 
 void QXMLParserSession::release(bool failed) {
   busy_ = false;
-  if (failed && lent_ != nullptr) {
-    lent_->parser.reset();
-    lent_->tables.reset();
-  }
+  if (failed && lent_ != nullptr) lent_->reset();
   lent_ = nullptr;
 }
 

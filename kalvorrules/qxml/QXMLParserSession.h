@@ -88,6 +88,9 @@ class QXMLParserSession final {
   struct Kept {
     std::unique_ptr<QXMLParser> parser;
     std::unique_ptr<vopa::xmllimits::ParserTables> tables;
+
+    // The next loan makes a new parser, begun with a new model.
+    void reset();
   };
 
   Kept& kept(bool wellFormedOnly) { return wellFormedOnly ? wellFormed_ : general_; }

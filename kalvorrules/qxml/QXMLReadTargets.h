@@ -9,7 +9,7 @@ namespace kalvorrules_54_0 {
 class IDaten;
 class IRabeDaten;
 class ISteuerungsInformation;
-struct QXMLUnusableValues;
+class QXMLUnusableValues;
 
 // Where one read puts what it finds; filled by the caller before each call, owned by none of
 // the reader's objects.
